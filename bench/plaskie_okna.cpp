@@ -45,7 +45,7 @@
 #include "common/rekordy_wynikow.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_rysy_stan.h"
-#include "results/okno/plaskie_okna.h"
+#include "results/okno/plaskie/plaskie_okna.h"
 #include "results/linie_przebiegu.h"
 #include "results/listy/okno_listy.h"
 #include "results/listy/pelne_listy_plaskie.h"

@@ -3,12 +3,16 @@
 # - the computing cores need no Qt symbol and call no library above them
 #   (scripts/rdzenie_bez_qt.py);
 # - every source file of the tree is built by a target, since the libraries
-#   list their sources by name (scripts/zrodla_w_celach.py).
+#   list their sources by name (scripts/zrodla_w_celach.py);
+# - no folder of a window library holds more than 50 sources at its top
+#   (scripts/zrodla_w_folderach.py).
 # Each check also runs once on planted faults (scripts/tests/), so that a
 # check that stopped seeing them fails too.
 
 # The libraries that compute without any window and link no Qt.
 set(QD6_RDZENIE qd6_platform qd6_common kalder6_lib kalder6_prety kalder6_plaskie sekvio6_lib varnel6_zelbet)
+# The window libraries, whose files go into one sub-folder per subsystem.
+set(QD6_OKNA tobrin6_okno varnel6_okno sekvio6_okno)
 
 function(qd6_sprawdz_biblioteki)
   if(NOT QD6_BUILD_TESTS)
@@ -56,6 +60,27 @@ function(qd6_sprawdz_biblioteki)
   # Every source built, the planted libraries' too.
   qd6_cele_katalogu(${CMAKE_SOURCE_DIR} cele)
   qd6_sprawdz_zrodla("${cele}")
+  qd6_sprawdz_foldery_okien()
+endfunction()
+
+# The test that no folder of a window library (its own, every sub-folder and
+# every tests folder below it) holds more than 50 sources at its top.
+function(qd6_sprawdz_foldery_okien)
+  set(foldery)
+  foreach(cel ${QD6_OKNA})
+    if(TARGET ${cel})
+      get_target_property(katalog ${cel} SOURCE_DIR)
+      list(APPEND foldery ${katalog})
+    endif()
+  endforeach()
+  set(skrypty ${CMAKE_SOURCE_DIR}/scripts)
+  add_test(NAME ZrodlaWFolderach COMMAND ${Python3_EXECUTABLE} ${skrypty}/zrodla_w_folderach.py 50 ${foldery})
+  # The planted fault: the check's own folder, whose sub-folder tests holds
+  # four sources, against a limit of three.
+  add_test(NAME ZrodlaWFolderach.WykrywaPelnyFolder
+           COMMAND ${Python3_EXECUTABLE} ${skrypty}/zrodla_w_folderach.py 3 ${skrypty})
+  set_tests_properties(ZrodlaWFolderach.WykrywaPelnyFolder PROPERTIES
+    PASS_REGULAR_EXPRESSION "^[^\n]*/scripts/tests holds 4 sources at its top, more than 3\n$")
 endfunction()
 
 # The sources of the targets `cele`, one absolute path a line, and the test

@@ -3,8 +3,8 @@
 // for a whole run: the caption and output choice of the last picture
 // (TPodpisRysunku, filled by the caption dialog "Podpis rysunku") and the
 // page of pictures being printed (filled by the print set-up dialog
-// "Rysunek"). Data only; the dialogs are in common/okno_podpisu.h and
-// common/okno_strony.h.
+// "Rysunek"). Data only; the dialogs are in komunikaty/okno_podpisu.h and
+// komunikaty/okno_strony.h.
 #include <cstdint>
 #include <string>
 

@@ -51,7 +51,7 @@ struct StanKomunikatowWynikow {
   std::function<void(ui::KeyChar& klawisz)> ButtonZamknijKeyPress;
 };
 
-// The prompter's state of one program (see common/komunikat_sufler.h).
+// The prompter's state of one program (see komunikaty/komunikat_sufler.h).
 struct StanSuflera {
   // The folder of the description file and its name.
   std::string FolderProgramu;

@@ -1,6 +1,6 @@
 #include "editor/edytor.h"
 
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 
 namespace qd6::edytor {
 

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "editor/edytor.h"
 
 namespace qd6::edytor {

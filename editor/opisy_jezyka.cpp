@@ -2,12 +2,11 @@
 
 #include <vector>
 
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "common/plik_tekstowy.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
 #include "editor/obliczenia/obliczenia.h"
-#include "editor/okno/szkic.h"
 #include "platform/instalacja.h"
 #include "platform/pliki.h"
 

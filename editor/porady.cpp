@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <utility>
 
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "common/rejestr.h"
 #include "editor/edytor.h"
 #include "ui/aplikacja.h"

@@ -4,7 +4,7 @@
 // while "Pokazuj suflera" is ticked, by the dialogs and commands as they open
 // or advance (the prompter, each keyword once per run). Every dialog and
 // command calls these procedures; the window and the file are those of
-// common/komunikat_sufler.*.
+// komunikaty/komunikat_sufler.*.
 #include <functional>
 #include <string>
 

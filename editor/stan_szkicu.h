@@ -11,9 +11,7 @@
 
 #include "common/podpis_rysunku.h"
 #include "common/rekord.h"
-#include "common/wzory_rastrow.h"
-#include "editor/okno/rysunek_rozkladu.h"
-#include "editor/okno/podpory/rysunek_typu_podpory.h"
+#include "komunikaty/wzory_rastrow.h"
 #include "ui/canvas.h"
 #include "ui/geometria.h"
 
@@ -79,6 +77,39 @@ struct TWymiar {
 struct TWierzcholekFigury {
   std::int32_t NumerFigury = 0;
   std::int32_t Wezel = 0;
+};
+
+// A load case distributed into load fields on the sketch: the fields picked
+// while it is being distributed, or a finished distribution shown.
+struct StanRozkladuNaSzkicu {
+  // A case being distributed (its picks running); a finished distribution
+  // shown ("Pokaż rozłożone").
+  bool WToku = false;
+  bool PokazPolaRozkladu = false;
+  bool NaPretach = true;    // the fields are made of bars, else of plane elements
+  std::int32_t Schemat = 0;  // the distributed case S
+  // Per bar or plane element the field case it belongs to, 0 none.
+  std::vector<std::int32_t> PolaElementow;
+  // The field cases in use, in the order they came; field i takes colour
+  // (i − 1) mod 16.
+  std::vector<std::int32_t> UzytePola;
+  // The switches of "Obciążenia rozłożone": what a field label says and
+  // whether the labels are placed by themselves.
+  bool OpisNumerPola = true;
+  bool OpisNumerSchematu = false;
+  bool OpisWartosci = false;
+  bool OpisAutomatyczny = false;
+  // "Pokaż odczyty" of the load menu: the loads of the field cases and the
+  // labels are drawn.
+  bool PokazOdczytyZmienne = false;
+};
+
+// The support type shown alone on the sketch.
+struct TypPodporyNaSzkicu {
+  bool Pokaz = false;
+  std::int32_t Typ = 0;  // 1-based record of .TYP
+  // A kind dialog shows the type: type 1 is named on the sketch.
+  bool DialogOtwarty = false;
 };
 
 struct StanRysunku {
@@ -301,6 +332,9 @@ struct StanRysunku {
   StanRozkladuNaSzkicu Rozklad;
   TypPodporyNaSzkicu PokazanyTypPodpory;
 };
+
+// The read-out kind of a node's coordinates.
+inline constexpr std::uint8_t kOdczytWspolrzednych = 0;
 
 #pragma pack(push, 1)
 // One read-out placed on the sketch (104 bytes in memory).

@@ -1,6 +1,6 @@
 // The description file of the hints (VARNEL6.HLP in the program folder):
 // its lines in code page 1250, the keyword lines and the text of a keyword.
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "fuzz/wspolne.h"
 #include "ui/aplikacja.h"
 

@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <ctime>
 
-#include "common/komunikat.h"
-#include "common/okno_notki.h"
+#include "komunikaty/komunikat.h"
+#include "komunikaty/okno_notki.h"
 #include "common/rejestr.h"
 #include "launcher/vyr.h"
 #include "ui/opis_formularza.h"

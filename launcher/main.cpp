@@ -1,5 +1,5 @@
 // Vyr6: the launcher and task manager.
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "launcher/vyr.h"
 #include "platform/instalacja.h"
 #include "platform/okna.h"

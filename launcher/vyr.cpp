@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "common/naglowek_zadania.h"
 #include "common/rejestr.h"
 #include "platform/pliki.h"

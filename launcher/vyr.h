@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "common/mapy_kolorow.h"
-#include "common/okno_notki.h"
+#include "komunikaty/okno_notki.h"
 #include "ui/dialogi.h"
 #include "ui/formularz.h"
 #include "ui/kontrolki.h"

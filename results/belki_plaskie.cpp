@@ -6,7 +6,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "results/obwiednia.h"
 #include "results/sily_plaskie.h"
 #include "results/sily_pretow.h"

@@ -12,7 +12,6 @@
 #include "common/rekordy_modelu.h"
 #include "common/rekordy_podpor.h"
 #include "results/belki_plaskie.h"
-#include "results/design/zelbet_plyt/zelbet_plyt_obliczenia.h"
 #include "results/obwiednia.h"
 #include "results/projekt_miejsca.h"
 #include "results/sily_plaskie.h"

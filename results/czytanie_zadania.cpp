@@ -4,8 +4,8 @@
 #include <cmath>
 #include <iterator>
 
+#include "komunikaty/okno_ikon.h"
 #include "common/obroty.h"
-#include "common/okno_ikon.h"
 #include "common/rekordy_podpor.h"
 #include "common/rekordy_solvera.h"
 #include "common/rekordy_zbrojenia_plyt.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "results/belki_plaskie.h"
 #include "results/wybor_luku.h"
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 
 namespace qd6::wyniki {
 

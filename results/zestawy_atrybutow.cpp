@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "results/warianty.h"
 
 namespace qd6::wyniki {

@@ -4,7 +4,7 @@
 // load-case variants, envelopes and typing the dialogs are tested with.
 #include <utility>
 
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "results/zestaw_okien/otoczenie_dialogow.h"
 #include "results/obwiednia.h"
 #include "results/warianty.h"

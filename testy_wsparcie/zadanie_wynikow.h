@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "common/komunikat_formy.h"
+#include "komunikaty/komunikat_formy.h"
 #include "common/plik_zadania.h"
 #include "common/rekordy_obciazen.h"
 #include "common/rekordy_solvera.h"

@@ -2,7 +2,6 @@
 // nodes kept and shown as a coordinate read-out.
 #include "editor/edycja/edycja.h"
 #include "editor/edytor.h"
-#include "editor/okno/odczyty_wspolrzednych.h"
 
 namespace qd6::edytor {
 

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "common/liczby.h"
 #include "editor/komunikaty.h"
 #include "editor/zestaw_okien/pola_liczbowe.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "common/liczby.h"
 #include "common/plik_zadania.h"
 #include "common/zadanie_pliki.h"

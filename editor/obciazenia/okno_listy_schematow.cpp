@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "common/zadanie_pliki.h"
 #include "editor/komunikaty.h"
 #include "ui/bitmap.h"

@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "common/typ_modelu.h"
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "common/rekordy_obciazen.h"
 #include "common/zadanie_pliki.h"
 #include "editor/edytor.h"

@@ -9,7 +9,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "common/liczby.h"
 #include "common/pola_rzeczywiste.h"
 #include "common/rejestr.h"

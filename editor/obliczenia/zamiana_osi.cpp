@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "common/typ_modelu.h"
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "common/rekordy_obciazen.h"
 #include "common/zadanie_pliki.h"
 #include "editor/edytor.h"

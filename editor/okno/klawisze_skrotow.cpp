@@ -3,7 +3,7 @@
 #include <string>
 
 #include "common/bufor_listy.h"
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
 #include "editor/okno/lista_kolumn.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "common/klawisze_cyfrowe.h"
-#include "common/okno_klawiszy.h"
+#include "komunikaty/okno_klawiszy.h"
 
 namespace qd6::edytor {
 

@@ -6,7 +6,7 @@
 #include "editor/model.h"
 #include "editor/obliczenia/obliczenia.h"
 #include "editor/okno/okno_dane.h"
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "editor/komunikaty.h"
 #include "platform/instalacja.h"
 #include "platform/okna.h"

@@ -13,7 +13,7 @@
 #include "editor/edycja/fragmenty.h"
 #include "editor/edytor.h"
 #include "editor/obciazenia/obciazenia.h"
-#include "editor/okno/odczyty_wspolrzednych.h"
+#include "editor/okno/edycja/odczyty_wspolrzednych.h"
 #include "editor/opisy_jezyka.h"
 #include "editor/okno/szkic.h"
 

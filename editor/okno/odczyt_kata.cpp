@@ -6,7 +6,7 @@
 
 #include "common/liczby.h"
 #include "editor/edytor.h"
-#include "editor/okno/rysunek_przegubow.h"
+#include "editor/okno/edycja/rysunek_przegubow.h"
 #include "editor/okno/szkic.h"
 #include "editor/okno/widok.h"
 #include "editor/plaskie.h"

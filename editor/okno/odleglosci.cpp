@@ -6,7 +6,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "common/liczby.h"
 #include "editor/komunikaty.h"
 #include "editor/edycja/edycja.h"
@@ -15,7 +15,7 @@
 #include "editor/edytor.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/opisy_jezyka.h"
-#include "editor/okno/rysunek_przegubow.h"
+#include "editor/okno/edycja/rysunek_przegubow.h"
 #include "editor/okno/szkic.h"
 #include "editor/porady.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <utility>
 
-#include "common/komunikat.h"
-#include "common/okno_notki.h"
+#include "komunikaty/komunikat.h"
+#include "komunikaty/okno_notki.h"
 #include "common/rejestr.h"
 #include "common/typ_modelu.h"
 #include "editor/okno/edycja/fragmenty_okna.h"

@@ -6,7 +6,7 @@
 #include <numbers>
 #include <string>
 
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "common/liczby.h"
 #include "common/typ_modelu.h"
 #include "editor/edytor.h"

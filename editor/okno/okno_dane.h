@@ -148,7 +148,7 @@ class TFormDane : public ui::Form {
   // Display filters other commands read.
   ui::MenuItem TylkoBelki{&PopupMenuPokaz, "TylkoBelki", "tylko Pręty"};
   ui::MenuItem TylkoPlyty{&PopupMenuPokaz, "TylkoPlyty", "tylko Powłoki"};
-  // The load menu of "Obciążenia" (editor/okno/okno_obciazen.*).
+  // The load menu of "Obciążenia" (editor/okno/obciazenia/okno_obciazen.*).
   ui::PopupMenu PopupMenuObc{this, "PopupMenuObc"};
   ui::MenuItem NowySchematObc{&PopupMenuObc, "NowySchematObc", "Kolejne obciążenie  ("};
   ui::MenuItem NowySchematInny{&PopupMenuObc, "NowySchematInny", "Nowe obciążenie.."};
@@ -213,7 +213,7 @@ class TFormDane : public ui::Form {
   // Geometry editing: its menus, picks and sketch feedback (editor/edycja).
   std::unique_ptr<EdycjaOkna> EdycjaGeometrii;
   // Line loads, temperatures and forced displacements: their menu items,
-  // dialog values and picks (editor/okno/obciazenia_okna.*).
+  // dialog values and picks (editor/okno/obciazenia/obciazenia_okna.*).
   std::unique_ptr<ObciazeniaOkna> ObciazeniaStatyczne;
   // Thicknesses and sections: their menus, dialogs and picks
   // (editor/przekroje).
@@ -235,22 +235,22 @@ class TFormDane : public ui::Form {
   // the start dialogs call (editor/okno/nowy/podklad_cad_okna.*).
   std::unique_ptr<PodkladCADOkna> PodkladCAD;
   // The wall and arc commands of the plane-element menu
-  // (editor/okno/siatka_okna.*).
+  // (editor/okno/siatka/siatka_okna.*).
   std::unique_ptr<SiatkaOkna> Siatka;
-  // "Dodaj otwór.." of the plane-element menu (editor/okno/otwor_kolowy.*).
+  // "Dodaj otwór.." of the plane-element menu (editor/okno/siatka/otwor_kolowy.*).
   std::unique_ptr<OtworOkna> Otwor;
-  // "Zapisz do plików" of the plane-element menu (editor/okno/pliki_tekstowe.*).
+  // "Zapisz do plików" of the plane-element menu (editor/okno/siatka/pliki_tekstowe.*).
   std::unique_ptr<PlikiTekstoweOkna> PlikiTekstowe;
   // "Zapisz do bazy" and "Czytaj z bazy" of the line-load and pressure
-  // menus, and the form's file dialogs (editor/okno/bazy_typow.*).
+  // menus, and the form's file dialogs (editor/okno/obciazenia/bazy_typow.*).
   std::unique_ptr<BazyTypowOkna> BazyTypow;
-  // "Powiel elementy" of the plane-element menu (editor/okno/powiel_plaskie.*).
+  // "Powiel elementy" of the plane-element menu (editor/okno/siatka/powiel_plaskie.*).
   std::unique_ptr<PowielPlaskieOkna> PowielaniePlaskichOkna;
   // Supports and subgrade per load case: the "Struktura" menu of the load
   // panel (editor/okno/podpory/zmienny_uklad_okna.*).
   std::unique_ptr<ZmiennyUkladOkna> ZmiennyUklad;
   // The load panel over the button column while a case is open: its number,
-  // "Koniec obc." and the load-kind buttons (editor/okno/panel_obciazen.*).
+  // "Koniec obc." and the load-kind buttons (editor/okno/obciazenia/panel_obciazen.*).
   ui::Panel PanelObc{&PanelMenu, "PanelObc"};
   std::unique_ptr<PanelObciazen> PrzyciskiObciazen;
   // Fragments: the "Fragment" button, its menu and arrows, status panel 7
@@ -259,16 +259,16 @@ class TFormDane : public ui::Form {
   // "Grupy elementów.." of the "Pokaż" menu: the element groups' dialog
   // and its picks (editor/okno/edycja/grupy_elementow.*).
   std::unique_ptr<GrupyElementowOkna> Grupy;
-  // "Masa, pole, środek.." of "Różne" (editor/okno/masa_pole.*).
+  // "Masa, pole, środek.." of "Różne" (editor/okno/obciazenia/masy/masa_pole.*).
   std::unique_ptr<MasaPoleOkna> MasaIPole;
-  // The editing items of the "Masy" menu (editor/okno/masy_okna.*).
+  // The editing items of the "Masy" menu (editor/okno/obciazenia/masy/masy_okna.*).
   std::unique_ptr<MasyOkna> Masy;
   std::unique_ptr<SumySilOkna> SumySil;
   // The moving loads of the load menu.
   std::unique_ptr<RuchomeOkna> Ruchome;
-  // Forces read from and written to text files (editor/okno/sily_z_pliku_okna.*).
+  // Forces read from and written to text files (editor/okno/obciazenia/sily_z_pliku_okna.*).
   std::unique_ptr<SilyZPlikuOkna> SilyZPliku;
-  // "Siły jednostkowe" (editor/okno/sily_jednostkowe_okna.*).
+  // "Siły jednostkowe" (editor/okno/obciazenia/sily_jednostkowe_okna.*).
   std::unique_ptr<SilyJednostkoweOkna> SilyJednostkowe;
   // "Osie i poziomy.." of the "Pokaż" menu: the construction axes and
   // levels of .OSP (editor/okno/edycja/osie_poziomy.*).
@@ -277,10 +277,10 @@ class TFormDane : public ui::Form {
   // (editor/okno/edycja/imperfekcje_okna.*).
   std::unique_ptr<ImperfekcjeOkna> Imperfekcje;
   // The "Filigran" button: filigree zones of plates, plane-strain zones of
-  // walls (editor/okno/filigran_okna.*).
+  // walls (editor/okno/siatka/filigran_okna.*).
   std::unique_ptr<FiligranOkna> Filigran;
   // Distributing a case into areas and summing it back: their load-menu
-  // items and the area pick (editor/okno/rozklad_okna.*).
+  // items and the area pick (editor/okno/obciazenia/rozklad_okna.*).
   std::unique_ptr<RozkladOkna> Rozklad;
   // The choice list over the sketch (editor/okno/lista_wyboru.*).
   std::unique_ptr<ListaWyboruOkna> ListaWyboru;
@@ -290,9 +290,9 @@ class TFormDane : public ui::Form {
   // (editor/okno/odleglosci.*).
   std::unique_ptr<OdleglosciOkna> OdczytyOdleglosci;
   // "Pole wielokąta" of the "Pokaż" menu: areas of figures through nodes
-  // (editor/okno/pole_wielokata.*).
+  // (editor/okno/edycja/pole_wielokata.*).
   std::unique_ptr<PoleWielokataOkna> PoleWielokata;
-  // "Zarys ścian i słupów" of the "Pokaż" menu (editor/okno/zarysy_podpor.*).
+  // "Zarys ścian i słupów" of the "Pokaż" menu (editor/okno/podpory/zarysy_podpor.*).
   std::unique_ptr<ZarysyPodporOkna> ZarysyPodpor;
 
   // Start-up, activation and shutdown.
@@ -317,7 +317,7 @@ class TFormDane : public ui::Form {
   // when it left bars in the model.
   bool NowyModel(Edytor& e);
   bool NowyModelRamy(Edytor& e);
-  // The wall, shell and plate starts (editor/okno/start_sciany.cpp,
+  // The wall, shell and plate starts (editor/okno/nowy/start_sciany.cpp,
   // start_powloki.cpp, start_plyty.cpp).
   bool NowyModelTarczy(Edytor& e);
   bool NowyModelPowloki(Edytor& e);
@@ -432,7 +432,7 @@ class TFormDane : public ui::Form {
   bool ZarysScianISlupowKlawiszem();
 
   // The zoom menu, zoom by clicks and the step dialogs of the view
-  // (okno_widok_polecenia.cpp).
+  // (polecenia_widoku_okna.cpp).
   bool TrybPowiekszaniaKlikiem = false;
   void MenuPowiekszenia();
   void RozpocznijPowiekszanieKlikiem();
@@ -440,7 +440,7 @@ class TFormDane : public ui::Form {
   void SkokRolkiClick();
   void UstawPrzyrostKata();
 
-  // The views of the axes menu and the work area (okno_widok_osie.cpp):
+  // The views of the axes menu and the work area (widok_osi_okna.cpp):
   // "Obrót..." (the rotation dialog), "Rzut na IJK" (the plane of three
   // picked nodes) and "Pole robocze.." (the fill fraction).
   ui::MenuItem ObrotOsi{&PopupMenuOsie, "ObrotOsi", "Obrót..."};
@@ -452,7 +452,7 @@ class TFormDane : public ui::Form {
   void UstawObszarRoboczy(Edytor& e);
 
   // The settings of the sketch reached from the keys, the status panels 9
-  // to 11 and their menu items (okno_ustawienia_szkicu.cpp): the pick
+  // to 11 and their menu items (ustawienia_szkicu_okna.cpp): the pick
   // tolerance, the number format and the icons menu.
   ui::MenuItem OdchylkaPokaz{&Rozne, "OdchylkaPokaz", "[D] Odchyłka"};
   ui::MenuItem FormatPokaz{&PopupMenuPokaz, "FormatPokaz", "[F] Format.."};
@@ -490,7 +490,7 @@ class TFormDane : public ui::Form {
   // The lumped masses of .MAS on the sketch ("Masy" of the icons menu):
   // the tick flipped, the masses drawn or the sketch redrawn.
   void PokazMasyClick();
-  // The menu of the "Masy" button (editor/okno/menu_mas.cpp): the masses
+  // The menu of the "Masy" button (editor/okno/obciazenia/masy/menu_mas.cpp): the masses
   // shown and their read-out, "M=" mass " kg" at each picked node.
   ui::PopupMenu PopupMenuMasy{this, "PopupMenuMasy"};
   ui::MenuItem PokazMasy{&PopupMenuMasy, "PokazMasy", "Pokaż masy skupione"};
@@ -505,7 +505,7 @@ class TFormDane : public ui::Form {
   void PokazOknoOczka(Edytor& e);
   void PokazMenuIkon(Edytor& e);
   // The icon-size dialog and the drawing description (Ctrl+R;
-  // common/okno_opisu_rysunku.*): the date of the pictures (the other date
+  // komunikaty/okno_opisu_rysunku.*): the date of the pictures (the other date
   // is the drawing state's).
   void PokazOknoIkon(Edytor& e);
   void PokazOknoOpisuRysunku(Edytor& e);
@@ -531,7 +531,7 @@ class TFormDane : public ui::Form {
 
   // "Układy wsp." of the "Pokaż" menu (keys V and Ctrl+V): the local axes
   // of bars, only their y` and z`, the axes of plane elements, only their
-  // z` (editor/okno/uklady_osi.cpp).
+  // z` (editor/okno/edycja/uklady_osi.cpp).
   ui::MenuItem UkladyWsp{&PopupMenuPokaz, "UkladyWsp", "Układy wsp."};
   ui::MenuItem UkladyBelek{&UkladyWsp, "UkladyBelek", "[V] Układy wsp.prętów"};
   ui::MenuItem TylkoZBelek{&UkladyWsp, "TylkoZBelek", "Tylko osie y`z` prętów"};
@@ -634,7 +634,7 @@ class TFormDane : public ui::Form {
   // The support icons shown or hidden, the switch kept in the task.
   void UstawIkonyPodpor(bool pokaz);
   // The linear task of a derived task, chosen by its picture
-  // (editor/okno/zadanie_liniowe.cpp): true when the editor was bound to it.
+  // (editor/okno/nowy/zadanie_liniowe.cpp): true when the editor was bound to it.
   bool WybierzZadanieLiniowe();
 
  private:

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "common/okno_formatu.h"
+#include "komunikaty/okno_formatu.h"
 #include "ui/geometria.h"
 
 namespace qd6::edytor {

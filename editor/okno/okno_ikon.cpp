@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "common/liczby.h"
-#include "common/okno_opisu_rysunku.h"
+#include "komunikaty/okno_opisu_rysunku.h"
 #include "common/rejestr.h"
 #include "common/tresc_komunikatu.h"
 #include "editor/edytor.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "common/kolor_mapy.h"
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "common/mapy_kolorow.h"
 #include "common/plik_zadania.h"
 #include "editor/edytor.h"

@@ -1,5 +1,5 @@
 // The editor's item "Porady i opisy": the prompter window.
-#include "common/okno_suflera.h"
+#include "komunikaty/okno_suflera.h"
 #include "editor/edytor.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/porady.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "common/liczby.h"
 #include "common/rodzaj_obliczen.h"
 #include "common/typ_modelu.h"

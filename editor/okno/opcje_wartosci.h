@@ -3,7 +3,7 @@
 // settings ask for it ("HotKey" of CLOSE), the keys on "OK" to the main
 // window's shortcut keys, "Rysuj" for the picture command while a list
 // display is on, and "Anuluj" ending the pick that runs.
-#include "common/okno_wartosci.h"
+#include "komunikaty/okno_wartosci.h"
 
 namespace qd6::edytor {
 

@@ -10,7 +10,7 @@
 #include "common/zadanie_pliki.h"
 #include "editor/okno/edycja/szukanie_okna.h"
 #include "editor/edytor.h"
-#include "editor/okno/rysunek_przegubow.h"
+#include "editor/okno/edycja/rysunek_przegubow.h"
 #include "editor/okno/szkic.h"
 #include "editor/okno/widok.h"
 #include "editor/przekroje/grubosci.h"

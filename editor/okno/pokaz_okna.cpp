@@ -3,7 +3,7 @@
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/chwytanie_opisow.h"
 
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
 #include "editor/opisy_jezyka.h"

@@ -10,10 +10,10 @@
 
 #include "common/rekordy_podpor.h"
 #include "editor/edytor.h"
-#include "editor/okno/obciazenia_okna.h"
+#include "editor/okno/obciazenia/obciazenia_okna.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/przekroje/przekroje_okna.h"
-#include "editor/okno/panel_obciazen.h"
+#include "editor/okno/obciazenia/panel_obciazen.h"
 #include "platform/pliki.h"
 #include "ui/menu.h"
 

@@ -1,6 +1,6 @@
 // The prompter of the main window: "Pokazuj suflera", the "?" button that
 // follows it, key H, and the family switch `Sufler` read at start.
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "common/rejestr.h"
 #include "editor/edytor.h"
 #include "editor/okno/okno_dane.h"

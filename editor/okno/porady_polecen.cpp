@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "editor/edytor.h"
-#include "editor/okno/obciazenia_okna.h"
+#include "editor/okno/obciazenia/obciazenia_okna.h"
 #include "editor/okno/okno_dane.h"
-#include "editor/okno/panel_obciazen.h"
-#include "editor/okno/podpory/okno_podloza.h"
-#include "editor/okno/podpory/okno_podpor.h"
-#include "editor/okno/podpory/okno_wiezow.h"
+#include "editor/okno/obciazenia/panel_obciazen.h"
+#include "editor/okno/podpory/podloze_okna.h"
+#include "editor/okno/podpory/podpory_okna.h"
+#include "editor/okno/podpory/wiezy_okna.h"
 #include "editor/okno/podpory/zmienny_uklad_okna.h"
 #include "editor/porady.h"
 

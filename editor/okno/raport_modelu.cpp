@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "common/rekordy_plikow.h"
 #include "common/typ_modelu.h"
 #include "editor/edytor.h"

@@ -4,12 +4,12 @@
 #include <cstdlib>
 #include <memory>
 
-#include "common/komunikat.h"
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "common/liczby.h"
 #include "common/obroty.h"
-#include "common/okno_strony_wydruku.h"
-#include "common/wydruk_linii.h"
+#include "komunikaty/okno_strony_wydruku.h"
+#include "komunikaty/wydruk_linii.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
 #include "editor/okno/lista_kolumn.h"

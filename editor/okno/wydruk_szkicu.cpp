@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/komunikat.h"
-#include "common/okno_strony.h"
+#include "komunikaty/komunikat.h"
+#include "komunikaty/okno_strony.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
 #include "editor/okno/okno_dane.h"

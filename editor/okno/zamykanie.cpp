@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "common/archiwum_zadania.h"
-#include "common/komunikat.h"
+#include "komunikaty/archiwum_zadania.h"
+#include "komunikaty/komunikat.h"
 #include "common/rejestr.h"
 #include "common/rozszerzenia_zadania.h"
 #include "common/zadanie.h"

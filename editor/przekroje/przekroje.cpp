@@ -10,7 +10,7 @@
 #include "common/przekroj_z_opisu.h"
 #include "common/przekroj_zmienny_w_miejscu.h"
 #include "common/rekordy_skv.h"
-#include "common/zwrot_sekvio.h"
+#include "komunikaty/zwrot_sekvio.h"
 #include "editor/cofanie.h"
 #include "editor/edycja/edycja.h"
 #include "editor/edytor.h"

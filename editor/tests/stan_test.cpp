@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "common/komunikat.h"
-#include "common/komunikat_formy.h"
+#include "komunikaty/komunikat.h"
+#include "komunikaty/komunikat_formy.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
 #include "editor/model.h"

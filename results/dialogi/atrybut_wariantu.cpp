@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
-#include "common/komunikat.h"
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "results/zestaw_okien/otoczenie_dialogow.h"
 #include "results/dialogi/wykluczenia.h"
 #include "results/dialogi/zalezny.h"

@@ -1,7 +1,7 @@
 #include "results/dialogi/frag_mat.h"
 
-#include "common/komunikat.h"
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "results/dialogi/atrybut_wariantu.h"
 #include "results/zestaw_okien/otoczenie_dialogow.h"
 #include "results/dialogi/stan_uzytkowalnosci.h"

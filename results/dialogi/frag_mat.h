@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "common/okno_listy_zaznaczen.h"
+#include "komunikaty/okno_listy_zaznaczen.h"
 #include "ui/formularz.h"
 #include "ui/kontrolki.h"
 #include "ui/listy.h"

@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
-#include "common/archiwum_zadania.h"
-#include "common/komunikat.h"
-#include "common/komunikat_sufler.h"
+#include "komunikaty/archiwum_zadania.h"
+#include "komunikaty/komunikat.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "common/liczby.h"
 #include "common/naglowek_zadania.h"
 #include "common/plik_zadania.h"

@@ -5,8 +5,8 @@
 #include <set>
 #include <string>
 
-#include "common/komunikat.h"
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "common/plik_zadania.h"
 #include "common/rekordy_obciazen.h"
 #include "results/zestaw_okien/otoczenie_dialogow.h"

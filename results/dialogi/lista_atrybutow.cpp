@@ -4,14 +4,14 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "ui/aplikacja.h"
 #include "ui/printer.h"
 #include "results/listy/opis_wydruku.h"
 #include "results/listy/otwieracze.h"
 #include "results/listy/wyjscie.h"
 #include "common/bufor_listy.h"
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "common/liczby.h"
 #include "common/rodzaj_obliczen.h"
 #include "results/dialogi/opis_obciazenia.h"

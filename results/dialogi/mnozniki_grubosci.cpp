@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "common/komunikat.h"
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "common/liczby.h"
 #include "common/opis_grubosci.h"
 #include "common/rekordy_modelu.h"

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/komunikat.h"
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "common/liczby.h"
 #include "common/rejestr.h"
 #include "results/dialogi/kombinacje_grupowo.h"

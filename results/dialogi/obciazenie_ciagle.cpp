@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "common/liczby.h"
 #include "common/liczby_delphi.h"
 #include "common/plik_tekstowy.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "common/liczby.h"
-#include "common/okno_wartosci.h"
+#include "komunikaty/okno_wartosci.h"
 #include "results/rejestracja_formy.h"
 #include "results/wyniki.h"
 #include "ui/opis_formularza.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "common/liczby.h"
 #include "results/rejestracja_formy.h"
 #include "results/wyniki.h"

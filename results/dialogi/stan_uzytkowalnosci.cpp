@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "common/liczby.h"
 #include "results/zestaw_okien/otoczenie_dialogow.h"
 #include "results/rekordy_kombinacji.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "common/okno_listy_zaznaczen.h"
+#include "komunikaty/okno_listy_zaznaczen.h"
 #include "common/rekordy_obciazen.h"
 #include "ui/formularz.h"
 #include "ui/klawisze.h"

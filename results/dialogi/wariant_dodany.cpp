@@ -9,8 +9,8 @@
 #include <map>
 #include <set>
 
-#include "common/komunikat.h"
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "common/liczby.h"
 #include "common/plik_zadania.h"
 #include "common/rekordy_obciazen.h"

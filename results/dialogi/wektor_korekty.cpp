@@ -1,6 +1,6 @@
 #include "results/dialogi/wektor_korekty.h"
 
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "common/liczby.h"
 #include "results/dialogi/atrybut_wariantu.h"
 #include "results/zestaw_okien/otoczenie_dialogow.h"

@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "common/komunikat.h"
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "results/dialogi/atrybut_wariantu.h"
 #include "results/zestaw_okien/otoczenie_dialogow.h"
 #include "results/wyniki.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "common/komunikat.h"
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "results/zestaw_okien/otoczenie_dialogow.h"
 #include "results/rejestracja_formy.h"
 #include "results/wyniki.h"

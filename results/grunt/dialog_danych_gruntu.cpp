@@ -4,8 +4,8 @@
 #include <cmath>
 #include <memory>
 
-#include "common/komunikat.h"
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "common/liczby.h"
 #include "common/liczby_delphi.h"
 #include "results/wyniki.h"

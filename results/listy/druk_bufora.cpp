@@ -1,7 +1,7 @@
 #include "results/listy/druk_bufora.h"
 
 #include "common/bufor_listy.h"
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "results/listy/lista.h"
 #include "results/listy/opis_wydruku.h"
 #include "results/listy/wyjscie.h"

@@ -1,10 +1,10 @@
 // The number-format dialog of the results program.
 #include "results/listy/format_liczb.h"
 
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "common/liczby.h"
 #include "common/liczby_naglowek.h"
-#include "common/okno_formatu.h"
+#include "komunikaty/okno_formatu.h"
 #include "results/wyniki.h"
 
 namespace qd6::wyniki {

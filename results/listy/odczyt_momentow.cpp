@@ -1,8 +1,8 @@
 // The read-out dialog of plate moments and membrane forces.
 #include "results/listy/odczyt_momentow.h"
 
-#include "common/komunikat.h"
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "common/liczby.h"
 #include "results/listy/odczyty_plaskie.h"
 

@@ -4,8 +4,8 @@
 #include <initializer_list>
 #include <utility>
 
-#include "common/komunikat.h"
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "results/stan_rysunku.h"
 #include "ui/opis_formularza.h"
 #include "ui/rejestr_formularzy.h"

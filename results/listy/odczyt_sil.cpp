@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "common/komunikat.h"
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "common/liczby.h"
 #include "results/czytanie_zadania.h"
 #include "results/listy/otwieracze.h"

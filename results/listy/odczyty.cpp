@@ -8,8 +8,8 @@
 #include <cmath>
 #include <functional>
 
-#include "common/komunikat.h"
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "common/liczby.h"
 #include "common/rekordy_podpor.h"
 #include "results/czytanie_zadania.h"

@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "common/komunikat.h"
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "common/liczby.h"
 #include "results/listy/odczyt_momentow.h"
 #include "results/sily_plaskie.h"

@@ -8,8 +8,8 @@
 #include <filesystem>
 
 #include "common/bufor_listy.h"
-#include "common/komunikat.h"
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "common/liczby.h"
 #include "common/rekordy_zbrojenia_plyt.h"
 #include "platform/pliki.h"

@@ -5,10 +5,10 @@
 #include <cstdlib>
 #include <memory>
 
-#include "common/komunikat.h"
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "common/liczby.h"
-#include "common/okno_strony_wydruku.h"
+#include "komunikaty/okno_strony_wydruku.h"
 #include "common/podpis_rysunku.h"
 #include "common/rejestr.h"
 #include "results/listy/wyjscie.h"

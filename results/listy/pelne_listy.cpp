@@ -7,7 +7,7 @@
 #include <numbers>
 
 #include "common/bufor_listy.h"
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "common/rekordy_podpor.h"
 #include "common/liczby.h"
 #include "results/listy/odczyty.h"

@@ -10,8 +10,8 @@
 #include <memory>
 #include <numbers>
 
-#include "common/komunikat.h"
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "common/liczby.h"
 #include "common/plik_tekstowy.h"
 #include "common/rekordy_podpor.h"

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <memory>
 
-#include "common/komunikat.h"
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "common/liczby.h"
 #include "results/listy/odczyty.h"
 #include "results/listy/okno_listy.h"

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <memory>
 
-#include "common/komunikat.h"
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "common/liczby.h"
 #include "results/listy/okno_listy.h"
 #include "results/przemieszczenia.h"

@@ -7,8 +7,8 @@
 #include <sstream>
 
 #include "common/bufor_listy.h"
-#include "common/okno_podpisu.h"
-#include "common/okno_strony.h"
+#include "komunikaty/okno_podpisu.h"
+#include "komunikaty/okno_strony.h"
 #include "common/plik_tekstowy.h"
 #include "results/tlumaczenie.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "common/wydruk_linii.h"
+#include "komunikaty/wydruk_linii.h"
 #include "results/listy/lista.h"
 #include "ui/printer.h"
 

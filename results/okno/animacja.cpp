@@ -3,7 +3,7 @@
 // the view controls stay disabled until it is unchecked.
 #include "results/okno/animacja.h"
 
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "results/okno/okno_wynikow.h"
 
 namespace qd6::wyniki {

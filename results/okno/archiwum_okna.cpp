@@ -3,7 +3,7 @@
 // another task on layered subsoil taken into a derived task.
 #include <vector>
 
-#include "common/archiwum_zadania.h"
+#include "komunikaty/archiwum_zadania.h"
 #include "common/naglowek_zadania.h"
 #include "common/rekordy_podpor.h"
 #include "platform/pliki.h"

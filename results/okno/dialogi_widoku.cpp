@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/komunikat.h"
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "common/liczby.h"
-#include "common/okno_wartosci.h"
+#include "komunikaty/okno_wartosci.h"
 #include "common/rejestr.h"
 #include "results/rejestracja_formy.h"
 #include "results/wyniki.h"

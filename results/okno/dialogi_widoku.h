@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-#include "common/okno_obszaru.h"
+#include "komunikaty/okno_obszaru.h"
 #include "ui/formularz.h"
 #include "ui/kontrolki.h"
 
@@ -17,7 +17,7 @@ namespace qd6::wyniki {
 
 struct Wyniki;
 
-// The working-area dialog is the one of common/okno_obszaru.h; this gives
+// The working-area dialog is the one of komunikaty/okno_obszaru.h; this gives
 // it the results window's keys, advice and focus.
 using qd6::TFormObszar;
 void PrzygotujOknoObszaru(const Wyniki& w, TFormObszar& d);

@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "common/okno_ikon.h"
+#include "komunikaty/okno_ikon.h"
 #include "common/rejestr.h"
 #include "common/rekordy_modelu.h"
 #include "results/czytanie_zadania.h"

@@ -6,16 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "common/komunikat_sufler.h"
-#include "common/okno_klawiszy.h"
+#include "komunikaty/komunikat_sufler.h"
+#include "komunikaty/okno_klawiszy.h"
 #include "results/listy/otwieracze.h"
-#include "results/okno/fragmenty_okna.h"
+#include "results/okno/fragmenty/fragmenty_okna.h"
 #include "results/okno/okno_zestawienia.h"
 #include "results/okno/okno_wynikow.h"
-#include "results/okno/plaskie_okna.h"
-#include "results/okno/podloze_okna.h"
-#include "results/okno/rysy_okna.h"
-#include "results/okno/zelbet_okna.h"
+#include "results/okno/plaskie/plaskie_okna.h"
+#include "results/okno/grunt/podloze_okna.h"
+#include "results/okno/zelbet/rysy_okna.h"
+#include "results/okno/zelbet/zelbet_okna.h"
 #include "ui/menu.h"
 
 namespace qd6::wyniki {

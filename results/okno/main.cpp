@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "platform/instalacja.h"
 #include "platform/okna.h"
 #include "results/okno/okno_wynikow.h"

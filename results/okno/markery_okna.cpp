@@ -12,7 +12,7 @@
 
 #include "results/czytanie_zadania.h"
 #include "results/listy/otwieracze.h"
-#include "results/okno/fragmenty_okna.h"
+#include "results/okno/fragmenty/fragmenty_okna.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/rysunki/malarze.h"
 #include "results/rysunki/miejsca_odczytu.h"

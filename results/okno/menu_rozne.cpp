@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "common/okno_notki.h"
+#include "komunikaty/okno_notki.h"
 #include "common/rekordy_wynikow.h"
 #include "common/rodzaj_obliczen.h"
 #include "platform/pliki.h"

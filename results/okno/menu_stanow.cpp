@@ -1,7 +1,7 @@
 // The items that mark the states of a non-linear run on the picture:
 // switched-off cables, inactive, non-linear and sliding supports and
 // subgrade. Each toggles its mark and names it in the picture's caption.
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "results/okno/okno_wynikow.h"
 
 namespace qd6::wyniki {

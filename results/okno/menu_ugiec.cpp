@@ -6,7 +6,7 @@
 #include <cmath>
 #include <filesystem>
 
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "common/liczby.h"
 #include "common/rejestr.h"
 #include "common/rodzaj_obliczen.h"

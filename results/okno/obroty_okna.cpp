@@ -1,10 +1,10 @@
 // The shared rotation dialog and the drawing-description dialog opened from
 // the results window.
-#include "common/komunikat.h"
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "common/liczby.h"
-#include "common/okno_obrotow.h"
-#include "common/okno_opisu_rysunku.h"
+#include "komunikaty/okno_obrotow.h"
+#include "komunikaty/okno_opisu_rysunku.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/widok.h"
 #include "results/wyniki.h"

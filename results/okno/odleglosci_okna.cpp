@@ -2,7 +2,7 @@
 // distance read-out. Nodes are picked one by one with the segment tool;
 // each second node closes a pair, which becomes a distance place drawn with
 // its components; the pick goes on until "Zakończ".
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "results/listy/otwieracze.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/przebiegi.h"

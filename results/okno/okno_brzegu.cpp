@@ -4,8 +4,8 @@
 #include <numbers>
 #include <string>
 
-#include "common/komunikat.h"
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "common/liczby.h"
 #include "common/typ_modelu.h"
 #include "results/okno/okno_wynikow.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "common/komunikat.h"
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "common/liczby.h"
 #include "common/rejestr.h"
 #include "results/czytanie_zadania.h"

@@ -8,7 +8,7 @@
 #include <array>
 #include <cstdint>
 
-#include "common/okno_ikon.h"
+#include "komunikaty/okno_ikon.h"
 
 namespace qd6::wyniki {
 

@@ -24,10 +24,10 @@
 #include "results/listy/odczyt_odporu.h"
 #include "results/listy/odczyty.h"
 #include "results/belki_plaskie.h"
-#include "results/okno/dialog_sily_belki.h"
-#include "results/okno/dialogi_belek.h"
-#include "results/okno/polaczenia_okna.h"
-#include "results/okno/wymiarowanie_okna.h"
+#include "results/okno/prety/dialog_sily_belki.h"
+#include "results/okno/zelbet/dialogi_belek.h"
+#include "results/okno/wymiarowanie/polaczenia_okna.h"
+#include "results/okno/wymiarowanie/wymiarowanie_okna.h"
 #include "results/warstwy.h"
 #include "results/wyniki.h"
 #include "ui/dialogi.h"
@@ -609,7 +609,7 @@ class TFormWyniki : public ui::Form {
   void PaintBoxMouseMove(ui::ShiftState s, int x, int y);
   void PaintBoxMouseUp(ui::MouseButton b, ui::ShiftState s, int x, int y);
   // The diagram window of the diagram-line pick while it is open
-  // (results/okno/okno_wykresu.cpp).
+  // (results/okno/wykresy/okno_wykresu.cpp).
   TFormWykres* OknoWykresuLinii = nullptr;
   // ---- lists of picked places (results/okno/listy_okna.cpp) ----
   // The screen points clicked so far for a list picked along a segment.
@@ -684,7 +684,7 @@ class TFormWyniki : public ui::Form {
   // "Wybór wariantu..": the variant chosen from the list of variants.
   void WyborWariantuClick();
   // ---- the common coordinate system of surface results
-  // (results/okno/uklad_wspolny_okna.cpp) ----
+  // (results/okno/plaskie/uklad_wspolny_okna.cpp) ----
   // "Wspólny układ" of the surface menus: removes the system when one
   // exists, else starts its definition.
   void UkladWspolnyClick();

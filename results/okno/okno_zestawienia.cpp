@@ -6,14 +6,14 @@
 #include <filesystem>
 
 #include "common/bufor_listy.h"
-#include "common/komunikat.h"
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "common/plik_tekstowy.h"
 #include "platform/pliki.h"
 #include "results/listy/druk_bufora.h"
 #include "results/listy/opis_wydruku.h"
 #include "results/listy/wyjscie.h"
-#include "results/okno/dialog_schowka.h"
+#include "results/okno/przebicie/dialog_schowka.h"
 #include "results/rysunki/wydruk.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_rysy_lista.h"
 #include "results/tlumaczenie.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "common/komunikat.h"
-#include "common/okno_opisow.h"
+#include "komunikaty/komunikat.h"
+#include "komunikaty/okno_opisow.h"
 #include "common/plik_tekstowy.h"
 #include "platform/instalacja.h"
 #include "platform/pliki.h"

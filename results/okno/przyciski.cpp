@@ -7,8 +7,8 @@
 #include "results/design/zelbet_plyt/zelbet_plyt_kalkulator.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_zestawy.h"
 #include "results/okno/okno_wynikow.h"
-#include "results/okno/plaskie_okna.h"
-#include "results/okno/zelbet_okna.h"
+#include "results/okno/plaskie/plaskie_okna.h"
+#include "results/okno/zelbet/zelbet_okna.h"
 
 namespace qd6::wyniki {
 

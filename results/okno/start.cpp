@@ -9,9 +9,9 @@
 #include <string>
 #include <utility>
 
-#include "common/kolor_nici.h"
-#include "common/komunikat.h"
-#include "common/komunikat_sufler.h"
+#include "komunikaty/kolor_nici.h"
+#include "komunikaty/komunikat.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "common/liczby.h"
 #include "common/rejestr.h"
 #include "common/rekordy_podpor.h"

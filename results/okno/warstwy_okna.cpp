@@ -5,14 +5,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "common/rodzaj_obliczen.h"
 #include "results/czytanie_zadania.h"
 #include "results/design/drewno/drewno_element.h"
 #include "results/design/stal/stal_dane.h"
 #include "results/odswiezanie.h"
 #include "results/okno/okno_wynikow.h"
-#include "results/okno/plaskie_okna.h"
+#include "results/okno/plaskie/plaskie_okna.h"
 #include "results/opis_wariantu.h"
 #include "results/reakcje.h"
 #include "results/sily_pretow.h"

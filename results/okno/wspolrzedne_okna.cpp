@@ -6,7 +6,7 @@
 // small squares instead.
 #include <algorithm>
 
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "common/srodek_okregu.h"
 #include "results/listy/otwieracze.h"
 #include "results/okno/okno_wynikow.h"

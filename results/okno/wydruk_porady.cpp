@@ -1,6 +1,6 @@
 #include "results/okno/wydruk_porady.h"
 
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "results/listy/wyjscie.h"
 #include "results/wyniki.h"
 #include "ui/printer.h"

@@ -10,7 +10,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "common/liczby.h"
 #include "common/obroty.h"
 #include "common/rekordy_modelu.h"

@@ -5,7 +5,7 @@
 #include <map>
 #include <vector>
 
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "common/miejsca_zbrojenia.h"
 #include "common/rekordy_modelu.h"
 #include "common/rekordy_solvera.h"

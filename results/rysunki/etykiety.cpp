@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 #include "common/podpis_rysunku.h"
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "results/przemieszczenia.h"
 #include "results/rysunki/malarze.h"
 #include "results/rysunki/miejsca_odczytu.h"

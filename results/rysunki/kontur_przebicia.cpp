@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "common/liczby.h"
 #include "common/obroty.h"
 #include "results/design/zelbet/przebicie.h"

@@ -1,6 +1,6 @@
 // The CAD underlay: the lines of the task's .CAD drawing in the plan view,
 // in the colour and line style of the family's SCREEN values.
-#include "common/symbole_rysunku.h"
+#include "komunikaty/symbole_rysunku.h"
 #include "results/rysunki/malarze.h"
 #include "results/rysunki/rysunek.h"
 

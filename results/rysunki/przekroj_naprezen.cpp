@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "common/liczby.h"
 #include "common/obroty.h"
 #include "common/rekordy_przekroju.h"

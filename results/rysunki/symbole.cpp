@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "common/liczby.h"
-#include "common/symbole_rysunku.h"
+#include "komunikaty/symbole_rysunku.h"
 #include "common/rekordy_podpor.h"
 #include "common/rekordy_wynikow.h"
 #include "results/rysunki/malarze.h"

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "common/komunikat.h"
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "common/liczby.h"
-#include "common/okno_strony.h"
+#include "komunikaty/okno_strony.h"
 #include "common/rejestr.h"
 #include "results/odswiezanie.h"
 #include "results/rysunki/kontur_przebicia.h"

@@ -5,7 +5,7 @@
 // sends the picture there (DrukujRysunek). Each output paints through the
 // main painter with the drawing state set for the target and gives the
 // screen back its view afterwards.
-#include "common/okno_podpisu.h"
+#include "komunikaty/okno_podpisu.h"
 #include "results/wyniki.h"
 #include "ui/bitmap.h"
 

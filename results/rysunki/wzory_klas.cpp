@@ -1,6 +1,6 @@
 #include "results/rysunki/wzory_klas.h"
 
-#include "common/wzory_rastrow.h"
+#include "komunikaty/wzory_rastrow.h"
 
 namespace qd6::wyniki {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The fill patterns of printed maps: a picture printed or saved with
 // "Rastry" fills each value class with a pattern in place of its colour,
-// the patterns of the program folder (common/wzory_rastrow.h).
+// the patterns of the program folder (komunikaty/wzory_rastrow.h).
 #include "results/wyniki.h"
 #include "ui/bitmap.h"
 

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <vector>
 
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "common/liczby.h"
 #include "common/obroty.h"
 #include "common/podpis_rysunku.h"

@@ -18,7 +18,7 @@
 #include "results/wyniki.h"
 #include "results/tests/plyta_navier.h"
 #include "ui/aplikacja.h"
-#include "common/komunikat_formy.h"
+#include "komunikaty/komunikat_formy.h"
 
 namespace qd6::droga {
 namespace {

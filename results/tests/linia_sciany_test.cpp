@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "common/komunikat_formy.h"
+#include "komunikaty/komunikat_formy.h"
 #include "results/wyniki.h"
 #include "ui/aplikacja.h"
 

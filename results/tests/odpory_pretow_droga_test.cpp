@@ -13,12 +13,12 @@
 #include <cmath>
 #include <vector>
 
-#include "common/komunikat_formy.h"
+#include "komunikaty/komunikat_formy.h"
 #include "results/czytanie_zadania.h"
 #include "results/odpory_podloza.h"
 #include "results/warianty.h"
 #include "results/wyniki.h"
-#include "solver/droga/droga.h"
+#include "solver/tests/droga/droga.h"
 #include "ui/aplikacja.h"
 
 namespace qd6::droga {

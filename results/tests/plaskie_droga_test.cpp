@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <numbers>
 
-#include "common/komunikat_formy.h"
+#include "komunikaty/komunikat_formy.h"
 #include "results/czytanie_zadania.h"
 #include "results/reakcje.h"
 #include "results/sily_plaskie.h"

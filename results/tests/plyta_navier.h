@@ -8,7 +8,7 @@
 #include <numbers>
 #include <vector>
 
-#include "solver/droga/droga.h"
+#include "solver/tests/droga/droga.h"
 
 namespace qd6::droga {
 

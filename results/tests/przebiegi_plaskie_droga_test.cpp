@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "common/komunikat_formy.h"
+#include "komunikaty/komunikat_formy.h"
 #include "results/czytanie_zadania.h"
 #include "results/reakcje.h"
 #include "results/warstwy_plaskie.h"

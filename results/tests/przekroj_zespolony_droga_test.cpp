@@ -9,12 +9,12 @@
 #include <cmath>
 #include <vector>
 
-#include "common/komunikat_formy.h"
+#include "komunikaty/komunikat_formy.h"
 #include "common/rekordy_przekroju.h"
 #include "results/czytanie_zadania.h"
 #include "results/sily_pretow.h"
 #include "results/wyniki.h"
-#include "solver/droga/droga.h"
+#include "solver/tests/droga/droga.h"
 #include "ui/aplikacja.h"
 
 namespace qd6::droga {

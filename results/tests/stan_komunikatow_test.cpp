@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "common/komunikat.h"
-#include "common/komunikat_formy.h"
+#include "komunikaty/komunikat.h"
+#include "komunikaty/komunikat_formy.h"
 #include "results/wyniki.h"
 #include "testy_wsparcie/folder_testu.h"
 #include "ui/aplikacja.h"

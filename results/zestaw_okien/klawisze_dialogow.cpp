@@ -1,6 +1,6 @@
 #include "results/zestaw_okien/klawisze_dialogow.h"
 
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "common/liczby.h"
 #include "results/wyniki.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "common/okno_listy_zaznaczen.h"
+#include "komunikaty/okno_listy_zaznaczen.h"
 #include "common/rekordy_obciazen.h"
 #include "results/zestaw_okien/otoczenie_dialogow_stan.h"
 #include "ui/formularz.h"
@@ -50,7 +50,7 @@ std::string TekstMnoznika(const Wyniki& w, const std::string& sformatowany);
 // "1,0" or "1.0" by the decimal separator setting.
 std::string TekstJedynki(const Wyniki& w);
 
-// The shared range ticking of check lists (common/okno_listy_zaznaczen.h)
+// The shared range ticking of check lists (komunikaty/okno_listy_zaznaczen.h)
 // with the results program's Shift switch, w.Dialogi.ZaznaczanieZakresu.
 void ZaznaczZakres(Wyniki& w, ui::CheckListBox& l, int klikniety);
 // The keys of a check list that ticks ranges: Shift alone held sets

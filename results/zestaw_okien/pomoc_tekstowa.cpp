@@ -6,8 +6,8 @@
 #include <iterator>
 #include <memory>
 
-#include "common/komunikat.h"
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "platform/kodowanie.h"
 #include "platform/pliki.h"
 #include "results/zestaw_okien/otoczenie_dialogow.h"

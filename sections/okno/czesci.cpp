@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "sections/okno/okno_sekvio.h"
 #include "sections/okno/rysunek.h"
 

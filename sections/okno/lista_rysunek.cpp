@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "sections/okno/lista.h"
 #include "sections/okno/okno_sekvio.h"
 #include "ui/opis_formularza.h"

@@ -9,7 +9,7 @@
 #include <map>
 
 #include "common/klasy_drewna.h"
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "common/rejestr.h"
 #include "common/rekordy_skv.h"
 #include "platform/instalacja.h"

@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "common/komunikat.h"
-#include "common/komunikat_formy.h"
+#include "komunikaty/komunikat.h"
+#include "komunikaty/komunikat_formy.h"
 #include "common/liczby.h"
 #include "common/naglowek_zadania.h"
 #include "common/rejestr.h"

@@ -16,7 +16,7 @@
 #include <cmath>
 #include <string>
 
-#include "solver/droga/droga.h"
+#include "solver/tests/droga/droga.h"
 
 namespace qd6::droga {
 namespace {

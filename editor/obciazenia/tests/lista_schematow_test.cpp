@@ -4,7 +4,7 @@
 // takes: the check list's own toggle.
 #include "editor/obciazenia/okno_listy_schematow.h"
 
-#include "solver/droga/droga.h"
+#include "solver/tests/droga/droga.h"
 #include "ui/klawisze.h"
 
 namespace qd6::droga {

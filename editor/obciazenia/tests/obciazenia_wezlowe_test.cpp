@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "editor/obciazenia/sily_z_tekstu.h"
-#include "solver/droga/droga.h"
+#include "solver/tests/droga/droga.h"
 
 namespace qd6::droga {
 namespace {

@@ -9,7 +9,7 @@
 #include "common/rekordy_przekroju.h"
 #include "common/zadanie.h"
 #include "editor/obciazenia/obroty.h"
-#include "solver/droga/droga.h"
+#include "solver/tests/droga/droga.h"
 
 namespace qd6::droga {
 namespace {

@@ -3,7 +3,7 @@
 // its field force where the reactions take the force.
 #include "editor/obciazenia/obciazenia.h"
 #include "editor/schematy.h"
-#include "solver/droga/droga.h"
+#include "solver/tests/droga/droga.h"
 
 namespace qd6::droga {
 namespace {

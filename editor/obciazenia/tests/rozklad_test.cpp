@@ -11,7 +11,7 @@
 #include "editor/obciazenia/obciazenia.h"
 #include "editor/obciazenia/rozklad.h"
 #include "editor/schematy.h"
-#include "solver/droga/droga.h"
+#include "solver/tests/droga/droga.h"
 
 namespace qd6::droga {
 namespace {

@@ -4,16 +4,16 @@
 #include <cmath>
 #include <memory>
 
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "common/liczby.h"
 #include "editor/edycja/edycja.h"
 #include "editor/okno/edycja/dialogi_edycji.h"
 #include "editor/okno/edycja/edycja_okna.h"
 #include "editor/okno/edycja/rysunek_pretow.h"
 #include "editor/edytor.h"
-#include "editor/okno/odczyty_wspolrzednych.h"
+#include "editor/okno/edycja/odczyty_wspolrzednych.h"
 #include "editor/okno/okno_dane.h"
-#include "editor/okno/rysunek_przegubow.h"
+#include "editor/okno/edycja/rysunek_przegubow.h"
 #include "editor/okno/szkic.h"
 #include "editor/porady.h"
 #include "ui/opis_formularza.h"

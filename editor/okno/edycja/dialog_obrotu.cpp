@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "common/liczby.h"
 #include "editor/zestaw_okien/enter_dialogu.h"
 #include "editor/okno/edycja/dialogi_edycji.h"

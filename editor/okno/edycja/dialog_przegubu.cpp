@@ -4,7 +4,7 @@
 #include <cmath>
 #include <memory>
 
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "common/liczby.h"
 #include "editor/okno/edycja/dialogi_edycji.h"
 #include "editor/edytor.h"

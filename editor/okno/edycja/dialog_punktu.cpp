@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "common/liczby.h"
 #include "common/rejestr.h"
 #include "editor/edytor.h"

@@ -5,7 +5,7 @@
 #include <numbers>
 #include <vector>
 
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "common/liczby.h"
 #include "common/rekordy_modelu.h"
 #include "editor/edytor.h"

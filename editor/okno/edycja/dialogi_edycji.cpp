@@ -8,12 +8,12 @@
 #include <initializer_list>
 #include <tuple>
 
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "common/liczby.h"
 #include "editor/zestaw_okien/enter_dialogu.h"
 #include "editor/edytor.h"
 #include "ui/aplikacja.h"
-#include "editor/okno/obszar_ksztaltow.h"
+#include "editor/okno/siatka/obszar_ksztaltow.h"
 #include "editor/okno/odleglosci.h"
 #include "editor/komunikaty.h"
 #include "editor/porady.h"

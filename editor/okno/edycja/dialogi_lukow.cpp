@@ -5,12 +5,12 @@
 #include <initializer_list>
 #include <utility>
 
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "common/liczby.h"
 #include "editor/okno/edycja/dialogi_edycji.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
-#include "editor/okno/obszar_ksztaltow.h"
+#include "editor/okno/siatka/obszar_ksztaltow.h"
 #include "editor/porady.h"
 #include "editor/zestaw_okien/enter_dialogu.h"
 #include "editor/zestaw_okien/pola_liczbowe.h"

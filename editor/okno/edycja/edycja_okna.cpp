@@ -2,15 +2,15 @@
 // and the picked items over the sketch. The commands themselves are in
 // editor/edycja; this file only turns the user's actions into their calls.
 #include "editor/okno/edycja/edycja_okna.h"
-#include "editor/okno/powiel_plaskie.h"
+#include "editor/okno/siatka/powiel_plaskie.h"
 #include "editor/okno/dopasowanie_widoku.h"
-#include "editor/okno/odczyty_wspolrzednych.h"
+#include "editor/okno/edycja/odczyty_wspolrzednych.h"
 
 #include <algorithm>
 #include <cmath>
 #include <optional>
 
-#include "common/okno_wartosci.h"
+#include "komunikaty/okno_wartosci.h"
 #include "editor/okno/opcje_wartosci.h"
 #include "editor/cofanie.h"
 #include "editor/edycja/edycja.h"
@@ -27,14 +27,14 @@
 #include "editor/edycja/siatka_wyboru.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
-#include "editor/okno/obszar_czworokata.h"
-#include "editor/okno/obszar_ksztaltow.h"
+#include "editor/okno/siatka/obszar_czworokata.h"
+#include "editor/okno/siatka/obszar_ksztaltow.h"
 #include "editor/okno/okno_dane.h"
-#include "editor/okno/rysunek_przegubow.h"
+#include "editor/okno/edycja/rysunek_przegubow.h"
 #include "editor/okno/geometria_elementow.h"
 #include "editor/okno/lista_wyboru.h"
 #include "editor/okno/szkic.h"
-#include "editor/okno/wyroznienia.h"
+#include "editor/okno/edycja/wyroznienia.h"
 #include "editor/okno/widok.h"
 #include "editor/okno/nowy/podklad_cad.h"
 #include "editor/okno/edycja/podwojne_okna.h"

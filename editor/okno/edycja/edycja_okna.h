@@ -80,7 +80,7 @@ class EdycjaOkna {
   ui::MenuItem WokolOsiZ{&ObrocUkladWsp, "WokolOsiZ", "Wokół osi z'"};
   // The element-kind menu of a shell with bars and plane elements
   // ("Powielanie.." of both kinds together is added by the window,
-  // editor/okno/powiel_plaskie.*); "Dodaj z plików" and "Zapisz do plików"
+  // editor/okno/siatka/powiel_plaskie.*); "Dodaj z plików" and "Zapisz do plików"
   // of both kinds with the full option range.
   ui::PopupMenu PopupMenuElem;
   ui::MenuItem TylkoPretyElem{&PopupMenuElem, "TylkoPretyElem", "Pręty"};
@@ -99,7 +99,7 @@ class EdycjaOkna {
   // "Elementy" of a wall, plate or axisymmetric model (plane elements).
   ui::PopupMenu PopupMenuPlyty;
   ui::MenuItem Czworokat;
-  // The regions on three picks (editor/okno/obszar_ksztaltow.h).
+  // The regions on three picks (editor/okno/siatka/obszar_ksztaltow.h).
   ui::MenuItem Trojkatny;
   ui::MenuItem Lukowy;
   ui::MenuItem Wycinek;

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "editor/edycja/fragmenty.h"
 #include "editor/edytor.h"
 #include "editor/zestaw_okien/enter_dialogu.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "common/liczby.h"
 #include "common/rejestr.h"
 #include "common/typ_modelu.h"

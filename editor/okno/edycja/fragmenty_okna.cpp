@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <vector>
 
-#include "common/komunikat.h"
-#include "common/okno_listy_zaznaczen.h"
+#include "komunikaty/komunikat.h"
+#include "komunikaty/okno_listy_zaznaczen.h"
 #include "common/plik_tekstowy.h"
 #include "common/typ_modelu.h"
 #include "editor/edycja/fragmenty.h"

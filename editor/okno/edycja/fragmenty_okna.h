@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "common/okno_listy_zaznaczen.h"
-#include "common/okno_opisu_fragmentu.h"
+#include "komunikaty/okno_listy_zaznaczen.h"
+#include "komunikaty/okno_opisu_fragmentu.h"
 #include "ui/formularz.h"
 #include "ui/menu.h"
 #include "ui/listy.h"

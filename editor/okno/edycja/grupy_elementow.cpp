@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "common/rekordy_solvera.h"
 #include "common/typ_modelu.h"
 #include "editor/okno/edycja/edycja_okna.h"

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "common/liczby.h"
 #include "common/typ_modelu.h"
 #include "editor/edycja/edycja.h"

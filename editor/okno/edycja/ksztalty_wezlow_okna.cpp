@@ -6,9 +6,9 @@
 #include <cmath>
 #include <memory>
 
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "common/liczby.h"
-#include "common/okno_wartosci.h"
+#include "komunikaty/okno_wartosci.h"
 #include "editor/okno/opcje_wartosci.h"
 #include "editor/cofanie.h"
 #include "editor/edycja/edycja.h"

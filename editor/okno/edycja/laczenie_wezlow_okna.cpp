@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "common/liczby.h"
 #include "editor/edycja/edycja.h"
 #include "editor/okno/edycja/dialogi_edycji.h"

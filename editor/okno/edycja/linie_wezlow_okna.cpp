@@ -4,7 +4,7 @@
 #include <cmath>
 #include <memory>
 
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "common/liczby.h"
 #include "editor/cofanie.h"
 #include "editor/edycja/edycja.h"
@@ -14,8 +14,8 @@
 #include "editor/komunikaty.h"
 #include "editor/okno/geometria_elementow.h"
 #include "editor/okno/okno_dane.h"
-#include "editor/okno/obszar_ksztaltow.h"
-#include "editor/okno/okno_luku_siatki.h"
+#include "editor/okno/siatka/obszar_ksztaltow.h"
+#include "editor/okno/siatka/okno_luku_siatki.h"
 #include "editor/okno/widok.h"
 #include "editor/porady.h"
 #include "ui/opis_formularza.h"

@@ -14,7 +14,7 @@
 #include "editor/edycja/przeguby_odczyt.h"
 #include "editor/edytor.h"
 #include "editor/okno/okno_dane.h"
-#include "editor/okno/rysunek_przegubow.h"
+#include "editor/okno/edycja/rysunek_przegubow.h"
 
 namespace qd6::edytor {
 

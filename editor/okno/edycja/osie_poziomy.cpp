@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "common/liczby.h"
 #include "common/typ_modelu.h"
 #include "editor/okno/edycja/edycja_okna.h"

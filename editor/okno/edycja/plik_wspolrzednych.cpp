@@ -9,7 +9,7 @@
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
 #include "editor/okno/edycja/edycja_okna.h"
-#include "editor/okno/odczyty_wspolrzednych.h"
+#include "editor/okno/edycja/odczyty_wspolrzednych.h"
 #include "editor/okno/okno_dane.h"
 
 namespace qd6::edytor {

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "common/liczby_pola.h"
 #include "common/rekordy_plikow.h"
 #include "editor/cofanie.h"
@@ -14,9 +14,9 @@
 #include "editor/komunikaty.h"
 #include "editor/okno/odczyty.h"
 #include "editor/okno/okno_dane.h"
-#include "editor/okno/podwojne_elementy.h"
-#include "editor/okno/rodzaje_elementow.h"
-#include "editor/okno/rysunek_przegubow.h"
+#include "editor/okno/siatka/podwojne_elementy.h"
+#include "editor/okno/edycja/rodzaje_elementow.h"
+#include "editor/okno/edycja/rysunek_przegubow.h"
 #include "editor/okno/szkic.h"
 #include "editor/okno/widok.h"
 #include "ui/opis_formularza.h"

@@ -10,7 +10,7 @@
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
 #include "editor/okno/okno_dane.h"
-#include "editor/okno/powiel_plaskie.h"
+#include "editor/okno/siatka/powiel_plaskie.h"
 #include "editor/cofanie.h"
 
 namespace qd6::edytor {

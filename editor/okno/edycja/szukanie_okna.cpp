@@ -5,15 +5,15 @@
 #include <cmath>
 #include <memory>
 
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "common/liczby.h"
-#include "common/okno_wartosci.h"
+#include "komunikaty/okno_wartosci.h"
 #include "editor/okno/opcje_wartosci.h"
 #include "editor/okno/edycja/edycja_okna.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
 #include "editor/okno/listy_modelu.h"
-#include "editor/okno/odczyty_wspolrzednych.h"
+#include "editor/okno/edycja/odczyty_wspolrzednych.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/szkic.h"
 #include "editor/porady.h"

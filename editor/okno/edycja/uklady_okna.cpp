@@ -5,7 +5,7 @@
 #include <cmath>
 #include <memory>
 
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "common/liczby.h"
 #include "editor/okno/edycja/edycja_okna.h"
 #include "editor/edycja/uklady_wezlowe.h"
@@ -13,7 +13,7 @@
 #include "editor/komunikaty.h"
 #include "editor/okno/odczyty.h"
 #include "editor/okno/okno_dane.h"
-#include "editor/okno/rysunek_przegubow.h"
+#include "editor/okno/edycja/rysunek_przegubow.h"
 #include "editor/porady.h"
 #include "ui/opis_formularza.h"
 #include "ui/rejestr_formularzy.h"

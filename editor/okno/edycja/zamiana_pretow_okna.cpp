@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <string>
 
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "editor/edycja/edycja.h"
 #include "editor/okno/edycja/edycja_okna.h"
 #include "editor/edytor.h"

@@ -8,7 +8,7 @@
 #include <system_error>
 #include <vector>
 
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "editor/edytor.h"
 #include "editor/zestaw_okien/enter_dialogu.h"
 #include "editor/komunikaty.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <tuple>
 
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "common/liczby.h"
 #include "common/liczby_pola.h"
 #include "editor/zestaw_okien/enter_dialogu.h"

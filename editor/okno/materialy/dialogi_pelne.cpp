@@ -1,6 +1,6 @@
 #include "editor/okno/materialy/dialogi_pelne.h"
 
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "common/liczby.h"
 #include "common/liczby_pola.h"
 #include "editor/edytor.h"

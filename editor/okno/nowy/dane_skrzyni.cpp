@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "common/liczby.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"

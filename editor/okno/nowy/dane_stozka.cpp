@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "common/liczby.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
-#include "editor/okno/dane_walca.h"
-#include "editor/okno/listy_grubosci.h"
-#include "editor/okno/obszar_prostokata.h"
+#include "editor/okno/siatka/dane_walca.h"
+#include "editor/okno/siatka/listy_grubosci.h"
+#include "editor/okno/siatka/obszar_prostokata.h"
 #include "editor/porady.h"
 
 namespace qd6::edytor {

@@ -3,7 +3,7 @@
 // cone: its base centre, axis, radii, height, angle and divisions, the
 // material and a constant or height-varying thickness. OK writes the
 // editor's solid record (cleared first) for the cone generator.
-#include "editor/okno/dane_walca.h"
+#include "editor/okno/siatka/dane_walca.h"
 #include "ui/formularz.h"
 #include "ui/kontrolki.h"
 #include "ui/listy.h"

@@ -8,7 +8,7 @@
 #include "common/naglowek_zadania.h"
 #include "common/obroty.h"
 #include "common/rejestr.h"
-#include "common/symbole_rysunku.h"
+#include "komunikaty/symbole_rysunku.h"
 #include "editor/edycja/edycja.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"

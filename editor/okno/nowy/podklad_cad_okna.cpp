@@ -4,7 +4,7 @@
 #include <cmath>
 #include <filesystem>
 
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "common/typ_modelu.h"
 #include "editor/edytor.h"
 #include "editor/edycja/fragmenty.h"
@@ -12,7 +12,7 @@
 #include "editor/okno/nowy/dialog_cad.h"
 #include "editor/okno/nowy/podklad_cad.h"
 #include "editor/okno/edycja/edycja_okna.h"
-#include "editor/okno/bazy_typow.h"
+#include "editor/okno/obciazenia/bazy_typow.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/szkic.h"
 #include "editor/okno/widok.h"

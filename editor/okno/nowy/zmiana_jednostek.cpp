@@ -10,10 +10,10 @@
 #include <utility>
 #include <vector>
 
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "common/liczby.h"
 #include "common/naglowek_zadania.h"
-#include "common/okno_wartosci.h"
+#include "komunikaty/okno_wartosci.h"
 #include "editor/okno/opcje_wartosci.h"
 #include "common/rodzaj_obliczen.h"
 #include "common/zadanie_pliki.h"

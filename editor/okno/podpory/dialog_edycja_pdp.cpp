@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "common/liczby.h"
 #include "editor/edytor.h"
 #include "editor/porady.h"

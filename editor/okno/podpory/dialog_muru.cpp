@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "editor/podpory/katalog_muru.h"
 #include "ui/opis_formularza.h"
 #include "ui/rejestr_formularzy.h"

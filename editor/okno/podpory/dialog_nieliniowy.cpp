@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "common/liczby.h"
 #include "editor/edytor.h"
 #include "editor/zestaw_okien/enter_dialogu.h"

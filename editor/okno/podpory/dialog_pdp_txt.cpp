@@ -12,7 +12,7 @@
 #include "editor/porady.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "ui/opis_formularza.h"
 #include "ui/rejestr_formularzy.h"
 

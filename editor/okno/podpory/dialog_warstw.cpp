@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "common/liczby.h"
 #include "common/plik_zadania.h"
 #include "editor/edytor.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "editor/edytor.h"
 #include "editor/zestaw_okien/enter_dialogu.h"
 #include "editor/porady.h"

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "common/liczby.h"
 #include "common/plik_tekstowy.h"
 #include "platform/pliki.h"

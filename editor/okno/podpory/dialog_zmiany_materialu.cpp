@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "common/liczby.h"
 #include "common/zadanie_pliki.h"
 #include "editor/edytor.h"

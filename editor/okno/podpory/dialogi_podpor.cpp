@@ -9,7 +9,7 @@
 #include <functional>
 #include <vector>
 
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "common/liczby.h"
 #include "common/zadanie_pliki.h"
 #include "editor/zestaw_okien/enter_dialogu.h"

@@ -1,6 +1,6 @@
 #include "editor/okno/podpory/do_szablonu.h"
 
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "ui/opis_formularza.h"
 #include "ui/rejestr_formularzy.h"
 

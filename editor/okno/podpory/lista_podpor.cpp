@@ -9,7 +9,7 @@
 #include "editor/okno/lista_kolumn.h"
 #include "editor/okno/lista_wyboru.h"
 #include "editor/okno/okno_dane.h"
-#include "editor/okno/podpory/okno_podpor.h"
+#include "editor/okno/podpory/podpory_okna.h"
 #include "editor/porady.h"
 
 namespace qd6::edytor {

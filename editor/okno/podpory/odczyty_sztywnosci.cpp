@@ -9,7 +9,7 @@
 #include "editor/okno/geometria_elementow.h"
 #include "editor/okno/odczyty.h"
 #include "editor/opisy_jezyka.h"
-#include "editor/okno/rysunek_przegubow.h"
+#include "editor/okno/edycja/rysunek_przegubow.h"
 #include "editor/okno/szkic.h"
 #include "editor/okno/widok.h"
 #include "editor/podpory/podpory.h"

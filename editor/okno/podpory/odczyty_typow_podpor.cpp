@@ -9,7 +9,7 @@
 #include "editor/edytor.h"
 #include "editor/okno/geometria_elementow.h"
 #include "editor/opisy_jezyka.h"
-#include "editor/okno/rysunek_przegubow.h"
+#include "editor/okno/edycja/rysunek_przegubow.h"
 #include "editor/okno/szkic.h"
 #include "editor/okno/widok.h"
 #include "editor/okno/podpory/odczyty_sztywnosci.h"

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <numbers>
 
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "common/liczby.h"
 #include "common/zadanie_pliki.h"
 #include "editor/cofanie.h"
@@ -14,12 +14,12 @@
 #include "editor/komunikaty.h"
 #include "editor/model.h"
 #include "editor/obciazenia/obciazenia.h"
-#include "editor/okno/odczyty_wspolrzednych.h"
+#include "editor/okno/edycja/odczyty_wspolrzednych.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/widok.h"
 #include "editor/okno/podpory/dialog_winklera.h"
 #include "editor/okno/podpory/dialogi_podpor.h"
-#include "editor/okno/podpory/okno_podpor.h"
+#include "editor/okno/podpory/podpory_okna.h"
 #include "editor/okno/podpory/rysunek_szablonu.h"
 #include "editor/podpory/szablon.h"
 #include "editor/typy.h"

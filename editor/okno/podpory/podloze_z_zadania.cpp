@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "common/naglowek_zadania.h"
 #include "common/zadanie_pliki.h"
 #include "common/typ_modelu.h"
@@ -13,7 +13,7 @@
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
 #include "editor/okno/okno_dane.h"
-#include "editor/okno/podpory/okno_podloza.h"
+#include "editor/okno/podpory/podloze_okna.h"
 #include "platform/pliki.h"
 #include "ui/dialogi.h"
 #include "ui/kolory.h"

@@ -11,7 +11,7 @@
 #include "editor/geometria.h"
 #include "editor/okno/geometria_elementow.h"
 #include "editor/okno/mapy_plaskich.h"
-#include "editor/okno/rysunek_przegubow.h"
+#include "editor/okno/edycja/rysunek_przegubow.h"
 #include "editor/okno/szkic.h"
 #include "common/liczby.h"
 #include "editor/okno/widok.h"

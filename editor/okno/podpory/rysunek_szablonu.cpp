@@ -5,7 +5,7 @@
 
 #include "editor/edytor.h"
 #include "editor/okno/odczyty.h"
-#include "editor/okno/rysunek_przegubow.h"
+#include "editor/okno/edycja/rysunek_przegubow.h"
 #include "editor/okno/widok.h"
 #include "editor/podpory/szablon.h"
 

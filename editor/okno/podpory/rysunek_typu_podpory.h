@@ -14,14 +14,6 @@ namespace qd6::edytor {
 
 struct Edytor;
 
-// The support type shown alone on the sketch.
-struct TypPodporyNaSzkicu {
-  bool Pokaz = false;
-  std::int32_t Typ = 0;  // 1-based record of .TYP
-  // A kind dialog shows the type: type 1 is named on the sketch.
-  bool DialogOtwarty = false;
-};
-
 // The plan angle of the support at node w in degrees: that of the node's
 // system (kind 3 as stored, else towards its first reference point), 0
 // without one.

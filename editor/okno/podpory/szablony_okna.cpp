@@ -17,7 +17,7 @@
 #include "editor/okno/szkic.h"
 #include "editor/okno/podpory/do_szablonu.h"
 #include "editor/okno/podpory/rysunek_szablonu.h"
-#include "editor/okno/podpory/okno_podpor.h"
+#include "editor/okno/podpory/podpory_okna.h"
 #include "editor/podpory/podpory.h"
 #include "editor/podpory/szablon.h"
 #include "editor/usuwanie.h"

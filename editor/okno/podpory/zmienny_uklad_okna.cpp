@@ -10,7 +10,7 @@
 #include <functional>
 #include <memory>
 
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "common/zadanie_pliki.h"
 #include "editor/okno/edycja/edycja_okna.h"
 #include "editor/edytor.h"
@@ -20,8 +20,8 @@
 #include "common/typ_modelu.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/szkic.h"
-#include "editor/okno/podpory/okno_podloza.h"
-#include "editor/okno/podpory/okno_podpor.h"
+#include "editor/okno/podpory/podloze_okna.h"
+#include "editor/okno/podpory/podpory_okna.h"
 #include "editor/podpory/zmienny_uklad.h"
 #include "ui/opis_formularza.h"
 #include "ui/rejestr_formularzy.h"

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "common/liczby_pola.h"
-#include "common/okno_wartosci.h"
+#include "komunikaty/okno_wartosci.h"
 #include "common/liczby.h"
 #include "editor/zestaw_okien/enter_dialogu.h"
 #include "editor/edytor.h"

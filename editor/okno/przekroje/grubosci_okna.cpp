@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "common/liczby.h"
-#include "common/okno_wartosci.h"
+#include "komunikaty/okno_wartosci.h"
 #include "editor/okno/opcje_wartosci.h"
 #include "common/rejestr.h"
 #include "editor/cofanie.h"
@@ -22,7 +22,7 @@
 #include "editor/okno/wydruk_szkicu.h"
 #include "editor/przekroje/grubosci.h"
 #include "editor/okno/przekroje/dialogi_przekrojow.h"
-#include "editor/okno/przekroje/grubosc_zmienna_okno.h"
+#include "editor/okno/przekroje/okno_grubosci_zmiennej.h"
 #include "editor/okno/przekroje/przekroje_okna.h"
 #include "editor/okno/przekroje/przekroje_okna_pomoc.h"
 #include "editor/okno/przekroje/rysunek_grubosci.h"

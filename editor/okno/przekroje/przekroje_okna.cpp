@@ -11,7 +11,7 @@
 
 #include "common/liczby.h"
 #include "common/rejestr.h"
-#include "common/okno_wartosci.h"
+#include "komunikaty/okno_wartosci.h"
 #include "editor/cofanie.h"
 #include "editor/edycja/edycja.h"
 #include "editor/okno/edycja/edycja_okna.h"
@@ -31,7 +31,7 @@
 #include "editor/przekroje/grubosci.h"
 #include "editor/przekroje/obroty_przekrojow.h"
 #include "editor/okno/przekroje/dialogi_przekrojow.h"
-#include "editor/okno/przekroje/grubosc_zmienna_okno.h"
+#include "editor/okno/przekroje/okno_grubosci_zmiennej.h"
 #include "editor/okno/przekroje/kierunek_przekroju.h"
 #include "editor/okno/przekroje/lista_przekrojow.h"
 #include "editor/okno/przekroje/pokaz_przekroje.h"

@@ -9,7 +9,7 @@
 #include "editor/edytor.h"
 #include "editor/okno/materialy/rysunek_materialow.h"
 #include "editor/okno/odczyty.h"
-#include "editor/okno/rysunek_przegubow.h"
+#include "editor/okno/edycja/rysunek_przegubow.h"
 #include "editor/przekroje/dlugosci_drewna.h"
 #include "editor/okno/przekroje/lista_przekrojow.h"
 #include "editor/okno/szkic.h"

@@ -8,7 +8,7 @@
 
 #include "common/liczby.h"
 #include "common/rejestr.h"
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "editor/komunikaty.h"
 #include "ui/opis_formularza.h"
 #include "ui/rejestr_formularzy.h"

@@ -4,7 +4,7 @@
 // worked by hand.
 #include <string>
 
-#include "common/okno_opisu_rysunku.h"
+#include "komunikaty/okno_opisu_rysunku.h"
 #include "common/rejestr.h"
 #include "editor/okno/tests/okno_testowe.h"
 

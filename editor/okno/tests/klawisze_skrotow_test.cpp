@@ -19,7 +19,7 @@
 #include "editor/okno/wydruk_listy.h"
 #include "testy_wsparcie/strony_pdf.h"
 #include "editor/okno/okno_dane.h"
-#include "editor/okno/panel_obciazen.h"
+#include "editor/okno/obciazenia/panel_obciazen.h"
 #include "editor/okno/przekroje/przekroje_okna.h"
 #include "editor/okno/tests/okno_testowe.h"
 #include "ui/aplikacja.h"

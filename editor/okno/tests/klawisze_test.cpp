@@ -7,16 +7,16 @@
 #include <functional>
 #include <tuple>
 
-#include "common/okno_wartosci.h"
+#include "komunikaty/okno_wartosci.h"
 #include "common/plik_tekstowy.h"
 #include "common/rejestr.h"
 #include "editor/edycja/fragmenty.h"
 #include "editor/okno/edycja/fragmenty_okna.h"
-#include "editor/okno/obciazenia_okna.h"
+#include "editor/okno/obciazenia/obciazenia_okna.h"
 #include "editor/okno/nowy/podklad_cad_okna.h"
 #include "editor/okno/okno_dane.h"
-#include "editor/okno/rysunek_obciazen.h"
-#include "editor/okno/podpory/okno_podpor.h"
+#include "editor/okno/obciazenia/rysunek_obciazen.h"
+#include "editor/okno/podpory/podpory_okna.h"
 #include "editor/okno/okno_formatu.h"
 #include "editor/okno/tests/okno_testowe.h"
 #include "editor/okno/przekroje/dialogi_przekrojow.h"

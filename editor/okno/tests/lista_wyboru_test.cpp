@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "common/rejestr.h"
 #include "editor/okno/lista_wyboru.h"
-#include "editor/okno/obciazenia_okna.h"
+#include "editor/okno/obciazenia/obciazenia_okna.h"
 #include "editor/okno/okno_dane.h"
-#include "editor/okno/okno_obciazen.h"
-#include "editor/okno/okno_sily.h"
-#include "editor/okno/panel_obciazen.h"
+#include "editor/okno/obciazenia/okno_obciazen.h"
+#include "editor/okno/obciazenia/okno_sily.h"
+#include "editor/okno/obciazenia/panel_obciazen.h"
 #include "editor/okno/tests/okno_testowe.h"
 #include "editor/porady.h"
 

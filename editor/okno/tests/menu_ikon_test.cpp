@@ -13,10 +13,10 @@
 #include "editor/okno/edycja/edycja_okna.h"
 #include "editor/okno/edycja/uklady_okna.h"
 #include "editor/okno/nowy/podklad_cad_okna.h"
-#include "editor/okno/siatka_okna.h"
+#include "editor/okno/siatka/siatka_okna.h"
 #include "editor/okno/tests/okno_testowe.h"
-#include "editor/okno/podpory/okno_podpor.h"
-#include "editor/okno/podpory/okno_wiezow.h"
+#include "editor/okno/podpory/podpory_okna.h"
+#include "editor/okno/podpory/wiezy_okna.h"
 #include "editor/okno/przekroje/tests/plyta_dwoch_grubosci.h"
 #include "ui/canvas_recording.h"
 

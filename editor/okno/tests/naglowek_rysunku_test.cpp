@@ -3,7 +3,7 @@
 // of the XZ plane with its 30 × 40 cm section (recording canvas).
 #include "editor/edycja/uklady_wezlowe.h"
 #include "editor/obciazenia/obciazenia.h"
-#include "editor/okno/panel_obciazen.h"
+#include "editor/okno/obciazenia/panel_obciazen.h"
 #include "editor/okno/tests/okno_testowe.h"
 #include "ui/canvas_recording.h"
 

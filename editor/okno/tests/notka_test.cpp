@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "common/okno_notki.h"
+#include "komunikaty/okno_notki.h"
 #include "editor/okno/tests/okno_testowe.h"
 #include "platform/kodowanie.h"
 #include "ui/clipboard.h"

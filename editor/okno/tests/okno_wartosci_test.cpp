@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "common/okno_wartosci.h"
+#include "komunikaty/okno_wartosci.h"
 #include "editor/okno/edycja/edycja_okna.h"
 #include "editor/okno/opcje_wartosci.h"
 #include "editor/okno/tests/okno_testowe.h"

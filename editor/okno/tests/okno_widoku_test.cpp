@@ -9,7 +9,7 @@
 #include <fstream>
 #include <set>
 
-#include "common/okno_wartosci.h"
+#include "komunikaty/okno_wartosci.h"
 #include "common/rejestr.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/tests/okno_testowe.h"

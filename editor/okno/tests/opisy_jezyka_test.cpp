@@ -3,7 +3,7 @@
 // the chosen language replaces a phrase only on pictures and prints, a
 // missing translation keeps the Polish phrase, and the menu items and the
 // first activation refuse a language whose file is missing.
-#include "common/okno_podpisu.h"
+#include "komunikaty/okno_podpisu.h"
 #include "common/plik_tekstowy.h"
 #include "editor/opisy_jezyka.h"
 #include "editor/okno/tests/okno_testowe.h"

@@ -11,7 +11,7 @@
 #include "editor/okno/edycja/edycja_okna.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/opisy_elementow.h"
-#include "editor/okno/siatka_okna.h"
+#include "editor/okno/siatka/siatka_okna.h"
 #include "editor/okno/szkic.h"
 #include "ui/bitmap.h"
 #include "ui/canvas_recording.h"

@@ -9,20 +9,20 @@
 #include <string>
 #include <vector>
 
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "editor/okno/edycja/edycja_okna.h"
 #include "editor/okno/edycja/laczenie_wezlow_okna.h"
-#include "editor/okno/obciazenia_okna.h"
-#include "common/okno_suflera.h"
-#include "editor/okno/panel_obciazen.h"
+#include "editor/okno/obciazenia/obciazenia_okna.h"
+#include "komunikaty/okno_suflera.h"
+#include "editor/okno/obciazenia/panel_obciazen.h"
 #include "editor/okno/tests/okno_testowe.h"
 #include "editor/okno/podpory/dialog_wiezow.h"
 #include "editor/okno/podpory/dialogi_podpor.h"
-#include "editor/okno/podpory/okno_podloza.h"
-#include "editor/okno/podpory/okno_podpor.h"
-#include "editor/okno/podpory/okno_wiezow.h"
+#include "editor/okno/podpory/podloze_okna.h"
+#include "editor/okno/podpory/podpory_okna.h"
+#include "editor/okno/podpory/wiezy_okna.h"
 #include "editor/okno/podpory/zmienny_uklad_okna.h"
-#include "editor/okno/rozklad_okna.h"
+#include "editor/okno/obciazenia/rozklad_okna.h"
 #include "editor/porady.h"
 
 namespace qd6::edytor::test {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "common/komunikat_sufler.h"
-#include "common/okno_strony_wydruku.h"
+#include "komunikaty/komunikat_sufler.h"
+#include "komunikaty/okno_strony_wydruku.h"
 #include "editor/okno/edycja/edycja_okna.h"
 #include "editor/okno/nowy/zmiana_jednostek.h"
 #include "editor/okno/okno_formatu.h"

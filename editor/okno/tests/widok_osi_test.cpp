@@ -7,8 +7,8 @@
 #include <array>
 #include <cmath>
 
-#include "common/okno_obrotow.h"
-#include "common/okno_obszaru.h"
+#include "komunikaty/okno_obrotow.h"
+#include "komunikaty/okno_obszaru.h"
 #include "common/rejestr.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/tests/okno_testowe.h"

@@ -12,7 +12,7 @@
 
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/raport_modelu.h"
-#include "editor/okno/siatka_okna.h"
+#include "editor/okno/siatka/siatka_okna.h"
 #include "editor/okno/tests/obszar_testowy.h"
 #include "editor/okno/widok.h"
 #include "editor/okno/edycja/dialogi_edycji.h"

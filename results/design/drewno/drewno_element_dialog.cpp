@@ -4,8 +4,8 @@
 #include <cmath>
 #include <memory>
 
-#include "common/komunikat.h"
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "common/liczby.h"
 #include "common/rekordy_przekroju.h"
 #include "results/design/drewno/drewno_dane.h"

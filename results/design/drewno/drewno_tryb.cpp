@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "common/bufor_listy.h"
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "common/rekordy_modelu.h"
 #include "results/design/drewno/drewno_dane.h"
 #include "results/design/drewno/drewno_element.h"

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "common/komunikat.h"
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "common/liczby.h"
 #include "results/design/drewno/drewno_dane.h"
 #include "results/design/drewno/drewno_dialogi.h"

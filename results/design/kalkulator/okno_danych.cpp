@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "common/klasy_betonu.h"
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "common/liczby.h"
 #include "common/liczby_delphi.h"
 #include "common/rejestr.h"

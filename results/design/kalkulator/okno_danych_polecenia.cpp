@@ -4,7 +4,7 @@
 // entry, which reads the hand-off files and shows the form.
 #include <algorithm>
 
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "common/liczby_delphi.h"
 #include "common/rejestr.h"
 #include "platform/instalacja.h"

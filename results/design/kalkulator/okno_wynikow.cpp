@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "results/design/kalkulator/okno_danych.h"
 #include "results/design/kalkulator/rysunek_raportu.h"
 #include "results/design/kalkulator/wspolna_strona.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "common/bufor_listy.h"
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "common/liczby.h"
 #include "common/plik_tekstowy.h"
 #include "platform/pliki.h"

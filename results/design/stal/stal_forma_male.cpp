@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/komunikat.h"
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "common/liczby.h"
 #include "results/design/stal/stal_forma_wspolne.h"
 #include "results/design/stal/stal_forma_wymiar.h"

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <memory>
 
-#include "common/komunikat.h"
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "common/liczby.h"
 #include "results/design/stal/stal_forma_wspolne.h"
 #include "results/zestaw_okien/otoczenie_dialogow.h"

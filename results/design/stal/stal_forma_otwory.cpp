@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "common/komunikat.h"
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "common/liczby.h"
 #include "results/design/stal/stal_forma_wspolne.h"
 #include "results/design/stal/stal_stan.h"

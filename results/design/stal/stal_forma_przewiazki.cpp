@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "common/liczby.h"
 #include "common/plik_zadania.h"
 #include "common/rekordy_przekroju.h"

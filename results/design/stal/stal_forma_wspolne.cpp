@@ -1,6 +1,6 @@
 #include "results/design/stal/stal_forma_wspolne.h"
 
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "common/liczby.h"
 
 namespace qd6::wyniki {

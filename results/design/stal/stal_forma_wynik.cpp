@@ -5,11 +5,11 @@
 #include <cmath>
 #include <thread>
 
-#include "common/komunikat.h"
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "common/przekroj_z_opisu.h"
 #include "common/rekordy_skv.h"
-#include "common/zwrot_sekvio.h"
+#include "komunikaty/zwrot_sekvio.h"
 #include "platform/pliki.h"
 #include "platform/procesy.h"
 #include "results/czytanie_zadania.h"

@@ -6,8 +6,8 @@
 #include <cstdlib>
 
 #include "common/bufor_listy.h"
-#include "common/komunikat.h"
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "common/liczby.h"
 #include "common/rodzaj_obliczen.h"
 #include "platform/pliki.h"

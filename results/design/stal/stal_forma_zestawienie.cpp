@@ -1,7 +1,7 @@
 #include "results/design/stal/stal_forma_zestawienie.h"
 
-#include "common/komunikat.h"
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "results/design/stal/stal_forma_wspolne.h"
 #include "results/design/stal/stal_zestawienie.h"
 #include "results/rejestracja_formy.h"

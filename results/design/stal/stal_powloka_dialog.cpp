@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/komunikat.h"
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "common/liczby.h"
 #include "common/rekordy_solvera.h"
 #include "results/design/stal/stal_powloka.h"

@@ -9,8 +9,8 @@
 #include <filesystem>
 #include <vector>
 
-#include "common/komunikat.h"
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "common/liczby.h"
 #include "common/rejestr.h"
 #include "common/rodzaj_obliczen.h"

@@ -10,7 +10,7 @@
 #include "results/czytanie_zadania.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_pozar.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_stan.h"
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "results/zestaw_okien/otoczenie_dialogow.h"
 #include "results/wyniki.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_dialogi_wspolne.h"

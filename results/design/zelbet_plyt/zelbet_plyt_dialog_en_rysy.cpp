@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "common/komunikat.h"
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "common/rekordy_obciazen.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_dialog_en.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_rysy_plyty_en.h"

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "common/rekordy_obciazen.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_dialog_en.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_menu_naprezen.h"

@@ -5,8 +5,8 @@
 #include <tuple>
 #include <vector>
 
-#include "common/komunikat.h"
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "common/liczby.h"
 #include "common/rejestr.h"
 #include "results/zestaw_okien/klawisze_dialogow.h"

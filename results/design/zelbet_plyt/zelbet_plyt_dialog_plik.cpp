@@ -1,7 +1,7 @@
 // "Zapisz zbrojenie do pliku".
 #include "results/design/zelbet_plyt/zelbet_plyt_dialog_plik.h"
 
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "platform/pliki.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_eksport.h"
 #include "results/dialogi/atrybut_wariantu.h"

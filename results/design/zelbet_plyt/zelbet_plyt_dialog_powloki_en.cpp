@@ -10,8 +10,8 @@
 #include <utility>
 
 #include "common/klasy_betonu.h"
-#include "common/komunikat.h"
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "common/liczby.h"
 #include "common/rodzaj_obliczen.h"
 #include "results/rejestracja_formy.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "common/komunikat.h"
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "common/liczby.h"
 #include "common/rekordy_obciazen.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_dialog_powloki_en.h"

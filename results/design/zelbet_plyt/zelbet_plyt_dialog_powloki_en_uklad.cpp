@@ -4,7 +4,7 @@
 // buttons of the load basis and the keys of OK.
 #include <initializer_list>
 
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "results/design/wymiarowanie/wymiarowanie_wspolne.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_dialog_powloki_en.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_dialogi_en_listy.h"

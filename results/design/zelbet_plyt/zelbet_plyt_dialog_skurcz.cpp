@@ -5,8 +5,8 @@
 #include <cmath>
 #include <vector>
 
-#include "common/komunikat.h"
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "common/liczby.h"
 #include "common/plik_zadania.h"
 #include "common/rekordy_obciazen.h"

@@ -7,8 +7,8 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "common/komunikat.h"
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "common/liczby.h"
 #include "common/rodzaj_obliczen.h"
 #include "results/czytanie_zadania.h"

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "common/klasy_betonu.h"
-#include "common/komunikat.h"
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "common/liczby.h"
 #include "common/rekordy_obciazen.h"
 #include "results/zestaw_okien/klawisze_dialogow.h"

@@ -8,8 +8,8 @@
 #include <cmath>
 #include <filesystem>
 
-#include "common/komunikat.h"
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "common/liczby.h"
 #include "common/plik_tekstowy.h"
 #include "common/rekordy_modelu.h"

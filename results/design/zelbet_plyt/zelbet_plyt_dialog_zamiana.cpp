@@ -6,8 +6,8 @@
 #include <numbers>
 #include <cmath>
 
-#include "common/komunikat.h"
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "common/liczby.h"
 #include "results/czytanie_zadania.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_dialogi_wspolne.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/komunikat.h"
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "results/warianty.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_dialog_en.h"
 #include "results/zestaw_okien/klawisze_dialogow.h"

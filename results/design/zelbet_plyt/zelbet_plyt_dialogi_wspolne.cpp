@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "common/klasy_betonu.h"
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "common/liczby.h"
 #include "common/rejestr.h"
 #include "common/rekordy_obciazen.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <memory>
 
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "common/liczby.h"
 #include "common/rekordy_zbrojenia_plyt.h"
 #include "results/zestaw_okien/klawisze_dialogow.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "common/klasy_betonu.h"
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "common/liczby.h"
 #include "common/plik_tekstowy.h"
 #include "common/rekordy_obciazen.h"

@@ -4,7 +4,7 @@
 #include <array>
 #include <vector>
 
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "common/rekordy_zbrojenia_plyt.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_dialogi_en_wspolne.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_stan.h"

@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "common/komunikat.h"
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "common/liczby.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_dialog_en.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_otulenia_pola.h"

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "common/klasy_betonu.h"
-#include "common/komunikat.h"
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "results/projekt_miejsca.h"
 #include "results/zestaw_okien/otoczenie_dialogow.h"
 #include "results/wyniki.h"

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "common/bufor_listy.h"
-#include "common/komunikat.h"
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "common/liczby.h"
 #include "common/plik_zadania.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_pozar_tablice.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "common/liczby_delphi.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_pozar_tablice.h"
 #include "results/design/wymiarowanie/wymiarowanie_wspolne.h"

@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/komunikat.h"
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "common/liczby.h"
 #include "common/liczby_delphi.h"
 #include "common/rekordy_obciazen.h"

@@ -1,7 +1,7 @@
 // The limit crack width of the crack pattern.
 #include "results/design/zelbet_plyt/zelbet_plyt_rysy_granice.h"
 
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "common/liczby.h"
 #include "results/zestaw_okien/klawisze_dialogow.h"
 #include "results/zestaw_okien/otoczenie_dialogow.h"

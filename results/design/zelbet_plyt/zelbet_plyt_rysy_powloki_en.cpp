@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "common/klasy_betonu.h"
-#include "common/komunikat.h"
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "common/liczby.h"
 #include "common/rekordy_obciazen.h"
 #include "common/rekordy_zbrojenia_plyt.h"

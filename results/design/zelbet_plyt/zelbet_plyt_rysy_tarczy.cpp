@@ -6,8 +6,8 @@
 #include <cmath>
 #include <vector>
 
-#include "common/komunikat.h"
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "common/liczby.h"
 #include "common/rekordy_wynikow.h"
 #include "common/rekordy_zbrojenia_plyt.h"

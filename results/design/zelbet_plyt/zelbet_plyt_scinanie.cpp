@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "common/klasy_betonu.h"
-#include "common/komunikat.h"
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "common/liczby.h"
 #include "results/zestaw_okien/klawisze_dialogow.h"
 #include "results/zestaw_okien/otoczenie_dialogow.h"

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "common/komunikat.h"
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "results/czytanie_zadania.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_stan.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_tablice.h"

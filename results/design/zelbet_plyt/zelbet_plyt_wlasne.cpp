@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "common/miejsca_zbrojenia.h"
 #include "common/rekordy_zbrojenia_plyt.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_obliczenia.h"

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <string>
 
-#include "common/komunikat.h"
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_zestawy.h"
 #include "results/zestaw_okien/otoczenie_dialogow.h"
 #include "results/dialogi/stan_uzytkowalnosci.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "common/komunikat.h"
+#include "komunikaty/komunikat.h"
 #include "common/rekordy_obciazen.h"
 #include "common/rekordy_wynikow.h"
 #include "common/rekordy_zbrojenia_plyt.h"

@@ -12,7 +12,7 @@
 #include "results/czytanie_zadania.h"
 #include "results/design/kalkulator/tests/zadanie_kalkulatora.h"
 #include "results/design/stal/stal_powloka.h"
-#include "results/okno/fragmenty_okna.h"
+#include "results/okno/fragmenty/fragmenty_okna.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/tests/wymiarowanie_testowe.h"
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "common/okno_opisow.h"
+#include "komunikaty/okno_opisow.h"
 #include "common/plik_tekstowy.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/tests/okno_testowe.h"

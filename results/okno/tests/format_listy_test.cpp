@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "common/liczby.h"
 #include "common/naglowek_zadania.h"
-#include "common/okno_formatu.h"
+#include "komunikaty/okno_formatu.h"
 #include "results/listy/okno_listy.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/tests/listy_testowe.h"

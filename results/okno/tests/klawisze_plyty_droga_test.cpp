@@ -7,9 +7,9 @@
 #include <iterator>
 #include <string>
 
-#include "common/okno_klawiszy.h"
+#include "komunikaty/okno_klawiszy.h"
 #include "common/rejestr.h"
-#include "results/okno/plaskie_okna.h"
+#include "results/okno/plaskie/plaskie_okna.h"
 #include "results/okno/tests/plyta_w_oknie.h"
 
 namespace qd6::droga {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "common/okno_klawiszy.h"
+#include "komunikaty/okno_klawiszy.h"
 #include "common/rejestr.h"
 #include "results/listy/okno_listy.h"
 #include "results/okno/okno_wynikow.h"

@@ -9,7 +9,7 @@
 #include <sstream>
 #include <string>
 
-#include "common/okno_notki.h"
+#include "komunikaty/okno_notki.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/tests/okno_testowe.h"
 #include "ui/skrypt.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "common/okno_podpisu.h"
+#include "komunikaty/okno_podpisu.h"
 #include "common/plik_tekstowy.h"
 #include "results/listy/okno_listy.h"
 #include "results/listy/opis_wydruku.h"

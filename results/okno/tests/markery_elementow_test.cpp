@@ -8,7 +8,7 @@
 #include <set>
 
 #include "results/czytanie_zadania.h"
-#include "results/okno/fragmenty_okna.h"
+#include "results/okno/fragmenty/fragmenty_okna.h"
 #include "results/okno/tests/arkusz_stali.h"
 #include "results/okno/tests/okno_testowe.h"
 #include "results/rysunki/rysunek.h"

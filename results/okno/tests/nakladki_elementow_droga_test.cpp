@@ -9,7 +9,7 @@
 #include "common/rodzaj_obliczen.h"
 #include "results/okno/tests/plyta_zelbetowa_w_oknie.h"
 #include "testy_wsparcie/uszkodzenia_pliku.h"
-#include "results/okno/fragmenty_okna.h"
+#include "results/okno/fragmenty/fragmenty_okna.h"
 #include "results/rysunki/powierzchnie.h"
 #include "results/rysunki/rysunek.h"
 #include "ui/canvas_recording.h"

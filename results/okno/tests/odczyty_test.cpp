@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "results/listy/odczyty.h"
 #include "results/listy/okno_listy.h"
 #include "results/okno/okno_wynikow.h"

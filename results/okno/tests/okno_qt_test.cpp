@@ -18,13 +18,13 @@
 #include <string>
 #include <vector>
 
-#include "common/okno_formatu.h"
-#include "common/okno_klawiszy.h"
+#include "komunikaty/okno_formatu.h"
+#include "komunikaty/okno_klawiszy.h"
 #include "common/rejestr.h"
-#include "common/okno_obrotow.h"
+#include "komunikaty/okno_obrotow.h"
 #include "common/rodzaj_obliczen.h"
-#include "common/okno_opisu_rysunku.h"
-#include "common/okno_podpisu.h"
+#include "komunikaty/okno_opisu_rysunku.h"
+#include "komunikaty/okno_podpisu.h"
 #include "results/listy/okno_listy.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/rekordy_kombinacji.h"

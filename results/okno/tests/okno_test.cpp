@@ -10,7 +10,7 @@
 #include "common/rejestr.h"
 #include "common/rekordy_obciazen.h"
 #include "common/rekordy_solvera.h"
-#include "results/okno/numer_wariantu.h"
+#include "results/okno/warianty/numer_wariantu.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/tests/okno_testowe.h"
 #include "results/rekordy_kombinacji.h"

@@ -24,7 +24,7 @@
 #include <thread>
 #include <vector>
 
-#include "common/komunikat_formy.h"
+#include "komunikaty/komunikat_formy.h"
 #include "common/plik_zadania.h"
 #include "common/rejestr.h"
 #include "editor/okno/przyklad/rama_przykladowa.h"

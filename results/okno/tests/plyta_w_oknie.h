@@ -20,12 +20,12 @@
 #include <utility>
 #include <vector>
 
-#include "common/komunikat_formy.h"
+#include "komunikaty/komunikat_formy.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_dialogi.h"
 #include "results/zestaw_okien/otoczenie_dialogow.h"
 #include "results/listy/okno_listy.h"
 #include "results/okno/okno_wynikow.h"
-#include "results/okno/plaskie_okna.h"
+#include "results/okno/plaskie/plaskie_okna.h"
 #include "results/okno/tests/porady_listy.h"
 #include "results/rysunki/rysunek.h"
 #include "results/tests/plyta_navier.h"

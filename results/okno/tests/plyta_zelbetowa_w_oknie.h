@@ -10,9 +10,9 @@
 
 #include "common/rekordy_zbrojenia_plyt.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_zestawy.h"
-#include "results/okno/fragmenty_okna.h"
+#include "results/okno/fragmenty/fragmenty_okna.h"
 #include "results/okno/tests/plyta_w_oknie.h"
-#include "results/okno/zelbet_okna.h"
+#include "results/okno/zelbet/zelbet_okna.h"
 
 namespace qd6::droga {
 

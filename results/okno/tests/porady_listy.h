@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "common/plik_tekstowy.h"
 #include "platform/kodowanie.h"
 #include "results/listy/okno_listy.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "common/liczby.h"
-#include "results/okno/okno_przebiegow.h"
+#include "results/okno/wykresy/okno_przebiegow.h"
 #include "ui/canvas_recording.h"
 
 namespace qd6::wyniki::przebiegi_testy {

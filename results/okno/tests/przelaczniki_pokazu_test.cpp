@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "common/naglowek_zadania.h"
 #include "common/rejestr.h"
 #include "platform/kodowanie.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "common/komunikat_sufler.h"
-#include "common/okno_suflera.h"
+#include "komunikaty/komunikat_sufler.h"
+#include "komunikaty/okno_suflera.h"
 #include "common/rejestr.h"
 #include "platform/kodowanie.h"
 #include "results/okno/okno_wynikow.h"

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "common/okno_podpisu.h"
+#include "komunikaty/okno_podpisu.h"
 #include "common/rejestr.h"
-#include "common/okno_strony_wydruku.h"
+#include "komunikaty/okno_strony_wydruku.h"
 #include "results/listy/okno_listy.h"
 #include "results/listy/opis_wydruku.h"
 #include "results/okno/okno_wynikow.h"

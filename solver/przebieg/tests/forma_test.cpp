@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "common/komunikat_formy.h"
+#include "komunikaty/komunikat_formy.h"
 #include "solver/przebieg/forma_solvera.h"
 #include "solver/przebieg/tests/pomocnicze.h"
 #include "ui/aplikacja.h"

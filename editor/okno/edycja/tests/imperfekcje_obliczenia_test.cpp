@@ -9,7 +9,7 @@
 #include "common/rekordy_obciazen.h"
 #include "editor/okno/edycja/imperfekcje_okna.h"
 #include "editor/okno/edycja/tests/okno_portalu.h"
-#include "solver/droga/wyniki.h"
+#include "solver/tests/droga/wyniki.h"
 
 namespace qd6::edytor::test {
 namespace {

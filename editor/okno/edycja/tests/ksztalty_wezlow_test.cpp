@@ -3,7 +3,7 @@
 // node file read back after each command. Expected coordinates by hand.
 #include <cmath>
 
-#include "common/okno_wartosci.h"
+#include "komunikaty/okno_wartosci.h"
 #include "editor/okno/edycja/edycja_okna.h"
 #include "editor/okno/edycja/ksztalty_wezlow_okna.h"
 #include "editor/okno/edycja/tests/okno_portalu.h"

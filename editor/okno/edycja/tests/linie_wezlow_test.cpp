@@ -8,7 +8,7 @@
 #include "editor/okno/edycja/edycja_okna.h"
 #include "editor/okno/edycja/linie_wezlow_okna.h"
 #include "editor/okno/edycja/tests/okno_portalu.h"
-#include "editor/okno/okno_luku_siatki.h"
+#include "editor/okno/siatka/okno_luku_siatki.h"
 
 namespace qd6::edytor::test {
 namespace {

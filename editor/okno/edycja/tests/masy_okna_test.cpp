@@ -6,7 +6,7 @@
 
 #include "editor/okno/edycja/edycja_okna.h"
 #include "editor/okno/edycja/tests/okno_portalu.h"
-#include "editor/okno/masy_szkicu.h"
+#include "editor/okno/obciazenia/masy/masy_szkicu.h"
 
 namespace qd6::edytor::test {
 namespace {

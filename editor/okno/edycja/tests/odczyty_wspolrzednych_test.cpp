@@ -3,7 +3,7 @@
 #include "editor/edycja/edycja.h"
 #include "editor/okno/edycja/dialogi_edycji.h"
 #include "editor/okno/edycja/edycja_okna.h"
-#include "editor/okno/odczyty_wspolrzednych.h"
+#include "editor/okno/edycja/odczyty_wspolrzednych.h"
 #include "editor/okno/tests/okno_testowe.h"
 #include "ui/canvas_recording.h"
 

@@ -6,7 +6,7 @@
 
 #include "editor/okno/edycja/edycja_okna.h"
 #include "editor/okno/edycja/tests/okno_portalu.h"
-#include "editor/okno/odczyty_wspolrzednych.h"
+#include "editor/okno/edycja/odczyty_wspolrzednych.h"
 
 namespace qd6::edytor::test {
 namespace {

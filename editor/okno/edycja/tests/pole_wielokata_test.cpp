@@ -8,7 +8,7 @@
 #include "common/liczby.h"
 #include "editor/okno/edycja/edycja_okna.h"
 #include "editor/okno/edycja/tests/okno_portalu.h"
-#include "editor/okno/pole_wielokata.h"
+#include "editor/okno/edycja/pole_wielokata.h"
 
 namespace qd6::edytor::test {
 namespace {

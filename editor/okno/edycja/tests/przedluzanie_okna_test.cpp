@@ -1,6 +1,6 @@
 // "Przedłuż" clicked in the editor's window: the bars grow from the ends of
 // the shown bars, and only those ends are points of its pick.
-#include "common/okno_wartosci.h"
+#include "komunikaty/okno_wartosci.h"
 #include "editor/okno/edycja/edycja_okna.h"
 #include "editor/okno/edycja/tests/okno_portalu.h"
 

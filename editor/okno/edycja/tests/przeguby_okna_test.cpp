@@ -14,10 +14,10 @@
 #include "editor/okno/edycja/dialog_przegubu.h"
 #include "editor/okno/edycja/edycja_okna.h"
 #include "editor/okno/edycja/szukanie_okna.h"
-#include "editor/okno/siatka_okna.h"
+#include "editor/okno/siatka/siatka_okna.h"
 #include "editor/edycja/przeguby_odczyt.h"
 #include "editor/okno/opisy_elementow.h"
-#include "editor/okno/rysunek_przegubow.h"
+#include "editor/okno/edycja/rysunek_przegubow.h"
 #include "editor/okno/tests/okno_testowe.h"
 #include "ui/canvas_recording.h"
 

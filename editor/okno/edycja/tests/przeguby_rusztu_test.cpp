@@ -17,7 +17,7 @@
 #include "editor/okno/edycja/edycja_okna.h"
 #include "editor/okno/edycja/tests/okno_portalu.h"
 #include "platform/tests/uruchom_program.h"
-#include "solver/droga/wyniki.h"
+#include "solver/tests/droga/wyniki.h"
 
 namespace qd6::edytor::test {
 namespace {

@@ -1,8 +1,8 @@
 // The element-kind layers on a recorded sketch: double bars and plane
 // elements, plane-strain and cracking elements and their read-outs.
-#include "editor/okno/odczyty_wspolrzednych.h"
+#include "editor/okno/edycja/odczyty_wspolrzednych.h"
 #include "editor/okno/opisy_elementow.h"
-#include "editor/okno/rodzaje_elementow.h"
+#include "editor/okno/edycja/rodzaje_elementow.h"
 #include "editor/okno/tests/okno_testowe.h"
 #include "ui/canvas_recording.h"
 

@@ -2,7 +2,7 @@
 // portal (nodes (0, 0, 0), (0, 0, 3), (6, 0, 3), (6, 0, 0); bars 1-2, 2-3,
 // 3-4): a node by a point, by its number and refused beyond the count, a
 // bar by its number.
-#include "common/okno_wartosci.h"
+#include "komunikaty/okno_wartosci.h"
 #include "editor/okno/edycja/edycja_okna.h"
 #include "editor/okno/edycja/szukanie_okna.h"
 #include "editor/okno/edycja/tests/okno_portalu.h"

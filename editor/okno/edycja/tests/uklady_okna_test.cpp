@@ -8,7 +8,7 @@
 #include "editor/okno/edycja/uklady_okna.h"
 #include "editor/edycja/uklady_wezlowe.h"
 #include "editor/okno/edycja/tests/okno_portalu.h"
-#include "solver/droga/wyniki.h"
+#include "solver/tests/droga/wyniki.h"
 
 namespace qd6::edytor::test {
 namespace {

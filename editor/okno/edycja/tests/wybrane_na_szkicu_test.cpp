@@ -8,7 +8,7 @@
 #include "editor/okno/edycja/edycja_okna.h"
 #include "editor/okno/edycja/fragment_osi.h"
 #include "editor/okno/edycja/fragmenty_okna.h"
-#include "editor/okno/odczyty_wspolrzednych.h"
+#include "editor/okno/edycja/odczyty_wspolrzednych.h"
 #include "editor/okno/edycja/tests/okno_portalu.h"
 #include "ui/canvas_recording.h"
 

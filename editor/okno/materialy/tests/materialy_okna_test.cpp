@@ -10,7 +10,7 @@
 #include "editor/okno/materialy/dialogi_pelne.h"
 #include "editor/okno/materialy/materialy_okna.h"
 #include "editor/okno/przekroje/przekroje_okna.h"
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "editor/okno/materialy/rysunek_materialow.h"
 #include "common/rejestr.h"
 #include "editor/porady.h"

@@ -12,7 +12,7 @@
 #include "editor/okno/okno_dane.h"
 #include "ui/aplikacja.h"
 #include "editor/okno/tests/nowy_model_testowy.h"
-#include "solver/droga/wyniki.h"
+#include "solver/tests/droga/wyniki.h"
 
 namespace qd6::edytor::test {
 namespace {

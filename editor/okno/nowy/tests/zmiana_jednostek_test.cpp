@@ -9,7 +9,7 @@
 
 #include "common/rodzaj_obliczen.h"
 #include "editor/okno/tests/nowy_model_testowy.h"
-#include "solver/droga/wyniki.h"
+#include "solver/tests/droga/wyniki.h"
 #include "testy_wsparcie/programy_zastepcze.h"
 
 namespace qd6::edytor::test {

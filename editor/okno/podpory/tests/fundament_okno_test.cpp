@@ -7,7 +7,7 @@
 #include "editor/okno/okno_dane.h"
 #include "editor/podpory/podpory.h"
 #include "editor/okno/podpory/tests/okno_podpor_test.h"
-#include "solver/droga/wyniki.h"
+#include "solver/tests/droga/wyniki.h"
 
 namespace qd6::edytor::test {
 namespace {

@@ -11,7 +11,7 @@
 #include "editor/okno/lista_kolumn.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/podpory/lista_podloza.h"
-#include "editor/okno/podpory/okno_podpor.h"
+#include "editor/okno/podpory/podpory_okna.h"
 #include "editor/okno/widok.h"
 #include "editor/okno/podpory/tests/okno_podpor_test.h"
 #include "editor/okno/przekroje/przekroje_okna.h"

@@ -12,10 +12,10 @@
 
 #include "editor/okno/lista_kolumn.h"
 #include "editor/okno/okno_dane.h"
-#include "common/okno_strony_wydruku.h"
+#include "komunikaty/okno_strony_wydruku.h"
 #include "editor/okno/wydruk_listy.h"
 #include "editor/porady.h"
-#include "editor/okno/podpory/okno_podpor.h"
+#include "editor/okno/podpory/podpory_okna.h"
 #include "editor/podpory/podpory.h"
 #include "editor/okno/podpory/tests/okno_podpor_test.h"
 #include "ui/aplikacja.h"

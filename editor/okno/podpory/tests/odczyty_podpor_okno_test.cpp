@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "editor/okno/okno_dane.h"
-#include "editor/okno/zarysy_podpor.h"
+#include "editor/okno/podpory/zarysy_podpor.h"
 #include "editor/okno/podpory/dialogi_podpor.h"
-#include "editor/okno/podpory/okno_podpor.h"
+#include "editor/okno/podpory/podpory_okna.h"
 #include "editor/podpory/podpory.h"
 #include "editor/okno/podpory/tests/okno_podpor_test.h"
 #include "editor/porady.h"

@@ -6,10 +6,10 @@
 
 #include "common/plik_tekstowy.h"
 #include "editor/okno/okno_dane.h"
-#include "editor/okno/okno_obciazen.h"
-#include "editor/okno/podpory/okno_podpor.h"
+#include "editor/okno/obciazenia/okno_obciazen.h"
+#include "editor/okno/podpory/podpory_okna.h"
 #include "editor/okno/podpory/tests/okno_podpor_test.h"
-#include "solver/droga/wyniki.h"
+#include "solver/tests/droga/wyniki.h"
 
 namespace qd6::edytor::test {
 namespace {

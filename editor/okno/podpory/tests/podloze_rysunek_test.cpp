@@ -15,12 +15,12 @@
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/szkic.h"
 #include "editor/okno/widok.h"
-#include "editor/okno/podpory/okno_podpor.h"
+#include "editor/okno/podpory/podpory_okna.h"
 #include "editor/okno/podpory/rysunek_podloza.h"
 #include "editor/okno/podpory/tests/okno_podpor_test.h"
 #include "ui/canvas_recording.h"
 #include "ui/bitmap.h"
-#include "common/okno_podpisu.h"
+#include "komunikaty/okno_podpisu.h"
 #include "editor/obliczenia/obliczenia.h"
 
 #include <QImage>

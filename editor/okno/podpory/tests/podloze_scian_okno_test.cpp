@@ -8,12 +8,12 @@
 #include <numbers>
 
 #include "editor/okno/okno_dane.h"
-#include "editor/okno/podpory/okno_podpor.h"
+#include "editor/okno/podpory/podpory_okna.h"
 #include "editor/okno/szkic.h"
 #include "editor/okno/widok.h"
 #include "ui/canvas_recording.h"
 #include "editor/okno/podpory/tests/okno_podpor_test.h"
-#include "solver/droga/wyniki.h"
+#include "solver/tests/droga/wyniki.h"
 
 namespace qd6::edytor::test {
 namespace {

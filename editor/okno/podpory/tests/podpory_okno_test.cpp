@@ -13,7 +13,7 @@
 #include "editor/okno/podpory/tests/okno_podpor_test.h"
 #include "editor/siatka/siatka.h"
 #include "platform/tests/uruchom_program.h"
-#include "solver/droga/wyniki.h"
+#include "solver/tests/droga/wyniki.h"
 
 namespace qd6::edytor::test {
 namespace {

@@ -10,10 +10,10 @@
 #include "ui/canvas_recording.h"
 #include "editor/okno/widok.h"
 #include "editor/okno/podpory/dialog_edycja_pdp.h"
-#include "editor/okno/podpory/okno_podpor.h"
+#include "editor/okno/podpory/podpory_okna.h"
 #include "ui/aplikacja.h"
 #include "editor/okno/podpory/tests/okno_podpor_test.h"
-#include "solver/droga/wyniki.h"
+#include "solver/tests/droga/wyniki.h"
 
 namespace qd6::edytor::test {
 namespace {

@@ -12,7 +12,7 @@
 #include "common/liczby.h"
 
 #include "editor/okno/okno_dane.h"
-#include "editor/okno/rozklad_okna.h"
+#include "editor/okno/obciazenia/rozklad_okna.h"
 #include "editor/okno/podpory/tests/okno_podpor_test.h"
 #include "ui/aplikacja.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/okno/podpory/okno_podpor.h"
+#include "editor/okno/podpory/podpory_okna.h"
 #include "editor/podpory/podpory.h"
 #include "editor/okno/podpory/tests/okno_podpor_test.h"
 #include "ui/canvas_recording.h"

@@ -13,7 +13,7 @@
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/przyklad/rama_przykladowa.h"
 #include "editor/okno/tests/okno_testowe.h"
-#include "editor/okno/podpory/okno_podpor.h"
+#include "editor/okno/podpory/podpory_okna.h"
 #include "ui/canvas_recording.h"
 
 namespace qd6::edytor::test {

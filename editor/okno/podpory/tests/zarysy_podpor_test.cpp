@@ -9,7 +9,7 @@
 #include <set>
 #include <utility>
 
-#include "editor/okno/zarysy_podpor.h"
+#include "editor/okno/podpory/zarysy_podpor.h"
 #include "editor/okno/podpory/tests/okno_podpor_test.h"
 #include "ui/canvas_recording.h"
 

@@ -9,9 +9,9 @@
 #include "editor/okno/edycja/fragmenty_okna.h"
 #include "editor/okno/edycja/tests/okno_portalu.h"
 #include "editor/okno/okno_dane.h"
-#include "editor/okno/okno_obciazen.h"
-#include "editor/okno/panel_obciazen.h"
-#include "common/okno_obrotow.h"
+#include "editor/okno/obciazenia/okno_obciazen.h"
+#include "editor/okno/obciazenia/panel_obciazen.h"
+#include "komunikaty/okno_obrotow.h"
 #include "editor/widocznosc.h"
 #include "ui/aplikacja.h"
 

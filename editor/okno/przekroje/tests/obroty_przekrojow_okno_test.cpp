@@ -8,7 +8,7 @@
 
 #include "editor/okno/podpory/tests/okno_podpor_test.h"
 #include "editor/okno/przekroje/dialogi_przekrojow.h"
-#include "solver/droga/wyniki.h"
+#include "solver/tests/droga/wyniki.h"
 
 namespace qd6::edytor::test {
 namespace {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "editor/okno/edycja/dialogi_edycji.h"
-#include "editor/okno/okno_mas.h"
+#include "editor/okno/obciazenia/masy/okno_mas.h"
 #include "editor/okno/tests/x11/okno_x11.h"
 #include "editor/okno/podpory/dialog_winklera.h"
 

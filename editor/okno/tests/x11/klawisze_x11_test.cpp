@@ -10,7 +10,7 @@
 #include <string>
 #include <thread>
 
-#include "common/okno_obrotow.h"
+#include "komunikaty/okno_obrotow.h"
 #include "editor/edytor.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/edycja/edycja_okna.h"

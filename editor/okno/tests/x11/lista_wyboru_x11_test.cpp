@@ -15,10 +15,10 @@
 #include "editor/geometria.h"
 #include "editor/okno/lista_wyboru.h"
 #include "editor/okno/okno_dane.h"
-#include "editor/okno/panel_obciazen.h"
+#include "editor/okno/obciazenia/panel_obciazen.h"
 #include "editor/okno/widok.h"
 #include "editor/okno/tests/x11/okno_x11.h"
-#include "solver/droga/wyniki.h"
+#include "solver/tests/droga/wyniki.h"
 
 namespace qd6::edytor::test {
 namespace {

@@ -14,7 +14,7 @@
 #include <QApplication>
 #include <QTimer>
 
-#include "common/okno_obrotow.h"
+#include "komunikaty/okno_obrotow.h"
 #include "editor/edytor.h"
 #include "editor/okno/edycja/osie_poziomy.h"
 #include "editor/okno/nowy/podklad_cad_okna.h"

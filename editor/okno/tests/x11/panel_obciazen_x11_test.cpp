@@ -11,8 +11,8 @@
 #include "editor/edytor.h"
 #include "editor/geometria.h"
 #include "editor/okno/okno_dane.h"
-#include "editor/okno/okno_sily.h"
-#include "editor/okno/panel_obciazen.h"
+#include "editor/okno/obciazenia/okno_sily.h"
+#include "editor/okno/obciazenia/panel_obciazen.h"
 #include "editor/okno/widok.h"
 #include "editor/okno/tests/x11/okno_x11.h"
 

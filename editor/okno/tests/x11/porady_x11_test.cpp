@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "editor/okno/okno_formatu.h"
 #include "editor/okno/tests/x11/okno_x11.h"
 #include "editor/porady.h"

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "common/komunikat_formy.h"
+#include "komunikaty/komunikat_formy.h"
 #include "common/rekordy_przekroju.h"
 #include "common/zadanie.h"
 #include "results/czytanie_zadania.h"
@@ -27,7 +27,7 @@
 #include "results/tests/zadanie_testowe.h"
 #include "results/warianty.h"
 #include "results/wyniki.h"
-#include "solver/droga/droga.h"
+#include "solver/tests/droga/droga.h"
 #include "ui/aplikacja.h"
 #include "ui/clipboard.h"
 #include "ui/printer.h"

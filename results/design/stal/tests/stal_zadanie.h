@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "common/komunikat_formy.h"
-#include "common/komunikat_sufler.h"
+#include "komunikaty/komunikat_formy.h"
+#include "komunikaty/komunikat_sufler.h"
 #include "common/liczby.h"
 #include "common/liczby_naglowek.h"
 #include "common/plik_zadania.h"
@@ -32,7 +32,7 @@
 #include "results/sily_pretow.h"
 #include "results/warianty.h"
 #include "results/wyniki.h"
-#include "solver/droga/droga.h"
+#include "solver/tests/droga/droga.h"
 #include "ui/aplikacja.h"
 #include "ui/skrypt.h"
 

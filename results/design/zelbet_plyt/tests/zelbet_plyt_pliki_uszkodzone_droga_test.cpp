@@ -6,7 +6,7 @@
 // number, and no task file changed but the design's own.
 #include <cmath>
 
-#include "common/komunikat_formy.h"
+#include "komunikaty/komunikat_formy.h"
 #include "results/czytanie_zadania.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_dialogi.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_polecenie.h"

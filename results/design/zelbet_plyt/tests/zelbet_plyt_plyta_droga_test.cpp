@@ -7,7 +7,7 @@
 // sum over the elements.
 #include <cmath>
 
-#include "common/komunikat_formy.h"
+#include "komunikaty/komunikat_formy.h"
 #include "results/czytanie_zadania.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_dialogi.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_lista.h"

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "common/komunikat_formy.h"
+#include "komunikaty/komunikat_formy.h"
 #include "common/rekordy_modelu.h"
 #include "common/rekordy_solvera.h"
 #include "results/czytanie_zadania.h"

@@ -16,7 +16,7 @@
 #include "common/rejestr.h"
 #include "common/rekordy_modelu.h"
 #include "results/fragmenty.h"
-#include "results/okno/fragmenty_okna.h"
+#include "results/okno/fragmenty/fragmenty_okna.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/tests/okno_testowe.h"
 #include "results/okno/tests/x11/klik_okna.h"

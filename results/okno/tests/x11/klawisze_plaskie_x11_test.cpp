@@ -14,7 +14,7 @@
 #include "results/czytanie_zadania.h"
 #include "results/stan_plaskich.h"
 #include "results/dialogi/wybor_osi.h"
-#include "results/okno/fragmenty_okna.h"
+#include "results/okno/fragmenty/fragmenty_okna.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/tests/arkusz_stali.h"
 #include "results/okno/tests/x11/klik_okna.h"

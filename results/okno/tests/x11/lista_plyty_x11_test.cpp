@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "results/listy/okno_listy.h"
-#include "results/okno/plaskie_okna.h"
+#include "results/okno/plaskie/plaskie_okna.h"
 #include "results/okno/tests/x11/plyta_w_oknie_x11.h"
 #include "results/okno/tests/x11/wyjscie_listy_x11.h"
 #include "results/tests/plyta_navier.h"

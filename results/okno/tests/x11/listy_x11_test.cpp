@@ -20,7 +20,7 @@
 #include "results/listy/opis_wydruku.h"
 #include "results/listy/odczyt_sil.h"
 #include "results/listy/odczyty.h"
-#include "results/okno/dialog_skladnikow_obwiedni.h"
+#include "results/okno/warianty/dialog_skladnikow_obwiedni.h"
 #include "results/okno/tests/menu_qt.h"
 #include "results/okno/tests/odczyt_sil_zmiennych.h"
 #include "results/okno/tests/wymiarowanie_testowe.h"

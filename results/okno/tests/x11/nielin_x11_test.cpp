@@ -12,7 +12,7 @@
 #include <string>
 #include <thread>
 
-#include "results/okno/dialog_nielin.h"
+#include "results/okno/warianty/dialog_nielin.h"
 #include "results/okno/tests/x11/okno_wynikow_x11.h"
 
 namespace qd6::wyniki::testy {

@@ -10,7 +10,7 @@
 #include <string>
 #include <thread>
 
-#include "results/okno/dialog_przedzialu.h"
+#include "results/okno/plaskie/dialog_przedzialu.h"
 #include "results/okno/tests/x11/plyta_w_oknie_x11.h"
 #include "results/rysunki/powierzchnie_pomocnicze.h"
 #include "ui/qt/tests/x11/serwer_x.h"

@@ -10,8 +10,8 @@
 #include <fstream>
 #include <string>
 
-#include "common/komunikat.h"
-#include "common/komunikat_formy.h"
+#include "komunikaty/komunikat.h"
+#include "komunikaty/komunikat_formy.h"
 #include "common/naglowek_zadania.h"
 #include "solver/przebieg/forma_solvera.h"
 #include "solver/przebieg/tests/pomocnicze.h"

@@ -1,0 +1,67 @@
+// The point forces of the load cases chosen for a punching check by a
+// point force, drawn over the plate while their place is picked.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "common/liczby.h"
+#include "common/obroty.h"
+#include "results/okno/przebicie/przebicie_okna.h"
+#include "results/rysunki/malarze.h"
+#include "results/rysunki/rysunek.h"
+#include "results/widok.h"
+
+namespace qd6::wyniki {
+
+void PrzebicieOkna::RysujSchematySilSkupionych(ui::Canvas& c, int szerokosc, int wysokosc) {
+  Wyniki& w = w_;
+  if (Schematy_.empty()) return;
+  // The forces at the plate's level; a tolerance of 0 still takes the
+  // level itself.
+  const double tol = std::max(static_cast<double>(w.NaglowekZadania.Odchylka), 1e-6);
+  auto schemat = [this](std::int32_t numer) -> const zelbet::WariantSilSkupionych* {
+    const auto s = std::find_if(Schematy_.begin(), Schematy_.end(),
+                                [numer](const zelbet::WariantSilSkupionych& q) { return q.Numer == numer && q.Wybrany; });
+    return s == Schematy_.end() ? nullptr : &*s;
+  };
+  auto punkt = [&w](const SilaPrzebiciaWezla& f) {
+    const std::size_t i = static_cast<std::size_t>(f.Wezel - 1);
+    return f.Wezel > 0 && i < w.Rysunek.PunktyEkranu.size() ? w.Rysunek.PunktyEkranu[i]
+                                                             : PunktNaEkran(w, {f.x, f.y, f.z});
+  };
+  double Fmax = 0;
+  const SilaPrzebiciaWezla* najwieksza = nullptr;
+  for (const SilaPrzebiciaWezla& f : SilySkupione_) {
+    const zelbet::WariantSilSkupionych* s = schemat(f.Schemat);
+    if (!s || std::abs(f.z - PoziomPlyty_) >= tol) continue;
+    const double F = s->Mnoznik * std::abs(f.P);
+    if (F > Fmax) Fmax = F, najwieksza = &f;
+  }
+  if (!(Fmax > 0) || !najwieksza) return;
+  const bool plan = w.NaglowekZadania.RzutPlaski == 3;
+  for (const SilaPrzebiciaWezla& f : SilySkupione_) {
+    if (!schemat(f.Schemat) || std::abs(f.z - PoziomPlyty_) >= tol || !(std::abs(f.P) > ProgSil_)) continue;
+    const ui::TPoint p = punkt(f);
+    UstawPioro(w, c, 3, ui::clRed, ui::psSolid, 8, Kolor(w, KolorGranatowy), 0, Kolor(w, KolorTla), ui::bsSolid);
+    if (plan) {
+      c.MoveTo(p.X - 5, p.Y - 5);
+      c.LineTo(p.X + 5, p.Y + 5);
+      c.MoveTo(p.X - 5, p.Y + 5);
+      c.LineTo(p.X + 5, p.Y - 5);
+      continue;
+    }
+    const int d = Zaokraglij(std::abs(f.P) * 50 / Fmax);
+    c.MoveTo(p.X, p.Y);
+    c.LineTo(p.X, p.Y + d);
+    c.LineTo(p.X - 4, p.Y + d);
+    c.LineTo(p.X, p.Y + d + 15);
+    c.LineTo(p.X + 4, p.Y + d);
+    c.LineTo(p.X, p.Y + d);
+  }
+  w.Rysunek.LinieEtykiety.clear();
+  DodajLinieEtykiety(w, "P=" + FormatujWartosc(w.Liczby, 0, 4, 4, Fmax) + " kN");
+  RysujEtykieteZTlem(w, c, szerokosc, wysokosc, punkt(*najwieksza), true, true, ui::clAqua);
+  w.Rysunek.LinieEtykiety.clear();
+}
+
+}  // namespace qd6::wyniki

@@ -1,0 +1,102 @@
+// The derived analyses of the results window: the dialog of the derived
+// analyses shown with the result buttons off, and the derived task made and
+// taken as the window's task when the dialog is accepted; the button of
+// the derived analyses that opens it.
+#include <string>
+
+#include "platform/pliki.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_pochodne.h"
+#include "results/okno/warianty/dialog_nielin.h"
+#include "results/okno/okno_wynikow.h"
+
+namespace qd6::wyniki {
+
+bool TFormWyniki::WybierzPrzypadekPochodny() {
+  Wyniki& w = w_;
+  TStanRysunku& r = w.Rysunek;
+  UstawDostepPrzyciskow(false);
+  SpeedButtonZakoncz.SetVisible(false);
+  int wynik = ui::mrCancel;
+  DaneZadaniaPochodnego dane;
+  {
+    TFormNielin d(w, [this] { ListaMnoznikow.Click(); },
+                  [this] {
+                    if (ListaSkladowychWariantu) ListaSkladowychWariantu();
+                  });
+    d.SetLeft(w.Sufler.PolozenieDialogu.X);
+    d.SetTop(w.Sufler.PolozenieDialogu.Y);
+    wynik = d.ShowModal();
+    w.Sufler.PolozenieDialogu = {d.Left(), d.Top()};
+    if (wynik == ui::mrOk) dane = d.Zadanie();
+  }
+  r.ZadaniePochodneUtworzone = false;
+  if (wynik != ui::mrOk) {
+    UstawDostepPrzyciskow(true);
+    r.TrybZarysowania = false;
+    return false;
+  }
+  dane.Uwarstwione = r.TrybOsiadania;
+  dane.PorownajUwarstwione = [this](const std::string& cel) { return PorownajZadaniaUwarstwione(cel); };
+  r.ZadaniePochodneUtworzone = NoweZadaniePochodne(w, dane);
+  UstawDostepPrzyciskow(true);
+  if (r.ZadaniePochodneUtworzone) {
+    // The program that takes the task over starts in its folder.
+    if (!w.Folder.empty() && platform::SetCurrentFolder(w.Folder)) KatalogZadania = platform::GetCurrentFolder();
+    NazwaZadania = w.NazwaZadania;
+  }
+  return r.ZadaniePochodneUtworzone;
+}
+
+void TFormWyniki::PodlaczPrzyciskNielin() {
+  SpeedButtonNielin.OnClick = [this](ui::Component*) { SpeedButtonNielinClick(); };
+  WymianaPodloza.OnClick = [this](ui::Component*) { PrzypadekPochodnyZMenu(true); };
+  ObliczeniaNieliniowe.OnClick = [this](ui::Component*) { PrzypadekPochodnyZMenu(false); };
+}
+
+void TFormWyniki::SpeedButtonNielinClick() {
+  TStanRysunku& r = w_.Rysunek;
+  const std::string napis = SpeedButtonNielin.Caption();
+  r.TrybWyjatkowy = r.TrybZarysowania = false;
+  if (napis == "Nielin/Iter") {
+    PunktMenu = Mysz();
+    PopupMenuNielin.Popup(PunktMenu.X, PunktMenu.Y);
+    return;
+  }
+  r.TrybWyjatkowy = napis == "Wyjątkowe";
+  // "Osiadanie" is the settlement on layered subsoil that the menu scope
+  // chose (its mark is set there); "Iteracje" the iterative run of a
+  // cracked plate.
+  r.TrybZarysowania = napis == "Iteracje";
+  const bool wyjatkowe = r.TrybWyjatkowy;
+  const bool nowe = WybierzPrzypadekPochodny();
+  r.TrybWyjatkowy = r.TrybZarysowania = false;
+  if (!nowe) return;
+  if (wyjatkowe) {
+    // The accidental loads are entered in the editor; the kept copy of the
+    // plate reinforcement belongs to the old design.
+    static_cast<void>(w_.Plik("ZBK", 1).Usun());  // a file that is not there is no error here
+    UruchomEdytorModelu();
+  } else {
+    UruchomObliczenia();
+  }
+}
+
+// "Wymiana podłoża" hands the derived task to the editor, which changes the
+// subsoil; "Obliczenia nieliniowe" to the solver. While the subsoil is
+// exchanged the old task's header is not written back; a cancelled dialog
+// gives the mark back as it was, so the task's header is saved as before.
+void TFormWyniki::PrzypadekPochodnyZMenu(bool wymianaPodloza) {
+  TStanRysunku& r = w_.Rysunek;
+  const bool osiadanie = r.TrybOsiadania;
+  r.TrybOsiadania = wymianaPodloza;
+  if (!WybierzPrzypadekPochodny()) {
+    r.TrybOsiadania = osiadanie;
+    return;
+  }
+  if (wymianaPodloza)
+    UruchomEdytorModelu();
+  else
+    UruchomObliczenia();
+}
+
+}  // namespace qd6::wyniki

@@ -1,0 +1,835 @@
+// The variant and envelope buttons of the results window: the variant menu
+// with its added variants (define, list components, delete), the envelope
+// menu with its modes and attribute sets, stepping through variants, and
+// the value kinds.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <set>
+#include <utility>
+
+#include "komunikaty/komunikat_sufler.h"
+#include "common/rekordy_modelu.h"
+#include "common/rekordy_podpor.h"
+#include "common/rodzaj_obliczen.h"
+#include "common/typ_modelu.h"
+#include "results/odswiezanie.h"
+#include "results/warstwy_plaskie.h"
+#include "results/okno/dialogi_widoku.h"
+#include "results/okno/okno_wynikow.h"
+#include "results/grunt/naprezenia_gruntu.h"
+#include "results/kombinacje_en.h"
+#include "results/okno/grunt/grunt_okna.h"
+#include "results/okno/plaskie/plaskie_okna.h"
+#include "results/okno/zelbet/rysy_okna.h"
+#include "results/opis_wariantu.h"
+#include "results/warianty.h"
+#include "results/warianty_dodane.h"
+#include "results/warstwy_plaskie.h"
+#include "results/widok.h"
+#include "results/zestawy_atrybutow.h"
+
+namespace qd6::wyniki {
+
+namespace {
+
+// The number before the first "." of a menu caption ("&" dropped).
+int NumerZPodpisu(const std::string& podpis) {
+  std::string t;
+  for (char c : podpis)
+    if (c != '&') t += c;
+  return std::atoi(t.substr(0, t.find('.')).c_str());
+}
+
+// The shown results go: the next refresh reads them anew.
+void PorzucWyniki(Wyniki& w) {
+  w.PrzemieszczeniaPunktow.clear();
+  w.SilyKoncowPretow.clear();
+  w.SilyPunktowPosrednich.clear();
+  w.ReakcjeWariantu.clear();
+}
+
+bool MaterialRys(const Wyniki& w) {
+  std::vector<TMaterial> mat;
+  static_cast<void>(CzytajPlik(w, w.Plik("MAT", sizeof(TMaterial)), mat));  // its message is shown
+  return std::any_of(mat.begin(), mat.end(), [](const TMaterial& m) { return m.Rodzaj == 13 || m.Rodzaj == 16; });
+}
+
+}  // namespace
+
+void TFormWyniki::OdswiezWariant() {
+  Wyniki& w = w_;
+  PorzucWyniki(w);
+  OpiszWariant();
+  // Under the soil grid the soil values of the new variant are shown.
+  if (w.SiatkaGruntu && Grunt) {
+    if (OdporWezlowWariantu(w)) Grunt->Przelicz();
+    return;
+  }
+  // The element tables of the new variant, then the values of the shown
+  // surface layer from them.
+  if (SprawdzPlikiWynikow(w)) OdswiezWarstwePlaska(w);
+  OdswiezRysunek(w);
+  PaintBoxSzkicPaint();
+  // The envelope's leading component, above the picture's middle.
+  if (const std::string o = OpisSkladowejWyniku(w); !o.empty())
+    NapisNaRysunku(o, ui::clBlue, w.Rysunek.WysokoscRysunku / 2 - 100);
+  // A running animation swings the new shape.
+  if (Animacja && Animacja->Checked()) UruchomAnimacje();
+  OpiszPanelSkladowychPretow();
+}
+
+void TFormWyniki::PokazMenuWariantu() {
+  Wyniki& w = w_;
+  const TNaglowekZadania& h = w.NaglowekZadania;
+  const int B = w.LiczbaBazowych(), A = w.LiczbaDodanych();
+  const bool M = SpeedButtonMenu.Down();
+  PunktMenu = Mysz();
+  w.Rysunek.LegendaObciazen = true;
+  ZakonczTrybWyboru();
+  ModelBezRys(true);
+  // The load cases of an iterative run are not the variants of the linear
+  // menu: they are listed with the linear variants they were made of.
+  if (RodzajObliczen(h) >= RodzajObliczenZadania::DrugiRzad) {
+    WariantZadaniaPochodnego();
+    return;
+  }
+  if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Wariant");
+  if (A == 0 && w.Plik("DOD", 12).Istnieje()) static_cast<void>(UsunPlik(w, w.Plik("DOD", 12)));  // its message is shown
+  w.BiezacyWariant = w.PoprzedniWariant > 0 ? w.PoprzedniWariant : 1;
+  LabelNrWar.SetVisible(B + A > 1);
+  UpDownNrWar.SetVisible(B + A > 1);
+  OdswiezWariant();
+  const int typ = h.TypModelu;
+  SpeedButtonEps.SetVisible(typ != 7 && typ != 8 && typ != 10);
+  // The code of the design loads.
+  const bool kody =
+      LiczbaMaterialow > 0 && RodzajObliczen(h) <= RodzajObliczenZadania::StatykaWielokrotna && typ >= 1 && typ <= 10;
+  WgPNB.SetVisible(kody);
+  WgPNEN.SetVisible(kody);
+  if (!kody || !WgPNEN.Visible()) {
+    WgPNB.SetChecked(true);
+  } else if (!WgPNB.Checked() && !WgPNEN.Checked()) {
+    (w.Menu.UkladOsiEN ? WgPNEN : WgPNB).SetChecked(true);
+  }
+  w.Menu.WgPNB = WgPNB.Checked();
+  w.Menu.WgPNEN = WgPNEN.Checked();
+  // The items by the variant shown.
+  const int v = w.BiezacyWariant;
+  const bool dodany = v > B;
+  const std::int32_t kod = v >= 1 && v <= static_cast<int>(w.AtrybutyWariantow.size()) ? w.AtrybutyWariantow[v - 1] : 0;
+  WyborWariantu.SetVisible(B + A > 1);
+  NumerWar.SetVisible(B + A > 1 && h.AktualnySchemat > 0 && M);
+  NumerWar.SetCaption("Numer wariantu (" + std::to_string(h.AktualnySchemat) + ")..");
+  if (dodany) {
+    ObliczenWar.SetVisible(false);
+    CharakterWar.SetVisible(false);
+    CharakterWar.SetChecked(true);
+    w.Menu.CharakterWar = true;
+    w.Menu.ObliczenWar = false;
+  } else {
+    ObliczenWar.SetVisible(true);
+    CharakterWar.SetVisible(true);
+  }
+  const double dyn = v >= 1 && v <= static_cast<int>(w.MnoznikiDynamiczne.size()) ? w.MnoznikiDynamiczne[v - 1] : 1;
+  WspDynamiczny.SetVisible(ObliczenWar.Checked() && std::fabs(dyn - 1) > 0.001);
+  MnoznikObc.SetVisible(RodzajObliczen(h) <= RodzajObliczenZadania::StatykaWielokrotna && kod != AtrKombinacjaEN);
+  ListaMnoznikow.SetVisible(v > 0);
+  DefinicjaDodanego.SetVisible(RodzajObliczen(h) <= RodzajObliczenZadania::StatykaWielokrotna && M);
+  ListaSkladnikow.SetVisible(A > 0 && M);
+  UsunAllDodane.SetCaption(A == 1 ? "Usuń dodany" : "Usuń wszystkie dod.");
+  UsunAllDodane.SetVisible(A > 0);
+  UsunAktualWar.SetVisible(dodany && kod != AtrKombinacjaEN && M);
+  if (UsunAllDodane.Visible() && UsunAktualWar.Visible() && A == 1) UsunAllDodane.SetVisible(false);
+  // One item per added variant: define it again, or list its components.
+  DefinicjaDodanego.Clear();
+  ListaSkladnikow.Clear();
+  for (int n = B + 1; n <= B + A; ++n) {
+    const std::string nazwa = n - 1 < static_cast<int>(w.NazwyWariantow.size()) ? w.NazwyWariantow[n - 1] : "";
+    const std::string podpis = std::to_string(n - B) + "." + std::to_string(n) + "." + nazwa;
+    ui::MenuItem* d = DefinicjaDodanego.Add("Definicja" + std::to_string(n), podpis);
+    d->OnClick = [this, d](ui::Component*) { WybierzWariantDodany(d); };
+    d->SetEnabled(static_cast<bool>(PokazOknoWariantuDodanego));
+    ui::MenuItem* s = ListaSkladnikow.Add("Skladniki" + std::to_string(n), podpis);
+    s->OnClick = [this, s](ui::Component*) { PokazSkladowe(s); };
+    s->SetEnabled(static_cast<bool>(ListaSkladowychWariantu));
+  }
+  ui::MenuItem* nowy = DefinicjaDodanego.Add(
+      "DefinicjaNowy", std::to_string(A + 1) + "." + std::to_string(B + A + 1) + ".Nowy");
+  nowy->Default = true;
+  nowy->OnClick = [this, nowy](ui::Component*) { WybierzWariantDodany(nowy); };
+  nowy->SetEnabled(static_cast<bool>(PokazOknoWariantuDodanego));
+  PopupMenuWariant.Popup(PunktMenu.X, PunktMenu.Y);
+  // A pick of force courses belongs to the variant it started on.
+  if (w.WarstwyPretow.Wybor.Tryby.LancuchPrzebiegow) SpeedButtonZakoncz.Click();
+}
+
+void TFormWyniki::ModelBezRys(bool przerysuj) {
+  Wyniki& w = w_;
+  if (!w.Warstwa.Rysy) return;
+  w.Rysunek.ModelSam = true;
+  PokazBrzegi.SetChecked(false);
+  w.Rysunek.Pokaz.PokazBrzegi = false;
+  w.ZelbetPlyt.MapaRys.Menu.RysyModelu = false;
+  if (przerysuj) PaintBoxSzkicPaint();
+}
+
+void TFormWyniki::WariantZadaniaPochodnego() {
+  Wyniki& w = w_;
+  // A task run as it was made, not derived from a linear one, has nothing
+  // to show here.
+  PlikZadania deo = w.Plik("DEO", sizeof(TWierszDEO));
+  if (!deo.Istnieje()) return;
+  if (w.LiczbaBazowych() >= 2) {
+    std::vector<TSchematObciazen> war;
+    if (!CzytajPlik(w, w.Plik("WAR", sizeof(TSchematObciazen)), war)) return;
+    PozycjeWarNielin.clear();
+    for (std::size_t i = 0; i < war.size(); ++i) {
+      ui::MenuItem* m = PozycjeWarNielin
+                            .emplace_back(std::make_unique<ui::MenuItem>(&PopupMenuWarNielin,
+                                                                         "WarNielin" + std::to_string(i + 1),
+                                                                         std::to_string(i + 1) + "." + war[i].Nazwa.Tekst()))
+                            .get();
+      m->OnClick = [this, m](ui::Component*) { WybierzWariantZMenu(m); };
+    }
+    PopupMenuWarNielin.Popup(PunktMenu.X, PunktMenu.Y);
+    return;
+  }
+  // One load case: the first record names the linear variant it was made of.
+  TWierszDEO r{};
+  if (!OdczytUdany(w, deo, deo.Czytaj(0, r))) return;
+  w.BiezacyWariant = 1;
+  w.NaglowekZadania.AktualnySchemat = 1;
+  OdswiezWariant();
+  if (ListaWariantuLiniowego) ListaWariantuLiniowego(r.WariantLiniowy);
+}
+
+void TFormWyniki::WybierzWariantZMenu(ui::MenuItem* pozycja) {
+  Wyniki& w = w_;
+  // "n.v.name": the load case n of this task was made of the linear
+  // variant v (the derived task names its load cases so).
+  std::string t = pozycja->Caption();
+  if (const std::size_t a = t.find('&'); a != std::string::npos) t.erase(a, 1);
+  const std::size_t kropka = t.find('.');
+  const int n = std::atoi(t.substr(0, kropka).c_str());
+  std::string reszta = kropka == std::string::npos ? std::string() : t.substr(kropka + 1);
+  reszta = reszta.substr(0, reszta.find('.'));
+  const int liniowy = std::atoi(reszta.c_str());
+  if (n < 1 || n > w.LiczbaWariantow()) return;
+  w.BiezacyWariant = n;
+  w.NaglowekZadania.AktualnySchemat = n;
+  OdswiezWariant();
+  LabelNrWar.SetCaption("[W]Nr:" + std::to_string(n));
+  if (ListaWariantuLiniowego) ListaWariantuLiniowego(liniowy);
+}
+
+void TFormWyniki::WybierzWariantDodany(ui::MenuItem* pozycja) {
+  Wyniki& w = w_;
+  const int B = w.LiczbaBazowych(), A = w.LiczbaDodanych();
+  const int k = NumerZPodpisu(pozycja->Caption());
+  w.DefiniowanyWariant = B + k;
+  const TypModeluZadania typ = w.TypModelu();
+  if (k > A && (typ == TypModeluZadania::Tarcza || typ == TypModeluZadania::Plyta || (typ == TypModeluZadania::Powloka && !w.ElementyPlaskie.empty())) && MaterialRys(w) &&
+      !Komunikat(w_, "PYTANIE", "Wariant do rys definiuj w menu Wymiar", "Kontynuować?", "Tak", "Nie"))
+    return;
+  DefiniujWariantDodany();
+}
+
+void TFormWyniki::PokazSkladowe(ui::MenuItem* pozycja) {
+  Wyniki& w = w_;
+  if (!ListaSkladowychWariantu) return;
+  const int poprzedni = w.BiezacyWariant;
+  w.BiezacyWariant = w.LiczbaBazowych() + NumerZPodpisu(pozycja->Caption());
+  ListaSkladowychWariantu();
+  w.BiezacyWariant = poprzedni;
+}
+
+void TFormWyniki::DefiniujWariantDodany() {
+  Wyniki& w = w_;
+  if (!PokazOknoWariantuDodanego) return;  // the dialog is not installed
+  if (w.Plik("WA1", sizeof(TSchematObciazen)).Istnieje()) {
+    if (!Komunikat(w_, "PYTANIE", "Zestawy atrybutów i mnożników będą usunięte", "Kontynuować?", "Tak", "Nie")) return;
+    UsunZestawyAtrybutow(false);
+  }
+  UstawDostepPrzyciskow(false);
+  const int wynik = PokazOknoWariantuDodanego();
+  UstawDostepPrzyciskow(true);
+  if (wynik != ui::mrOk) return;
+  if (!std::exchange(w.Dialogi.PrzejdzDoReakcji, false)) {
+    OdswiezWariant();
+    return;
+  }
+  // A variant of the permanent cases goes on to its reactions with the
+  // weights of the columns and walls on the supports, and their list.
+  w.Menu.CiezarSlupow = true;
+  ZamknijWynikiWidoku();
+  w.Warstwa.Reakcje = true;
+  w.Menu.PokazReakcje = true;
+  w.Warstwa.ModelUgiety = false;
+  OdswiezWariant();
+  PrzygotujPokazWynikow(w);
+  WyznaczMaksimaWynikow(w);
+  KolorujPrzyciskiWynikow();
+  SpeedButtonReakcje.GetFont().Color = ui::clPurple;
+  PaintBoxSzkicPaint();
+  RozpocznijListe(RodzajListy::Reakcje);
+}
+
+void TFormWyniki::OtworzKombinacjeEN() {
+  Wyniki& w = w_;
+  std::vector<TSchematObciazen> war;
+  static_cast<void>(CzytajPlik(w, w.Plik("WAR", sizeof(TSchematObciazen)), war));  // its message is shown
+  int zmienne = 0, stale = 0;
+  for (const TSchematObciazen& s : war) {
+    zmienne += s.Atrybut == AtrZmienny || s.Atrybut == AtrWarunkowy;
+    stale += s.Atrybut == AtrStaly;
+  }
+  if (stale == 0) {
+    Komunikat(w_, "UWAGA", "Nie ma obciążeń stałych", "", "OK");
+    return;
+  }
+  if (zmienne == 0) {
+    Komunikat(w_, "UWAGA", "Nie ma obciążeń zmiennych", "", "OK");
+    return;
+  }
+  if (zmienne >= 13 && Komunikat(w_, "UWAGA", "Przy tej liczbie obc.zmiennych", "lepiej włączyć Automat EN", "Tak", "Nie"))
+    return;
+  if (!PokazOknoKombinacjiEN) return;  // the dialog is not installed
+  UstawDostepPrzyciskow(false);
+  const int wynik = PokazOknoKombinacjiEN();
+  UstawDostepPrzyciskow(true);
+  if (wynik != ui::mrOk) return;
+  PorzucWyniki(w);
+  SprawdzPlikiWynikow(w);
+  OdswiezWidok(w);
+  OpiszWariant();
+  PaintBoxSzkicPaint();
+  if (w.Plik("ZBO", 632).Istnieje()) {
+    BajtNaglowka(w.NaglowekZadania, OgZbrojenieNieaktualne) = 1;
+    ZapiszNaglowekZadania(w);
+  }
+}
+
+// "Usuń wszystkie dod." / "Usuń dodany" and "Usuń aktualny": the saved
+// attribute sets go with the added variants, so they are asked about first;
+// then the deletion itself is asked about and done.
+void TFormWyniki::UsunDodane(bool wszystkie) {
+  Wyniki& w = w_;
+  const int B = w.LiczbaBazowych(), A = w.LiczbaDodanych();
+  if (A <= 0 || (!wszystkie && w.BiezacyWariant <= B)) return;
+  if (w.Plik("WA1", sizeof(TSchematObciazen)).Istnieje() &&
+      !Komunikat(w_, "PYTANIE", "Zestawy atrybutów i mnożników zostaną usunięte", "Kontynuować?", "Tak", "Nie"))
+    return;
+  std::vector<std::int32_t> lista;
+  if (wszystkie) {
+    if (!Komunikat(w_, "PYTANIE", "Usunąć wszystkie dodane warianty?", "", "Tak", "Nie")) return;
+    // Every record above the base variants, counted over the whole file.
+    std::int64_t rekordy = 0;
+    static_cast<void>(OdczytUdany(w, w.Plik("WAR", sizeof(TSchematObciazen)), w.Plik("WAR", sizeof(TSchematObciazen)).LiczbaRekordow(rekordy)));  // its message is shown
+    for (std::int64_t n = B + 1; n <= rekordy; ++n) lista.push_back(static_cast<std::int32_t>(n));
+    if (lista.empty()) return;
+  } else {
+    const int v = w.BiezacyWariant;
+    TSchematObciazen r{};
+    PlikZadania war = w.Plik("WAR", sizeof(TSchematObciazen));
+    if (!OdczytUdany(w, war, war.Czytaj(v - 1, r))) return;
+    if (!Komunikat(w_, "PYTANIE", "Usunąć wariant dodany (" + std::to_string(v) + "/" + std::to_string(v - B) + ")",
+                   r.Nazwa.Tekst(), "Tak", "Nie"))
+      return;
+    lista.push_back(v);
+  }
+  if (w_.Sufler.PokazSuflera)
+    PokazOpisHasla(w_.Sufler, 1, static_cast<int>(lista.size()) >= A ? "Wariant dodany/Usuń wszystkie" : "Wariant dodany/Usuń aktualny");
+  // The question was asked here; the deletion of some variants asks its own.
+  if (!UsunWariantyDodane(w, lista, false, false)) return;
+  OdswiezWariant();
+}
+
+// "Usuń kombinacje": every added variant made by an EN combination goes,
+// with its records in the files naming variants; the variants after it
+// move down and the records of those files follow them, so an ordinary
+// added variant keeps its own components. The descriptions go too.
+void TFormWyniki::UsunKombinacjeEN() {
+  Wyniki& w = w_;
+  if (Komunikat(w_, "PYTANIE", "Czy usunąć wszystkie kombinacje wg EN?", "", "Nie", "Tak")) return;
+  std::vector<TSchematObciazen> war;
+  if (!CzytajPlik(w, w.Plik("WAR", sizeof(TSchematObciazen)), war)) return;
+  const int B = std::max(0, w.LiczbaBazowych());
+  std::set<std::int32_t> kombinacje;
+  for (std::size_t i = static_cast<std::size_t>(B); i < war.size(); ++i)
+    if (war[i].Atrybut == AtrKombinacjaEN) kombinacje.insert(static_cast<std::int32_t>(i + 1));
+  if (!kombinacje.empty()) static_cast<void>(wyniki::UsunKombinacje(w, kombinacje));  // its messages are shown
+  PlikZadania den = w.Plik("DEN", sizeof(TKombinacjaEN));
+  if (den.Istnieje()) static_cast<void>(ZapisUdany(w, den, den.Usun()));  // its message is shown
+  UsunKombinacje.SetVisible(false);
+  if (w.BiezacyWariant > w.LiczbaWariantow()) w.BiezacyWariant = std::min(1, w.LiczbaWariantow());
+  ZnakiRadiowe();
+  OdswiezWariant();
+}
+
+void TFormWyniki::UstawWiodaca(int bajt, std::uint8_t skladowa, ui::MenuItem* pozycja) {
+  Wyniki& w = w_;
+  if (pozycja) pozycja->SetChecked(true);
+  BajtNaglowka(w.NaglowekZadania, bajt) = skladowa;
+  w.BiezacyWariant = 1;
+  UzupelnijMnoznikiEN(w);
+  OdswiezWariant();
+}
+
+// The three "Wiodąca" submenus: of displacements (their items check
+// nothing), of bar forces and of reactions. The space-frame shear and
+// bending items follow the EN numbering of the local axes; "Wg T" and
+// "Wg Mg" of the plane models lead by the components their "T" and "Mg"
+// show (2 and 6), which is where those models keep their shear and moment:
+// leading by the other number would lead by a component that is always 0.
+void TFormWyniki::WiazWiodace() {
+  const std::pair<ui::MenuItem*, std::uint8_t> ugiecia[] = {{&OsobnoUg, 0}, {&WgX, 1}, {&WgY, 2}, {&WgZ, 3}};
+  for (const auto& [m, k] : ugiecia)
+    m->OnClick = [this, k = k](ui::Component*) {
+      PokazOpisHasla(w_.Sufler, 1, "Ugięcia/Obwiednia/Wiodąca");
+      UstawWiodaca(OgWiodacaPrzemieszczen, k, nullptr);
+    };
+  for (ui::MenuItem* m : {&OsobnoObw, &OsiowaObw, &TnacaObw, &TnacaYObw, &TnacaZObw, &SkrecaObw, &ZginaObw, &ZginaYObw,
+                          &ZginaZObw}) {
+    m->SetRadioItem(true);
+    m->OnClick = [this, m](ui::Component*) {
+      const bool E = w_.Menu.UkladOsiEN;
+      std::uint8_t k = 0;
+      if (m == &OsiowaObw) k = 1;
+      if (m == &TnacaObw) k = 2;
+      if (m == &TnacaYObw) k = E ? 3 : 2;
+      if (m == &TnacaZObw) k = E ? 2 : 3;
+      if (m == &SkrecaObw) k = 4;
+      if (m == &ZginaObw) k = 6;
+      if (m == &ZginaYObw) k = E ? 6 : 5;
+      if (m == &ZginaZObw) k = E ? 5 : 6;
+      UstawWiodaca(OgWiodacaSilPretow, k, m);
+    };
+  }
+  // The list options of the bar-force menu: "Pełna lista" sets the full
+  // list of the read-out options, "War.zmienne" clears it (the variants of
+  // the envelope's extremes are listed instead); the menu opens again.
+  PelnaListaSW.OnClick = [this](ui::Component*) {
+    PanelSklad.SetVisible(false);
+    PelnaListaSW.SetChecked(!PelnaListaSW.Checked());
+    w_.Listy.OpcjeOdczytuSil.Pole(14) = PelnaListaSW.Checked() ? 1 : 0;
+    PopupMenuSilyWew.Popup(PunktMenu.X, PunktMenu.Y);
+  };
+  NumZmienneSW.OnClick = [this](ui::Component*) {
+    PanelSklad.SetVisible(false);
+    NumZmienneSW.SetChecked(!NumZmienneSW.Checked());
+    w_.Listy.OpcjeOdczytuSil.Pole(14) = NumZmienneSW.Checked() ? 0 : 1;
+    PopupMenuSilyWew.Popup(PunktMenu.X, PunktMenu.Y);
+  };
+  // The bar-stress menu: "Pełna lista" sets the full list of the stress
+  // read-out options and marks them as set; "War.zmienne" only toggles.
+  PelnaListaSB.OnClick = [this](ui::Component*) {
+    PanelSklad.SetVisible(false);
+    PelnaListaSB.SetChecked(!PelnaListaSB.Checked());
+    TOpcjeOdczytu& o = w_.Listy.OpcjeOdczytuNaprezenPretow;
+    o.Pole(14) = PelnaListaSB.Checked() ? 1 : 0;
+    o.Pole(1) = 1;
+    PopupMenuSigmaB.Popup(PunktMenu.X, PunktMenu.Y);
+  };
+  NumZmienneSB.OnClick = [this](ui::Component*) {
+    PanelSklad.SetVisible(false);
+    NumZmienneSB.SetChecked(!NumZmienneSB.Checked());
+    PopupMenuSigmaB.Popup(PunktMenu.X, PunktMenu.Y);
+  };
+  ui::MenuItem* reakcje[] = {&OsobnoRea, &RXObw, &RYObw, &RZObw, &MuXObw, &MuYObw, &MuZObw};
+  for (std::uint8_t k = 0; k < 7; ++k) {
+    ui::MenuItem* m = reakcje[k];
+    m->SetRadioItem(true);
+    m->OnClick = [this, m, k](ui::Component*) { UstawWiodaca(OgWiodacaReakcji, k, m); };
+  }
+}
+
+// ----------------------------------------------------------- envelopes
+
+void TFormWyniki::ZnakiRadiowe() {
+  const UstawieniaWynikow& m = w_.Menu;
+  RazemObw.SetChecked(m.RazemObw);
+  MinObw.SetChecked(m.MinObw);
+  MaxObw.SetChecked(m.MaxObw);
+  CharakterObw.SetChecked(m.CharakterObw);
+  ObliczenObw.SetChecked(m.ObliczenObw);
+  AutomatEN.SetChecked(m.AutomatEN);
+  WyborKombEN.SetChecked(m.WyborKombEN);
+  SumujObw.SetChecked(m.SumujObw);
+  WyborObw.SetChecked(m.WyborObw);
+}
+
+void TFormWyniki::PokazMenuObwiedni() {
+  Wyniki& w = w_;
+  UstawieniaWynikow& m = w.Menu;
+  TNaglowekZadania& h = w.NaglowekZadania;
+  PunktMenu = Mysz();
+  ZakonczTrybWyboru();
+  ModelBezRys(false);
+  if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Obwiednia");
+  const int V = std::min<int>(w.LiczbaWariantow(), static_cast<int>(w.AtrybutyWariantow.size()));
+  auto plus = [&](int i) { return i < static_cast<int>(w.MnoznikiDodatnie.size()) ? w.MnoznikiDodatnie[i] : 1.0; };
+  auto minus = [&](int i) { return i < static_cast<int>(w.MnoznikiUjemne.size()) ? w.MnoznikiUjemne[i] : 1.0; };
+  int P = 0;
+  bool R = false, U = true, zmienne = false;
+  for (int i = 0; i < V; ++i) {
+    const std::int32_t kod = w.AtrybutyWariantow[i];
+    P += kod == 1;
+    if (std::abs(kod) >= 2) zmienne = true;
+    if (std::abs(kod) >= 2 && plus(i) != minus(i)) R = true;
+    if (kod != 0 && (plus(i) != 1.0 || minus(i) != 1.0)) U = false;
+  }
+  // Unequal (+) and (-) multipliers of variable variants: asked once a run.
+  if (R && !PytanieMnoznikiZadane) {
+    PytanieMnoznikiZadane = true;
+    if (Komunikat(w_, "PYTANIE", "Różne mnożniki (+) i (-) obc.zmiennych.", "Zmienić na takie same?", "Tak", "Nie")) {
+      std::vector<TSchematObciazen> war;
+      PlikZadania plik = w.Plik("WAR", sizeof(TSchematObciazen));
+      if (plik.CzytajWszystkie(war) == StanPliku::Ok) {
+        for (std::size_t i = 0; i < war.size(); ++i)
+          if (war[i].Atrybut > 1 && war[i].Mnoznik[0] != war[i].Mnoznik[1]) {
+            war[i].Mnoznik[1] = war[i].Mnoznik[0];
+            if (i < w.MnoznikiUjemne.size() && i < w.MnoznikiDodatnie.size()) w.MnoznikiUjemne[i] = w.MnoznikiDodatnie[i];
+          }
+        static_cast<void>(ZapisUdany(w, plik, plik.ZapiszWszystkie(war)));  // its message is shown
+      }
+    }
+  }
+  w.Warstwa.ModelUgiety = w.Warstwa.Ugiecia;
+  if (w.BiezacyWariant > 0) w.PoprzedniWariant = w.BiezacyWariant;
+  w.BiezacyWariant = 0;
+  if (w.Warstwa.Odksztalcenia) w.Warstwa.NaprezeniaPowierzchni = true;
+  SpeedButtonEps.SetVisible(false);
+  RazemObw.SetVisible(!(w.Warstwa.SilyPretow && KolorySW.Checked()));
+  if (!RazemObw.Visible() && m.RazemObw) m.RazemObw = false, m.MinObw = true;
+  const RodzajObliczenZadania rodzaj = RodzajObliczen(h);
+  if (rodzaj > RodzajObliczenZadania::StatykaWielokrotna || h.RodzajPodloza == 1)
+    m.WyborObw = true, m.SumujObw = m.AutomatEN = m.WyborKombEN = false;
+  const std::uint8_t tryb = BajtNaglowka(h, OgTrybObwiedni);
+  auto tryby = [&m](bool a, bool k, bool s, bool wy) {
+    m.AutomatEN = a;
+    m.WyborKombEN = k;
+    m.SumujObw = s;
+    m.WyborObw = wy;
+  };
+  const bool aen = w.Plik("AEN", 32).Istnieje(), den = w.Plik("DEN", 1).Istnieje();
+  if (tryb >= 1 && tryb <= 4) {
+    tryby(tryb == 1, tryb == 2, tryb == 3, tryb == 4);
+    if (tryb == 2) w.AtrybutWyboru = AtrKombinacjaEN;
+  } else if (rodzaj <= RodzajObliczenZadania::StatykaWielokrotna) {
+    const int typ = h.TypModelu;
+    const bool enModel = (typ >= 1 && typ <= 6) || typ == 8 || typ == 9 ||
+                         (typ == 10 && ((!w.ElementyPretowe.empty() && m.UkladOsiEN) || !w.ElementyPlaskie.empty()));
+    if (enModel && (aen || den)) {
+      tryby(aen, !aen, false, false);
+      if (!aen) w.AtrybutWyboru = AtrKombinacjaEN;
+    } else {
+      tryby(false, false, zmienne, !zmienne);
+    }
+  }
+  SumujObw.SetVisible(rodzaj <= RodzajObliczenZadania::StatykaWielokrotna);
+  WyborObw.SetVisible((SumujObw.Visible() && P > 1) || tryb == 4);
+  CharakterObw.SetVisible(!((U && !m.AutomatEN) || rodzaj > RodzajObliczenZadania::StatykaWielokrotna));
+  ObliczenObw.SetVisible(CharakterObw.Visible());
+  if ((LiczbaMaterialow == 0 && LiczbaPrzekrojow == 0) || rodzaj > RodzajObliczenZadania::DrugiRzad) {
+    AutomatEN.SetVisible(false);
+    WyborKombEN.SetVisible(false);
+  } else {
+    WyborKombEN.SetVisible(rodzaj <= RodzajObliczenZadania::StatykaWielokrotna && den);
+    AutomatEN.SetVisible(TypModelu(h) >= TypModeluZadania::OsiowaSymetria ||
+                         rodzaj <= RodzajObliczenZadania::StatykaWielokrotna);
+  }
+  const bool M = SpeedButtonMenu.Down();
+  WspJednoczesnosci.SetVisible(m.SumujObw && rodzaj < RodzajObliczenZadania::SkurczPlyty && M);
+  WspJednoczesnosci.SetChecked(BajtNaglowka(h, OgFlagaJednoczesnosci) != 0);
+  AtrybutyObw.SetVisible(false);
+  ZestawAtryb.SetVisible(rodzaj <= RodzajObliczenZadania::StatykaWielokrotna &&
+                         w.Plik("WA1", sizeof(TSchematObciazen)).Istnieje() && M);
+  if (ZestawAtryb.Visible()) {
+    ZestawAtryb.Clear();
+    const auto podpisy = PodpisyZestawow(w);
+    const int biezacy = BajtNaglowka(h, OgZestawAtrybutow);
+    for (std::size_t i = 0; i < podpisy.size(); ++i) {
+      ui::MenuItem* z = ZestawAtryb.Add("Zestaw" + std::to_string(i), podpisy[i]);
+      z->SetRadioItem(true);
+      z->SetGroupIndex(1);
+      z->OnClick = [this, z](ui::Component*) { WybierzZestawAtrybutow(z); };
+      const int n = i == 0 ? 0 : NumerZPodpisu(podpisy[i]);
+      if (n == biezacy) {
+        z->SetChecked(true);
+        if (n > 0) NazwaZestawu = podpisy[i];
+      }
+    }
+  }
+  KombinacjeEN.SetChecked(den);
+  UsunKombinacje.SetVisible(den);
+  OpiszWariant();
+  UsunZestawy.SetVisible(ZestawAtryb.Visible());
+  bool zmienneBazowe = false;
+  for (int i = 0; i < std::min(V, w.LiczbaBazowych()); ++i) zmienneBazowe = zmienneBazowe || std::abs(w.AtrybutyWariantow[i]) >= 2;
+  ObcNaDol.SetVisible(zmienneBazowe && !m.BezStalych);
+  if (m.SumujObw) SprawdzTrybObwiedni(w);
+  KombinacjeEN.SetVisible(zmienne && AutomatEN.Visible());
+  ZnakiRadiowe();
+  PorzucWyniki(w);
+  SprawdzPlikiWynikow(w);
+  OdswiezWarstwePlaska(w);
+  OdswiezRysunek(w);
+  PaintBoxSzkicPaint();
+  if (Animacja && Animacja->Checked()) UruchomAnimacje();
+  PopupMenuObwiednia.Popup(PunktMenu.X, PunktMenu.Y);
+  if (w.WarstwyPretow.Wybor.Tryby.LancuchPrzebiegow) SpeedButtonZakoncz.Click();
+}
+
+void TFormWyniki::WybierzZestawAtrybutow(ui::MenuItem* pozycja) {
+  Wyniki& w = w_;
+  std::string podpis;
+  for (char c : pozycja->Caption())
+    if (c != '&') podpis += c;
+  NazwaZestawu = podpis;
+  const int n = podpis == "Bazowy" ? 0 : NumerZPodpisu(podpis);
+  if (!WybierzZestaw(w, n, WgPNEN.Checked() || AutomatEN.Checked())) return;
+  PorzucWyniki(w);
+  CzytajAtrybutyWariantow(w);
+  ZapiszNaglowekZadania(w);
+  if (w.BiezacyWariant == 0) w.BiezacyWariant = w.PoprzedniWariant > 0 ? w.PoprzedniWariant : 1;
+  BajtNaglowka(w.NaglowekZadania, OgZbrojenieNieaktualne) = 1;
+  UzupelnijMnoznikiEN(w);
+  OdswiezWariant();
+}
+
+bool TFormWyniki::UsunZestawyAtrybutow(bool pytaj) {
+  Wyniki& w = w_;
+  if (pytaj && !Komunikat(w_, "PYTANIE", "Usunąć wszystkie zestawy i przyjąć Bazowy?", "", "Tak", "Nie")) return false;
+  wyniki::UsunZestawy(w);
+  CzytajAtrybutyWariantow(w);
+  ZapiszNaglowekZadania(w);
+  PorzucWyniki(w);
+  UzupelnijMnoznikiEN(w);
+  return true;
+}
+
+// The variant stepper: the envelope's presentations or the shown variant,
+// wrapped at both ends.
+void TFormWyniki::UpDownNrWarClick(ui::UDBtnType przycisk) {
+  Wyniki& w = w_;
+  UstawieniaWynikow& m = w.Menu;
+  const int krok = przycisk == ui::btNext ? 1 : -1;
+  w.Rysunek.LegendaObciazen = true;
+  // The crack layer of a plate or shell steps through its crack variants.
+  if (Powierzchnie && Powierzchnie->Rysy && Powierzchnie->Rysy->KrokWariantuRys(krok)) return;
+  // The subgrade layer's range of values belonged to the variant left.
+  if (w.Warstwa.Podloze) w.Rysunek.ZakresPokazany[0] = -1e20;
+  w.Rysunek.BezOdebranychStopni = !w.Plik("WIE", sizeof(TZwolnienieStopni)).Istnieje();
+  if (w.BiezacyWariant <= 0) {
+    if ((w.Warstwa.Ugiecia && w.WarstwyPretow.Pokaz.WidokUgiec) || w.Warstwa.Reakcje) {
+      // The deformed shape and the reactions cycle through their three
+      // presentations.
+      const int k = m.MaxObw ? 2 : m.MinObw ? 1 : 0;
+      const int n = (k + krok + 3) % 3;
+      m.RazemObw = n == 0;
+      m.MinObw = n == 1;
+      m.MaxObw = n == 2;
+    } else {
+      // Every other layer shows one extreme at a time: the arrows swap them.
+      const bool min = !m.MinObw;
+      m.RazemObw = false;
+      m.MinObw = min;
+      m.MaxObw = !min;
+    }
+    ZnakiRadiowe();
+    UzupelnijMnoznikiEN(w);
+  } else {
+    const int V = m.Statyka ? w.LiczbaWariantow() : std::max<int>(1, w.NaglowekZadania.LiczbaCzestosci);
+    if (V < 1) return;
+    int v = w.BiezacyWariant + krok;
+    if (v < 1) v = V;
+    if (v > V) v = 1;
+    w.BiezacyWariant = v;
+    if (m.Statyka) w.NaglowekZadania.AktualnySchemat = v;
+  }
+  OdswiezWariant();
+  // A running pick of force courses belongs to the variant it started on.
+  if (w.WarstwyPretow.Wybor.Tryby.LancuchPrzebiegow) SpeedButtonZakoncz.Click();
+}
+
+void TFormWyniki::ZmienRodzajWartosci(ui::MenuItem& pozycja) {
+  UstawieniaWynikow& m = w_.Menu;
+  pozycja.SetChecked(true);
+  m.CharakterWar = CharakterWar.Checked();
+  m.ObliczenWar = ObliczenWar.Checked();
+  m.CharakterObw = CharakterObw.Checked();
+  m.ObliczenObw = ObliczenObw.Checked();
+  m.WgPNB = WgPNB.Checked();
+  m.WgPNEN = WgPNEN.Checked();
+  if (&pozycja == &CharakterWar || &pozycja == &ObliczenWar) w_.Rysunek.LegendaObciazen = true;
+  if (&pozycja == &CharakterObw || &pozycja == &ObliczenObw) {
+    // The envelope's value kind reaches the automatic EN rule through the
+    // factors in memory (all 1.0 while "Charakterystyczne" is ticked): they
+    // are filled again and the results read anew as the envelope.
+    Wyniki& w = w_;
+    w.Rysunek.LegendaObciazen = true;
+    w.BiezacyWariant = 1;
+    UzupelnijMnoznikiEN(w);
+  }
+  OdswiezWariant();
+}
+
+// "Wg PN-B" and "Wg PN-EN" of the variant menu: the code is kept in the
+// task header for the next run, and the store is read again, since under
+// PN-EN the PN-B multipliers left at 1.0 stand for the EN load factors and
+// under PN-B they are the task's own again; the results go with them. The
+// menu opens again for the next choice.
+void TFormWyniki::WybierzKodWariantow(ui::MenuItem& pozycja) {
+  Wyniki& w = w_;
+  HasloPozycjiWariantu(pozycja);
+  pozycja.SetChecked(true);
+  w.Menu.WgPNB = WgPNB.Checked();
+  w.Menu.WgPNEN = WgPNEN.Checked();
+  BajtNaglowka(w.NaglowekZadania, OgKodWariantow) = w.Menu.WgPNEN ? 2 : 1;
+  ZapiszNaglowekZadania(w);
+  CzytajAtrybutyWariantow(w);
+  w.Rysunek.WektorKorekty = {0, 0, 0};
+  w.Rysunek.LegendaObciazen = true;
+  if (w.BiezacyWariant == 0) {
+    w.BiezacyWariant = 1;
+    UzupelnijMnoznikiEN(w);
+  }
+  OdswiezWariant();
+  PopupMenuWariant.Popup(PunktMenu.X, PunktMenu.Y);
+}
+
+void TFormWyniki::ZmienTrybObwiedni(ui::MenuItem& pozycja) {
+  Wyniki& w = w_;
+  UstawieniaWynikow& m = w.Menu;
+  if (&pozycja == &WyborKombEN) {
+    // The choice among the EN combinations needs both formulas, 6.10a and
+    // 6.10b: at least two variants made by a combination.
+    const long kombinacje = std::count(w.AtrybutyWariantow.begin(), w.AtrybutyWariantow.end(), AtrKombinacjaEN);
+    if (kombinacje < 2) {
+      Komunikat(w_, "UWAGA", "Za mało kombinacji wg EN", "Musi być wzór 6.10a i 6.10b", "OK");
+      ZnakiRadiowe();
+      return;
+    }
+    // The combinations carry their factors: the envelope takes them as
+    // characteristic values.
+    CharakterObw.SetChecked(true);
+    m.CharakterObw = true;
+    m.ObliczenObw = false;
+  }
+  pozycja.SetChecked(true);
+  m.AutomatEN = AutomatEN.Checked();
+  m.WyborKombEN = WyborKombEN.Checked();
+  m.SumujObw = SumujObw.Checked();
+  m.WyborObw = WyborObw.Checked();
+  w.AtrybutWyboru = m.WyborKombEN ? AtrKombinacjaEN : AtrStaly;
+  BajtNaglowka(w.NaglowekZadania, OgTrybObwiedni) =
+      m.AutomatEN ? ObwAutomatEN : m.WyborKombEN ? ObwWyborKombEN : m.SumujObw ? ObwSumowanie : ObwWyborStalych;
+  if (m.SumujObw || m.WyborObw) {
+    // The variants combined with their own factors: deflections in
+    // characteristic values where the menu offers them, else design values.
+    ZmienRodzajWartosci(w.Warstwa.Ugiecia && CharakterObw.Visible() ? CharakterObw : ObliczenObw);
+    if (m.SumujObw) {
+      std::vector<TSchematObciazen> war;
+      if (CzytajPlik(w, w.Plik("WAR", sizeof(TSchematObciazen)), war))
+        for (std::size_t i = 0; i < war.size() && i < w.AtrybutyWariantow.size(); ++i)
+          w.AtrybutyWariantow[i] = war[i].Atrybut;
+    }
+    ZapiszNaglowekZadania(w);
+    w.BiezacyWariant = 1;
+    SprawdzTrybObwiedni(w);
+    UzupelnijMnoznikiEN(w);
+  } else {
+    // The EN modes: the header written, the envelope made again by the
+    // new rule from the first variant's factors on.
+    ZapiszNaglowekZadania(w);
+    w.BiezacyWariant = 1;
+    UzupelnijMnoznikiEN(w);
+  }
+  OdswiezWariant();
+}
+
+void TFormWyniki::WspJednoczesnosciClick() {
+  Wyniki& w = w_;
+  HasloPozycjiWariantu(WspJednoczesnosci);
+  WspJednoczesnosci.SetChecked(!WspJednoczesnosci.Checked());
+  w.Menu.WspJednoczesnosci = WspJednoczesnosci.Checked();
+  BajtNaglowka(w.NaglowekZadania, OgFlagaJednoczesnosci) = w.Menu.WspJednoczesnosci ? 1 : 0;
+  ZapiszNaglowekZadania(w);
+  w.PrzemieszczeniaPunktow.clear();
+  w.BiezacyWariant = 1;
+  UzupelnijMnoznikiEN(w);
+  OdswiezWariant();
+}
+
+// "Drugie pręty" of the bar-force and the bar-stress menus: the second
+// bars of the doubled entries instead of the first (their share of the
+// entry's forces by stiffness), the two items ticked alike; the forces in
+// memory belonged to the other bars.
+void TFormWyniki::SpeedButtonPodwClick() {
+  Wyniki& w = w_;
+  // The button switches what its caption names: the plane elements also
+  // without "tylko Powłoki" when they are what it shows (a plate has no
+  // second bars to switch).
+  const bool powloki = SpeedButtonPodw.Caption().find("powłoki") != std::string::npos;
+  if (!w.Plaskie.Menu.TylkoPlaskie && !powloki) {
+    DrugiePretyClick(DrugieSW);
+    if (w.Warstwa.KlasyStali || w.Warstwa.Drewno) WymiarujWybrane();
+    return;
+  }
+  if (!Powierzchnie) return;
+  PowierzchnieOkna& P = *Powierzchnie;
+  ui::MenuItem* d = w.Warstwa.MomentyPlyt           ? P.Mom.Pozycja("DrugieMom")
+                    : w.Warstwa.SilyTarczowe        ? P.Tar.Pozycja("DrugieTar")
+                    : w.Warstwa.NaprezeniaPowierzchni ? P.Sig.Pozycja("DrugieSigma")
+                                                      : nullptr;
+  if (d) d->Click();
+}
+
+void TFormWyniki::DrugiePretyClick(const ui::MenuItem& pozycja) {
+  Wyniki& w = w_;
+  const bool drugie = !pozycja.Checked();
+  DrugieSW.SetChecked(drugie);
+  DrugieSigB.SetChecked(drugie);
+  w.Menu.DrugiePrety = drugie;
+  w.SilyKoncowPretow.clear();
+  w.SilyPunktowPosrednich.clear();
+  SprawdzPlikiWynikow(w);
+  PaintBoxSzkicPaint();
+}
+
+void TFormWyniki::HasloPozycjiWariantu(const ui::MenuItem& pozycja) {
+  if (!w_.Sufler.PokazSuflera) return;
+  const std::pair<const ui::MenuItem*, const char*> hasla[] = {
+      {&ObliczenWar, "Wariant/Obliczeniowe"},
+      {&CharakterWar, "Wariant/Charakterystyczne"},
+      {&ObliczenObw, "Obwiednia/Obliczeniowe"},
+      {&CharakterObw, "Obwiednia/Charakterystyczne"},
+      {&RazemObw, "Obwiednia/Razem"},
+      {&MinObw, "Obwiednia/Minimum"},
+      {&MaxObw, "Obwiednia/Maksimum"},
+      {&SumujObw, "Obwiednia/Sumowanie"},
+      {&WyborObw, "Obwiednia/Wybór ze stałych"},
+      {&WyborKombEN, "Obwiednia/Wybór z kombinacji EN"},
+      {&WspJednoczesnosci, "Obwiednia/Wsp.jednoczesności"}};
+  for (const auto& [m, haslo] : hasla)
+    if (m == &pozycja) PokazOpisHasla(w_.Sufler, 1, haslo);
+}
+
+void TFormWyniki::ZmienKsztaltObwiedni(ui::MenuItem& pozycja) {
+  pozycja.SetChecked(true);
+  UstawieniaWynikow& m = w_.Menu;
+  m.RazemObw = RazemObw.Checked();
+  m.MinObw = MinObw.Checked();
+  m.MaxObw = MaxObw.Checked();
+  // The extreme shown is an envelope of its own: the mode is checked again
+  // against the variants' attributes and the factors filled anew.
+  Wyniki& w = w_;
+  SprawdzTrybObwiedni(w);
+  ZnakiRadiowe();
+  w.PrzemieszczeniaPunktow.clear();
+  UzupelnijMnoznikiEN(w);
+  OdswiezWariant();
+}
+
+}  // namespace qd6::wyniki

@@ -1,0 +1,243 @@
+// "Nowe miejsce" of the EN design of RC bars: the segment picked between
+// two nodes of bars not yet in a place becomes a design place (the run of
+// its bars, its chain, supports and crossing members).
+#include <algorithm>
+#include <array>
+#include <set>
+
+#include "common/miejsca_zbrojenia.h"
+#include "results/czytanie_zadania.h"
+#include "results/listy/otwieracze.h"
+#include "komunikaty/komunikat_sufler.h"
+#include "common/zadanie.h"
+#include "results/okno/okno_wynikow.h"
+#include "results/okno/zelbet/dane_zelbet_preta.h"
+#include "results/okno/zelbet/dialog_otulin.h"
+#include "results/okno/zelbet/opis_miejsca.h"
+#include "common/rodzaj_obliczen.h"
+#include "results/dialogi/lista_atrybutow.h"
+#include "results/dialogi/stan_uzytkowalnosci.h"
+#include "results/listy/listy_kombinacji.h"
+#include "results/przebiegi.h"
+#include "results/projekt_miejsca.h"
+#include "results/warianty.h"
+
+namespace qd6::wyniki {
+
+void TFormWyniki::NoweMiejscePreta() {
+  Wyniki& w = w_;
+  // The bars already in a place are not offered.
+  std::vector<TPretMiejsca> zbe;
+  const PlikZadania plik = w.Plik("ZBE", sizeof(TPretMiejsca));
+  if (plik.Istnieje() && !CzytajPlik(w, plik, zbe)) return;
+  std::set<std::int32_t> wMiejscach;
+  for (const TPretMiejsca& r : zbe)
+    if (r.Miejsce > 0) wMiejscach.insert(r.Pret);
+  // The end nodes of the bars that can still be designed are marked.
+  std::vector<std::uint8_t> prety(w.ElementyPretowe.size(), 0), wezly(w.WspolrzedneWezlow.size(), 0);
+  bool sa = false;
+  for (std::int32_t n = 1; n <= static_cast<std::int32_t>(w.ElementyPretowe.size()); ++n) {
+    const TPret& p = w.ElementyPretowe[static_cast<std::size_t>(n - 1)];
+    if (!PretWidoczny(w, n) || p.Wezel1 <= 0 || wMiejscach.count(n)) continue;
+    sa = true;
+    prety[static_cast<std::size_t>(n - 1)] = 1;
+    for (std::int32_t k : {p.Wezel1, p.Wezel2})
+      if (k >= 1 && static_cast<std::size_t>(k) <= wezly.size()) wezly[static_cast<std::size_t>(k - 1)] = 1;
+  }
+  if (!sa) {
+    Komunikat(w_, "INFORMACJA", "Brak prętów do wymiarowania");
+    return;
+  }
+  ZacznijWyborWymiarowania(WyborWymiarowania::MiejscePreta, "Wybierz miejsce");
+  MenuWym.WezlyMiejsca.clear();
+  w.Rysunek.Metoda = MetodaWyboru::Odcinek;
+  w.Rysunek.IkonyPretow = std::move(prety);
+  w.Rysunek.IkonyWezlow = std::move(wezly);
+  PokazWyborOdcinkiem();
+}
+
+void TFormWyniki::PokazWyborOdcinkiem() {
+  // A place is picked along a segment: that tool with its tolerance, and
+  // the end of the pick.
+  PokazMenuWyboru(false);
+  for (ui::MenuItem* i : {&OdcinekWybor, &OdchylkaWybor, &ZakonczWybor}) i->SetVisible(true);
+  SpeedButtonZakoncz.SetVisible(true);
+  OdcinekWybor.SetChecked(true);
+  OknoWybor.SetChecked(false);
+  PaintBoxSzkicPaint();
+}
+
+bool TFormWyniki::OpisMiejscaPreta() {
+  Wyniki& w = w_;
+  TMiejscePreta& m = MenuWym.Miejsce;
+  // Without supports or crossing members there is nothing to describe.
+  if (m.Podpory.empty()) return true;
+  std::vector<TRekordPrzekrojuPlik> przekroj;
+  const std::int32_t nr = m.Rekord.NumerOpisu;
+  (void)PlikZadania((w.Folder.empty() ? std::string() : w.Folder + "/") + NazwaPlikuNumerowana(w.NazwaZadania, nr),
+                    sizeof(TRekordPrzekrojuPlik))
+      .CzytajWszystkie(przekroj);  // a damaged file gives its whole records
+  TFormOpisBelki d(w, m, przekroj, MenuWym.ZarysMiejsca, MenuWym.SkalaZarysuMiejsca);
+  d.SetLeft(w_.Sufler.PolozenieDialogu.X);
+  d.SetTop(w_.Sufler.PolozenieDialogu.Y);
+  const int wynik = d.ShowModal();
+  w_.Sufler.PolozenieDialogu = {d.Left(), d.Top()};
+  if (wynik == ui::mrOk) return true;
+  m.Podpory.clear();
+  m.Wezly.clear();
+  return false;
+}
+
+bool TFormWyniki::MyszMiejscaPreta(ui::MouseButton b, int x, int y) {
+  if (b != ui::mbLeft) return true;
+  Wyniki& w = w_;
+  MenuWymiarowania& m = MenuWym;
+  const std::int32_t n = WezelPrzyPunkcie(w, x, y, TolerancjaKlikniecia());
+  if (n == 0) return true;
+  m.WezlyMiejsca.push_back(n);
+  if (m.WezlyMiejsca.size() < 2) {
+    PaintBoxSzkicPaint();
+    return true;
+  }
+  const auto& E = w.Rysunek.PunktyEkranu;
+  auto punkt = [&](std::int32_t k) {
+    TPunktMiejsca p;
+    p.Wezel = k;
+    p.Ekran = E[static_cast<std::size_t>(k - 1)];
+    p.P = w.WspolrzedneWezlow[static_cast<std::size_t>(k - 1)];
+    return p;
+  };
+  TPunktMiejsca a = punkt(m.WezlyMiejsca[0]), c = punkt(m.WezlyMiejsca[1]);
+  m.WezlyMiejsca.clear();
+  // A column runs from its top: the bars are taken from the upper end.
+  const double d = w.NaglowekZadania.Odchylka > 0 ? w.NaglowekZadania.Odchylka : 0.01;
+  (void)RodzajMiejscaPreta(a, c, d);  // only the kind it sets in the place counts here
+  std::array<std::int32_t, 2> konce{};
+  const std::vector<std::int32_t> prety =
+      LancuchPretow(w, WezlyNaOdcinku(w, a.Ekran, c.Ekran, TolerancjaKlikniecia()), konce);
+  // A segment along no bar leaves the pick on.
+  if (prety.empty()) {
+    PaintBoxSzkicPaint();
+    return true;
+  }
+  if (UtworzMiejscePreta(w, a, c, prety, m.MaterialMiejsc, m.Miejsce) && OpisMiejscaPreta() &&
+      DaneMiejscaPreta(true)) {
+    // Stored and designed: the pick ends.
+    PokazMenuWyboru(false);
+    m.WezlyMiejsca.clear();
+    m.Wybor = WyborWymiarowania::Brak;
+    w.WarstwyPretow.Wybor.Tryby.ZelbetPretow = false;
+    m.Prety.clear();
+    w.Rysunek.WyborWToku = false;
+    w.Rysunek.Metoda = MetodaWyboru::Brak;
+    w.Rysunek.KomunikatRysunku.clear();
+    w.Rysunek.IkonyPretow.clear();
+    w.Rysunek.IkonyWezlow.clear();
+    UstawDostepPrzyciskow(true);
+  }
+  // Otherwise the pick stays on for another segment.
+  PaintBoxSzkicPaint();
+  return true;
+}
+
+bool TFormWyniki::DaneMiejscaPreta(bool nowe) {
+  Wyniki& w = w_;
+  TMiejscePreta& m = MenuWym.Miejsce;
+  // The first place of the task asks for its covers first.
+  if (nowe && !w.Plik("ZBE", sizeof(TPretMiejsca)).Istnieje()) {
+    TFormOtulenia_R d(w_, m.Rekord);
+    d.SetLeft(w_.Sufler.PolozenieDialogu.X);
+    d.SetTop(w_.Sufler.PolozenieDialogu.Y);
+    if (d.ShowModal() != ui::mrOk) {
+      m.Podpory.clear();
+      m.Wezly.clear();
+      return false;
+    }
+  }
+  TFormDaneZelbR_EN d(w, m, nowe);
+  // A stored place of a frame: its data may be changed at once.
+  d.ZmianaDanychDozwolona = !nowe;
+  PodlaczDaneMiejscaPreta(d);
+  d.SetLeft(w_.Sufler.PolozenieDialogu.X);
+  d.SetTop(w_.Sufler.PolozenieDialogu.Y);
+  const int wynik = d.ShowModal();
+  w_.Sufler.PolozenieDialogu = {d.Left(), d.Top()};
+  m.Podpory.clear();
+  if (wynik != ui::mrOk) {
+    m.Wezly.clear();
+    if (nowe) m.PretyMiejsca.clear();
+    return false;
+  }
+  w.ProjektMiejscaPreta.Pokazane = true;
+  w.ProjektMiejscaPreta.Prety = m.PretyMiejsca;
+  PokazDrugiKierunek();
+  return true;
+}
+
+void TFormWyniki::PodlaczDaneMiejscaPreta(TFormDaneZelbR_EN& d) {
+  Wyniki& w = w_;
+  // A serviceability variant: the long-term list takes one of the
+  // serviceability dialog, the total list an added variant.
+  d.NowyWariant = [this, &w, &d](int lista) {
+    const std::int32_t przed = w.LiczbaWariantow();
+    w.DefiniowanyWariant = przed + 1;
+    if (lista == 2) {
+      // The added variant takes the EN factors.
+      WgPNEN.SetChecked(true);
+      w.Menu.WgPNEN = true;
+      w.Menu.WgPNB = false;
+      w.Dialogi.WariantZDanychZelbetu = {true, d.Left(), d.Top(), true};
+      DefiniujWariantDodany();
+      w.Dialogi.WariantZDanychZelbetu = {};
+    } else {
+      TFormStanU s(w);
+      s.SetLeft(d.Left() + 50);
+      s.SetTop(d.Top() + 50);
+      if (s.ShowModal() != ui::mrOk) return false;
+    }
+    return w.LiczbaWariantow() > przed;
+  };
+  d.ListaSkladowych = [this, &w](std::int32_t v) {
+    if (!ListaSkladowychWariantu) return;
+    const std::int32_t poprzedni = w.BiezacyWariant;
+    w.BiezacyWariant = v;
+    ListaSkladowychWariantu();
+    w.BiezacyWariant = poprzedni;
+    UstawDostepPrzyciskow(false);
+  };
+  // The list of the envelope method: in linear analyses the EN factors,
+  // the EN combinations or the PN-B attributes of the summation, with the
+  // window's envelope item following; in other analyses the PN-B list.
+  d.ListaObwiedni = [this, &w](int metoda) {
+    UstawieniaWynikow& m = w.Menu;
+    if (static_cast<int>(RodzajObliczen(w.NaglowekZadania)) < 2) {
+      w.BiezacyWariant = 0;
+      m.AutomatEN = metoda == 0;
+      m.WyborKombEN = metoda == 1;
+      m.SumujObw = metoda == 2;
+      m.WyborObw = false;
+      if (m.WyborKombEN) w.AtrybutWyboru = AtrKombinacjaEN;
+      AutomatEN.SetChecked(m.AutomatEN);
+      WyborKombEN.SetChecked(m.WyborKombEN);
+      SumujObw.SetChecked(m.SumujObw);
+      if (metoda == 0) {
+        if (w.MnoznikiWariantowEN.empty()) CzytajMnoznikiEN(w);
+        (void)ListaAtrybutowPNEN(w, true);  // the list's modal result is not needed
+      } else if (metoda == 1) {
+        ListaKombinacjiEN(w, 0);
+      } else {
+        (void)ListaAtrybutowPNB(w, true);  // the list's modal result is not needed
+      }
+    } else {
+      (void)ListaAtrybutowPNB(w, true);  // the list's modal result is not needed
+    }
+    PanelSklad.SetVisible(false);
+  };
+  d.ZmienWariant = [this] { OdswiezWariant(); };
+  d.UstawKrok = [this] {
+    UstawOdlegloscRobocza();
+    UstawDostepPrzyciskow(false);
+  };
+}
+
+}  // namespace qd6::wyniki
