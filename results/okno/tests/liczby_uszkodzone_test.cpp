@@ -8,9 +8,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <fstream>
 #include <limits>
 
 #include "common/naglowek_zadania.h"
+#include "common/rekordy_podpor.h"
 #include "common/rekordy_solvera.h"
 #include "results/okno/tests/okno_testowe.h"
 
@@ -97,24 +99,37 @@ TEST_F(LiczbyUszkodzone, ZniszczonaMacierzWidokuKonczySieKomunikatem) {
   }
 }
 
-// The header's count of solver bars (the int32 at offset 312) set to
-// 2^31 - 1: the results program says "Zadanie zniszczone" with the task's
-// .BES, whose records it counts, and ends with a failure, its address space
-// capped at 1 GB and its resident memory under 300 MB; the task's files stay
-// as they were. (Two arrays of that many bytes were made before the bar
-// file was read: the program took 4.2 GB.)
-TEST_F(LiczbyUszkodzone, OgromnaLiczbaPretowWNaglowkuNieZajmujePamieci) {
-  Rozwiazana("Rama");
-  ZmienRekordy<TNaglowekZadania>("Rama", "OGL", [](std::vector<TNaglowekZadania>& h) {
-    h.at(0).LiczbaPretowSolvera = std::numeric_limits<std::int32_t>::max();
-  });
-  const auto przed = Pliki("Rama");
-  // (The answer names the message by its line of the file.)
-  const qd6::testy::WynikProgramu w = Varnel6("program Varnel6\nanswer \"Rama.BES\" 1\n", 120, 1024);
-  EXPECT_EQ(w.Kod, 1) << w.Bledy;
-  EXPECT_EQ(qd6::testy::NiewykonaneLinie((folder_ / "obraz.skrypt").string()), "") << "the message did not come";
-  EXPECT_LT(w.MaksRssKB, 300 * 1024);
-  EXPECT_EQ(Zmienione(przed, Pliki("Rama")), std::vector<std::string>{});
+// A count of the general record set to 2^31 - 1 beyond the records of the
+// file it counts: the solver's bars (the int32 at offset 312, .BES) and the
+// subsoil elements (at 328, .EGR, here a file of one record). The results
+// program says "Zadanie zniszczone" with that file and ends with a failure,
+// its address space capped at 1 GB and its resident memory under 300 MB;
+// the task's files stay as they were. (Two arrays of as many bytes as the
+// bar count were made before the bar file was read: the program took
+// 4.2 GB.)
+TEST_F(LiczbyUszkodzone, OgromnaLiczbaWNaglowkuNieZajmujePamieci) {
+  struct {
+    const char* plik;
+    std::int32_t TNaglowekZadania::*liczba;
+  } const przypadki[] = {{"Rama.BES", &TNaglowekZadania::LiczbaPretowSolvera},
+                         {"Rama.EGR", &TNaglowekZadania::LiczbaPodlozySolvera}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.plik);
+    Rozwiazana("Rama");
+    std::ofstream(folder_ / "Rama.EGR", std::ios::binary) << std::string(sizeof(TPodlozeElementu), '\0');
+    ZmienRekordy<TNaglowekZadania>("Rama", "OGL", [&](std::vector<TNaglowekZadania>& h) {
+      h.at(0).*p.liczba = std::numeric_limits<std::int32_t>::max();
+    });
+    const auto przed = Pliki("Rama");
+    // (The answer names the message by its line of the file.)
+    const qd6::testy::WynikProgramu w =
+        Varnel6("program Varnel6\nanswer \"" + std::string(p.plik) + "\" 1\n", 120, 1024);
+    EXPECT_EQ(w.Kod, 1) << w.Bledy;
+    EXPECT_EQ(qd6::testy::NiewykonaneLinie((folder_ / "obraz.skrypt").string()), "") << "the message did not come";
+    EXPECT_LT(w.MaksRssKB, 300 * 1024);
+    EXPECT_EQ(Zmienione(przed, Pliki("Rama")), std::vector<std::string>{});
+    fs::remove(folder_ / "Rama.EGR");
+  }
 }
 
 // A fill fraction of 1e30 (the single at offset 448; the dialog sets 0.30 to
