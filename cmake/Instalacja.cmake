@@ -38,14 +38,48 @@ install(FILES ${qd6_wpisy} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${qd6_pulpit}/qd6.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
 install(DIRECTORY ${qd6_pulpit}/ikony/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
 
+# The package's documents: the copyright, the changelog and a Polish manual
+# page of each program (the version filled in), compressed as Debian keeps
+# them: gzip -9n stores no name or date, so the same sources give the same
+# bytes.
+find_program(QD6_GZIP gzip REQUIRED)
+set(qd6_dokumenty)
+set(qd6_strony)
+foreach(p Tobrin6 Kalder6 Varnel6 Sekvio6 Vyr6 changelog)
+  if(p STREQUAL "changelog")
+    set(wzor ${qd6_pulpit}/changelog)
+    set(tekst ${CMAKE_BINARY_DIR}/pulpit/changelog)
+  else()
+    set(wzor ${qd6_pulpit}/man/${p}.1.in)
+    set(tekst ${CMAKE_BINARY_DIR}/pulpit/${p}.1)
+  endif()
+  configure_file(${wzor} ${tekst} @ONLY)
+  add_custom_command(OUTPUT ${tekst}.gz
+                     COMMAND ${QD6_GZIP} -9n -f -k ${tekst}
+                     DEPENDS ${tekst}
+                     COMMENT "gzip ${p}")
+  list(APPEND qd6_dokumenty ${tekst}.gz)
+  if(NOT p STREQUAL "changelog")
+    list(APPEND qd6_strony ${tekst}.gz)
+  endif()
+endforeach()
+add_custom_target(qd6_dokumenty_pakietu ALL DEPENDS ${qd6_dokumenty})
+install(FILES ${qd6_strony} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${qd6_pulpit}/copyright ${CMAKE_BINARY_DIR}/pulpit/changelog.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/qd6)
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME qd6)
-set(CPACK_PACKAGE_VERSION 6.24.0)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR QD6)
 set(CPACK_PACKAGE_CONTACT "QD6 <pomoc@qd6.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Obliczenia MES konstrukcji budowlanych i wymiarowanie elementów")
+# The description's lines stay within 80 columns in the package's control.
 set(CPACK_PACKAGE_DESCRIPTION
-    "Pakiet programów do statycznej i dynamicznej analizy konstrukcji budowlanych metodą elementów skończonych oraz wymiarowania elementów żelbetowych, stalowych i drewnianych: edytor modelu Tobrin6, solver Kalder6, wyniki i wymiarowanie Varnel6, charakterystyki przekrojów Sekvio6 i menedżer zadań Vyr6.")
+    "Pakiet programów do statycznej i dynamicznej analizy konstrukcji
+budowlanych metodą elementów skończonych oraz wymiarowania elementów
+żelbetowych, stalowych i drewnianych: edytor modelu Tobrin6, solver
+Kalder6, wyniki i wymiarowanie Varnel6, charakterystyki przekrojów
+Sekvio6 i menedżer zadań Vyr6.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -55,6 +89,12 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # printed pages and the Polish texts of Qt's own dialogs.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-dejavu-core, qt6-translations-l10n")
 set(CPACK_DEBIAN_COMPRESSION_TYPE gzip)
+# libStrakon.so lies in the loader's folder: the package activates libc's
+# ldconfig trigger (pulpit/deb/triggers) rather than calling ldconfig from
+# maintainer scripts. Naming postinst and postrm here keeps CPack from
+# writing its own scripts with the call; there are no such files, so the
+# package has no maintainer scripts at all.
+set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA "${qd6_pulpit}/deb/triggers;${qd6_pulpit}/deb/postinst;${qd6_pulpit}/deb/postrm")
 # Only the suite: the test executables and tools of the build stay out.
 set(CPACK_INSTALL_CMAKE_PROJECTS "${CMAKE_BINARY_DIR};${PROJECT_NAME};ALL;/")
 include(CPack)

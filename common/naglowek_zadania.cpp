@@ -35,7 +35,7 @@ double DlugoscMinimalnaZadania(const TNaglowekZadania& naglowek) {
   return std::max(d, static_cast<double>(naglowek.Odchylka));
 }
 
-StanPliku ZapiszNaglowekZadania(const PlikZadania& ogl, TNaglowekZadania& naglowek) {
+void UzgodnijRzutPlaski(TNaglowekZadania& naglowek) {
   if (naglowek.RzutPlaski != 0) {
     for (double m : naglowek.MacierzWidoku) {
       if (m != -1.0 && m != 0.0 && m != 1.0) {
@@ -44,6 +44,10 @@ StanPliku ZapiszNaglowekZadania(const PlikZadania& ogl, TNaglowekZadania& naglow
       }
     }
   }
+}
+
+StanPliku ZapiszNaglowekZadania(const PlikZadania& ogl, TNaglowekZadania& naglowek) {
+  UzgodnijRzutPlaski(naglowek);
   return ogl.ZapiszWszystkie(std::span<const TNaglowekZadania>(&naglowek, 1));
 }
 

@@ -370,6 +370,8 @@ inline std::int64_t NajwiekszyNumerWezla(const TNaglowekZadania& h, std::int64_t
 // element other than -1, 0 and 1 first clears RzutPlaski: the view is no
 // longer a standard orthographic one.
 StanPliku ZapiszNaglowekZadania(const PlikZadania& ogl, TNaglowekZadania& naglowek);
+// That check alone, for a record written with other files in one step.
+void UzgodnijRzutPlaski(TNaglowekZadania& naglowek);
 
 // Reads the one record of the file. A missing file gives Brak, a file of any
 // other size than one record gives Zniszczony; in both cases the record in

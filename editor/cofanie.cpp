@@ -1,5 +1,6 @@
 #include "editor/cofanie.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
@@ -7,12 +8,17 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
+#include <span>
 
 #include "common/typ_modelu.h"
 #include "common/rejestr.h"
 #include "common/rekordy_obciazen.h"
+#include "common/kroki_cofania.h"
+#include "common/rekordy_podpor.h"
 #include "common/zadanie_pliki.h"
+#include "common/zapis_plikow.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
 #include "editor/model.h"
@@ -261,15 +267,7 @@ bool CofnijObciazenia(Edytor& e) {
 }
 
 void UsunKrokiCofania(Edytor& e) {
-  static const std::set<std::string> przedrostki = {"$W$",  "$K$",  "$B$",  "$P$",  "$JW$", "$JB$",
-                                                    "$JP$", "$S$",  "$ST$", "$GT$", "$GE$", "$NP$",
-                                                    "$NZ$", "$GY$", "$KN$", "$PP$", "$PO$"};
-  std::error_code ec;
-  for (const auto& w : fs::directory_iterator(FolderZadania(e), ec)) {
-    const std::string n = w.path().filename().string();
-    auto kropka = n.find('.');
-    if (kropka != std::string::npos && przedrostki.count(n.substr(0, kropka))) fs::remove(w.path(), ec);
-  }
+  UsunPlikiKrokowCofania(FolderZadania(e).string());
   e.NumerKroku = 0;
   e.NajwyzszyKrok = 0;
   e.KrokiObciazen.clear();
@@ -305,8 +303,89 @@ bool CzytajModelKroku(const Edytor& e, int nnn, const TNaglowekZadania& h, Model
   return czytaj("$S$", m.Podpory);
 }
 
+// The bytes of a file as the step writes them.
+std::vector<std::uint8_t> BajtyBez(const std::vector<char>& b) { return {b.begin(), b.end()}; }
+
+// Edge loads of the files after the step: a record whose two nodes lie
+// within the step's nodes stays; two loads that met at a node the step
+// removes become one load spanning both; records without a load type go.
+std::vector<TObcLiniowe> ObciazeniaKrawedziKroku(std::vector<TObcLiniowe> lip, std::int32_t lw) {
+  std::vector<std::uint8_t> zostaje(lip.size(), 0);
+  std::map<std::int32_t, std::int32_t> drugiKoniec;
+  for (std::size_t i = 0; i < lip.size(); ++i) {
+    TObcLiniowe& r = lip[i];
+    const bool aW = r.Wezel1 <= lw, bW = r.Wezel2 <= lw;
+    if (aW && bW) {
+      zostaje[i] = 1;
+      continue;
+    }
+    if (!aW && !bW) continue;  // both ends gone: nothing to join it to
+    std::int32_t& m = aW ? r.Wezel2 : r.Wezel1;
+    const std::int32_t inny = aW ? r.Wezel1 : r.Wezel2;
+    auto it = drugiKoniec.find(m);
+    if (it == drugiKoniec.end()) {
+      drugiKoniec[m] = inny;
+    } else {
+      m = it->second;
+      zostaje[i] = 1;
+    }
+  }
+  std::vector<TObcLiniowe> zapis;
+  for (std::size_t i = 0; i < lip.size(); ++i)
+    if (zostaje[i] && lip[i].Typ > 0) zapis.push_back(lip[i]);
+  return zapis;
+}
+
+// The subgrade of elements the step still has.
+std::vector<TPodlozeElementu> PodlozeKroku(const std::vector<TPodlozeElementu>& egr, const TNaglowekZadania& h) {
+  std::vector<TPodlozeElementu> zapis;
+  for (const TPodlozeElementu& g : egr) {
+    bool zostaje = false;
+    if (g.Element > 0) {
+      // A node at 4 marks a rib bar of a shell, but a side of a plane
+      // element in a shell worked as a wall.
+      const bool pret =
+          ModelPretowy(TypModelu(h)) || (TypModelu(h) == TypModeluZadania::Powloka && !h.TylkoTarcza && g.Wezel1 > 0);
+      zostaje = g.Element <= (pret ? h.LiczbaPretow : h.LiczbaPlaskich);
+    } else if (g.Element == 0) {
+      zostaje = g.Wezel1 <= h.LiczbaWezlow && g.Wezel2 <= h.LiczbaWezlow;
+    }
+    if (zostaje) zapis.push_back(g);
+  }
+  return zapis;
+}
+
+// The records, or the file's removal when none is left.
+template <class T>
+void ZapiszLubUsunWKroku(ZapisPlikow& z, const PlikZadania& plik, const std::vector<T>& rekordy) {
+  if (rekordy.empty()) z.Usun(plik);
+  else z.Zapisz(plik, rekordy);
+}
+
+// A file as the step file `krok` holds it, or its removal when the step has
+// none; false when the step file exists but cannot be read.
+bool PlikZKroku(const Edytor& e, ZapisPlikow& z, const PlikZadania& plik, const std::string& krok) {
+  if (!fs::exists(krok)) {
+    if (plik.Istnieje()) z.Usun(plik);
+    return true;
+  }
+  const auto bajty = BajtyPliku(krok);
+  if (!bajty) {
+    static_cast<void>(OdczytUdany(e, PlikZadania(krok, 1), StanPliku::BladOdczytu));  // its message is shown
+    return false;
+  }
+  z.Zapisz(plik.Nazwa(), BajtyBez(*bajty));
+  return true;
+}
+
 }  // namespace
 
+// The undo is one step of the task's files: the model of the step, its
+// supports and subgrade, the loads it repairs, the files tied to the undone
+// command and the general record are written together (ZapisPlikow), and
+// the editor takes the step only when all of them reached the disk. A
+// failure gives its message and leaves the files, the model in memory and
+// the steps as they were, so that the undo can be tried again.
 void CofnijKrok(Edytor& e) {
   if (e.NumerKroku <= 0) return;
   Sufler(e, "Elementy/Cofnij");
@@ -317,30 +396,96 @@ void CofnijKrok(Edytor& e) {
   ModelKroku m;
   const bool jestKrok = nnn >= 0 && fs::exists(Krok(e, "$W$", nnn));
   if (jestKrok && !CzytajModelKroku(e, nnn, h, m)) return;
-  e.KrokiObciazen.clear();
-  h.ModelZmieniony = 1;
-  --e.NumerKroku;
   // The state outside the step files that the undone step's command changed.
-  std::optional<PrzedKrokiem> przed;
   auto& pk = e.Edycja.PrzedKrokami;
-  for (auto it = pk.begin(); it != pk.end(); ++it)
-    if (it->Krok == e.NumerKroku) {
-      przed = std::move(*it);
-      pk.erase(it);
+  const auto przed =
+      std::find_if(pk.begin(), pk.end(), [&e](const PrzedKrokiem& p) { return p.Krok == e.NumerKroku - 1; });
+  auto Cofnij = [&e, &h, &pk, przed] {
+    e.KrokiObciazen.clear();
+    h.ModelZmieniony = 1;
+    --e.NumerKroku;
+    std::optional<PrzedKrokiem> p;
+    if (przed != pk.end()) {
+      p = std::move(*przed);
+      pk.erase(przed);
+    }
+    return p;
+  };
+  if (!jestKrok) {
+    static_cast<void>(Cofnij());  // an undo without its step file moves the counter only
+    return;
+  }
+
+  // The model and the general record after the step.
+  PlikiZadania& pl = e.Pliki();
+  TNaglowekZadania hn = h;
+  hn.ModelZmieniony = 1;
+  hn.LiczbaWezlow = static_cast<std::int32_t>(m.Wezly.size());
+  const std::vector<TWektorOdniesienia>& kie = m.WektoryKIE ? *m.WektoryKIE : e.WektoryKIE;
+  const bool prety = h.LiczbaPretow > 0, plaskie = h.LiczbaPlaskich > 0;
+  if (prety) hn.LiczbaPretow = static_cast<std::int32_t>(m.Prety.size());
+  if (plaskie) hn.LiczbaPlaskich = static_cast<std::int32_t>(m.Plaskie.size());
+  std::vector<TPodpora> podpory;
+  for (const TPodpora& p : m.Podpory)
+    if (p.Wezel >= 1 && p.Wezel <= hn.LiczbaWezlow) {
+      // Supports are kept while one of them still holds a node of the step.
+      for (const TPodpora& q : m.Podpory)
+        if (q.Wezel > 0) podpory.push_back(q);
       break;
     }
-  if (!jestKrok) return;
+  hn.LiczbaPodpor = static_cast<std::int32_t>(podpory.size());
+  // Without elements on it a Winkler description holds nothing up.
+  if (hn.RodzajPodloza == 3 && !fs::exists(Krok(e, "$GE$", nnn))) hn.RodzajPodloza = 0;
 
+  ZapisPlikow z;
+  z.Zapisz(pl.WEZ, m.Wezly);
+  if (!kie.empty()) z.Zapisz(pl.KIE, kie);
+  if (hn.LiczbaPretow > 0 || pl.BEL.Istnieje()) z.Zapisz(pl.BEL, prety ? m.Prety : e.ElementyPretowe);
+  if (hn.LiczbaPlaskich > 0 || pl.PLY.Istnieje()) z.Zapisz(pl.PLY, plaskie ? m.Plaskie : e.ElementyPlaskie);
+  ZapiszLubUsunWKroku(z, pl.POD, podpory);
+  if (!PlikZKroku(e, z, pl.TYP, Krok(e, "$ST$", nnn))) return;
+  for (const auto& [plik, krok] : PlikiPodlozaKroku(pl))
+    if (!PlikZKroku(e, z, *plik, Krok(e, krok, nnn))) return;
+  // The loads on nodes and elements the step does not have. A damaged load
+  // file gets its message and stays as it is.
+  std::vector<TObcLiniowe> lip;
+  if (pl.LIP.Istnieje() && OdczytUdany(e, pl.LIP, pl.LIP.CzytajWszystkie(lip)))
+    ZapiszLubUsunWKroku(z, pl.LIP, ObciazeniaKrawedziKroku(std::move(lip), hn.LiczbaWezlow));
+  std::vector<TCisnienie> cis;
+  if (pl.CIS.Istnieje() && OdczytUdany(e, pl.CIS, pl.CIS.CzytajWszystkie(cis))) {
+    std::erase_if(cis, [&hn](const TCisnienie& c) { return c.Element > hn.LiczbaPlaskich || c.Typ <= 0; });
+    ZapiszLubUsunWKroku(z, pl.CIS, cis);
+  }
+  // The subgrade of elements as the step's copy holds it.
+  std::vector<TPodlozeElementu> egr;
+  const PlikZadania egrKroku(Krok(e, "$GE$", nnn), sizeof(TPodlozeElementu));
+  if (egrKroku.Istnieje() && OdczytUdany(e, egrKroku, egrKroku.CzytajWszystkie(egr)))
+    ZapiszLubUsunWKroku(z, pl.EGR, PodlozeKroku(egr, hn));
+  // The files tied to the undone command, as they were before it.
+  if (przed != pk.end())
+    for (const auto& [ext, bajty] : przed->Pliki) {
+      const std::string sciezka = e.zadanie.Sciezka(ext);
+      if (bajty) z.Zapisz(sciezka, BajtyBez(*bajty));
+      else if (fs::exists(sciezka) || z.Zawiera(sciezka)) z.Usun(sciezka);
+    }
+  UzgodnijRzutPlaski(hn);
+  z.Zapisz(pl.OGL, std::span<const TNaglowekZadania>(&hn, 1));
+  std::string zly;
+  if (z.Zatwierdz(&zly) != StanPliku::Ok) {
+    KomunikatEdytora(e, "BŁĄD", "Błąd zapisu pliku", fs::path(zly).filename().string(), "OK");
+    return;
+  }
+
+  // The files hold the step: the editor takes it.
+  std::optional<PrzedKrokiem> p = Cofnij();
+  h = hn;
   e.WspolrzedneWezlow = std::move(m.Wezly);
-  h.LiczbaWezlow = static_cast<std::int32_t>(e.WspolrzedneWezlow.size());
   e.UzyteWezly = std::move(m.UzyteWezly);
   e.UzyteWezly.resize(e.WspolrzedneWezlow.size(), 0);
   e.WidoczneWezly = e.UzyteWezly;
   if (m.WektoryKIE) e.WektoryKIE = std::move(*m.WektoryKIE);
-
-  if (h.LiczbaPretow > 0) {
+  if (prety) {
     e.ElementyPretowe = std::move(m.Prety);
-    h.LiczbaPretow = static_cast<std::int32_t>(e.ElementyPretowe.size());
     if (h.LiczbaPretow > 0) {
       e.WidocznePrety = std::move(m.WidocznePrety);
       e.WidocznePrety.resize(e.ElementyPretowe.size(), 0);
@@ -349,106 +494,17 @@ void CofnijKrok(Edytor& e) {
     }
     e.DoWyboruPrety = e.WidocznePrety;
   }
-  if (h.LiczbaPlaskich > 0) {
+  if (plaskie) {
     e.ElementyPlaskie = std::move(m.Plaskie);
-    h.LiczbaPlaskich = static_cast<std::int32_t>(e.ElementyPlaskie.size());
     e.WidocznePlaskie = std::move(m.WidocznePlaskie);
     e.WidocznePlaskie.resize(e.ElementyPlaskie.size(), 0);
     e.DoWyboruPlaskie = e.WidocznePlaskie;
   }
-  const std::int32_t lw = h.LiczbaWezlow;
-  PlikiZadania& pl = e.Pliki();
-  e.PodporyWezlow = std::move(m.Podpory);
-  PrzepiszPodpory(e);
-  if (fs::exists(Krok(e, "$ST$", nnn)))
-    KopiujPlik(Krok(e, "$ST$", nnn), pl.TYP.Nazwa());
-  else if (pl.TYP.Istnieje())
-    static_cast<void>(ZapisUdany(e, pl.TYP, pl.TYP.Usun()));  // after its message the undo goes on
-  for (const auto& [plik, krok] : PlikiPodlozaKroku(pl)) {
-    if (fs::exists(Krok(e, krok, nnn)))
-      KopiujPlik(Krok(e, krok, nnn), plik->Nazwa());
-    else if (plik->Istnieje())
-      static_cast<void>(ZapisUdany(e, *plik, plik->Usun()));  // after its message the undo goes on
-  }
+  e.PodporyWezlow = std::move(podpory);
   // The hinges at nodes are read again from their restored files.
   e.PrzegubyLiniowe.clear();
   e.PrzegubyObiektowe.clear();
-  // Without elements on it a Winkler description holds nothing up.
-  if (h.RodzajPodloza == 3 && !pl.EGR.Istnieje()) h.RodzajPodloza = 0;
-
-  // The task files follow the step at once, so that the files, the general
-  // record and the model on the screen agree even when the editor is closed
-  // right after the undo.
-  // A file that cannot be written keeps its old contents after its message;
-  // the others follow the step all the same.
-  static_cast<void>(ZapisUdany(e, pl.WEZ, pl.WEZ.ZapiszWszystkie(e.WspolrzedneWezlow)));  // message shown
-  if (!e.WektoryKIE.empty()) static_cast<void>(ZapisUdany(e, pl.KIE, pl.KIE.ZapiszWszystkie(e.WektoryKIE)));  // message shown
-  if (h.LiczbaPretow > 0 || pl.BEL.Istnieje())
-    static_cast<void>(ZapisUdany(e, pl.BEL, pl.BEL.ZapiszWszystkie(e.ElementyPretowe)));  // message shown
-  if (h.LiczbaPlaskich > 0 || pl.PLY.Istnieje())
-    static_cast<void>(ZapisUdany(e, pl.PLY, pl.PLY.ZapiszWszystkie(e.ElementyPlaskie)));  // message shown
-
-  // Edge loads: two loads that met at a node the step removes become one.
-  // A damaged load file here and below gets its message and stays as it is.
-  std::vector<TObcLiniowe> lip;
-  if (pl.LIP.Istnieje() && OdczytUdany(e, pl.LIP, pl.LIP.CzytajWszystkie(lip))) {
-    std::vector<std::uint8_t> zostaje(lip.size(), 0);
-    std::map<std::int32_t, std::int32_t> drugiKoniec;
-    for (std::size_t i = 0; i < lip.size(); ++i) {
-      TObcLiniowe& r = lip[i];
-      const bool aW = r.Wezel1 <= lw, bW = r.Wezel2 <= lw;
-      if (aW && bW) {
-        zostaje[i] = 1;
-        continue;
-      }
-      if (!aW && !bW) continue;  // both ends gone: nothing to join it to
-      std::int32_t& m = aW ? r.Wezel2 : r.Wezel1;
-      const std::int32_t inny = aW ? r.Wezel1 : r.Wezel2;
-      auto it = drugiKoniec.find(m);
-      if (it == drugiKoniec.end()) {
-        drugiKoniec[m] = inny;
-      } else {
-        m = it->second;
-        zostaje[i] = 1;
-      }
-    }
-    std::vector<TObcLiniowe> zapis;
-    for (std::size_t i = 0; i < lip.size(); ++i)
-      if (zostaje[i] && lip[i].Typ > 0) zapis.push_back(lip[i]);
-    static_cast<void>(ZapisUdany(e, pl.LIP, ZapiszLubUsun(pl.LIP, zapis)));  // message shown
-  }
-  // Pressures on elements the step does not have.
-  std::vector<TCisnienie> cis;
-  if (pl.CIS.Istnieje() && OdczytUdany(e, pl.CIS, pl.CIS.CzytajWszystkie(cis))) {
-    std::vector<TCisnienie> zapis;
-    for (const TCisnienie& c : cis)
-      if (c.Element <= h.LiczbaPlaskich && c.Typ > 0) zapis.push_back(c);
-    static_cast<void>(ZapisUdany(e, pl.CIS, ZapiszLubUsun(pl.CIS, zapis)));  // message shown
-  }
-  // Subgrade of elements.
-  std::vector<TPodlozeElementu> egr;
-  if (pl.EGR.Istnieje() && OdczytUdany(e, pl.EGR, pl.EGR.CzytajWszystkie(egr))) {
-    std::vector<TPodlozeElementu> zapis;
-    for (const TPodlozeElementu& g : egr) {
-      bool zostaje = false;
-      if (g.Element > 0) {
-        // A node at 4 marks a rib bar of a shell, but a side of a plane
-        // element in a shell worked as a wall.
-        const bool pret =
-            ModelPretowy(TypModelu(h)) || (TypModelu(h) == TypModeluZadania::Powloka && !h.TylkoTarcza && g.Wezel1 > 0);
-        zostaje = g.Element <= (pret ? h.LiczbaPretow : h.LiczbaPlaskich);
-      } else if (g.Element == 0) {
-        zostaje = g.Wezel1 <= lw && g.Wezel2 <= lw;
-      }
-      if (zostaje) zapis.push_back(g);
-    }
-    static_cast<void>(ZapisUdany(e, pl.EGR, ZapiszLubUsun(pl.EGR, zapis)));  // message shown
-  }
-  if (przed) {
-    for (const auto& [ext, bajty] : przed->Pliki) PrzywrocPlik(e, PlikZadania(e.zadanie.Sciezka(ext), 1), bajty);
-    if (przed->Przywroc) przed->Przywroc(e);
-  }
-  ZapiszNaglowekZadania(e);
+  if (p && p->Przywroc) p->Przywroc(e);
 }
 
 void Autozapis(Edytor& e, double teraz) {

@@ -95,6 +95,7 @@ TFormVyr::TFormVyr() : Form("TFormVyr") {
   ButtonNotka.OnClick = [this](ui::Component*) { ButtonNotkaClick(); };
   ButtonKonfig.OnClick = [this](ui::Component*) { ButtonKonfigClick(); };
   ButtonKoniec.OnClick = [this](ui::Component*) { Close(); };
+  OnActivate = [this](ui::Component*) { OdswiezZadania(); };
   // The family of the last task, or the first.
   int rodzina = 0;
   const std::string ostatnia = TekstUstawienia(std::string(KluczBazowy) + "\\MAIN", "Rodzina", "");
@@ -135,8 +136,23 @@ void TFormVyr::CzytajZadania() {
   for (const auto& z : Stan.Zadania) ListBoxZadania.Items().Add(z);
   // The family's last task is chosen.
   const std::string ostatnie = TekstUstawienia(Stan.KluczRodziny(), "Ostatnie", "");
+  Stan.OstatnieWczytane = ostatnie;
   const int i = ListBoxZadania.Items().IndexOf(ostatnie);
   ListBoxZadania.SetItemIndex(i >= 0 ? i : (Stan.Zadania.empty() ? -1 : 0));
+}
+
+void TFormVyr::OdswiezZadania() {
+  if (!platform::FolderExists(Stan.Folder)) return;
+  // A task started since the last reading (a new one among them) is chosen,
+  // as CzytajZadania chooses the last task; otherwise the user's choice stays.
+  const bool nowyOstatni = TekstUstawienia(Stan.KluczRodziny(), "Ostatnie", "") != Stan.OstatnieWczytane;
+  const std::string wybrane = WybraneZadanie();
+  const std::string opis = LabelOpis.Caption();
+  CzytajZadania();
+  const int i = ListBoxZadania.Items().IndexOf(wybrane);
+  if (nowyOstatni || wybrane.empty() || i < 0) return;
+  ListBoxZadania.SetItemIndex(i);
+  LabelOpis.SetCaption(opis);
 }
 
 std::string TFormVyr::WybraneZadanie() const {

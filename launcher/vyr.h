@@ -29,6 +29,7 @@ struct Vyr {
   std::string Folder;                // the family's working folder
   std::string FolderProgramu;        // "Miejsce" of the family
   std::vector<std::string> Zadania;  // task names of the folder
+  std::string OstatnieWczytane;      // the family's last task when the list was read
   std::string KluczRodziny() const;
 };
 
@@ -55,6 +56,10 @@ class TFormVyr : public ui::Form {
   // Lists the tasks (files *.OGL of the family's types) of the folder; a
   // missing folder is reported and lists nothing.
   void CzytajZadania();
+  // The list read again when the window becomes the active one (a task made
+  // or removed by another program meanwhile), the chosen task kept; a
+  // folder that is gone is left to the next choice to report.
+  void OdswiezZadania();
   std::string WybraneZadanie() const;
   void ButtonNoweClick();
   void ButtonDaneClick();

@@ -3,12 +3,17 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <cstddef>
 #include <cstdlib>
+#include <cstring>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -187,6 +192,78 @@ bool FindWindow(const std::string& className) {
   }
   ::closedir(d);
   return found;
+}
+
+namespace {
+
+// The socket's address: the user, a digest of the runtime folder (two
+// settings stores of one user, as side-by-side tests have, never meet) and
+// the class, in the abstract namespace (a first byte 0).
+bool ActivationAddress(const std::string& className, sockaddr_un& a, socklen_t& n) {
+  std::string folded;
+  if (!FoldClassName(className, folded)) return false;
+  std::string folder = RuntimeFolder();
+  if (folder.empty()) return false;
+  if (char* r = ::realpath(folder.c_str(), nullptr)) {
+    folder = r;
+    std::free(r);
+  }
+  const std::string name = "qd6-" + std::to_string(::getuid()) + "-" +
+                           std::to_string(std::hash<std::string>{}(folder)) + "-" + folded;
+  if (name.size() + 1 > sizeof a.sun_path) return false;
+  std::memset(&a, 0, sizeof a);
+  a.sun_family = AF_UNIX;
+  std::memcpy(a.sun_path + 1, name.data(), name.size());
+  n = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size());
+  return true;
+}
+
+}  // namespace
+
+ActivationListener::ActivationListener(const std::string& className) {
+  sockaddr_un a;
+  socklen_t n = 0;
+  if (!ActivationAddress(className, a, n)) return;
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+  if (fd < 0) return;
+  if (::bind(fd, reinterpret_cast<const sockaddr*>(&a), n) != 0 || ::listen(fd, 8) != 0) {
+    ::close(fd);
+    return;
+  }
+  fd_ = fd;
+}
+
+ActivationListener::~ActivationListener() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+bool ActivationListener::TakeRequests() {
+  if (fd_ < 0) return false;
+  bool request = false;
+  for (;;) {
+    const int c = ::accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC);
+    if (c < 0) {
+      if (errno == EINTR) continue;
+      break;
+    }
+    // Only a program of the same user may call the window to the front.
+    ucred who{};
+    socklen_t len = sizeof who;
+    if (::getsockopt(c, SOL_SOCKET, SO_PEERCRED, &who, &len) == 0 && who.uid == ::getuid()) request = true;
+    ::close(c);
+  }
+  return request;
+}
+
+bool RequestActivation(const std::string& className) {
+  sockaddr_un a;
+  socklen_t n = 0;
+  if (!ActivationAddress(className, a, n)) return false;
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) return false;
+  const bool ok = ::connect(fd, reinterpret_cast<const sockaddr*>(&a), n) == 0;
+  ::close(fd);
+  return ok;
 }
 
 }  // namespace qd6::platform

@@ -62,4 +62,36 @@ void UnregisterWindowClass(const std::string& className);
 // True when some live process (this one included) has registered the class.
 bool FindWindow(const std::string& className);
 
+// Whether the desktop shows a top-level window of exactly this title
+// (UTF-8), as any program of the session may have opened it: the window
+// manager's list of client windows (_NET_CLIENT_LIST of the root window of
+// the X display that DISPLAY names), each window's _NET_WM_NAME (UTF-8) or,
+// without it, its WM_NAME (Latin-1). No display, no window manager's list
+// or no such window: false.
+bool FindWindowByTitle(const std::string& title);
+
+// Requests to come to the front, from a second start of a program that runs
+// once (the launcher) to the running one. The running program listens on a
+// local socket named by the user, the runtime folder and the class (in the
+// abstract namespace, so no file is left behind); a request is a
+// connection, taken only from a process of the same user.
+class ActivationListener {
+ public:
+  explicit ActivationListener(const std::string& className);
+  ~ActivationListener();
+  ActivationListener(const ActivationListener&) = delete;
+  ActivationListener& operator=(const ActivationListener&) = delete;
+  // Readable while a request waits; -1 when the socket could not be made.
+  int Fd() const { return fd_; }
+  // Takes every waiting request; true when one came from the same user.
+  bool TakeRequests();
+
+ private:
+  int fd_ = -1;
+};
+
+// Asks the running holder of the class to come to the front; false when no
+// program listens.
+bool RequestActivation(const std::string& className);
+
 }  // namespace qd6::platform

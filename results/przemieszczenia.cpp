@@ -1,11 +1,16 @@
 #include "results/przemieszczenia.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <iterator>
+#include <span>
 
 #include "common/osie_preta.h"
 #include "common/rekordy_podpor.h"
 #include "results/obwiednia.h"
 #include "results/pliki_wynikow.h"
+#include "results/reakcje.h"
 #include "results/sily_pretow.h"
 
 namespace qd6::wyniki {
@@ -248,6 +253,54 @@ bool PrzemieszczeniePunktuPreta(Wyniki& w, std::int32_t pret, double x, std::arr
   return true;
 }
 
+namespace {
+
+// Whether block v of a result file holds a non-zero value in the fields
+// `wartosci` gives of each record; a file that does not hold the block
+// (none written for the model, or cut short) shows nothing.
+template <class T, class Wartosci>
+bool BlokNiezerowy(const Wyniki& w, const char* rozszerzenie, std::int64_t n, int v, Wartosci&& wartosci) {
+  if (n <= 0) return false;
+  std::vector<T> r(static_cast<std::size_t>(n));
+  if (w.Plik(rozszerzenie, sizeof(T)).CzytajZakres(static_cast<std::int64_t>(v - 1) * n, n, r.data()) != StanPliku::Ok)
+    return false;
+  for (const T& rekord : r)
+    for (double d : wartosci(rekord))
+      if (d != 0.0) return true;
+  return false;
+}
+
+// A base variant without any load has no result at all: no node moves or
+// turns, no bar or plane element carries a force and no support a
+// reaction. Translations alone do not tell it: a torque on collinear bars
+// only turns their nodes, a load on a bar fixed at both ends or at a
+// supported node moves no node, and those variants are loaded.
+bool WariantBezWynikow(const Wyniki& w, const std::vector<TWynikSchematu>& rek, int v) {
+  for (std::int32_t i = 1; i <= w.LiczbaWezlow(); ++i)
+    for (double d : Rekord(w, rek, v, i).Przemieszczenia)
+      if (d != 0.0) return false;
+  return !BlokNiezerowy<TWynikPreta>(w, "SWB", w.LiczbaPretow(), v,
+                                     [](const TWynikPreta& p) {
+                                       std::array<double, 24> d{};
+                                       std::copy(std::begin(p.ObciazeniaPrzesla), std::end(p.ObciazeniaPrzesla), d.begin());
+                                       std::copy(std::begin(p.SilyPoczatek), std::end(p.SilyPoczatek), d.begin() + 12);
+                                       std::copy(std::begin(p.SilyKoniec), std::end(p.SilyKoniec), d.begin() + 18);
+                                       return d;
+                                     }) &&
+         !BlokNiezerowy<TWynikPlaskiego>(w, "SWP", w.LiczbaPlaskich(), v,
+                                         [](const TWynikPlaskiego& p) {
+                                           std::array<double, 12> d{};
+                                           std::copy(std::begin(p.Naprezenia), std::end(p.Naprezenia), d.begin());
+                                           std::copy(std::begin(p.Momenty), std::end(p.Momenty), d.begin() + 4);
+                                           std::copy(std::begin(p.SilyPoprzeczne), std::end(p.SilyPoprzeczne), d.begin() + 7);
+                                           return d;
+                                         }) &&
+         !BlokNiezerowy<TWynikReakcji>(w, "SWR", RekordowReakcjiNaWariant(w, 216), v,
+                                       [](const TWynikReakcji& r) { return std::span<const double>(r.Reakcje); });
+}
+
+}  // namespace
+
 bool PrzemieszczeniaWezlow(Wyniki& w) {
   w.PrzemieszczeniaPunktow.clear();
   const std::int32_t N = w.LiczbaWezlow();
@@ -263,13 +316,8 @@ bool PrzemieszczeniaWezlow(Wyniki& w) {
     w.PusteWariantySprawdzone = true;
     std::vector<int> puste;
     const int bloki = static_cast<int>(rek.size() / N);
-    for (int x = 1; x <= std::min(B, bloki); ++x) {
-      bool pusty = true;
-      for (std::int32_t i = 1; i <= N && pusty; ++i)
-        for (int k = 0; k < 3; ++k)
-          if (Rekord(w, rek, x, i).Przemieszczenia[k] != 0.0) pusty = false;
-      if (pusty) puste.push_back(x);
-    }
+    for (int x = 1; x <= std::min(B, bloki); ++x)
+      if (WariantBezWynikow(w, rek, x)) puste.push_back(x);
     if (!puste.empty()) {
       PlikZadania war = w.Plik("WAR", sizeof(TSchematObciazen));
       for (int x : puste) {

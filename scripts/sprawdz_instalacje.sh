@@ -44,7 +44,18 @@ for w in "${wpisy[@]}"; do
   done
   program=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$w")
   [ -x "$p/bin/$program" ] || blad "$w uruchamia $program, którego nie ma w bin/"
+  # The class of the program's windows (WM_CLASS, the program's name), by
+  # which a taskbar tells the programs apart.
+  [ "$(sed -n 's/^StartupWMClass=//p' "$w")" = "$program" ] || blad "$w: StartupWMClass nie jest $program"
 done
+# Only the editor opens task files: the solver and the results program take
+# a task from the editor and do not offer themselves for them.
+[ "$(grep -l '^MimeType=.*application/x-qd6-zadanie' "${wpisy[@]}")" = "$p/share/applications/qd6-tobrin6.desktop" ] ||
+  blad "typ zadania otwierają: $(grep -l '^MimeType=.*application/x-qd6-zadanie' "${wpisy[@]}" | xargs -n1 basename)"
+for program in Tobrin6 Kalder6 Varnel6 Sekvio6 Vyr6; do
+  [ -s "$p/share/man/man1/$program.1.gz" ] || blad "brak strony podręcznika $program.1.gz"
+done
+[ -s "$p/share/doc/qd6/copyright" ] && [ -s "$p/share/doc/qd6/changelog.gz" ] || blad "brak share/doc/qd6/copyright lub changelog.gz"
 
 mime="$p/share/mime/packages/qd6.xml"
 xmllint --noout "$mime" || blad "niepoprawny XML typu MIME"
@@ -52,6 +63,21 @@ XDG_DATA_DIRS="$p/share" XDG_DATA_HOME="$p/share" update-mime-database "$p/share
 ! grep -q . "$praca/mime.err" || blad "update-mime-database: $(cat "$praca/mime.err")"
 grep -qx '50:application/x-qd6-zadanie:\*\.ogl' "$p/share/mime/globs2" || blad "typ zadania nie rozpoznaje plików .OGL"
 grep -q 'application/x-qd6-zadanie' "$p/share/applications/qd6-tobrin6.desktop" || blad "edytor nie otwiera zadań"
+# The desktop's own answer: a task's .OGL is a task, opened by the editor
+# (xdg-mime asks gio, as a GNOME session does; the cache of the entries as
+# the package's trigger of desktop-file-utils makes it).
+if command -v xdg-mime >/dev/null && command -v gio >/dev/null; then
+  update-desktop-database "$p/share/applications" || blad "update-desktop-database"
+  mkdir -p "$praca/mime_dom"
+  # A task's general record; its type is told by the name.
+  printf '\004' >"$praca/Zadanie.OGL"
+  pulpit=(env -i "PATH=/usr/bin:/bin" "HOME=$praca/mime_dom" "XDG_CURRENT_DESKTOP=GNOME" "XDG_DATA_DIRS=$p/share"
+          "XDG_DATA_HOME=$praca/pusty" "XDG_CONFIG_HOME=$praca/mime_dom/.config")
+  typ=$("${pulpit[@]}" xdg-mime query filetype "$praca/Zadanie.OGL")
+  [ "$typ" = application/x-qd6-zadanie ] || blad "xdg-mime: plik .OGL jest typu $typ"
+  domyslny=$("${pulpit[@]}" xdg-mime query default application/x-qd6-zadanie)
+  [ "$domyslny" = qd6-tobrin6.desktop ] || blad "xdg-mime: zadania otwiera $domyslny, nie edytor"
+fi
 [ -f "$p/share/icons/hicolor/scalable/mimetypes/application-x-qd6-zadanie.svg" ] || blad "brak ikony typu zadania"
 
 # The road from the moved prefix, with nothing of the build around it.

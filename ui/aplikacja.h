@@ -64,6 +64,12 @@ class Backend {
   virtual bool ClientOrigin(const Control&, TPoint&) { return false; }
   virtual void CursorChanged(Cursor) {}
   virtual void Beep() {}
+  // The form's window to the front of the desktop, restored when minimised.
+  virtual void RaiseForm(Form&) {}
+  // Calls `ready` from the main loop each time the descriptor is readable
+  // (a request from another program); the headless backend has no loop
+  // waiting for outside events and watches nothing.
+  virtual void WatchReadable(int /*fd*/, std::function<void()> /*ready*/) {}
 };
 
 class Application {

@@ -331,7 +331,9 @@ void Form::Close() {
 void Form::Release() { App().FreeForm(this); }
 
 void Form::BringToFront() {
-  if (showing_) Activate();
+  if (!showing_) return;
+  Activate();
+  App().GetBackend().RaiseForm(*this);
 }
 
 bool Form::Enter(WinControl* focused) {

@@ -97,6 +97,8 @@ class Form : public WinControl, public CanvasHolder {
   // Shown on the screen (modally or not).
   bool IsShown() const { return showing_; }
   void Release();
+  // The shown form becomes the active one and its window comes to the
+  // front of the desktop, restored when it was minimised.
   void BringToFront();
 
   // The control with the focus.

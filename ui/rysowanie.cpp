@@ -3,16 +3,15 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <string>
 
 #include <QGuiApplication>
+
+#include "ui/aplikacja.h"
 
 namespace ui {
 
 namespace {
-int g_argc = 1;
-char g_nazwa[] = "qd6";
-char* g_argv[] = {g_nazwa, nullptr};
-
 void (*g_tworca)() = nullptr;
 
 bool SaEkrany() {
@@ -21,6 +20,17 @@ bool SaEkrany() {
   return (d && *d) || (w && *w);
 }
 }  // namespace
+
+int& ApplicationArgc() {
+  static int argc = 1;
+  return argc;
+}
+
+char** ApplicationArgv() {
+  static std::string nazwa = App().ProgramName().empty() ? std::string("qd6") : App().ProgramName();
+  static char* argv[] = {nazwa.data(), nullptr};
+  return argv;
+}
 
 void EnsureGuiApplication() {
   if (QCoreApplication::instance()) return;
@@ -31,12 +41,10 @@ void EnsureGuiApplication() {
   const char* platforma = std::getenv("QT_QPA_PLATFORM");
   bool headless = tryb && std::strcmp(tryb, "headless") == 0;
   if (headless || (!(platforma && *platforma) && !SaEkrany())) qputenv("QT_QPA_PLATFORM", "offscreen");
-  if (g_tworca) {
-    g_tworca();
-    if (QCoreApplication::instance()) return;
-  }
+  if (g_tworca) g_tworca();
   // Lives until the process ends.
-  new QGuiApplication(g_argc, g_argv);
+  if (!QCoreApplication::instance()) new QGuiApplication(ApplicationArgc(), ApplicationArgv());
+  QCoreApplication::setApplicationName(QString::fromLocal8Bit(ApplicationArgv()[0]));
 }
 
 void SetGuiApplicationMaker(void (*maker)()) { g_tworca = maker; }

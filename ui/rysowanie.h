@@ -16,6 +16,14 @@ void EnsureGuiApplication();
 // process can show windows too. Null restores the plain QGuiApplication.
 void SetGuiApplicationMaker(void (*maker)());
 
+// The command line the one application object is made with: the program's
+// name alone (App().ProgramName(), "Tobrin6"). Qt gives the program's
+// windows the class of that name (WM_CLASS "Tobrin6", "Tobrin6"), which the
+// desktop entry names (StartupWMClass), so that a taskbar tells the
+// programs of the suite apart. Both live as long as the process.
+int& ApplicationArgc();
+char** ApplicationArgv();
+
 // True when Qt runs without a screen (offscreen or minimal platform).
 bool GuiIsOffscreen();
 

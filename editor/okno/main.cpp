@@ -6,6 +6,7 @@
 #include "editor/model.h"
 #include "editor/obliczenia/obliczenia.h"
 #include "editor/okno/okno_dane.h"
+#include "common/opcje_programu.h"
 #include "komunikaty/komunikat.h"
 #include "editor/komunikaty.h"
 #include "platform/instalacja.h"
@@ -13,6 +14,7 @@
 #include "ui/aplikacja.h"
 
 int main(int argc, char** argv) {
+  if (qd6::OdpowiedzNaOpcje("Tobrin6", argc, argv)) return 0;
   using namespace qd6::edytor;
   Edytor& e = StanEdytora();
   e.Naprawy = {&PrzeliczTermike, &NaprawElementyPieciowezlowe};

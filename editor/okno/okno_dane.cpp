@@ -508,6 +508,7 @@ void TFormDane::FormCreate(const std::vector<std::string>& argumenty) {
   SetColor(KolorTlaOkien());
   NaDole = Flaga(kClose, "NaDole", true);
   // The task and its folder.
+  FolderStartu = platform::GetCurrentFolder();
   const std::string arg = argumenty.empty() ? std::string(ZadanieBezNazwy) : argumenty[0];
   std::string folder, nazwa;
   RozbierzSciezkeZadania(arg, folder, nazwa);
@@ -518,6 +519,7 @@ void TFormDane::FormCreate(const std::vector<std::string>& argumenty) {
     return;
   }
   FolderZadania = platform::GetCurrentFolder();
+  FolderStartu = FolderZadania;
   ui::App().SetTitle("DANE:" + NazwaZadania);
   // Size of the window.
   if (NaDole) {
@@ -971,9 +973,15 @@ void TFormDane::ZakonczAktywacje() {
 void TFormDane::FormDestroy() {
   ZakonczWydrukList(e_);
   if (KoniecProgramu && NazwaZadania.empty()) return;
+  // The undo history ends with the editor, however its window was closed.
+  if (!KoniecProgramu) UsunKrokiCofania(e_);
   static_cast<void>(ZapiszFlageRejestru(KluczRodziny, "Menu", SpeedButtonMenu.Down()));  // a setting: a failed write keeps the stored one
   static_cast<void>(ZapiszFlageRejestru(KluczRodziny, "Sufler", PokazSuflera.Checked()));  // a setting: a failed write keeps the stored one
-  static_cast<void>(ZapiszTekstRejestru(KluczRodziny, "Roboczy", platform::GetCurrentFolder()));  // a setting: a failed write keeps the stored one
+  // The working folder follows the user's moves in the editor's file
+  // dialogs; a task opened in another folder (by the solver, the results
+  // program or the desktop) leaves the family's working folder alone.
+  if (const std::string biezacy = platform::GetCurrentFolder(); biezacy != FolderStartu)
+    static_cast<void>(ZapiszTekstRejestru(KluczRodziny, "Roboczy", biezacy));  // a setting: a failed write keeps the stored one
   static_cast<void>(ZapiszTekstRejestru(KluczRodziny, "Top", std::to_string(Top())));  // a setting: a failed write keeps the stored one
   static_cast<void>(ZapiszTekstRejestru(KluczRodziny, "Left", std::to_string(Left())));  // a setting: a failed write keeps the stored one
   if (!FolderZadania.empty()) static_cast<void>(platform::SetCurrentFolder(FolderZadania));  // the folder restored; one gone meanwhile leaves the current one

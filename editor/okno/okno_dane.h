@@ -179,6 +179,9 @@ class TFormDane : public ui::Form {
   // Editor globals of the window.
   std::string NazwaZadania;
   std::string FolderZadania;
+  // The task's folder as the editor started in it: the family's working
+  // folder is written back only when the user has moved from it.
+  std::string FolderStartu;
   std::string FolderProgramu;
   std::string KluczRodziny = "SOFTWARE\\QD6\\Setup\\BEAM";
   std::array<std::string, 6> OsieModelu{"X", "Y", "Z", "Xx", "Yy", "Zz"};

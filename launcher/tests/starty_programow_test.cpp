@@ -1,6 +1,6 @@
 // Failed starts of the suite's programs, as the launcher, the desktop or a
 // user's terminal starts them: no task where one is needed, a task that is
-// not there, a word that is no task ("--help"), a task folder that is not
+// not there, a word that is no task ("--pomoc"), a task folder that is not
 // there and a damaged general record. Each program says so in its message
 // (printed on stderr when no script answers it), ends with exit code 1 and
 // leaves its working folder and the task folder exactly as they were.
@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <cstdlib>
 #include <map>
 #include <ostream>
 #include <string>
@@ -81,18 +82,66 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         StartNieudany{"EdytorBezArgumentu", "Tobrin6", {}, "BŁĄD: Nie ma takiego zadania: Bez_nazwy"},
         StartNieudany{"EdytorBrakZadania", "Tobrin6", {"{Z}/Brak"}, "BŁĄD: Nie ma takiego zadania: Brak"},
-        StartNieudany{"EdytorSlowoZamiastZadania", "Tobrin6", {"--help"}, "BŁĄD: Nie ma takiego zadania: --help"},
+        StartNieudany{"EdytorSlowoZamiastZadania", "Tobrin6", {"--pomoc"}, "BŁĄD: Nie ma takiego zadania: --pomoc"},
         StartNieudany{"EdytorBrakFolderu", "Tobrin6", {"{Z}/brak/Rama", "Rama2D"},
                       "BŁĄD: Nie ma takiego zadania: Rama"},
         StartNieudany{"EdytorZadanieZniszczone", "Tobrin6", {"{Z}/Zle"}, "BŁĄD: Zadanie zniszczone"},
         StartNieudany{"SolverBezArgumentu", "Kalder6", {}, "BŁĄD: Nie podano nazwy zadania"},
         StartNieudany{"SolverBrakZadania", "Kalder6", {"{Z}/Brak"}, "BŁĄD: Brak pliku: Brak.OGL"},
-        StartNieudany{"SolverSlowoZamiastZadania", "Kalder6", {"--help"}, "BŁĄD: Brak pliku: --help.OGL"},
+        StartNieudany{"SolverSlowoZamiastZadania", "Kalder6", {"--pomoc"}, "BŁĄD: Brak pliku: --pomoc.OGL"},
         StartNieudany{"SolverZadanieZniszczone", "Kalder6", {"{Z}/Zle"}, "BŁĄD: Zadanie zniszczone: Plik: Zle.OGL"},
         StartNieudany{"WynikiBezArgumentu", "Varnel6", {}, "BŁĄD: Nie ma takiego zadania: Bez_nazwy"},
         StartNieudany{"WynikiBrakZadania", "Varnel6", {"{Z}/Brak.PRS"}, "BŁĄD: Nie ma takiego zadania: Brak"},
-        StartNieudany{"WynikiSlowoZamiastZadania", "Varnel6", {"--help"}, "BŁĄD: Nie ma takiego zadania: --help"},
+        StartNieudany{"WynikiSlowoZamiastZadania", "Varnel6", {"--pomoc"}, "BŁĄD: Nie ma takiego zadania: --pomoc"},
         StartNieudany{"WynikiZadanieZniszczone", "Varnel6", {"{Z}/Zle.PRS"}, "Zadanie zniszczone"}),
     [](const ::testing::TestParamInfo<StartNieudany>& i) { return std::string(i.param.nazwa); });
+
+// "--help" and "--version" are answered by every program in Polish on
+// standard output, with exit code 0 and no message, whatever else the
+// command line holds; nothing is read or written (no task of that name is
+// looked for, no settings are changed).
+TEST(OpcjeProgramow, HelpAndVersionAreAnsweredWithoutTouchingAnything) {
+  const fs::path korzen = fs::path(QD6_TEST_WORK_DIR) / "opcje_programow";
+  fs::remove_all(korzen);
+  fs::create_directories(korzen / "praca");
+  std::ofstream(korzen / "praca" / "notatka.txt") << "zostaje";
+  const std::string rejestr = (korzen / "rejestr.ini").string();
+  std::ofstream(rejestr) << "";
+  const auto przed = ZawartoscFolderu(korzen);
+  struct Program {
+    const char* nazwa;
+    const char* wywolanie;  // the usage line of "--help"
+  };
+  const Program programy[] = {{"Tobrin6", "Użycie: Tobrin6 [ZADANIE [MODEL]]"},
+                              {"Kalder6", "Użycie: Kalder6 ZADANIE"},
+                              {"Varnel6", "Użycie: Varnel6 ZADANIE"},
+                              {"Sekvio6", "Użycie: Sekvio6 [PLIK_PRZEKROJU [STRONA]]"},
+                              {"Vyr6", "Użycie: Vyr6"}};
+  for (const Program& p : programy)
+    for (const std::vector<std::string>& argumenty :
+         {std::vector<std::string>{"--help"}, std::vector<std::string>{"--version"},
+          std::vector<std::string>{"--help", "Rama", "Rama2D"}}) {
+      SCOPED_TRACE(std::string(p.nazwa) + " " + argumenty[0] + " (" + std::to_string(argumenty.size()) + ")");
+      std::string polecenie = "cd '" + (korzen / "praca").string() + "' && env QD6_UI=headless QT_QPA_PLATFORM=offscreen QD6_SCRIPT= QD6_REGISTRY='" +
+                              rejestr + "' QD6_RUNTIME_DIR='" + (korzen / "run").string() + "' '" + QD6_BIN_DIR + "/" + p.nazwa + "'";
+      for (const std::string& a : argumenty) polecenie += " '" + a + "'";
+      polecenie += " > '" + (korzen / "wyjscie.txt").string() + "' 2> '" + (korzen / "bledy.txt").string() + "'";
+      const int kod = std::system(polecenie.c_str());
+      std::ifstream w(korzen / "wyjscie.txt"), b(korzen / "bledy.txt");
+      const std::string wyjscie{std::istreambuf_iterator<char>(w), {}}, bledy{std::istreambuf_iterator<char>(b), {}};
+      fs::remove(korzen / "wyjscie.txt");
+      fs::remove(korzen / "bledy.txt");
+      EXPECT_TRUE(WIFEXITED(kod) && WEXITSTATUS(kod) == 0) << kod << bledy;
+      EXPECT_EQ(bledy, "");
+      if (argumenty[0] == "--version") {
+        EXPECT_EQ(wyjscie, std::string(p.nazwa) + " (QD6) 6.24.0\n");
+      } else {
+        EXPECT_EQ(wyjscie.rfind(std::string(p.wywolanie) + "\n", 0), 0u) << wyjscie;
+        EXPECT_NE(wyjscie.find("  --version  wersja programu\n"), std::string::npos) << wyjscie;
+      }
+      fs::remove_all(korzen / "run");
+      EXPECT_EQ(ZawartoscFolderu(korzen), przed);
+    }
+}
 
 }  // namespace

@@ -4,6 +4,7 @@
 // the programs share.
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -36,6 +37,23 @@ struct WynikProgramu {
   double Sekundy = 0;  // how long it ran (until it ended or was killed)
 };
 
+// The numbers of the script's lines that its run has taken (the progress
+// file, script + ".pos"). A line is taken when its program turns to it, so
+// a program's line k + 1 taken means its line k is done.
+inline std::vector<int> WykonaneLinie(const std::string& plikSkryptu) {
+  std::vector<int> w;
+  std::ifstream pos(plikSkryptu + ".pos");
+  std::string slowo;
+  while (pos >> slowo) {
+    if (slowo == "run") {
+      pos >> slowo;
+      continue;
+    }
+    w.push_back(std::atoi(slowo.c_str()));
+  }
+  return w;
+}
+
 // The command lines of the script at `plikSkryptu` that its run's progress
 // file (the script's name + ".pos": "run <id>" and the numbers of the lines
 // done) does not list as done. Blank lines, comments and "program" lines are
@@ -52,18 +70,7 @@ inline std::string NiewykonaneLinie(const std::string& plikSkryptu, std::string 
     return n;
   };
   if (!program.empty()) program = klucz(program);
-  std::vector<int> zrobione;
-  {
-    std::ifstream pos(plikSkryptu + ".pos");
-    std::string slowo;
-    while (pos >> slowo) {
-      if (slowo == "run") {
-        pos >> slowo;
-        continue;
-      }
-      zrobione.push_back(std::atoi(slowo.c_str()));
-    }
-  }
+  const std::vector<int> zrobione = WykonaneLinie(plikSkryptu);
   std::ifstream skrypt(plikSkryptu);
   std::string linia, wynik, sekcja;
   for (int numer = 1; std::getline(skrypt, linia); ++numer) {
@@ -79,6 +86,30 @@ inline std::string NiewykonaneLinie(const std::string& plikSkryptu, std::string 
     if (!jest) wynik += std::to_string(numer) + ": " + linia.substr(poczatek) + "\n";
   }
   return wynik;
+}
+
+// Waits (a minute at most) until the run has taken line `numer`.
+inline bool CzekajNaLinie(const std::string& plikSkryptu, int numer) {
+  for (int i = 0; i < 3000; ++i) {
+    for (int n : WykonaneLinie(plikSkryptu))
+      if (n == numer) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return false;
+}
+
+// Marks line `numer` done, as a program of the run does: a script gives the
+// test a line of its own ("program Test" and a line), at which the
+// programs wait until the test has done what it must between their lines.
+inline bool ZrobLinie(const std::string& plikSkryptu, int numer) {
+  const int fd = ::open((plikSkryptu + ".pos").c_str(), O_RDWR | O_APPEND);
+  if (fd < 0) return false;
+  ::flock(fd, LOCK_EX);
+  const std::string t = std::to_string(numer) + "\n";
+  const bool ok = ::write(fd, t.data(), t.size()) == static_cast<ssize_t>(t.size());
+  ::flock(fd, LOCK_UN);
+  ::close(fd);
+  return ok;
 }
 
 // The environment of the test without the variables that choose the

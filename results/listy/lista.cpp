@@ -11,6 +11,7 @@
 #include "common/bufor_listy.h"
 #include "common/liczby.h"
 #include "results/odpory_podloza.h"
+#include "results/reakcje.h"
 #include "results/sily_pretow.h"
 
 namespace qd6::wyniki {
@@ -417,9 +418,12 @@ void BudujListeReakcji(const Wyniki& w, const TDaneListy& d, const TProfilListy&
       if (w.IndeksyWezlow[i] == n) m = i;
     return s + std::to_string(m);
   };
+  // The rows are numbered by the nodes' positions, the reactions by the
+  // model's numbers: the record of the row's node gives its directions.
   auto kierunki = [&](std::int32_t wezel) {
-    for (const TReakcjaWariantu& r : w.ReakcjeWariantu)
-      if (r.Wezel == wezel) return r.Kierunki;
+    const std::int32_t r = RekordReakcjiWezla(w, wezel);
+    if (r >= 1 && static_cast<std::size_t>(r) <= w.ReakcjeWariantu.size())
+      return w.ReakcjeWariantu[static_cast<std::size_t>(r - 1)].Kierunki;
     return std::array<std::uint8_t, 6>{1, 1, 1, 1, 1, 1};
   };
   auto linia = [&](std::size_t r, const Wiersz11& v, bool) {

@@ -111,7 +111,7 @@ bool DaneListySilWezlowych(Wyniki& w, const TOpcjeOdczytu& o, const std::vector<
     if (n < 1 || static_cast<std::size_t>(n) > w.WspolrzedneWezlow.size()) continue;
     const int ile = elementyWezla(n);
     if (ile == 0) continue;
-    if (modelu > 0 && NumerWezlaModelu(w, n) > modelu) {
+    if (modelu > 0 && NumerWezlaModelu(w, PozycjaWezla{n}).Numer > modelu) {
       pominiety = true;
       continue;
     }

@@ -58,12 +58,7 @@ std::optional<ui::TRect> Przeciagniete(TStanList& l, bool wDol, int x, int y) {
   return ui::TRect{p[0], p[1], p[2], p[3]};
 }
 
-std::int32_t NumerWezlaModelu(const Wyniki& w, std::int32_t n) {
-  const auto& m = w.IndeksyWezlow;
-  for (std::size_t k = 1; k < m.size(); ++k)
-    if (m[k] == n) return static_cast<std::int32_t>(k);
-  return n;
-}
+NumerWezla NumerWezlaModelu(const Wyniki& w, PozycjaWezla n) { return NumerWezlaPozycji(w, n); }
 
 bool WOknieWyboru(const ui::TRect& okno, ui::TPoint p) {
   const int sx = okno.Left == okno.Right ? TolerancjaKlikniecia() : 0;
@@ -88,8 +83,14 @@ std::vector<std::int32_t> WyborOknem(const Wyniki& w, const ui::TRect& okno, Rod
       if (PretWidoczny(w, static_cast<std::int32_t>(i + 1)) && wOknie(s[i])) v.push_back(static_cast<std::int32_t>(i + 1));
     return v;
   }
+  return NumeryPozycji(WyborWezlowOknem(w, okno, rodzaj == RodzajWyboru::Punkty));
+}
+
+std::vector<PozycjaWezla> WyborWezlowOknem(const Wyniki& w, const ui::TRect& okno, bool punkty) {
+  auto wOknie = [&okno](ui::TPoint p) { return WOknieWyboru(okno, p); };
+  std::vector<std::int32_t> v;
   const auto& p = w.Rysunek.PunktyEkranu;
-  const std::size_t n = rodzaj == RodzajWyboru::Punkty
+  const std::size_t n = punkty
                             ? std::min(p.size(), w.WspolrzedneWezlow.size())
                             : std::min<std::size_t>(p.size(), std::max(0, w.LiczbaWezlow()));
   // The inner points follow the nodes bar by bar; they are shown with
@@ -105,8 +106,11 @@ std::vector<std::int32_t> WyborOknem(const Wyniki& w, const ui::TRect& okno, Rod
     }
     if (widoczny && wOknie(p[i])) v.push_back(static_cast<std::int32_t>(i + 1));
   }
-  if (rodzaj == RodzajWyboru::Wezly) BezWezlowPrzegubow(w, v);
-  return v;
+  if (!punkty) BezWezlowPrzegubow(w, v);
+  std::vector<PozycjaWezla> pozycje;
+  pozycje.reserve(v.size());
+  for (std::int32_t q : v) pozycje.emplace_back(q);
+  return pozycje;
 }
 
 void BezWezlowPrzegubow(const Wyniki& w, std::vector<std::int32_t>& wezly) {
@@ -114,7 +118,7 @@ void BezWezlowPrzegubow(const Wyniki& w, std::vector<std::int32_t>& wezly) {
   // (numbered above the model's own nodes) only when asked to.
   const std::int32_t wlasne = w.NaglowekZadania.LiczbaWezlow;
   if (w.Listy.TrwaOdczyt == RodzajOdczytuWezlow::Ugiecia && !w.Listy.OpcjeOdczytuUgiec.Pole(16) && wlasne > 0)
-    std::erase_if(wezly, [&](std::int32_t n) { return NumerWezlaModelu(w, n) > wlasne; });
+    std::erase_if(wezly, [&](std::int32_t n) { return NumerWezlaPozycji(w, PozycjaWezla{n}).Numer > wlasne; });
 }
 
 TProfilListy ProfilListy(const Wyniki& w, RodzajListy rodzaj, bool zProfilu) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "results/listy/lista.h"
+#include "results/numery_wezlow.h"
 #include "ui/geometria.h"
 
 namespace qd6::wyniki {
@@ -29,6 +30,11 @@ enum class RodzajWyboru { Wezly, Prety, Plaskie, Punkty };
 // slack. A rectangle dragged up or to the left finds nothing. Ascending
 // numbers (1-based positions).
 std::vector<std::int32_t> WyborOknem(const Wyniki& w, const ui::TRect& okno, RodzajWyboru rodzaj);
+// The window pick of nodes (with `punkty` the inner result points of bars
+// too, which follow the nodes): the positions of the visible ones, typed so
+// that no model number is taken for one. WyborOknem gives the same
+// positions untyped for the lists that pick nodes or bars alike.
+std::vector<PozycjaWezla> WyborWezlowOknem(const Wyniki& w, const ui::TRect& okno, bool punkty);
 // Whether a screen point lies in the window of a window pick: strictly
 // inside, a side of zero length (a click) widened by the click slack.
 bool WOknieWyboru(const ui::TRect& okno, ui::TPoint p);
@@ -36,9 +42,8 @@ bool WOknieWyboru(const ui::TRect& okno, ui::TPoint p);
 // displacement read-out runs without "Też w węzłach przegubów".
 void BezWezlowPrzegubow(const Wyniki& w, std::vector<std::int32_t>& wezly);
 
-// The model's own number of the node at solver position n: the index whose
-// entry of the numbering table holds n (n itself when none does).
-std::int32_t NumerWezlaModelu(const Wyniki& w, std::int32_t n);
+// The model's own number of the node at position n (NumerWezlaPozycji).
+NumerWezla NumerWezlaModelu(const Wyniki& w, PozycjaWezla n);
 // The window dragged with the left button over the picture: the
 // rectangle when the button comes up after it went down on the picture
 // (kept in the list state meanwhile); nothing otherwise.

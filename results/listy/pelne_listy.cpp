@@ -136,7 +136,7 @@ void BudujPelnaListe(const Wyniki& w, const TDanePelnejListy& d, const std::vect
         const std::int32_t poz = p < static_cast<int>(pozycje.size()) ? pozycje[static_cast<std::size_t>(p)] : p + 1;
         const std::int32_t numer = d.Plaskie                  ? n
                                    : d.Prety                  ? NumerPretaModelu(w, n)
-                                   : w.Listy.NumeracjaWlasna ? NumerWezlaModelu(w, n)
+                                   : w.Listy.NumeracjaWlasna ? NumerWezlaModelu(w, PozycjaWezla{n}).Numer
                                                              : poz;
         z.miejsce = d.BezNumerow ? "" : v == 1 ? " " + std::to_string(numer) : " -";
         z.etykieta = EtykietaWariantu(w, schematy, v);
@@ -418,7 +418,7 @@ bool DopiszObwiednieMiejsca(Wyniki& w, const MiejsceReakcji& m, bool plaska, con
     PoliczObwiednie(w, 6, d + 1, a, b);
     for (auto [skrzynka, z] : {std::pair{&mx, &a}, std::pair{&mn, &b}}) {
       WierszOdczytu r;
-      r.komorki.push_back(pierwszy ? " " + std::to_string(NumerWezlaModelu(w, m.wezel)) : " -");
+      r.komorki.push_back(pierwszy ? " " + std::to_string(NumerWezlaModelu(w, PozycjaWezla{m.wezel}).Numer) : " -");
       r.komorki.push_back(KierunekOdczytu(lokalnie, plaska, d));
       for (int c = 0; c < 6; ++c)
         if (kolumna[c]) r.komorki.push_back(liczba((*z)[c]));

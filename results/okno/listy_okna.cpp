@@ -608,7 +608,7 @@ bool TFormWyniki::MyszStrzalkiUgiecia(Wyniki& w, bool wDol, int x, int y) {
   } else {
     const auto okno = Przeciagniete(w.Listy, wDol, x, y);
     if (!okno) return true;
-    wybor = WyborOknem(w, *okno, RodzajWyboru::Punkty);
+    wybor = NumeryPozycji(WyborWezlowOknem(w, *okno, true));
   }
   std::vector<std::int32_t>& z = w.Rysunek.ZbiorWyboru;
   for (std::int32_t n : PunktyWzdluzOdcinka(w, wybor))
@@ -852,7 +852,7 @@ bool TFormWyniki::MyszOdczytuWezlow(Wyniki& w, bool wDol, int x, int y) {
     okno = Przeciagniete(l, wDol, x, y);
     if (!okno) return true;
     if (pretow) return MyszOdczytuPretow({}, okno);
-    wybor = WyborOknem(w, *okno, RodzajWyboru::Wezly);
+    wybor = NumeryPozycji(WyborWezlowOknem(w, *okno, false));
   }
   // "Pełna lista" of the dialog lists every variant at the picked nodes.
   const bool reakcje = l.TrwaOdczyt == RodzajOdczytuWezlow::Reakcje;
@@ -951,7 +951,7 @@ bool TFormWyniki::MyszOdczytuPowierzchni(Wyniki& w, bool wDol, int x, int y) {
   } else if (wezly) {
     const auto okno = Przeciagniete(l, wDol, x, y);
     if (!okno) return true;
-    wybor = WyborOknem(w, *okno, RodzajWyboru::Wezly);
+    wybor = NumeryPozycji(WyborWezlowOknem(w, *okno, false));
   } else {
     auto elementy = WyborPlaskichOdczytu(w, wDol, x, y);
     if (!elementy) return true;

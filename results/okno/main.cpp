@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "common/opcje_programu.h"
 #include "komunikaty/komunikat.h"
 #include "platform/instalacja.h"
 #include "platform/okna.h"
@@ -9,6 +10,7 @@
 #include "ui/aplikacja.h"
 
 int main(int argc, char** argv) {
+  if (qd6::OdpowiedzNaOpcje("Varnel6", argc, argv)) return 0;
   using namespace qd6::wyniki;
   std::vector<std::string> argumenty(argv + 1, argv + argc);
   ui::App().SetProgramName("Varnel6");

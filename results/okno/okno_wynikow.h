@@ -507,6 +507,10 @@ class TFormWyniki : public ui::Form {
   // Program-wide values of the window.
   std::string NazwaZadania;
   std::string KatalogZadania;
+  // The task's folder as the program started in it: the family's working
+  // folder is written back only when the program moved to another task's
+  // folder (a derived task).
+  std::string KatalogStartu;
   std::string KatalogProgramu;
   std::string KatalogBazyProfili;
   std::string KluczRodziny = "SOFTWARE\\QD6\\Setup\\BEAM";

@@ -95,6 +95,7 @@ void TFormWyniki::FormCreate(const std::vector<std::string>& argumenty) {
   w.Menu.Statyka = !dynamika;
   if (!KatalogZadania.empty()) static_cast<void>(platform::SetCurrentFolder(KatalogZadania));  // a task folder gone leaves the current one
   KatalogZadania = platform::GetCurrentFolder();
+  KatalogStartu = KatalogZadania;
   // The window: the screen's height, the screen's width or half of it.
   const int sw = ui::Screen().Width(), sh = ui::Screen().Height();
   int szer = sh > 0 ? sw * Height() / sh : sw;

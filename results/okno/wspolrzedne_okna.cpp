@@ -139,7 +139,7 @@ bool TFormWyniki::MyszWspolrzednych(bool wDol, ui::MouseButton b, int x, int y) 
   if (!CiagnieOknoWsp_) return true;
   CiagnieOknoWsp_ = false;
   const ui::TRect okno{PoczatekOknaWsp_.X, PoczatekOknaWsp_.Y, x, y};
-  const std::vector<std::int32_t> wezly = WyborOknem(w, okno, RodzajWyboru::Wezly);
+  const std::vector<std::int32_t> wezly = NumeryPozycji(WyborWezlowOknem(w, okno, false));
   for (std::int32_t n : wezly) {
     TMiejsceOdczytu m{};
     m.Rodzaj = 0;

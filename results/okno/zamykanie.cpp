@@ -251,7 +251,10 @@ void TFormWyniki::FormDestroy() {
   static_cast<void>(ZapiszFlageRejestru(KluczRodziny, "Sufler", PokazSuflera.Checked()));  // a setting: a failed write keeps the stored one
   static_cast<void>(ZapiszFlageRejestru(KluczRodziny, "Numeracja", w_.Rysunek.Pokaz.NumeryWlasne));  // a setting: a failed write keeps the stored one
   static_cast<void>(ZapiszTekstRejestru(KluczRodziny, "Ostatnie", NazwaZadania));  // a setting: a failed write keeps the stored one
-  static_cast<void>(ZapiszTekstRejestru(KluczRodziny, "Roboczy", KatalogZadania));  // a setting: a failed write keeps the stored one
+  // A task opened in another folder (by the solver, the editor or the
+  // desktop) leaves the family's working folder alone.
+  if (KatalogZadania != KatalogStartu)
+    static_cast<void>(ZapiszTekstRejestru(KluczRodziny, "Roboczy", KatalogZadania));  // a setting: a failed write keeps the stored one
   static_cast<void>(ZapiszTekstRejestru(KluczRodziny, "Top", std::to_string(Top())));  // a setting: a failed write keeps the stored one
   static_cast<void>(ZapiszTekstRejestru(KluczRodziny, "Left", std::to_string(Left())));  // a setting: a failed write keeps the stored one
 }

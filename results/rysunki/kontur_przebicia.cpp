@@ -94,6 +94,10 @@ struct Maksimum {
   ui::TPoint Punkt{};
 };
 
+// The stress the labels and the stirrups' lines compare with: K2·fctd by
+// the Polish code, vRd,c by EN 6.4.
+double GranicaNaprezen(const zelbet::Przebicie& p) { return p.EN ? p.WynikEN.vRdc : p.Dane.K2 * p.Dane.fctd; }
+
 // The perimeter: each segment whose two points both take part. Once the
 // stirrups are computed, a thick line over the part of each segment where
 // |τ| exceeds k·fctd: from the point beyond it, else from the segment's
@@ -101,7 +105,7 @@ struct Maksimum {
 Maksimum RysujObwod(const Wyniki& w, ui::Canvas& c, const zelbet::Przebicie& p, const UkladKonturu& u) {
   const std::vector<zelbet::PunktKonturu>& k = p.KonturKontrolny;
   const bool strzemiona = p.Dane.StanWyniku == zelbet::StanWynikuPrzebicia::Strzemiona;
-  const double granica = p.Dane.K2 * p.Dane.fctd;
+  const double granica = GranicaNaprezen(p);
   Maksimum m;
   for (std::size_t i = 0; i + 1 < k.size(); ++i) {
     if (!k[i].Aktywny || !k[i + 1].Aktywny) continue;
@@ -139,8 +143,8 @@ void RysujOpisy(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, const zel
   }
   if (!m.Jest) return;
   const bool pokaz = w.Plaskie.Menu.MiejscaMaxPok;
-  const double kf = d.K2 * d.fctd;
-  if (r.Cel != CelRysunku::Ekran && 1.4 * kf > m.Tau) {
+  const double kf = GranicaNaprezen(p);
+  if (r.Cel != CelRysunku::Ekran && (p.EN || 1.4 * kf > m.Tau)) {
     DodajOpisWartosci(w, "", (kf > m.Tau ? "<" : ">") + FormatujWartosc(w.Liczby, 2, 6, 2, kf) + "MPa", m.Tau);
   } else {
     DodajOpisWartosci(w, "", "MPa", m.Tau);
@@ -152,15 +156,19 @@ void RysujOpisy(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, const zel
   auto pretow = [&](double pole) {
     return static_cast<long long>(std::trunc(std::abs(m.Tau) * pole / d.fyd * 1e6 / pret)) + 1;
   };
+  // By EN the legs of one perimeter and of all of them (6.52).
+  const zelbet::WynikPrzebiciaEN& en = p.WynikEN;
   if (strzemiona) {
-    const std::string gestosc = "n=" + std::to_string(pretow(d.d)) + "/mb";
+    const std::string gestosc =
+        p.EN ? "n=" + std::to_string(en.Ramiona) + "/obw" : "n=" + std::to_string(pretow(d.d)) + "/mb";
     DodajLinieEtykiety(w, gestosc);
     if (opisy) (*opisy)[1] = UtnijZnaki(gestosc, 10);
   }
   if (pokaz) EtykietaWedlugWyboru(w, c, szerokosc, wysokosc, m.Punkt);
   r.LinieEtykiety.clear();
   if (!strzemiona) return;
-  const std::string razem = "N=" + std::to_string(pretow(d.A)) + "#" + FormatujWartosc(w.Liczby, 0, 4, 4, d.FiStrzemion);
+  const std::string razem = "N=" + std::to_string(p.EN ? static_cast<long long>(en.Ramiona) * en.Obwody : pretow(d.A)) +
+                           "#" + FormatujWartosc(w.Liczby, 0, 4, 4, d.FiStrzemion);
   DodajLinieEtykiety(w, razem);
   DodajLinieEtykiety(w, d.StalStrzemion);
   if (opisy) (*opisy)[0] = UtnijZnaki(razem, 10);
@@ -197,6 +205,15 @@ void RysujKonturPrzebiciaWidoku(Wyniki& w, ui::Canvas& c, int szerokosc, int wys
   UkladKonturu u{w, d, false};
   u.Skala = r.SkalaRysunku * r.Powiekszenie;
   u.Miejsce = u.Punkt(0, 0);
+  // The points where the screen shows them, for the window pick of the
+  // contour's points.
+  if (r.Cel == CelRysunku::Ekran)
+    for (zelbet::PunktKonturu& q : p.KonturKontrolny) {
+      const ui::TPoint e = PunktNaEkran(w, {d.X + q.x, d.Y + q.y, d.Z});
+      q.Narysowany = true;
+      q.EkranX = e.X;
+      q.EkranY = e.Y;
+    }
   const std::optional<ui::TPoint> naroznik = RysujObrys(w, c, p, u);
   // The centroid of the control section: a cross of ±10 pixels.
   UstawPioro(w, c, 2, Kolor(w, KolorCzerwony), ui::psSolid, 8, Kolor(w, KolorNiebieski), 0, Kolor(w, KolorTla),

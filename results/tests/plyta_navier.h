@@ -70,6 +70,19 @@ class TestPlytyNaviera : public TestDrogi {
     }
     return c;
   }
+  // Concrete C30/37 to PN-EN (class 5 of the EN list) on quartzite
+  // aggregate, ν and γ of this fixture.
+  static TMaterial BetonC3037Materialu() {
+    TMaterial m{};
+    m.Nazwa.Ustaw("Beton C30/37");
+    m.Rodzaj = 16;
+    m.Klasa = 5;
+    m.Kruszywo = 1;
+    m.E = 32000;
+    m.Ni = static_cast<float>(kNi);
+    m.CiezarObjetosciowy = static_cast<float>(kGamma);
+    return m;
+  }
   // The plate's one material (concrete B25, E = 30000 MPa, ν, γ of this
   // fixture) and its one thickness group kH.
   void BetonIGrubosc() {

@@ -254,8 +254,10 @@ TEST_F(Podpory, ObwiedniaPrzemieszczenWezla) {
 }
 
 TEST_F(Podpory, PustyWariantWylaczonyZKomunikatem) {
-  // Variant 2 without any translation.
+  // Variant 2 without any result: no node moves or turns, no support reacts.
   Zapisz("PRS", std::vector<TWynikSchematu>{TWynikSchematu{{0.001, 0, 0, 0, 0, 0}}, {}, {}, {}, {}, {}});
+  Zapisz("SWR", std::vector<TWynikReakcji>{Reakcja(1, {1, 20, 0, 0, 0, 3}), Reakcja(3, {-1, 20, 0, 0, 0, -3}),
+                                           Reakcja(1, {}), Reakcja(3, {})});
   Stan().BiezacyWariant = 1;
   Stan().Menu.CharakterWar = true;
   wiadomosci.clear();
@@ -266,6 +268,32 @@ TEST_F(Podpory, PustyWariantWylaczonyZKomunikatem) {
   EXPECT_EQ(Stan().AtrybutyWariantow[1], 0);
   ASSERT_TRUE(PrzemieszczeniaWezlow(Stan()));
   EXPECT_EQ(wiadomosci.size(), 1u);  // once per reading
+}
+
+// A variant whose nodes only turn (a torque about collinear bars), or only
+// whose supports react (a force at a supported node), is loaded: it stays
+// on and nothing is said.
+TEST_F(Podpory, WariantZObrotamiLubReakcjamiNieJestPusty) {
+  Stan().BiezacyWariant = 1;
+  Stan().Menu.CharakterWar = true;
+  struct Przypadek {
+    const char* opis;
+    double obrot;
+    double reakcja;
+  } przypadki[] = {{"obrót", 0.0024, 0}, {"reakcja", 0, 10}};
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    Zapisz("PRS", std::vector<TWynikSchematu>{TWynikSchematu{{0.001, 0, 0, 0, 0, 0}}, {}, {}, {},
+                                              TWynikSchematu{{0, 0, 0, p.obrot, 0, 0}}, {}});
+    Zapisz("SWR", std::vector<TWynikReakcji>{Reakcja(1, {1, 20, 0, 0, 0, 3}), Reakcja(3, {-1, 20, 0, 0, 0, -3}),
+                                             Reakcja(1, {0, 0, p.reakcja, 0, 0, 0}), Reakcja(3, {})});
+    Stan().PusteWariantySprawdzone = false;
+    wiadomosci.clear();
+    ASSERT_TRUE(PrzemieszczeniaWezlow(Stan()));
+    EXPECT_TRUE(wiadomosci.empty());
+    EXPECT_EQ(Czytaj<TSchematObciazen>("WAR")[1].Atrybut, 2);
+    EXPECT_EQ(Stan().AtrybutyWariantow[1], 2);
+  }
 }
 
 TEST_F(Podpory, PunktPretaKratyToSredniaKoncow) {

@@ -2,11 +2,13 @@
 #include <string>
 #include <vector>
 
+#include "common/opcje_programu.h"
 #include "platform/okna.h"
 #include "sections/okno/okno_sekvio.h"
 #include "ui/aplikacja.h"
 
 int main(int argc, char** argv) {
+  if (qd6::OdpowiedzNaOpcje("Sekvio6", argc, argv)) return 0;
   using namespace qd6::sekvio;
   // One instance at a time: a second one hands back "not accepted" at once,
   // so that its caller does not wait for it.

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/kroki_cofania.h"
 #include "komunikaty/komunikat.h"
 #include "komunikaty/komunikat_formy.h"
 #include "common/liczby.h"
@@ -340,6 +341,7 @@ void TFormSolver::ButtonLiczClick() {
   liczy_ = true;
   const ZakonczeniePrzebiegu z = WykonajPrzebieg(s_, przebieg_, *this);
   liczy_ = false;
+  UsunKrokiEdytora();
   ui::Screen().SetCursor(ui::crDefault);
   switch (z) {
     case ZakonczeniePrzebiegu::Gotowe: {
@@ -399,6 +401,7 @@ void TFormSolver::LabelKoniecClick() {
   if (!Komunikat({KomunikatPytanie, "Przerwać obliczenia?", "", "Tak", "Nie"})) return;
   s_.UsunPlikiTymczasowe();
   if (liczy_) {
+    UsunKrokiEdytora();
     // The run is inside "Licz": the result files it has begun to write go
     // (the general record keeps the set marked unfinished), and the
     // program ends at once.
@@ -408,6 +411,15 @@ void TFormSolver::LabelKoniecClick() {
     return;
   }
   Zakoncz();
+}
+
+void TFormSolver::UsunKrokiEdytora() {
+  // The editor ends its undo history before it starts the solver; steps
+  // still beside the task belong to no open editor (one killed, or closed
+  // before its cleaning) and go with the run. An editor open meanwhile
+  // keeps them: they are its undo.
+  if (!platform::FindWindow("TFormDane"))
+    UsunPlikiKrokowCofania(platform::ToNativePath(FolderSciezki(s_.SciezkaZadania())));
 }
 
 void TFormSolver::Zakoncz() {

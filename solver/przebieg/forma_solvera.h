@@ -135,6 +135,8 @@ class TFormSolver : public ui::Form, public OknoPrzebiegu {
   ui::Panel& PanelEtapu(EtapObliczen etap);
   ui::Label& LabelEtapu(EtapObliczen etap);
   void Zakoncz();
+  // Removes the editor's undo steps left beside the task when no editor is open.
+  void UsunKrokiEdytora();
 
   // The least time between two turns of the message loop during a run.
   static constexpr std::chrono::milliseconds kOdstepTur{100};

@@ -7,12 +7,9 @@
 namespace ui::qt {
 
 namespace {
-int g_argc = 1;
-char g_nazwa[] = "qd6";
-char* g_argv[] = {g_nazwa, nullptr};
-
 void UtworzAplikacje() {
-  if (!QCoreApplication::instance()) new QApplication(g_argc, g_argv);  // lives until the process ends
+  // Lives until the process ends.
+  if (!QCoreApplication::instance()) new QApplication(ApplicationArgc(), ApplicationArgv());
 }
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include <QFontMetrics>
 #include <QMenuBar>
 #include <QScreen>
+#include <QSocketNotifier>
 #include <QTabWidget>
 #include <QTimer>
 #include <QWindow>
@@ -596,6 +597,25 @@ bool QtBackend::ClientOrigin(const Control& c, TPoint& o) {
 }
 
 void QtBackend::Beep() { QApplication::beep(); }
+
+void QtBackend::RaiseForm(Form& f) {
+  FormWindow* w = WindowOf(f, false);
+  if (!w || !w->isVisible()) return;
+  w->setWindowState((w->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+  w->show();
+  w->raise();
+  w->activateWindow();
+}
+
+void QtBackend::WatchReadable(int fd, std::function<void()> ready) {
+  if (fd < 0 || !ready) return;
+  auto n = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
+  QObject::connect(n.get(), &QSocketNotifier::activated, [this, ready = std::move(ready)] {
+    SafeCall(ready);
+    AfterEvent();
+  });
+  watched_.push_back(std::move(n));
+}
 
 std::unique_ptr<Backend> MakeQtBackend() {
   if (!EnsureWidgetApplication()) {

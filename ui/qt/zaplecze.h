@@ -14,6 +14,8 @@
 #include <QRect>
 #include <QString>
 #include <QWidget>
+#include <functional>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -24,6 +26,7 @@
 #include "ui/schemat_kolorow.h"
 
 class QEventLoop;
+class QSocketNotifier;
 class QPalette;
 class QMenu;
 class QMenuBar;
@@ -200,6 +203,8 @@ class QtBackend : public Backend {
   bool ClientOrigin(const Control& c, TPoint& o) override;
   void CursorChanged(Cursor c) override;
   void Beep() override;
+  void RaiseForm(Form& f) override;
+  void WatchReadable(int fd, std::function<void()> ready) override;
 
   // Called after every user action handed to the models.
   void AfterEvent();
@@ -248,6 +253,8 @@ class QtBackend : public Backend {
   std::unordered_map<QObject*, Control*> ctlOf_;
   std::unordered_map<Form*, FormWindow*> windows_;
   std::unordered_map<Timer*, QTimer*> timers_;
+  // The descriptors watched for WatchReadable, as long as the backend.
+  std::vector<std::unique_ptr<QSocketNotifier>> watched_;
   std::vector<std::pair<Form*, QEventLoop*>> loops_;
   QEventLoop* mainLoop_ = nullptr;
   QObject* filter_ = nullptr;

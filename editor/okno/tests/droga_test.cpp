@@ -2,6 +2,7 @@
 // clicks "Obliczenia": the editor checks the model, writes the derived solver
 // files, starts Kalder6 and ends; with Kalder6 built, the script's solver
 // section runs the calculation and the result files appear.
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstring>
@@ -261,6 +262,26 @@ TEST_F(Droga, NonFiniteModelValuesStopTheCalculationNamingTheField) {
     for (const auto& [nazwa, bajty] : po) EXPECT_TRUE(przed.count(nazwa) && przed[nazwa] == bajty) << nazwa;
     EXPECT_EQ(po.size(), przed.size());
   }
+}
+
+// The undo history belongs to one session of the editor: the model's
+// reading stores its first step beside the task, and the editor ending
+// otherwise than by "Zamknij" (its window closed, the end of its script)
+// takes every step file with it. Other files named alike stay.
+TEST_F(Droga, EndingTheEditorRemovesItsUndoSteps) {
+  ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
+  std::ofstream(folder_ / "$X$.000") << "x";
+  std::ofstream(folder_ / "W$.000") << "x";
+  auto Kroki = [&] {
+    std::vector<std::string> k;
+    for (const auto& e : fs::directory_iterator(folder_))
+      if (e.path().filename().string().front() == '$') k.push_back(e.path().filename().string());
+    std::sort(k.begin(), k.end());
+    return k;
+  };
+  EXPECT_EQ(Uruchom({(folder_ / "Test").string()}, "program Tobrin6\n"), 0) << Bledy();
+  EXPECT_EQ(Kroki(), std::vector<std::string>{"$X$.000"});
+  EXPECT_TRUE(fs::exists(folder_ / "W$.000"));
 }
 
 TEST_F(Droga, MissingTaskEndsTheProgramWithItsMessage) {

@@ -2,6 +2,8 @@
 // stresses and verdict (see przebicie.h for units).
 #include "results/design/zelbet/przebicie.h"
 
+#include "results/design/zelbet/przebicie_en.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -10,8 +12,6 @@
 namespace qd6::zelbet {
 
 namespace {
-
-constexpr double CiezarBetonu = 27.5;  // kN/m³, the weight of the concrete inside the contour
 
 std::array<double, 2> Obroc(double x, double y, double alfa) {
   const double c = std::cos(alfa), s = std::sin(alfa);
@@ -47,12 +47,9 @@ double WysokoscUzyteczna(double h, double cX, double cY, double FiX, double FiY)
   return h - (cX + cY + FiX / 2 + FiY / 2) / 2000.0;
 }
 
-bool BudujKontur(Przebicie& p) {
+void BudujObrysSlupa(Przebicie& p) {
   DanePrzebicia& dp = p.Dane;
-  dp.d = WysokoscUzyteczna(dp.h, dp.cX, dp.cY, dp.FiX, dp.FiY);
-  const double d = dp.d;
   const double alfa = Radiany(dp.Alfa);
-
   p.ObrysSlupa.clear();
   if (dp.Okragly) {
     for (int k = 1; k <= 18; ++k) {
@@ -64,6 +61,14 @@ bool BudujKontur(Przebicie& p) {
   }
   if (dp.Alfa != 0)
     for (auto& q : p.ObrysSlupa) q = Obroc(q[0], q[1], alfa);
+}
+
+bool BudujKontur(Przebicie& p) {
+  DanePrzebicia& dp = p.Dane;
+  dp.d = WysokoscUzyteczna(dp.h, dp.cX, dp.cY, dp.FiX, dp.FiY);
+  const double d = dp.d;
+  const double alfa = Radiany(dp.Alfa);
+  BudujObrysSlupa(p);
 
   std::vector<std::array<double, 2>> pkt;
   pkt.reserve(PunktowKonturu + 1);
@@ -85,11 +90,16 @@ bool BudujKontur(Przebicie& p) {
     for (auto& q : pkt) q = Obroc(q[0], q[1], alfa);
   pkt.push_back(pkt.front());
 
-  const bool nowy = p.KonturKontrolny.size() != static_cast<std::size_t>(PunktowKonturu + 1);
+  // A contour of the other code's shape starts anew.
+  const bool nowy = p.KonturKontrolny.size() != static_cast<std::size_t>(PunktowKonturu + 1) || p.UkladKonturuEN >= 0;
   if (nowy) p.KonturKontrolny.assign(PunktowKonturu + 1, PunktKonturu{});
+  p.UkladKonturuEN = -1;
   for (int i = 0; i <= PunktowKonturu; ++i) {
-    p.KonturKontrolny[i].x = pkt[i][0];
-    p.KonturKontrolny[i].y = pkt[i][1];
+    PunktKonturu& q = p.KonturKontrolny[i];
+    q.x = q.x0 = pkt[i][0];
+    q.y = q.y0 = pkt[i][1];
+    q.Luk = i < PunktowKonturu ? std::hypot(pkt[i + 1][0] - pkt[i][0], pkt[i + 1][1] - pkt[i][1]) : 0;
+    q.Wypuklosc = 0;
   }
 
   // The middle of the long sides of an elongated rectangle takes no part.
@@ -175,12 +185,13 @@ KlasaPrzebicia SprawdzNaprezenia(Przebicie& p) {
 
   // Reductions: the weight of the concrete inside the contour, or the
   // subgrade reaction under it.
-  if (p.Rodzaj == RodzajPrzebicia::SilySPlyta) {
-    dp.r1 = dp.r2 = CiezarBetonu * h * Ad;
-  } else {
-    const double Ac = dp.Okragly ? std::numbers::pi * dp.Bx * dp.Bx / 4 : dp.Bx * dp.By;
-    dp.r1 = dp.r2 = CiezarBetonu * h * (dp.A + Ac);
-  }
+  // The weight is that of the concrete over the plan area inside the
+  // contour: the column and the ring round it (not the area of the
+  // vertical control section, which is no part of the load).
+  if (p.Rodzaj == RodzajPrzebicia::SilySPlyta)
+    dp.r1 = dp.r2 = CiezarBetonuWKonturze * h * Ad;
+  else
+    dp.r1 = dp.r2 = CiezarBetonuWKonturze * h * PoleWKonturze(p);
   if (dp.NaPodlozu || p.Rodzaj == RodzajPrzebicia::SilySFund) {
     if (jedenWiersz) {
       dp.r1 = -dp.q1 * Ad;
@@ -249,12 +260,38 @@ KlasaPrzebicia SprawdzNaprezenia(Przebicie& p) {
 bool PrzeliczMiejsce(Przebicie& p, WynikCech* cechy) {
   if (p.Dane.h == 0) return false;
   if (!p.Dane.Okragly && p.Dane.K2 == 0) p.Dane.K2 = WspolczynnikKsztaltu(p.Dane.Bx, p.Dane.By);
-  BudujKontur(p);
+  if (p.EN)
+    BudujKonturEN(p);
+  else
+    BudujKontur(p);
+  return PrzeliczKontur(p, cechy);
+}
+
+bool PrzeliczKontur(Przebicie& p, WynikCech* cechy) {
+  if (cechy) *cechy = WynikCech::Policzone;
+  if (p.EN) {
+    SprawdzPrzebicieEN(p);
+    return p.WynikEN.Policzone;
+  }
   const WynikCech w = CechyKonturu(p);
   if (cechy) *cechy = w;
   if (w == WynikCech::ZerowePole) return false;
   SprawdzNaprezenia(p);
   return true;
+}
+
+double PoleWKonturze(const Przebicie& p) {
+  const auto& k = p.KonturKontrolny;
+  if (k.size() < static_cast<std::size_t>(PunktowKonturu + 1)) return 0;
+  double pole = 0;
+  for (int i = 0; i < PunktowKonturu; ++i) {
+    const PunktKonturu& a = k[static_cast<std::size_t>(i)];
+    const PunktKonturu& b = k[static_cast<std::size_t>(i + 1)];
+    pole += (a.x * b.y - b.x * a.y) / 2;
+    // The arc beyond the chord while both ends are where they were built.
+    if (a.x == a.x0 && a.y == a.y0 && b.x == b.x0 && b.y == b.y0) pole += a.Wypuklosc;
+  }
+  return std::abs(pole);
 }
 
 void ZapamietajMiejsce(Przebicie& p, double tol, const std::string& klasaBetonu, const std::string& klasaZestawu,
@@ -361,10 +398,36 @@ void UsunSektorOtworu(Przebicie& p, double x1, double y1, double x2, double y2) 
     PunktKonturu& q = p.KonturKontrolny[i];
     const double a = KatPelny(q.x, q.y);
     for (const auto& z : zakresy)
-      if (a >= z[0] && a <= z[1]) q.Aktywny = false;
+      if (a >= z[0] && a <= z[1]) {
+        if (q.Aktywny) q.Otwor = true;
+        q.Aktywny = false;
+      }
   }
-  if (static_cast<int>(p.KonturKontrolny.size()) > PunktowKonturu)
+  for (const auto& z : zakresy) p.SektoryOtworow.push_back(z);
+  if (static_cast<int>(p.KonturKontrolny.size()) > PunktowKonturu) {
     p.KonturKontrolny[PunktowKonturu].Aktywny = p.KonturKontrolny[0].Aktywny;
+    p.KonturKontrolny[PunktowKonturu].Otwor = p.KonturKontrolny[0].Otwor;
+  }
+}
+
+void WlaczPunktyKonturu(Przebicie& p, const std::vector<int>& punkty, bool wlacz) {
+  auto& k = p.KonturKontrolny;
+  for (int i : punkty) {
+    if (i < 0 || i >= PunktowKonturu || static_cast<std::size_t>(i) >= k.size()) continue;
+    PunktKonturu& q = k[static_cast<std::size_t>(i)];
+    if (wlacz && q.Otwor) {
+      const double a = KatPelny(q.x, q.y);
+      std::erase_if(p.SektoryOtworow, [a](const std::array<double, 2>& z) { return a >= z[0] && a <= z[1]; });
+    }
+    q.Aktywny = wlacz;
+    q.Otwor = false;
+    q.Zaznaczony = false;
+  }
+  if (k.size() == static_cast<std::size_t>(PunktowKonturu + 1)) {
+    k[PunktowKonturu].Aktywny = k[0].Aktywny;
+    k[PunktowKonturu].Otwor = k[0].Otwor;
+    k[PunktowKonturu].Zaznaczony = k[0].Zaznaczony;
+  }
 }
 
 ZbrojenieMiejscaPrzebicia CzytajZbrojenieMiejsca(Przebicie& p, const std::vector<ZbrojenieElementuPrzebicia>& elementy,
@@ -401,6 +464,8 @@ ZbrojenieMiejscaPrzebicia CzytajZbrojenieMiejsca(Przebicie& p, const std::vector
   else
     z.Etykieta = (warstwa != 1) != osieOdwrocone ? "Zbrojenie górne" : "Zbrojenie dolne";
   DanePrzebicia& d = p.Dane;
+  d.AsX = z.Srednie[0];
+  d.AsY = z.Srednie[1];
   for (int k = 0; k < 2; ++k) {
     z.EtykietaKierunku[k] = z.RhoMin[k] < 0 ? "Brak" : (z.RhoMin[k] > 0.5 ? ">0,5%" : "Za mało");
     int& numer = k == 0 ? d.iX : d.iY;

@@ -31,6 +31,10 @@ enum class KlasaPrzebicia { StrefaOk, Strzemiona, WkladySztywne, ZmianaParametro
 
 inline constexpr int PunktowKonturu = 36;  // point 37 repeats point 1
 
+// The weight of the reinforced concrete over the plan area inside the
+// contour that the force at the contour is reduced by [kN/m³].
+inline constexpr double CiezarBetonuWKonturze = 27.5;
+
 struct PunktKonturu {
   double x = 0, y = 0;        // relative to the place, global axes
   double Tau = 0;             // the largest |τ| found here, signed as computed
@@ -38,6 +42,19 @@ struct PunktKonturu {
   bool Aktywny = true;        // inactive points and their segments take no part
   bool Zaznaczony = true;     // offered to the next pick
   bool Odczyt = false;        // its stress is labelled on the picture
+  // Taken out by an opening (not by the user): its segments take part as
+  // far as they lie outside the opening's sector.
+  bool Otwor = false;
+  // The point's place as the contour was built, the length of the contour
+  // from it to the next point and the area between that chord and the
+  // contour (an arc of the EN perimeter); a point moved since counts its
+  // chord.
+  double x0 = 0, y0 = 0;
+  double Luk = 0, Wypuklosc = 0;
+  // Where the picture last drew the point (in the picture's pixels), for
+  // the window pick of contour points.
+  bool Narysowany = false;
+  std::int32_t EkranX = 0, EkranY = 0;
 };
 
 // One load row: vertical force and two moments.
@@ -75,6 +92,11 @@ struct DanePrzebicia {
   double Theta = 0;                // principal-axis angle [rad]
   double X = 0, Y = 0, Z = 0;
   double A = 0, I1 = 0, I2 = 0;
+  // The mean areas of the X and Y bars of the layer in use [mm²/m].
+  double AsX = 0, AsY = 0;
+  // The EN check: fck [MPa], the factor of fcd (kt·αcc), γc of the
+  // persistent situation and σcp, the mean compression of the slab [MPa].
+  double Fck = 0, AlfaCC = 1, GammaC = 1.4, SigmaCp = 0;
   bool NaPodlozu = false;          // the place lies on an elastic subgrade
   bool PrzyKrawedzi = false;       // a free edge within 4·h of the contour
   // A further value [MPa] the picture labels at the column's first corner
@@ -93,6 +115,50 @@ struct SprawdzoneMiejsce {
   std::array<std::string, 2> OpisStrzemion;   // only for computed stirrups
 };
 
+// The position of the loaded area in the slab (the EN check).
+enum class PolozenieSlupaEN { Wewnetrzny, Krawedziowy, Narozny };
+
+// The free edges of the slab beside the column, in the column's axes: for
+// each side (0 −x, 1 −y, 2 +x, 3 +y) whether a free edge lies that way, and
+// its distance from the column's face [m] (negative where the edge runs
+// through the column). A round column measures from its outline.
+struct KrawedzieSlupa {
+  std::array<bool, 4> Jest{};
+  std::array<double, 4> Odleglosc{};
+};
+
+// The EN check of a place (przebicie_en.h).
+struct WynikPrzebiciaEN {
+  bool Policzone = false;
+  // The field of the bad input ("" none): nothing is designed then.
+  std::string BledneDane;
+  PolozenieSlupaEN Polozenie = PolozenieSlupaEN::Wewnetrzny;
+  double d = 0, dx = 0, dy = 0;          // effective depths [m] (6.32)
+  double k = 0;                          // size factor of (6.47)
+  double RhoX = 0, RhoY = 0, RhoL = 0;   // reinforcement ratios (6.4.4)
+  double GammaC = 0, CRdc = 0, k1 = 0.1, SigmaCp = 0;
+  double vmin = 0, vRdc = 0;             // (6.3N), (6.47) [MPa]
+  double u1Podstawowy = 0, u1 = 0;       // before and after openings [m]
+  double u0 = 0;                         // the column's face [m]
+  double PoleWewnatrz = 0;               // plan area inside u1 [m²]
+  int Wiersz = 1;                        // the governing load row (1-based)
+  double Beta = 1;
+  std::string WzorBeta;                  // the clause β came from
+  double VEd = 0, DeltaVEd = 0, VEdRed = 0;  // [kN]
+  double vEd = 0, vEd0 = 0;              // at u1 and at u0 [MPa]
+  double Nu = 0, Fcd = 0, vRdmax = 0;    // (6.6N), (6.53)
+  double Wykorzystanie = 0;              // vEd / vRd,c
+  KlasaPrzebicia Klasa = KlasaPrzebicia::StrefaOk;
+  // The punching reinforcement (stirrups at right angles, sr = 0,75·d).
+  double fywd = 0, fywdef = 0, sr = 0;   // [MPa], [MPa], [m]
+  double AswWymagane = 0;                // per perimeter [mm²]
+  int Ramiona = 0;                       // legs per perimeter of the stirrup chosen
+  double AswZapewnione = 0;              // [mm²]
+  double vRdcs = 0;                      // (6.52) [MPa]
+  double uoutef = 0, rOut = 0;           // (6.54) [m], its distance from the face [m]
+  int Obwody = 0;                        // perimeters of reinforcement
+};
+
 // The state of the punching check of one program run.
 struct Przebicie {
   RodzajPrzebicia Rodzaj = RodzajPrzebicia::Slup;
@@ -107,6 +173,19 @@ struct Przebicie {
   // the total "N=…#φ" and the density "n=…/mb"; a checked place keeps them.
   std::array<std::string, 2> OpisyStrzemion;
   std::vector<SprawdzoneMiejsce> SprawdzoneMiejsca;
+  // The check by EN 1992-1-1 6.4 in place of the Polish-code method: the
+  // contour along u1, the free edges by the column, the position the
+  // contour was built for (−1 none yet) and the result.
+  bool EN = false;
+  // The plate's free edges near the place: segments (x1, y1, x2, y2) in
+  // plan relative to the place; the edges they give the column.
+  std::vector<std::array<double, 4>> OdcinkiKrawedzi;
+  KrawedzieSlupa Krawedzie;
+  int UkladKonturuEN = -1;
+  WynikPrzebiciaEN WynikEN;
+  // The sectors the openings cut off, polar angles from the place in
+  // degrees (0 to 360, from the first to the second).
+  std::vector<std::array<double, 2>> SektoryOtworow;
 };
 
 // The default shape coefficient: min/max + 0,5, at most 1,0.
@@ -120,6 +199,8 @@ struct Przebicie {
 // marked; a rebuilt one keeps its flags. Returns true when points of an
 // elongated rectangle were made inactive (the add button is then enabled).
 bool BudujKontur(Przebicie& p);
+// The outline of the loaded area alone (part of BudujKontur).
+void BudujObrysSlupa(Przebicie& p);
 
 enum class WynikCech { Policzone, ZerowePole };
 // The section properties of the control contour: A, centroid, principal
@@ -135,8 +216,16 @@ enum class WynikCech { Policzone, ZerowePole };
 KlasaPrzebicia SprawdzNaprezenia(Przebicie& p);
 
 // Contour, section properties and check; only when h is not 0. Returns
-// false when nothing was computed (h = 0 or a zero area).
+// false when nothing was computed (h = 0 or a zero area). By EN 6.4 when
+// p.EN is set (przebicie_en.h).
 bool PrzeliczMiejsce(Przebicie& p, WynikCech* cechy = nullptr);
+// The same for the contour as it stands (its points edited): the section
+// properties and the check, or the EN check; false as above.
+bool PrzeliczKontur(Przebicie& p, WynikCech* cechy = nullptr);
+
+// The plan area inside the contour (all its points, the arcs of an EN
+// perimeter with their own area) [m²].
+[[nodiscard]] double PoleWKonturze(const Przebicie& p);
 
 // Remembers Bx, By as the size of the next place and adds the place to the
 // checked places unless one with the same X, Y, Z (within tol) is there.
@@ -162,8 +251,11 @@ struct ElementPrzebicia {
 [[nodiscard]] bool BliskoKrawedzi(const Przebicie& p, const std::vector<std::array<double, 2>>& wezlyKrawedzi);
 
 // Makes inactive the contour points inside the sector of an opening given
-// by two points relative to the contour origin.
+// by two points relative to the contour origin, and keeps the sector.
 void UsunSektorOtworu(Przebicie& p, double x1, double y1, double x2, double y2);
+// The contour points picked (0-based) take part again, or no longer; a
+// point taken back from an opening gives the opening's sector up.
+void WlaczPunktyKonturu(Przebicie& p, const std::vector<int>& punkty, bool wlacz);
 
 // The reinforcement of one plane element of the place, its four layers
 // 1 bottom X, 2 bottom Y, 3 top X, 4 top Y (index 0..3); `Jest` is false for

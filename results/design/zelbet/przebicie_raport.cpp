@@ -6,6 +6,7 @@
 
 #include "common/bufor_listy.h"
 #include "common/liczby_delphi.h"
+#include "results/design/zelbet/przebicie_en.h"
 
 namespace qd6::zelbet {
 
@@ -100,6 +101,72 @@ void Zbrojenie(std::vector<std::string>& r, const OpisRaportuPrzebicia& o, const
   }
 }
 
+// The check by EN 1992-1-1 6.4: each quantity with its clause, then the
+// verdict and, where reinforcement is needed, the stirrups.
+void RaportEN(std::vector<std::string>& r, const Przebicie& p, const OpisRaportuPrzebicia& o, const Formaty& f) {
+  const DanePrzebicia& d = p.Dane;
+  const WynikPrzebiciaEN& e = p.WynikEN;
+  r.push_back("Przebicie wg PN-EN 1992-1-1 p. 6.4");
+  if (!e.Policzone) {
+    r.push_back("Niepoprawne dane: " + e.BledneDane);
+    return;
+  }
+  r.push_back(e.Polozenie == PolozenieSlupaEN::Narozny      ? " Słup narożny  (6.4.2, rys. 6.15)"
+              : e.Polozenie == PolozenieSlupaEN::Krawedziowy ? " Słup krawędziowy  (6.4.2, rys. 6.15)"
+                                                             : " Słup wewnętrzny  (6.4.2, rys. 6.13)");
+  r.push_back(" Wysokość użyteczna d= (dy+dz)/2= " + f.F(e.d, 3) + " m  (6.32)");
+  r.push_back(" Podstawowy obwód kontrolny u1= " + f.F(e.u1Podstawowy, 3) + " m  (6.4.2, w odległości 2d)");
+  if (std::abs(e.u1 - e.u1Podstawowy) > 1e-9)
+    r.push_back(" Obwód kontrolny po skróceniu u1= " + f.F(e.u1, 3) + " m  (6.4.2(3))");
+  r.push_back(" Obwód słupa u0= " + f.F(e.u0, 3) + " m  (6.4.5(3))");
+  r.push_back(" Współczynnik beta= " + f.F(e.Beta, 3) + "  (6.4.3, " + e.WzorBeta + ")");
+  if (p.Obwiednia && p.Rodzaj != RodzajPrzebicia::SilaTest)
+    r.push_back(" Decyduje obciążenie nr: " + std::to_string(e.Wiersz));
+  r.push_back(" Siła VEd= " + f.LD(e.VEd) + " kN");
+  const bool odpor = d.NaPodlozu || p.Rodzaj == RodzajPrzebicia::SilySFund;
+  r.push_back(std::string(odpor ? " Odpór podłoża" : " Ciężar betonu") + " wewnątrz obwodu u1= " +
+              f.LD(std::abs(e.DeltaVEd)) + " kN  (pole " + f.F(e.PoleWewnatrz, 3) + " m2)");
+  r.push_back(" Siła zredukowana VEd,red= " + f.LD(e.VEdRed) + " kN");
+  r.push_back(" vEd= beta*VEd,red/(u1*d)= " + f.F(e.vEd, 3) + " MPa  (6.38)");
+  r.push_back(" k= 1+sqrt(200/d)= " + f.F(e.k, 3) + " <= 2,0  (6.47)");
+  r.push_back(" rhoLy= " + f.F(100 * e.RhoX, 3) + " %;  rhoLz= " + f.F(100 * e.RhoY, 3) +
+              " %;  rhol= " + f.F(100 * e.RhoL, 3) + " % <= 2 %  (6.4.4)");
+  r.push_back(" CRd,c= 0,18/gammac= " + f.F(e.CRdc, 4) + " (gammac= " + f.G4(e.GammaC) + ");  k1= " + f.G4(e.k1) +
+              ";  sigmacp= " + f.F(e.SigmaCp, 2) + " MPa");
+  r.push_back(" vmin= 0,035*k^1,5*fck^0,5= " + f.F(e.vmin, 3) + " MPa  (6.3N)");
+  r.push_back(" vRd,c= " + f.F(e.vRdc, 3) + " MPa  (6.47)");
+  r.push_back(" nu= 0,6*(1-fck/250)= " + f.F(e.Nu, 3) + "  (6.6N);  fcd= " + f.F(e.Fcd, 2) + " MPa");
+  r.push_back(" vEd,0= beta*VEd/(u0*d)= " + f.F(e.vEd0, 3) + (e.vEd0 > e.vRdmax ? " MPa > " : " MPa <= ") +
+              "vRd,max= 0,5*nu*fcd= " + f.F(e.vRdmax, 3) + " MPa  (6.53)");
+  r.push_back(" Wykorzystanie vEd/vRd,c= " + f.F(e.Wykorzystanie, 3));
+  switch (e.Klasa) {
+    case KlasaPrzebicia::StrefaOk:
+      r.push_back(" vEd= " + f.F(e.vEd, 3) + " MPa <= vRd,c= " + f.F(e.vRdc, 3) + " MPa");
+      r.push_back("Zbrojenie na przebicie nie jest potrzebne");
+      return;
+    case KlasaPrzebicia::ZmianaParametrow:
+      r.push_back("Potrzebna ZMIANA PARAMETRÓW");
+      return;
+    case KlasaPrzebicia::WkladySztywne:
+    case KlasaPrzebicia::Strzemiona: break;
+  }
+  r.push_back(" vEd= " + f.F(e.vEd, 3) + " MPa > vRd,c= " + f.F(e.vRdc, 3) + " MPa");
+  r.push_back("Potrzebne zbrojenie na przebicie  (6.4.5)");
+  r.push_back(" Materiał strzemion: " + o.StalStrzemion);
+  r.push_back(" Wytrzymałość obliczeniowa fywd= " + f.N(e.fywd, 0) + " MPa");
+  r.push_back(" fywd,ef= 250+0,25*d= " + f.F(e.fywdef, 1) + " MPa <= fywd  (6.52)");
+  r.push_back(" Srednica strzemion: " + o.SrednicaStrzemion);
+  r.push_back(" Rozstaw obwodów sr= 0,75*d= " + f.F(e.sr, 3) + " m  (9.4.3)");
+  r.push_back(" Potrzebne zbrojenie obwodu Asw= " + f.N(e.AswWymagane, 0) + " mm2  (6.52)");
+  r.push_back(" Liczba ramion strzemion na obwodzie: " + std::to_string(e.Ramiona) + "  (Asw= " +
+              f.N(e.AswZapewnione, 0) + " mm2)");
+  r.push_back(" vRd,cs= " + f.F(e.vRdcs, 3) + " MPa >= vEd= " + f.F(e.vEd, 3) + " MPa  (6.52)");
+  r.push_back(" uout,ef= beta*VEd,red/(vRd,c*d)= " + f.F(e.uoutef, 3) + " m  (6.54)");
+  r.push_back(" Odległość obwodu uout,ef od lica słupa: " + f.F(e.rOut, 3) + " m");
+  r.push_back(" Liczba obwodów strzemion: " + std::to_string(e.Obwody) +
+              "  (pierwszy 0,5d od lica, ostatni do 1,5d wewnątrz uout,ef)");
+}
+
 }  // namespace
 
 std::vector<std::string> RaportPrzebicia(const Przebicie& p, const OpisRaportuPrzebicia& o,
@@ -109,8 +176,11 @@ std::vector<std::string> RaportPrzebicia(const Przebicie& p, const OpisRaportuPr
   std::vector<std::string> r;
   Obciazenie(r, p, o, f);
 
-  r.push_back(" Obc.obliczeniowe zredukowane do SC konturu kontrolnego");
-  r.push_back("Beton: " + o.KlasaBetonu + "  (fctd= " + f.F(d.fctd, 2) + " MPa)");
+  if (!p.EN) r.push_back(" Obc.obliczeniowe zredukowane do SC konturu kontrolnego");
+  if (p.EN)
+    r.push_back("Beton: " + o.KlasaBetonu + "  (fck= " + f.F(d.Fck, 2) + " MPa)");
+  else
+    r.push_back("Beton: " + o.KlasaBetonu + "  (fctd= " + f.F(d.fctd, 2) + " MPa)");
   r.push_back(d.Sytuacja == 1 ? " Sytuacja trwała i przejściowa" : " Sytuacja wyjątkowa");
   if (o.Ekspertyza) {
     r.push_back(" ");
@@ -126,6 +196,10 @@ std::vector<std::string> RaportPrzebicia(const Przebicie& p, const OpisRaportuPr
     r.push_back("Słup prostokątny o wymiarach: " + f.G4(d.Bx) + "x" + f.G4(d.By) + " m");
   else
     r.push_back("Słup kwadratowy o wymiarze: " + f.G4(d.Bx) + " m");
+  if (p.EN) {
+    RaportEN(r, p, o, f);
+    return r;
+  }
   const double K2 = d.Okragly ? 1.0 : d.K2;
   r.push_back(" Współczynnik kształtu K2= " + f.G4(K2));
   r.push_back(" Współczynnik      kappaX= " + f.G4(d.KappaX) + ";    kappaY= " + f.G4(d.KappaY));
@@ -180,6 +254,26 @@ std::vector<std::string> RaportPrzebicia(const Przebicie& p, const OpisRaportuPr
     r.push_back(" Siła przenoszona przez wkład: " + f.N(tau * d.A * 1000, 0) + " kN");
   } else if (tau > 1.7 * g) {
     r.push_back("Potrzebna ZMIANA PARAMETRÓW");
+  }
+  return r;
+}
+
+std::vector<std::string> WierszeDialoguEN(const Przebicie& p, const wyniki::UstawieniaLiczb& u) {
+  const Formaty f{u, 2};
+  const WynikPrzebiciaEN& e = p.WynikEN;
+  if (!e.Policzone) return {"Niepoprawne dane:", e.BledneDane};
+  std::vector<std::string> r = {
+      "u1= " + f.F(e.u1, 3) + " m  (6.4.2)",
+      "beta= " + f.F(e.Beta, 2) + "  (6.4.3)",
+      "vEd= " + f.F(e.vEd, 3) + " MPa  (6.38)",
+      "vRd,c= " + f.F(e.vRdc, 3) + " MPa  (6.47)",
+      "vEd/vRd,c= " + f.F(e.Wykorzystanie, 2),
+      "vEd,0= " + f.F(e.vEd0, 3) + (e.vEd0 > e.vRdmax ? " > " : " <= ") + "vRd,max= " + f.F(e.vRdmax, 3) +
+          " MPa  (6.53)",
+  };
+  if (e.Klasa == KlasaPrzebicia::Strzemiona && e.Ramiona > 0) {
+    r.push_back("vRd,cs= " + f.F(e.vRdcs, 3) + " MPa  (6.52)");
+    r.push_back("uout,ef= " + f.F(e.uoutef, 3) + " m  (6.54)");
   }
   return r;
 }

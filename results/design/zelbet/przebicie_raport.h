@@ -42,4 +42,10 @@ struct OpisRaportuPrzebicia {
 [[nodiscard]] std::vector<std::string> RaportPrzebicia(const Przebicie& p, const OpisRaportuPrzebicia& o,
                                                        const wyniki::UstawieniaLiczb& u);
 
+// What the punching dialog lists of the check by EN 6.4: the perimeter,
+// β, vEd, vRd,c, the utilisation, vEd,0 against vRd,max and, where
+// reinforcement is needed, vRd,cs and uout,ef, each with its clause; bad
+// input as the field named.
+[[nodiscard]] std::vector<std::string> WierszeDialoguEN(const Przebicie& p, const wyniki::UstawieniaLiczb& u);
+
 }  // namespace qd6::zelbet

@@ -105,7 +105,7 @@ bool CzytajTemperatury(Wyniki& w, const std::string& nazwa, std::int32_t schemat
     int n = 0;
     for (std::int32_t p : e.Wezly) {
       if (p <= 0) continue;
-      const auto r = roznice.find(NumerWezlaModelu(w, p));
+      const auto r = roznice.find(NumerWezlaModelu(w, PozycjaWezla{p}).Numer);
       suma += r == roznice.end() ? 0.0 : r->second;
       ++n;
     }

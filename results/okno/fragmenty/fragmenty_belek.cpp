@@ -15,7 +15,7 @@ namespace qd6::wyniki {
 
 namespace {
 
-constexpr std::size_t kPanelFragmentu = 6;
+constexpr std::size_t kPanelFragmentuFragmentyBelek = 6;
 // The captions of the plate and the beams are kept to this length.
 constexpr std::size_t kDlugoscNazwyBelki = 80;
 
@@ -79,7 +79,7 @@ void FragmentyOkna::NastepnaBelkaFragmentu() {
   w.Rysunek.StanFragmentu = static_cast<std::uint8_t>(BelkaFragmentu == 1 ? RodzajFragmentu::PlytaBezBelek
                                                                           : RodzajFragmentu::BelkaPlyty);
   Okno.SpeedButtonFragment.GetFont().Color = ui::clPurple;
-  if (Okno.StatusBar1.Panels.size() > kPanelFragmentu) Okno.StatusBar1.Panels[kPanelFragmentu].Text = "Fragment";
+  if (Okno.StatusBar1.Panels.size() > kPanelFragmentuFragmentyBelek) Okno.StatusBar1.Panels[kPanelFragmentuFragmentyBelek].Text = "Fragment";
   PowiekszenieJedenDoJeden(w);
   Okno.PaintBoxSzkicPaint();
   if (!NazwyBelekPlyty.empty()) {

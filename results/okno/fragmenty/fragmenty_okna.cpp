@@ -312,7 +312,7 @@ bool FragmentyOkna::Mysz(bool wDol, ui::MouseButton b, int x, int y) {
   const ui::TRect okno{std::min(poczatek_->X, x), std::min(poczatek_->Y, y), std::max(poczatek_->X, x),
                        std::max(poczatek_->Y, y)};
   poczatek_.reset();
-  ZbiorWyboru = WyborOknem(w_, okno, RodzajWyboru::Wezly);
+  ZbiorWyboru = NumeryPozycji(WyborWezlowOknem(w_, okno, false));
   // An empty window leaves the pick open without a menu.
   if (ZbiorWyboru.empty()) return true;
   const ui::TPoint p = ui::Mouse().CursorPos();

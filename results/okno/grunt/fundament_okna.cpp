@@ -61,7 +61,7 @@ bool TFormWyniki::MyszDna(bool wDol, ui::MouseButton b, int x, int y) {
     if (b != ui::mbLeft) return true;
     const auto okno = Przeciagniete(w.Listy, wDol, x, y);
     if (!okno) return true;
-    wezly = WyborOknem(w, *okno, RodzajWyboru::Wezly);
+    wezly = NumeryPozycji(WyborWezlowOknem(w, *okno, false));
   } else {
     auto z = WezlyNarzedziem(w, wDol, x, y);
     if (!z) return true;

@@ -323,7 +323,7 @@ bool GruntOkna::Mysz(bool wDol, ui::MouseButton b, int x, int y) {
   }
   // Each picked node once among the read-outs.
   auto& m = w_.Rysunek.MiejscaOdczytu;
-  for (std::int32_t n : WyborOknem(w_, okno, RodzajWyboru::Wezly)) {
+  for (std::int32_t n : NumeryPozycji(WyborWezlowOknem(w_, okno, false))) {
     const bool jest = std::any_of(m.begin(), m.end(), [n](const TMiejsceOdczytu& x) {
       return x.Rodzaj == kOdczytGruntu && x.Wezel == n;
     });

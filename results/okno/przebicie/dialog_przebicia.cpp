@@ -105,6 +105,8 @@ TFormPrzebicie::TFormPrzebicie(Wyniki& w, zelbet::Przebicie& p)
   LabelEnter.SetVisible(false);
   LabelGrub.SetCaption("Kontur przez różne grubości");
   LabelGrub.SetVisible(false);
+  // Shown only while the check is by EN.
+  ListBoxEN.SetVisible(false);
   EditBx.SetHint("Bx");
   EditBy.SetHint("By");
   ComboBoxB.SetHint("Klasa betonu");
@@ -286,6 +288,10 @@ TFormPrzebicie::TFormPrzebicie(Wyniki& w, zelbet::Przebicie& p)
     o.Zbrojenie = Zbrojenie;
     const std::string mm = " mm";
     o.Srednice = {ComboBoxFiX.Text(), ComboBoxFiY.Text()};
+    // The mean areas of the place's elements in the layer in use, and
+    // which of them the labels call too little.
+    o.SrednieZbrojenie = ZbrojenieMiejsca.Srednie;
+    for (std::size_t k = 0; k < 2; ++k) o.ZaMalo[k] = ZbrojenieMiejsca.EtykietaKierunku[k] == "Za mało";
     o.Otuliny = {std::to_string(p_.Dane.cX) + mm, std::to_string(p_.Dane.cY) + mm};
     o.Schematy = Schematy;
     o.StalStrzemion = ComboBoxStS.Text();
@@ -395,10 +401,11 @@ void TFormPrzebicie::Rozmiesc() {
                        ui::Stack{ui::Spin(EditOtX, UpDownOtX, 9), &LabelOtX}, kierunekX,
                        ui::Stack{ui::Chars(ComboBoxFiY, 6), &LabelFiY},
                        ui::Stack{ui::Spin(EditOtY, UpDownOtY, 9), &LabelOtY}, kierunekY}),
-          ui::Column{ui::Item(&LabelWynik1).Texts({"Potrzebna", "Potrzebne", "Strefa OK"}),
+          ui::Column{ui::Item(&LabelWynik1).Texts({"Potrzebna", "Potrzebne", "Strefa OK", "Niepoprawne"}),
                      ui::Item(&LabelWynik2).Texts({"zmiana", "wkłady"}),
                      ui::Item(&LabelWynik3).Texts({"parametrów", "sztywne"})}
               .Gap(0),
+          ui::Item(&ListBoxEN).Chars(34).Lines(8).Fill().Collapse(),
           ui::Group(GroupBoxStrz, {ui::Row{ui::Chars(ComboBoxStS, 10), ui::Chars(ComboBoxFiS, 6)},
                                    ui::Row{&ButtonStrzemiona, &ButtonJordahl}}),
           ui::Row{&ButtonLista, &ButtonWybor, &ButtonKoniec, ui::Stretch(), &SpeedButtonHelp},
@@ -546,6 +553,7 @@ void TFormPrzebicie::ZmianaBetonu() {
       Wypelnione_ = true;
       p_.Dane.fctd = ZestawBetonu.Fctd;
       p_.Dane.KlasaBetonu = ZestawBetonu.Beton;
+      if (NormaEN) p_.Dane.Fck = ZestawBetonu.Fck;
       KlasaBetonu = ComboBoxB.Text();
       Przelicz();
       return;
@@ -565,6 +573,7 @@ void TFormPrzebicie::ZmianaBetonu() {
   p_.Dane.fctd = z.Fctd;
   p_.Dane.KlasaBetonu = static_cast<std::uint8_t>(pozycja);
   p_.Dane.WytrzymaloscBetonu = n;
+  if (NormaEN) p_.Dane.Fck = n;
   KlasaBetonu = ComboBoxB.Text();
   Przelicz();
 }
@@ -606,6 +615,7 @@ void TFormPrzebicie::ObliczStrzemiona() {
   d.fyd = FydWybranejStali();
   d.StalStrzemion = ComboBoxStS.Text().substr(0, 8);
   d.FiStrzemion = TekstNaLiczbe(w_.Liczby, ComboBoxFiS.Text());
+  if (p_.EN) PoliczStrzemionaEN();
   d.StanWyniku = zelbet::StanWynikuPrzebicia::Strzemiona;
   StrzemionaOczekuja = false;
   ButtonStrzemiona.SetEnabled(false);
@@ -651,6 +661,9 @@ void TFormPrzebicie::PokazSlup(bool poZaznaczeniu) {
   LabelXY.SetVisible(!okragly);
   for (ui::Control* c : std::initializer_list<ui::Control*>{&EditBy, &UpDownBy, &EditK2, &UpDownK2})
     c->SetVisible(!okragly);
+  // The shape coefficient is the Polish code's.
+  if (p_.EN)
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&EditK2, &UpDownK2}) c->SetVisible(false);
 }
 
 void TFormPrzebicie::PokazGruboscKonturu() {
@@ -668,13 +681,12 @@ void TFormPrzebicie::PokazDodaj() {
 
 void TFormPrzebicie::PokazOkno() {
   // The contour keeps its points; only its section and stresses change.
-  zelbet::WynikCech cechy = zelbet::CechyKonturu(p_);
-  if (cechy == zelbet::WynikCech::ZerowePole) {
+  zelbet::WynikCech cechy = zelbet::WynikCech::Policzone;
+  zelbet::PrzeliczKontur(p_, &cechy);
+  if (cechy == zelbet::WynikCech::ZerowePole)
     ZerowePole();
-  } else {
-    zelbet::SprawdzNaprezenia(p_);
+  else
     PokazWynik();
-  }
   PokazDodaj();
   SetVisible(true);
   ButtonKoniec.SetFocus();
@@ -694,7 +706,7 @@ void TFormPrzebicie::Przelicz() {
   EditK2.SetText(m(d.K2, 2));
   EditOtX.SetText(std::to_string(d.cX) + " mm");
   EditOtY.SetText(std::to_string(d.cY) + " mm");
-  LabelFctd.SetCaption("fctd = " + m(d.fctd, 2) + " MPa");
+  LabelFctd.SetCaption(p_.EN ? "fck = " + m(d.Fck, 2) + " MPa" : "fctd = " + m(d.fctd, 2) + " MPa");
   if (EditSilaPZ.Visible()) {
     EditSilaPZ.SetText(m(p_.Sily[0].Rz, 2) + " kN");
     EditMomX.SetText(m(p_.Sily[0].Mx, 2) + " kNm");
@@ -708,6 +720,11 @@ void TFormPrzebicie::Przelicz() {
 }
 
 void TFormPrzebicie::PokazWynik() {
+  ListBoxEN.SetVisible(p_.EN);
+  if (p_.EN) {
+    PokazWynikEN();
+    return;
+  }
   const zelbet::DanePrzebicia& d = p_.Dane;
   const double K2 = d.Okragly ? 1.0 : d.K2;
   const zelbet::KlasaPrzebicia klasa = zelbet::KlasaNaprezen(p_.TauMax, K2, d.fctd);

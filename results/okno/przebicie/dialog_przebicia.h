@@ -104,6 +104,8 @@ class TFormPrzebicie : public ui::Form {
   ui::UpDown UpDownOtY{this, "UpDownOtY"};
   ui::Label LabelEnter{this, "LabelEnter"};
   ui::Label LabelFctd{&GroupBoxBeton, "LabelFctd"};
+  // The check by EN 1992-1-1 6.4: its quantities, each with its clause.
+  ui::ListBox ListBoxEN{this, "ListBoxEN"};
   ui::Label LabelWynik1{this, "LabelWynik1"};
   ui::Label LabelWynik2{this, "LabelWynik2"};
   ui::Label LabelWynik3{this, "LabelWynik3"};
@@ -191,6 +193,12 @@ class TFormPrzebicie : public ui::Form {
   // Recomputes the place and shows the verdict.
   void Przelicz();
   void PokazWynik();
+  // The verdict and the quantities of the check by EN 6.4; bad input said
+  // once (dialog_przebicia_en.cpp).
+  void PokazWynikEN();
+  // The stirrups chosen by EN (6.52): the check again with their fywd.
+  void PoliczStrzemionaEN();
+  std::string OstatnieBledneDane_;
   // Enter in a numeric field: `ustaw` takes the number read.
   void PoleLiczby(ui::WinControl& e, std::function<void(double)> ustaw);
   // An up-down of a field: `krok` takes +1 or −1.

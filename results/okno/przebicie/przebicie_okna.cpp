@@ -19,6 +19,8 @@
 #include "common/zadanie.h"
 #include "common/rekordy_przekroju.h"
 #include "common/rekordy_zbrojenia_plyt.h"
+#include "results/design/zelbet/przebicie_en.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_dialog_en_beton.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_obliczenia.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_tablice.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_zestawy.h"
@@ -36,6 +38,7 @@
 #include "results/listy/lista.h"
 #include "results/listy/odczyty.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/przebicie/wybor_punktow_przebicia.h"
 #include "results/rysunki/kontur_przebicia.h"
 #include "results/rysunki/malarze.h"
 #include "results/rysunki/rysunek.h"
@@ -277,11 +280,10 @@ bool PrzebicieOkna::ZbierzSilySkupione() {
   for (const TSilaSkupiona& s : sku) {
     if (s.Schemat < 1 || s.Schemat > N || s.Wezel < 0 || static_cast<std::size_t>(s.Wezel) >= w.IndeksyWezlow.size())
       continue;
-    const std::int32_t poz = w.IndeksyWezlow[static_cast<std::size_t>(s.Wezel)];
-    if (poz < 1 || static_cast<std::size_t>(poz) > w.WspolrzedneWezlow.size()) continue;
-    const Punkt3& q = w.WspolrzedneWezlow[static_cast<std::size_t>(poz - 1)];
-    if (std::abs(q[2] - PoziomPlyty_) > tol) continue;
-    SilySkupione_.push_back({poz, s.Schemat, s.P[2], q[0], q[1], q[2]});
+    const PozycjaWezla poz = PozycjaWezlaModelu(w, NumerWezla{s.Wezel});
+    const Punkt3* q = WspolrzedneWezla(w, poz);
+    if (!q || std::abs((*q)[2] - PoziomPlyty_) > tol) continue;
+    SilySkupione_.push_back({poz, s.Schemat, s.P[2], (*q)[0], (*q)[1], (*q)[2]});
   }
   // The field forces at their own points: those at the level inside a
   // plate element and, where load areas are given, on an area of the
@@ -311,7 +313,7 @@ bool PrzebicieOkna::ZbierzSilySkupione() {
                    std::abs(a.y - s.Punkt[1]) <= tol;
           }))
         continue;
-      SilySkupione_.push_back({0, s.Schemat, ruchome ? -s.P[2] : s.P[2], s.Punkt[0], s.Punkt[1], s.Punkt[2]});
+      SilySkupione_.push_back({PozycjaWezla{}, s.Schemat, ruchome ? -s.P[2] : s.P[2], s.Punkt[0], s.Punkt[1], s.Punkt[2]});
     }
   // One line per case that marks point forces and has some.
   for (std::int32_t v = 1; v <= N && static_cast<std::size_t>(v) <= war.size(); ++v) {
@@ -343,10 +345,8 @@ void PrzebicieOkna::WybierzSile(const ui::TRect& okno) {
   double N = 0;
   const SilaPrzebiciaWezla* miejsce = nullptr;
   for (const SilaPrzebiciaWezla& f : SilySkupione_) {
-    const std::size_t i = static_cast<std::size_t>(f.Wezel - 1);
-    if (f.Wezel > 0 && i < w.WidoczneWezly.size() && w.WidoczneWezly[i] == 0) continue;
-    const ui::TPoint e =
-        f.Wezel > 0 && i < w.Rysunek.PunktyEkranu.size() ? w.Rysunek.PunktyEkranu[i] : PunktNaEkran(w, {f.x, f.y, f.z});
+    if (f.Wezel.Jest() && !WezelPokazany(w, f.Wezel)) continue;
+    const ui::TPoint e = PunktEkranuWezla(w, f.Wezel).value_or(PunktNaEkran(w, {f.x, f.y, f.z}));
     if (!wOknie(e)) continue;
     const auto s = std::find_if(Schematy_.begin(), Schematy_.end(),
                                 [&f](const zelbet::WariantSilSkupionych& q) { return q.Numer == f.Schemat && q.Wybrany; });
@@ -357,19 +357,20 @@ void PrzebicieOkna::WybierzSile(const ui::TRect& okno) {
   // Nothing of the chosen cases in the window: the pick goes on.
   if (!miejsce) return;
   const Punkt3 q{miejsce->x, miejsce->y, miejsce->z};
-  const std::int32_t wezel = miejsce->Wezel;
+  const PozycjaWezla wezel = miejsce->Wezel;
   // On a plate a force on a support or at a column's end is the column's
   // load; a foundation takes it as it is.
   if (Stan.Rodzaj == zelbet::RodzajPrzebicia::SilySPlyta) {
     const double tol = static_cast<double>(w.NaglowekZadania.Odchylka);
-    auto tutaj = [&](std::int32_t n) {
-      if (n < 1 || static_cast<std::size_t>(n) > w.WspolrzedneWezlow.size()) return false;
-      const Punkt3& r = w.WspolrzedneWezlow[static_cast<std::size_t>(n - 1)];
-      return std::abs(r[0] - q[0]) <= tol && std::abs(r[1] - q[1]) <= tol && std::abs(r[2] - q[2]) <= tol;
+    auto tutaj = [&](PozycjaWezla n) {
+      const Punkt3* r = WspolrzedneWezla(w, n);
+      return r && std::abs((*r)[0] - q[0]) <= tol && std::abs((*r)[1] - q[1]) <= tol && std::abs((*r)[2] - q[2]) <= tol;
     };
     std::vector<TPodpora> pod;
     if (!CzytajPlik(w, w.Plik("POD", sizeof(TPodpora)), pod)) return;
-    if (std::any_of(pod.begin(), pod.end(), [&](const TPodpora& p) { return tutaj(p.Wezel); })) {
+    // A support names its node by the model's number.
+    if (std::any_of(pod.begin(), pod.end(),
+                    [&](const TPodpora& p) { return tutaj(PozycjaWezlaModelu(w, NumerWezla{p.Wezel})); })) {
       Komunikat(w, "UWAGA", "Siła przyłożona do podpory", "Wybierz opcję Słup");
       ZakonczWybor();
       return;
@@ -380,7 +381,7 @@ void PrzebicieOkna::WybierzSile(const ui::TRect& okno) {
       const Punkt3& A = w.WspolrzedneWezlow[static_cast<std::size_t>(b.Wezel1 - 1)];
       const Punkt3& B = w.WspolrzedneWezlow[static_cast<std::size_t>(b.Wezel2 - 1)];
       const bool pionowy = std::abs(A[0] - B[0]) <= tol && std::abs(A[1] - B[1]) <= tol;
-      if (pionowy && (tutaj(b.Wezel1) || tutaj(b.Wezel2))) {
+      if (pionowy && (tutaj(PozycjaWezla{b.Wezel1}) || tutaj(PozycjaWezla{b.Wezel2}))) {
         Komunikat(w, "UWAGA", "Siła w miejsce słupa", "Wywołaj opcję Słup");
         ZakonczWybor();
         return;
@@ -402,7 +403,8 @@ void PrzebicieOkna::WybierzMiejscePrzebicia(zelbet::RodzajPrzebicia rodzaj, bool
   Stan.ZapamietaneBy = by;
   Stan.Rodzaj = rodzaj;
   UsunOdczytyRodzaju(w, kOdczytPrzebicia);
-  Wezel_ = Podpora_ = 0;
+  Wezel_ = PozycjaWezla{};
+  Podpora_ = 0;
   Elementy_.clear();
   Edycja_ = EdycjaKonturu::Brak;
   Otwor_ = false;
@@ -473,18 +475,14 @@ bool PrzebicieOkna::Mysz(bool wDol, int x, int y) {
     DodajPunktOtworu(x, y);
     return true;
   }
-  // Contour points: those offered whose screen point lies in the window
-  // of the window pick, a click widened by the click slack as every
-  // window pick is.
+  // Contour points: the window pick of punching points; a read-out labels
+  // its points at once.
   if (Edycja_ != EdycjaKonturu::Brak) {
-    const zelbet::DanePrzebicia& d = Stan.Dane;
-    for (int i = 0; i < zelbet::PunktowKonturu && static_cast<std::size_t>(i) < Stan.KonturKontrolny.size(); ++i) {
-      const zelbet::PunktKonturu& q = Stan.KonturKontrolny[static_cast<std::size_t>(i)];
-      const ui::TPoint e = PunktNaEkran(w, {d.X + q.x, d.Y + q.y, d.Z});
-      if (q.Zaznaczony && WOknieWyboru(*okno, e) &&
-          std::find(WybranePunkty_.begin(), WybranePunkty_.end(), i) == WybranePunkty_.end())
-        WybranePunkty_.push_back(i);
-    }
+    for (int nr : WyborPunktowOknem(w, Stan, *okno, Edycja_ == EdycjaKonturu::Dodaj, Edycja_ == EdycjaKonturu::Odczyt))
+      if (std::find(WybranePunkty_.begin(), WybranePunkty_.end(), nr - 1) == WybranePunkty_.end())
+        WybranePunkty_.push_back(nr - 1);
+    if (Edycja_ == EdycjaKonturu::Odczyt) Okno.SpeedButtonRys.SetEnabled(true);
+    Okno.PaintBoxSzkicPaint();
     return true;
   }
   if (Stan.Rodzaj == zelbet::RodzajPrzebicia::Filarek) {
@@ -496,16 +494,16 @@ bool PrzebicieOkna::Mysz(bool wDol, int x, int y) {
     // it, drawn in the window, shown or not (below a horizontal fragment it
     // is hidden, and in plan it is drawn where the place is).
     if (WezlySlupa_.empty()) {
-      DodajWezelSlupa(WyborOknem(w, *okno, RodzajWyboru::Punkty));
+      DodajWezelSlupa(WyborWezlowOknem(w, *okno, true));
       return true;
     }
-    std::vector<std::int32_t> konce;
-    const std::int32_t a = WezlySlupa_.front();
+    std::vector<PozycjaWezla> konce;
+    const PozycjaWezla a = WezlySlupa_.front();
     for (const TPret& b : w.ElementyPretowe) {
-      const std::int32_t n = b.Wezel1 == a ? b.Wezel2 : b.Wezel2 == a ? b.Wezel1 : 0;
-      if (n >= 1 && static_cast<std::size_t>(n) <= w.Rysunek.PunktyEkranu.size() &&
-          WOknieWyboru(*okno, w.Rysunek.PunktyEkranu[static_cast<std::size_t>(n - 1)]))
-        konce.push_back(n);
+      // A bar names its ends by their positions.
+      const PozycjaWezla n{b.Wezel1 == a.Numer ? b.Wezel2 : b.Wezel2 == a.Numer ? b.Wezel1 : 0};
+      const std::optional<ui::TPoint> e = PunktEkranuWezla(w, n);
+      if (e && WOknieWyboru(*okno, *e)) konce.push_back(n);
     }
     DodajWezelSlupa(konce);
     return true;
@@ -516,16 +514,17 @@ bool PrzebicieOkna::Mysz(bool wDol, int x, int y) {
   }
   // The test force: any shown node is the place.
   if (Stan.Rodzaj == zelbet::RodzajPrzebicia::SilaTest) {
-    const std::vector<std::int32_t> wybrane = WyborOknem(w, *okno, RodzajWyboru::Punkty);
+    const std::vector<PozycjaWezla> wybrane = WyborWezlowOknem(w, *okno, true);
     if (!wybrane.empty()) ZakonczWyborPrzebicia(wybrane.front());
     return true;
   }
-  // The nodes offered: the supports that are not piers.
+  // The nodes offered: the supports that are not piers, each at the
+  // position of its model node.
   std::vector<TPodpora> pod;
   if (!CzytajPlik(w, w.Plik("POD", sizeof(TPodpora)), pod)) return true;
-  for (std::int32_t n : WyborOknem(w, *okno, RodzajWyboru::Punkty))
+  for (PozycjaWezla n : WyborWezlowOknem(w, *okno, true))
     for (std::size_t i = 0; i < pod.size(); ++i)
-      if (pod[i].Wezel == n && pod[i].Scienna == 0) {
+      if (PozycjaWezlaModelu(w, NumerWezla{pod[i].Wezel}) == n && pod[i].Scienna == 0) {
         Podpora_ = static_cast<std::int32_t>(i);
         ZakonczWyborPrzebicia(n);
         return true;
@@ -540,27 +539,29 @@ void PrzebicieOkna::DodajWezelFilarka(int x, int y) {
   // The pier support whose node is drawn nearest the click, within the
   // reach of a pick.
   constexpr int zasieg = 8;
-  std::int32_t najblizszy = 0;
+  PozycjaWezla najblizszy;
   long najmniej = static_cast<long>(zasieg) * zasieg + 1;
   for (const TPodpora& p : pod) {
-    if (p.Scienna == 0 || p.Wezel < 1 || static_cast<std::size_t>(p.Wezel) > w.Rysunek.PunktyEkranu.size()) continue;
-    const ui::TPoint e = w.Rysunek.PunktyEkranu[static_cast<std::size_t>(p.Wezel - 1)];
-    const long d2 = static_cast<long>(e.X - x) * (e.X - x) + static_cast<long>(e.Y - y) * (e.Y - y);
-    if (d2 < najmniej) najmniej = d2, najblizszy = p.Wezel;
+    if (p.Scienna == 0) continue;
+    const PozycjaWezla n = PozycjaWezlaModelu(w, NumerWezla{p.Wezel});
+    const std::optional<ui::TPoint> e = PunktEkranuWezla(w, n);
+    if (!e) continue;
+    const long d2 = static_cast<long>(e->X - x) * (e->X - x) + static_cast<long>(e->Y - y) * (e->Y - y);
+    if (d2 < najmniej) najmniej = d2, najblizszy = n;
   }
-  if (najblizszy == 0 || (!WezlyFilarka_.empty() && WezlyFilarka_.front() == najblizszy)) return;
+  if (!najblizszy.Jest() || (!WezlyFilarka_.empty() && WezlyFilarka_.front() == najblizszy)) return;
   WezlyFilarka_.push_back(najblizszy);
   if (WezlyFilarka_.size() == 2) ZakonczWyborFilarka();
 }
 
 void PrzebicieOkna::ZakonczWyborFilarka() {
   Wyniki& w = w_;
-  const std::int32_t a = WezlyFilarka_[0], b = WezlyFilarka_[1];
+  const PozycjaWezla a = WezlyFilarka_[0], b = WezlyFilarka_[1];
   ZakonczWybor();
   std::vector<TPodpora> pod;
   std::vector<TTypPodpory> typy;
   if (!CzytajPlik(w, w.Plik("POD", sizeof(TPodpora)), pod)) return;
-  const Punkt3 A = w.WspolrzedneWezlow[static_cast<std::size_t>(a - 1)], B = w.WspolrzedneWezlow[static_cast<std::size_t>(b - 1)];
+  const Punkt3 A = *WspolrzedneWezla(w, a), B = *WspolrzedneWezla(w, b);
   const double dx = B[0] - A[0], dy = B[1] - A[1], L = std::hypot(dx, dy);
   const double tol = std::max(1e-6, static_cast<double>(w.NaglowekZadania.Odchylka));
   // The pier's supports: those with the pier mark whose nodes lie on the
@@ -568,8 +569,9 @@ void PrzebicieOkna::ZakonczWyborFilarka() {
   std::vector<std::size_t> podpory;
   for (std::size_t i = 0; i < pod.size(); ++i) {
     const TPodpora& p = pod[i];
-    if (p.Scienna == 0 || p.Wezel < 1 || static_cast<std::size_t>(p.Wezel) > w.WspolrzedneWezlow.size()) continue;
-    const Punkt3& q = w.WspolrzedneWezlow[static_cast<std::size_t>(p.Wezel - 1)];
+    const Punkt3* miejsce = p.Scienna == 0 ? nullptr : WspolrzedneWezla(w, PozycjaWezlaModelu(w, NumerWezla{p.Wezel}));
+    if (!miejsce) continue;
+    const Punkt3& q = *miejsce;
     const double t = L > 0 ? ((q[0] - A[0]) * dx + (q[1] - A[1]) * dy) / L : 0;
     const double odl = L > 0 ? std::abs((q[0] - A[0]) * dy - (q[1] - A[1]) * dx) / L : std::hypot(q[0] - A[0], q[1] - A[1]);
     if (odl <= tol && t >= -tol && t <= L + tol) podpory.push_back(i);
@@ -604,19 +606,20 @@ void PrzebicieOkna::ZakonczWyborFilarka() {
   d.X = d.Y = 0;
   WezlyFilarka_.clear();
   for (std::size_t i : podpory) {
-    const Punkt3& q = w.WspolrzedneWezlow[static_cast<std::size_t>(pod[i].Wezel - 1)];
+    const PozycjaWezla n = PozycjaWezlaModelu(w, NumerWezla{pod[i].Wezel});
+    const Punkt3& q = *WspolrzedneWezla(w, n);
     d.X += q[0] / static_cast<double>(podpory.size());
     d.Y += q[1] / static_cast<double>(podpory.size());
-    WezlyFilarka_.push_back(pod[i].Wezel);
+    WezlyFilarka_.push_back(n);
   }
   d.Z = A[2];
   Wezel_ = WezlyFilarka_.front();
-  for (std::int32_t n : WezlyFilarka_) {
-    const Punkt3& q = w.WspolrzedneWezlow[static_cast<std::size_t>(n - 1)];
-    const Punkt3& r = w.WspolrzedneWezlow[static_cast<std::size_t>(Wezel_ - 1)];
+  for (PozycjaWezla n : WezlyFilarka_) {
+    const Punkt3& q = *WspolrzedneWezla(w, n);
+    const Punkt3& r = *WspolrzedneWezla(w, Wezel_);
     if (std::hypot(q[0] - d.X, q[1] - d.Y) < std::hypot(r[0] - d.X, r[1] - d.Y)) Wezel_ = n;
   }
-  d.Wezel = Wezel_;
+  d.Wezel = Wezel_.Numer;
   Podpora_ = static_cast<std::int32_t>(podpory.front());
   d.Bx = L;
   d.By = szerokosc;
@@ -629,13 +632,13 @@ void PrzebicieOkna::ZakonczWyborFilarka() {
   PokazFormularz();
 }
 
-void PrzebicieOkna::DodajWezelSlupa(const std::vector<std::int32_t>& wezly) {
+void PrzebicieOkna::DodajWezelSlupa(const std::vector<PozycjaWezla>& wezly) {
   Wyniki& w = w_;
   if (wezly.empty() || (!WezlySlupa_.empty() && WezlySlupa_.front() == wezly.front())) return;
   WezlySlupa_.push_back(wezly.front());
   if (WezlySlupa_.size() < 2) return;
   // The two nodes must be the ends of a bar; else the pick starts again.
-  const std::int32_t a = WezlySlupa_[0], b = WezlySlupa_[1];
+  const std::int32_t a = WezlySlupa_[0].Numer, b = WezlySlupa_[1].Numer;
   for (std::size_t i = 0; i < w.ElementyPretowe.size(); ++i) {
     const TPret& r = w.ElementyPretowe[i];
     if ((r.Wezel1 == a && r.Wezel2 == b) || (r.Wezel1 == b && r.Wezel2 == a)) {
@@ -650,9 +653,9 @@ void PrzebicieOkna::DodajWezelSlupa(const std::vector<std::int32_t>& wezly) {
 void PrzebicieOkna::ZakonczWyborSlupa() {
   Wyniki& w = w_;
   ZakonczWybor();
-  const std::int32_t a = WezlySlupa_[0], b = WezlySlupa_[1];
-  const Punkt3& A = w.WspolrzedneWezlow[static_cast<std::size_t>(a - 1)];
-  const Punkt3& B = w.WspolrzedneWezlow[static_cast<std::size_t>(b - 1)];
+  const PozycjaWezla a = WezlySlupa_[0], b = WezlySlupa_[1];
+  const Punkt3& A = *WspolrzedneWezla(w, a);
+  const Punkt3& B = *WspolrzedneWezla(w, b);
   const double tol = static_cast<double>(w.NaglowekZadania.Odchylka);
   if (std::abs(A[2] - PoziomPlyty_) > tol) {
     Komunikat(w, "UWAGA", "Pierwszy wybrany węzeł słupa nie leży na", "poziomym fragmencie");
@@ -660,7 +663,7 @@ void PrzebicieOkna::ZakonczWyborSlupa() {
   }
   zelbet::DanePrzebicia& d = Stan.Dane;
   Wezel_ = a;
-  d.Wezel = a;
+  d.Wezel = a.Numer;
   d.X = A[0];
   d.Y = A[1];
   d.Z = A[2];
@@ -762,7 +765,7 @@ std::array<double, 3> PrzebicieOkna::SilyPretaPrzebicia(std::int32_t v, const st
   Sily6 poczatek{}, koniec{};
   CzytajSilyPreta(r, obc, poczatek, koniec);
   const TPret& pret = w.ElementyPretowe[static_cast<std::size_t>(PretSlupa_ - 1)];
-  const Sily6& s = pret.Wezel1 == Wezel_ ? poczatek : koniec;
+  const Sily6& s = pret.Wezel1 == Wezel_.Numer ? poczatek : koniec;
   const double sila = static_cast<std::size_t>(v) < wMiejscu.size() ? wMiejscu[static_cast<std::size_t>(v)] : 0;
   return {s[0] * KierunekSlupa_ + sila, s[4], s[5]};
 }
@@ -779,17 +782,18 @@ void PrzebicieOkna::ZakonczWybor() {
   Okno.PaintBoxSzkicPaint();
 }
 
-void PrzebicieOkna::ZakonczWyborPrzebicia(std::int32_t wezel) {
-  ZakonczWyborPrzebicia(w_.WspolrzedneWezlow[static_cast<std::size_t>(wezel - 1)], wezel);
+void PrzebicieOkna::ZakonczWyborPrzebicia(PozycjaWezla wezel) {
+  const Punkt3* p = WspolrzedneWezla(w_, wezel);
+  if (p) ZakonczWyborPrzebicia(*p, wezel);
 }
 
-void PrzebicieOkna::ZakonczWyborPrzebicia(const std::array<double, 3>& p, std::int32_t wezel) {
+void PrzebicieOkna::ZakonczWyborPrzebicia(const std::array<double, 3>& p, PozycjaWezla wezel) {
   Wyniki& w = w_;
   ZakonczWybor();
 
   Wezel_ = wezel;
   zelbet::DanePrzebicia& d = Stan.Dane;
-  d.Wezel = wezel;
+  d.Wezel = wezel.Numer;
   d.X = p[0];
   d.Y = p[1];
   d.Z = p[2];
@@ -911,6 +915,8 @@ void PrzebicieOkna::PokazFormularz() {
   TFormPrzebicie& f = *Formularz;
   const bool en = NormaENZelbetu(w);
   f.NormaEN = en;
+  // Under EN the check is EN 1992-1-1 6.4's.
+  Stan.EN = en;
   f.ZestawBetonu = Zbo_;
   f.StalPretow = {Zbo_.Stal[0], Zbo_.Stal[1]};
   f.Grubosci = GrubosciZadania();
@@ -921,6 +927,9 @@ void PrzebicieOkna::PokazFormularz() {
     if (e.Wezly[0] <= 0 || (i < w.WidocznePlaskie.size() && w.WidocznePlaskie[i] == 0)) continue;
     f.ElementyPlyty.push_back(ElementPlyty(w, e));
   }
+  // The slab's free edges, which make the column an edge or a corner one.
+  Stan.OdcinkiKrawedzi.clear();
+  if (en) Stan.OdcinkiKrawedzi = zelbet::KrawedzieSwobodnePlyty(f.ElementyPlyty, Stan.Dane.X, Stan.Dane.Y);
   f.DaneSlupa = DaneSlupa_;
   const std::vector<std::string> klasy = KlasyBetonu(en);
   const std::size_t b = static_cast<std::size_t>(Zbo_.Beton);
@@ -1072,26 +1081,10 @@ void PrzebicieOkna::PrzesuwanieWezlow() {
       return;
     }
   } else if (edycja == EdycjaKonturu::Odczyt) {
-    // Each point picked is labelled with its stress, one read-out place of
-    // the punching kind each.
-    std::vector<TMiejsceOdczytu>& miejsca = w_.Rysunek.MiejscaOdczytu;
-    for (int i : WybranePunkty_) {
-      k[static_cast<std::size_t>(i)].Odczyt = true;
-      const bool jest = std::any_of(miejsca.begin(), miejsca.end(), [i](const TMiejsceOdczytu& m) {
-        return m.Rodzaj == kOdczytPrzebicia && m.Wezel == i + 1;
-      });
-      if (jest) continue;
-      TMiejsceOdczytu m{};
-      m.Rodzaj = kOdczytPrzebicia;
-      m.Wezel = i + 1;
-      miejsca.push_back(m);
-    }
+    // The window picks have labelled their points (WyborPunktowOknem).
     Okno.SpeedButtonRys.SetEnabled(true);
   } else {
-    for (int i : WybranePunkty_) {
-      k[static_cast<std::size_t>(i)].Aktywny = edycja == EdycjaKonturu::Dodaj;
-      k[static_cast<std::size_t>(i)].Zaznaczony = false;
-    }
+    zelbet::WlaczPunktyKonturu(Stan, WybranePunkty_, edycja == EdycjaKonturu::Dodaj);
   }
   Edycja_ = EdycjaKonturu::Brak;
   WybranePunkty_.clear();
@@ -1194,7 +1187,8 @@ void PrzebicieOkna::KoniecPrzebicia() {
   Stan.KonturKontrolny.clear();
   Stan.ObrysSlupa.clear();
   Stan.TauMax = 0;
-  Wezel_ = Podpora_ = 0;
+  Wezel_ = PozycjaWezla{};
+  Podpora_ = 0;
   Edycja_ = EdycjaKonturu::Brak;
   Otwor_ = false;
   PunktyOtworu_.clear();
@@ -1203,13 +1197,16 @@ void PrzebicieOkna::KoniecPrzebicia() {
   f.PaintBoxSzkicPaint();
 }
 
-double PrzebicieOkna::KatSlupa(std::int32_t wezel) const {
-  // The node's own system: for one point the direction from the node to
-  // it, else its stored turn about Z; none gives 0.
-  const std::int32_t numer = NumerWezlaModelu(w_, wezel);
-  const Punkt3& p = w_.WspolrzedneWezlow[static_cast<std::size_t>(wezel - 1)];
+double PrzebicieOkna::KatSlupa(PozycjaWezla wezel) const {
+  // The node's own system (named by the model's number): for one point the
+  // direction from the node to it, else its stored turn about Z; none
+  // gives 0.
+  const NumerWezla numer = NumerWezlaPozycji(w_, wezel);
+  const Punkt3* miejsce = WspolrzedneWezla(w_, wezel);
+  if (!miejsce) return 0;
+  const Punkt3& p = *miejsce;
   for (const TUkladWezla& u : w_.UkladyWezlow)
-    if (u.Wezel == numer) {
+    if (NumerWezla{u.Wezel} == numer) {
       if (u.Rodzaj == 1) return std::atan2(u.Punkt1[1] - p[1], u.Punkt1[0] - p[0]) * 180.0 / M_PI;
       return u.KatZ;
     }
@@ -1266,20 +1263,21 @@ bool PrzebicieOkna::ElementyWokolPrzebicia() {
   // such) is its node; without one the elements that contain the point
   // are the place's.
   const double tol = static_cast<double>(w.NaglowekZadania.Odchylka);
-  if (Wezel_ == 0)
+  if (!Wezel_.Jest())
     for (std::size_t i = 0; i < w.WspolrzedneWezlow.size() && i < static_cast<std::size_t>(std::max(0, w.LiczbaWezlow())); ++i) {
       const Punkt3& q = w.WspolrzedneWezlow[i];
       if (std::abs(q[0] - d.X) <= tol && std::abs(q[1] - d.Y) <= tol && std::abs(q[2] - d.Z) <= tol)
-        Wezel_ = static_cast<std::int32_t>(i + 1);
+        Wezel_ = PozycjaWezla{static_cast<std::int32_t>(i + 1)};
     }
-  d.Wezel = Wezel_;
+  d.Wezel = Wezel_.Numer;
   // A shell's place lies in the horizontal fragment shown.
   const bool powloka = w.TypModelu() == TypModeluZadania::Powloka;
   for (std::size_t i = 0; i < w.ElementyPlaskie.size(); ++i) {
     const TElementPlaski& e = w.ElementyPlaskie[i];
     if (e.Wezly[0] < 0) continue;
     if (powloka && i < w.WidocznePlaskie.size() && w.WidocznePlaskie[i] == 0) continue;
-    const bool wokol = Wezel_ > 0 ? std::find(std::begin(e.Wezly), std::end(e.Wezly), Wezel_) != std::end(e.Wezly)
+    // An element names its nodes by their positions.
+    const bool wokol = Wezel_.Jest() ? std::find(std::begin(e.Wezly), std::end(e.Wezly), Wezel_.Numer) != std::end(e.Wezly)
                                   : zelbet::WElemencie(d.X, d.Y, ElementPlyty(w, e));
     if (wokol) Elementy_.push_back(static_cast<std::int32_t>(i));
   }
@@ -1346,6 +1344,15 @@ bool PrzebicieOkna::ElementyWokolPrzebicia() {
   d.KlasaBetonu = z.Beton;
   d.WytrzymaloscBetonu = en ? z.Fck : z.WytrzKlasy;
   d.fctd = z.Fctd;
+  // The EN check: fck, the factor of fcd and γc of the persistent
+  // situation as the design set has them.
+  if (en) {
+    d.Fck = z.Fck;
+    d.AlfaCC = (z.Kt > 0 ? z.Kt : 1.0) * (z.AlfaCC > 0 ? z.AlfaCC : 1.0);
+    TZbrojenieObszaru trwala = z;
+    trwala.Sytuacja = 1;
+    d.GammaC = GammaCBetonuEN(trwala);
+  }
   Zbo_ = z;
   Zbp_.clear();
   for (std::int32_t i : Elementy_) {
@@ -1378,12 +1385,13 @@ bool PrzebicieOkna::ObciazeniaDoPrzebicia() {
   if (R <= 0 || !SprawdzPlikWynikow(w, "SWR", sizeof(TWynikReakcji), R, V)) return false;
   std::vector<TWynikReakcji> swr;
   if (!CzytajPlik(w, w.Plik("SWR", sizeof(TWynikReakcji)), swr)) return false;
-  // The reaction of the place's node in the block of variant v.
-  const std::int32_t wezel = NumerWezlaModelu(w, Wezel_);
+  // The reaction of the place's node in the block of variant v; a
+  // reaction names its node by the model's number.
+  const NumerWezla wezel = NumerWezlaPozycji(w, Wezel_);
   auto reakcja = [&](std::int32_t v) -> const TWynikReakcji* {
     const std::size_t od = static_cast<std::size_t>(v - 1) * static_cast<std::size_t>(R);
     for (std::size_t k = od; k < od + static_cast<std::size_t>(R) && k < swr.size(); ++k)
-      if (swr[k].Wezel == wezel) return &swr[k];
+      if (NumerWezla{swr[k].Wezel} == wezel) return &swr[k];
     return nullptr;
   };
   if (!PretowySlup_ && !reakcja(1)) {
@@ -1402,9 +1410,9 @@ bool PrzebicieOkna::ObciazeniaDoPrzebicia() {
   for (const TSilaSkupiona& s : sku) {
     if (s.Schemat < 1 || s.Schemat > V || s.Wezel < 0 || static_cast<std::size_t>(s.Wezel) >= w.IndeksyWezlow.size())
       continue;
-    const std::int32_t poz = w.IndeksyWezlow[static_cast<std::size_t>(s.Wezel)];
-    if (poz < 1 || static_cast<std::size_t>(poz) > w.WspolrzedneWezlow.size()) continue;
-    const Punkt3& q = w.WspolrzedneWezlow[static_cast<std::size_t>(poz - 1)];
+    const Punkt3* miejsce = WspolrzedneWezla(w, PozycjaWezlaModelu(w, NumerWezla{s.Wezel}));
+    if (!miejsce) continue;
+    const Punkt3& q = *miejsce;
     if (zelbet::WPoluSlupa(d, q[0], q[1])) wPolu[static_cast<std::size_t>(s.Schemat)] += s.P[2];
     if (wMiejscu(q[0], q[1])) naMiejscu[static_cast<std::size_t>(s.Schemat)] += s.P[2];
   }
@@ -1434,18 +1442,16 @@ bool PrzebicieOkna::ObciazeniaDoPrzebicia() {
     const double a = d.Alfa * 3.14159265358979323846 / 180, c = std::cos(a), s = std::sin(a);
     double N = 0, I = 0, M = 0;
     const std::size_t od = static_cast<std::size_t>(v - 1) * static_cast<std::size_t>(R);
-    for (std::int32_t n : WezlyFilarka_) {
-      const std::int32_t model = NumerWezlaModelu(w, n);
-      const Punkt3& q = w.WspolrzedneWezlow[static_cast<std::size_t>(n - 1)];
+    for (PozycjaWezla n : WezlyFilarka_) {
+      const NumerWezla model = NumerWezlaPozycji(w, n);
+      const Punkt3& q = *WspolrzedneWezla(w, n);
       double Nj = 0, M1 = 0, M2 = 0;
       for (std::size_t k = od; k < od + static_cast<std::size_t>(R) && k < swr.size(); ++k)
-        if (swr[k].Wezel == model) Nj = swr[k].Reakcje[2], M1 = swr[k].Reakcje[3], M2 = swr[k].Reakcje[4];
+        if (NumerWezla{swr[k].Wezel} == model) Nj = swr[k].Reakcje[2], M1 = swr[k].Reakcje[3], M2 = swr[k].Reakcje[4];
       for (const TSilaSkupiona& f : sku) {
-        if (f.Schemat != v || f.Wezel < 0 || static_cast<std::size_t>(f.Wezel) >= w.IndeksyWezlow.size()) continue;
-        const std::int32_t poz = w.IndeksyWezlow[static_cast<std::size_t>(f.Wezel)];
-        if (poz < 1 || static_cast<std::size_t>(poz) > w.WspolrzedneWezlow.size()) continue;
-        const Punkt3& g = w.WspolrzedneWezlow[static_cast<std::size_t>(poz - 1)];
-        if (std::abs(g[0] - q[0]) <= tol && std::abs(g[1] - q[1]) <= tol) Nj += f.P[2];
+        if (f.Schemat != v) continue;
+        const Punkt3* g = WspolrzedneWezla(w, PozycjaWezlaModelu(w, NumerWezla{f.Wezel}));
+        if (g && std::abs((*g)[0] - q[0]) <= tol && std::abs((*g)[1] - q[1]) <= tol) Nj += f.P[2];
       }
       // The field and moving forces at the support's node, the moving ones
       // reversed as in the column's field.
@@ -1586,12 +1592,13 @@ void PrzebicieOkna::PokazMenuPrzebicia(double poziomPlyty, int x, int y) {
   if (w.Plik("POD", sizeof(TPodpora)).CzytajWszystkie(pod) != StanPliku::Ok) pod.clear();
   const double tol = static_cast<double>(w.NaglowekZadania.Odchylka);
   for (const TPodpora& p : pod) {
-    const std::size_t i = static_cast<std::size_t>(p.Wezel - 1);
-    if (p.Wezel < 1 || i >= w.WspolrzedneWezlow.size()) continue;
+    const PozycjaWezla n = PozycjaWezlaModelu(w, NumerWezla{p.Wezel});
+    const Punkt3* q = WspolrzedneWezla(w, n);
+    if (!q) continue;
     if (plyta) {
-      if (i < w.WidoczneWezly.size() && w.WidoczneWezly[i] != 0) Slup.SetVisible(true);
+      if (WezelPokazany(w, n)) Slup.SetVisible(true);
       if (p.Scienna != 0) Filarek.SetVisible(true);
-    } else if (std::abs(w.WspolrzedneWezlow[i][2] - poziomPlyty) <= tol) {
+    } else if (std::abs((*q)[2] - poziomPlyty) <= tol) {
       Slup.SetVisible(true);
     }
   }

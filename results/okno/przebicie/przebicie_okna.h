@@ -19,6 +19,7 @@
 #include "common/rekordy_zbrojenia_plyt.h"
 #include "results/design/zelbet/przebicie.h"
 #include "results/design/zelbet/przebicie_schematy.h"
+#include "results/numery_wezlow.h"
 #include "results/okno/przebicie/dialog_przebicia.h"
 #include "ui/formularz.h"
 #include "ui/menu.h"
@@ -83,7 +84,7 @@ struct PrzebicieOkna {
   // A point force of the pick: a node's force (its node position, 1-based)
   // or a field force (node 0) at its own point.
   struct SilaPrzebiciaWezla {
-    std::int32_t Wezel = 0;    // node position (1-based), 0 for a field force
+    PozycjaWezla Wezel;        // the node's position, none for a field force
     std::int32_t Schemat = 0;  // load case
     double P = 0;              // vertical force [kN]
     double x = 0, y = 0, z = 0;  // its point [m]
@@ -98,10 +99,10 @@ struct PrzebicieOkna {
   // first at the place; the place is a column (Slup) loaded by the bar's
   // end forces at it.
   bool PretowySlup_ = false;
-  std::vector<std::int32_t> WezlySlupa_;  // node positions (1-based)
+  std::vector<PozycjaWezla> WezlySlupa_;
   std::int32_t PretSlupa_ = 0;            // the bar (1-based)
   int KierunekSlupa_ = 1;                 // −1 when the place lies above the bar's other end
-  void DodajWezelSlupa(const std::vector<std::int32_t>& wezly);
+  void DodajWezelSlupa(const std::vector<PozycjaWezla>& wezly);
   void ZakonczWyborSlupa();
   // The section of a concrete column bar: b and h [m], h 0 for a round
   // one; false only when the section file is missing.
@@ -132,15 +133,15 @@ struct PrzebicieOkna {
   // width the type's size, at most a fifth of the length.
   void DodajWezelFilarka(int x, int y);
   void ZakonczWyborFilarka();
-  std::vector<std::int32_t> WezlyFilarka_;  // node positions (1-based)
+  std::vector<PozycjaWezla> WezlyFilarka_;
   // The pick of the picture ends: its mode, prompt, menu and button go.
   void ZakonczWybor();
   // The node picked: the place, its elements and load, then the dialog.
-  void ZakonczWyborPrzebicia(std::int32_t wezel);
+  void ZakonczWyborPrzebicia(PozycjaWezla wezel);
   // The place picked at a point (a field force): its node is the one
   // within the tolerance when there is one, else the place lies inside
   // the elements round it.
-  void ZakonczWyborPrzebicia(const std::array<double, 3>& miejsce, std::int32_t wezel);
+  void ZakonczWyborPrzebicia(const std::array<double, 3>& miejsce, PozycjaWezla wezel);
   bool ElementyWokolPrzebicia();
   // A point force on a foundation: the mean subgrade pressure under the
   // place's elements [kPa], the chosen cases added.
@@ -183,7 +184,7 @@ struct PrzebicieOkna {
   // The column's size comes from its support type.
   bool DaneSlupa_ = false;
   // The turn of the column at a node about Z [°], from the node's system.
-  double KatSlupa(std::int32_t wezel) const;
+  double KatSlupa(PozycjaWezla wezel) const;
   // The pick of contour points: its kind and the points picked (0-based).
   void ZacznijEdycjeKonturu(EdycjaKonturu k);
   EdycjaKonturu Edycja_ = EdycjaKonturu::Brak;
@@ -195,7 +196,7 @@ struct PrzebicieOkna {
   std::vector<ui::TPoint> PunktyOtworu_;
   std::vector<int> WybranePunkty_;
   int LewaKrawedz_ = -1;  // the dialog's left edge when "Wybór" was pressed
-  std::int32_t Wezel_ = 0;
+  PozycjaWezla Wezel_;  // the place's node
   std::int32_t Podpora_ = 0;  // index of the support in .POD
   std::vector<std::int32_t> Elementy_;
   std::vector<zelbet::ZbrojenieElementuPrzebicia> Zbp_;

@@ -25,9 +25,7 @@ void PrzebicieOkna::RysujSchematySilSkupionych(ui::Canvas& c, int szerokosc, int
     return s == Schematy_.end() ? nullptr : &*s;
   };
   auto punkt = [&w](const SilaPrzebiciaWezla& f) {
-    const std::size_t i = static_cast<std::size_t>(f.Wezel - 1);
-    return f.Wezel > 0 && i < w.Rysunek.PunktyEkranu.size() ? w.Rysunek.PunktyEkranu[i]
-                                                             : PunktNaEkran(w, {f.x, f.y, f.z});
+    return PunktEkranuWezla(w, f.Wezel).value_or(PunktNaEkran(w, {f.x, f.y, f.z}));
   };
   double Fmax = 0;
   const SilaPrzebiciaWezla* najwieksza = nullptr;

@@ -8,6 +8,7 @@
 #include "common/liczby.h"
 #include "common/plik_tekstowy.h"
 #include "common/rejestr.h"
+#include "platform/okna.h"
 #include "platform/procesy.h"
 #include "results/design/zelbet/przebicie_jmp.h"
 #include "results/okno/przebicie/dialog_przebicia.h"
@@ -152,6 +153,12 @@ bool ZapiszPlikJordahl(Wyniki& w, TFormPrzebicie& f, const zelbet::Przebicie& p)
 }
 
 void UruchomJordahl(Wyniki& w) {
+  // The program already runs (its window of an unnamed project is open):
+  // the user goes to it, nothing is started again.
+  if (platform::FindWindowByTitle(kOknoJordahl)) {
+    Komunikat(w, "INFORMACJA", "Klawiszami Alt-Tab", "wywołaj program JDA");
+    return;
+  }
   const std::string program = ProgramJordahl();
   if (platform::Shell::resolveProgram(program).empty()) {
     Komunikat(w, "UWAGA", "Nie ma programu obliczania wkładów", program);

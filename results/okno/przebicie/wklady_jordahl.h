@@ -37,6 +37,9 @@ class TFormOpisSlupa : public ui::Form {
   bool aktywowany_ = false;
 };
 
+// The title of the outside program's window while it runs.
+inline constexpr const char* kOknoJordahl = "JORDAHL® - Zbrojenie na przebicie JDA: nieznany";
+
 // The outside program: the setting "Program" of "JORDAHL" under the
 // program's key, by default the folder the program installs itself in.
 std::string ProgramJordahl();
@@ -45,7 +48,8 @@ std::string ProgramJordahl();
 // the file dialog and the question before an existing file is replaced;
 // false when the user gave up or the file could not be written (said).
 bool ZapiszPlikJordahl(Wyniki& w, TFormPrzebicie& f, const zelbet::Przebicie& p);
-// Starts the program in the task's folder; when it is not there, says so.
+// Starts the program in the task's folder; when it is not there, says so;
+// when its window is open already, says how to reach it and starts nothing.
 void UruchomJordahl(Wyniki& w);
 // The button: the menu when a .jmp file lies in the task's folder,
 // otherwise the file written and the program started at once.

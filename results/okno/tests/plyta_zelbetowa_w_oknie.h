@@ -11,8 +11,11 @@
 #include "common/rekordy_zbrojenia_plyt.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_zestawy.h"
 #include "results/okno/fragmenty/fragmenty_okna.h"
+#include "results/okno/przebicie/dialog_przebicia.h"
+#include "results/okno/przebicie/przebicie_okna.h"
 #include "results/okno/tests/plyta_w_oknie.h"
 #include "results/okno/zelbet/zelbet_okna.h"
+#include "ui/klawisze.h"
 
 namespace qd6::droga {
 
@@ -83,6 +86,34 @@ class PlytaZelbetowaWOknie : public PlytaWOknie {
     okno->PaintBoxSzkic.MouseDown(ui::mbLeft, {}, std::min(a.X, b.X) - 3, std::min(a.Y, b.Y) - 3);
     okno->PaintBoxSzkic.MouseUp(ui::mbLeft, {}, std::max(a.X, b.X) + 3, std::max(a.Y, b.Y) + 3);
     okno->Fragmenty->ZostawFrag.Click();
+  }
+  // The designed plate with the punching dialog opened on the test load at
+  // the centre node (its node number returned in `wezel`).
+  TFormWyniki& PrzebicieWSrodku(int& wezel) {
+    TFormWyniki& f = PlytaZaprojektowana(3);
+    wezel = (kN / 2) * (kN + 1) + kN / 2 + 1;
+    if (::testing::Test::HasFatalFailure()) return f;
+    wyniki::Wyniki& w = wyniki::Stan();
+    f.SpeedButtonMenu.Click();
+    f.SpeedButtonWymiar.Click();
+    EXPECT_TRUE(f.SpeedButtonSlup.Visible()) << (komunikaty.empty() ? "" : komunikaty.front());
+    f.SpeedButtonSlup.Click();
+    if (!f.Przebicia) return f;
+    if (!f.Przebicia->SilaTest.Checked()) f.Przebicia->SilaTest.Click();
+    const ui::TPoint e = w.Rysunek.PunktyEkranu.at(static_cast<std::size_t>(Pozycja(wezel) - 1));
+    Rysunek().Clear();
+    f.PaintBoxSzkic.MouseDown(ui::mbLeft, 0, e.X, e.Y);
+    f.PaintBoxSzkic.MouseUp(ui::mbLeft, 0, e.X, e.Y);
+    return f;
+  }
+  // The test force of the open punching dialog raised by 5 % steps, typed
+  // with Enter, until the verdict asks for stirrups.
+  static void SilaTestowaDoStrzemion(wyniki::TFormPrzebicie& d) {
+    for (double P = 20; P < 20000 && !d.GroupBoxStrz.Visible(); P *= 1.05) {
+      d.EditSilaPZ.SetText(std::to_string(static_cast<int>(P)));
+      d.PressKey(&d.EditSilaPZ, ui::VK_RETURN, 0, 13);
+    }
+    ASSERT_TRUE(d.GroupBoxStrz.Visible()) << d.LabelWynik1.Caption();
   }
   // What the next plate does between writing the model and solving it.
   std::function<void()> przedObliczeniem;

@@ -204,7 +204,7 @@ bool TFormWyniki::MyszPolaczen(bool wDol, ui::MouseButton b, int x, int y) {
     // click) make the selection, whose first node is the base's support.
     const auto okno = Przeciagniete(w.Listy, wDol, x, y);
     if (!okno) return true;
-    w.Rysunek.ZbiorWyboru = WyborOknem(w, *okno, RodzajWyboru::Wezly);
+    w.Rysunek.ZbiorWyboru = NumeryPozycji(WyborWezlowOknem(w, *okno, false));
     PaintBoxSzkicPaint();
     (void)PolaczenieStopySlupa(w, w.Rysunek.ZbiorWyboru, this);  // the module reports what it did
     s.PunktyWyboru.clear();

@@ -288,7 +288,7 @@ bool UgieciaZelbOkna::Mysz(bool wDol, ui::MouseButton b, int x, int y) {
   ui::TRect okno{};
   if (!przeciagane_.Mysz(wDol, x, y, okno)) return true;
   if (p.WyborWezla) {
-    const std::vector<std::int32_t> wezly = WyborOknem(w_, okno, RodzajWyboru::Wezly);
+    const std::vector<std::int32_t> wezly = NumeryPozycji(WyborWezlowOknem(w_, okno, false));
     if (!wezly.empty()) WybierzWezelPasma(wezly.front());
     return true;
   }

@@ -202,6 +202,45 @@ TEST(Program, UszkodzonePlikiPochodne) {
   }
 }
 
+// The editor's undo steps beside the task belong to no open editor once a
+// run has ended, computed or refused: the run takes them away, and only
+// them. While an editor is open (its window class registered) they are its
+// undo and stay.
+TEST(Program, KrokiCofaniaEdytoraZnikajaPoPrzebiegu) {
+  const std::vector<std::string> kroki = {"$B$.000", "$JB$.000", "$JW$.000", "$S$.000", "$ST$.000", "$W$.000", "$W$.001"};
+  struct Przypadek {
+    const char* opis;
+    bool zepsuty;  // a bar to a node the model does not have: "Zadanie zniszczone"
+    bool edytor;
+  };
+  const Przypadek przypadki[] = {{"obliczone", false, false}, {"odrzucone", true, false}, {"z otwartym edytorem", false, true}};
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    FolderTestu folder;
+    test::Model m = BelkaProgram();
+    m.ZapiszPliki();
+    if (p.zepsuty) {
+      m.prety[1].Dane.Wezel2 = 7;
+      m.Zapisz("BES", m.prety);
+    }
+    for (const std::string& k : kroki) std::ofstream(k) << "x";
+    std::ofstream("$X$.000") << "x";
+    ::setenv("QD6_RUNTIME_DIR", (folder.Sciezka() / "run").c_str(), 1);
+    if (p.edytor) {
+      ASSERT_TRUE(platform::RegisterWindowClass("TFormDane"));
+    }
+    const test::WynikProgramu w =
+        UruchomKalder6({"T"}, std::string("program Kalder6\nclick TFormSolver.ButtonLicz\n") +
+                                  (p.zepsuty ? "answer \"Zadanie zniszczone\" OK\n" : ""));
+    platform::UnregisterWindowClass("TFormDane");
+    ::unsetenv("QD6_RUNTIME_DIR");
+    EXPECT_EQ(w.kod, 0) << w.bledy;
+    EXPECT_EQ(folder.Istnieje("T.PRS"), !p.zepsuty);
+    for (const std::string& k : kroki) EXPECT_EQ(folder.Istnieje(k), p.edytor) << k;
+    EXPECT_TRUE(folder.Istnieje("$X$.000"));
+  }
+}
+
 // A missing general record: the message, nothing to compute, and the
 // program ends as a failed start (exit code 1).
 TEST(Program, BrakPlikuOGL) {

@@ -32,15 +32,15 @@ DaneJMP Dane() {
 
 TEST(PlikJMP, SlupWPlycie) {
   // Nutzhoehe = (50 − (40 + 20 + 40 + 20)/10)/2 = 19 cm; covers 4 and 3 cm;
-  // Bewehrungsgrad = (1047,2/200 + 300/200)/20 = 0,3368; Rz = 500 − 4,4,
-  // Ausmitte = 100·10/495,6 = 2,018 cm.
+  // Bewehrungsgrad = (1047,2/200 + 300/200)/20 = 0,3368; Rz = 500 − 2,475,
+  // Ausmitte = 100·10/497,525 = 2,01 cm.
   const std::vector<std::string> oczekiwane = {
       "[Projektdaten]", "Bauvorhaben=Hala", "FirmaZeilen=0", "Bearbeiter=Jan Nowak", "Datum=2026-12-21",
       "ProjektNr=P-7", "Position=S1", "[Betonplatte]", "Plattentyp=1", "Dicke=25", "Nutzhoehe=19",
       "BetondeckungOben=4", "BetondeckungUnten=3", "Bewehrungsgrad=0,34", "Betonguete=14", "[Aussparungen]",
       "AnzAussparungen=0", "[Stuetze]", "TypStuetze=0", "Breite=40", "Dicke=40", "Randb=0", "Randd=0",
-      "Durchmesser=40", "[Belastung]", "dDurchstanzlast=0", "ddynLastanteil=0", "Durchstanzlast=495,6",
-      "Bodenpressung=0", "dynLasanteil=0", "Lasterhoehung=0", "Ausmitte=2,018"};
+      "Durchmesser=40", "[Belastung]", "dDurchstanzlast=0", "ddynLastanteil=0", "Durchstanzlast=497,5",
+      "Bodenpressung=0", "dynLasanteil=0", "Lasterhoehung=0", "Ausmitte=2,01"};
   EXPECT_EQ(WierszeJMP(Miejsce(500, 10), Dane()), oczekiwane);
 }
 

@@ -8,7 +8,8 @@
 // I about x by the midpoint rule: top and bottom 2·0,2·0,6·0,09 = 0,0216;
 // the sides 2·0,2·(0,018 − (0,6/9)²/24·2·0,6) = 0,0071111; the two layers
 // at ±d/4: 0,48·0,05² = 0,0012; I = 0,0299111 m⁴.
-// The concrete inside the contour: 27,5·0,25·(0,48 + 0,16) = 4,4 kN.
+// The concrete inside the contour, over its plan area 0,6·0,6 = 0,36 m²:
+// 27,5·0,25·0,36 = 2,475 kN.
 #include "results/design/zelbet/przebicie.h"
 #include "results/design/zelbet/tests/przebicie_miejsce.h"
 
@@ -85,8 +86,8 @@ TEST_P(PrzebicieNaprezenia, TauMaxIKlasa) {
   EXPECT_DOUBLE_EQ(p.Dane.K2, 1.0);
   EXPECT_NEAR(p.Dane.KappaX, 0.4, 1e-12);
   EXPECT_NEAR(p.Dane.KappaY, 0.4, 1e-12);
-  EXPECT_NEAR(p.Dane.r1, 4.4, 1e-12);
-  EXPECT_NEAR(p.Dane.Sily[0].Rz, c.Rz - 4.4, 1e-9);
+  EXPECT_NEAR(p.Dane.r1, 2.475, 1e-12);
+  EXPECT_NEAR(p.Dane.Sily[0].Rz, c.Rz - 2.475, 1e-9);
   EXPECT_NEAR(p.TauMax, c.Tau, 1e-6);
   EXPECT_NEAR(p.KonturKontrolny[c.Punkt - 1].Tau, c.Tau, 1e-6);
   EXPECT_EQ(p.KonturKontrolny[c.Punkt - 1].Wiersz, 1);
@@ -94,27 +95,27 @@ TEST_P(PrzebicieNaprezenia, TauMaxIKlasa) {
   EXPECT_EQ(p.Dane.StanWyniku, c.Stan);
 }
 
-// With Mx = 50: M1 = 0,4·50 = 20 kNm, τ = (495,6/0,48 + 20·0,3/I)/1000 at the
+// With Mx = 50: M1 = 0,4·50 = 20 kNm, τ = (497,525/0,48 + 20·0,3/I)/1000 at the
 // top side; My = 50 likewise at the left side (−M2·xp/I2 with xp = −0,3).
 INSTANTIATE_TEST_SUITE_P(
     Przypadki, PrzebicieNaprezenia,
     ::testing::Values(
-        PrzypadekNaprezen{"SamaSilaStrzemiona", 500, 0, 0, 495.6 / 0.48 / 1000, 20, KlasaPrzebicia::Strzemiona,
+        PrzypadekNaprezen{"SamaSilaStrzemiona", 500, 0, 0, 497.525 / 0.48 / 1000, 20, KlasaPrzebicia::Strzemiona,
                           StanWynikuPrzebicia::StrefaOk},
-        PrzypadekNaprezen{"MaleObciazenieOk", 300, 0, 0, 295.6 / 0.48 / 1000, 5, KlasaPrzebicia::StrefaOk,
+        PrzypadekNaprezen{"MaleObciazenieOk", 300, 0, 0, 297.525 / 0.48 / 1000, 5, KlasaPrzebicia::StrefaOk,
                           StanWynikuPrzebicia::StrefaOk},
-        PrzypadekNaprezen{"DuzaSilaZmiana", 800, 0, 0, 795.6 / 0.48 / 1000, 30, KlasaPrzebicia::ZmianaParametrow,
+        PrzypadekNaprezen{"DuzaSilaZmiana", 800, 0, 0, 797.525 / 0.48 / 1000, 30, KlasaPrzebicia::ZmianaParametrow,
                           StanWynikuPrzebicia::ZmianaParametrow},
-        PrzypadekNaprezen{"MomentMxWklady", 500, 50, 0, (495.6 / 0.48 + 6 / I_kwadratu) / 1000, 5,
+        PrzypadekNaprezen{"MomentMxWklady", 500, 50, 0, (497.525 / 0.48 + 6 / I_kwadratu) / 1000, 5,
                           KlasaPrzebicia::WkladySztywne, StanWynikuPrzebicia::WkladySztywne},
-        PrzypadekNaprezen{"MomentMyWklady", 500, 0, 50, (495.6 / 0.48 + 6 / I_kwadratu) / 1000, 15,
+        PrzypadekNaprezen{"MomentMyWklady", 500, 0, 50, (497.525 / 0.48 + 6 / I_kwadratu) / 1000, 15,
                           KlasaPrzebicia::WkladySztywne, StanWynikuPrzebicia::WkladySztywne}),
     [](const auto& i) { return std::string(i.param.Nazwa); });
 
 TEST(PrzebicieNaprezenia, MomentPoPrzeciwnejStronieZmniejszaTau) {
   Przebicie p = Kwadrat(500, 50, 0);
   ASSERT_TRUE(PrzeliczMiejsce(p));
-  EXPECT_NEAR(p.KonturKontrolny[23].Tau, (495.6 / 0.48 - 6 / I_kwadratu) / 1000, 1e-6);  // bottom side
+  EXPECT_NEAR(p.KonturKontrolny[23].Tau, (497.525 / 0.48 - 6 / I_kwadratu) / 1000, 1e-6);  // bottom side
 }
 
 TEST(PrzebicieNaprezenia, ObwiedniaBierzeNajgorszyWierszIRedukcjeR2) {
@@ -122,12 +123,12 @@ TEST(PrzebicieNaprezenia, ObwiedniaBierzeNajgorszyWierszIRedukcjeR2) {
   p.Obwiednia = true;
   p.Sily[3] = {600, 0, 0};
   ASSERT_TRUE(PrzeliczMiejsce(p));
-  EXPECT_NEAR(p.TauMax, 595.6 / 0.48 / 1000, 1e-9);
+  EXPECT_NEAR(p.TauMax, 597.525 / 0.48 / 1000, 1e-9);
   EXPECT_EQ(p.KonturKontrolny[0].Wiersz, 4);
   // The test force always uses row 1 only.
   p.Rodzaj = RodzajPrzebicia::SilaTest;
   SprawdzNaprezenia(p);
-  EXPECT_NEAR(p.TauMax, 295.6 / 0.48 / 1000, 1e-9);
+  EXPECT_NEAR(p.TauMax, 297.525 / 0.48 / 1000, 1e-9);
 }
 
 TEST(PrzebicieNaprezenia, SilaNaFundamencieRedukowanaOdporem) {
@@ -238,11 +239,13 @@ TEST(PrzebicieKontur, SlupOkraglyZawszeK2RownyJedenIKappa04) {
   EXPECT_NEAR(p.Dane.A, 0.2 * 36 * 2 * 0.3 * std::sin(std::numbers::pi / 36), 1e-12);
   EXPECT_DOUBLE_EQ(p.Dane.KappaX, 0.4);
   EXPECT_DOUBLE_EQ(p.Dane.KappaY, 0.4);
-  // Ac = π·0,2²: τ = (500 − 3,4525)/0,37651/1000 = 1,3188 MPa, between
-  // 1,4·0,87 and 1,7·0,87 with K2 = 1 (with the box's 0,6 it would be past 1,7·K2·fctd).
-  const double Rz = 500 - 27.5 * 0.25 * (p.Dane.A + std::numbers::pi * 0.04);
+  // The concrete over the 36-gon of radius 0,3, 18·0,3²·sin 10° = 0,281310
+  // m²: τ = (500 − 1,934007)/0,376513/1000 = 1,3228 MPa, between 1,4·0,87
+  // and 1,7·0,87 with K2 = 1 (with the box's 0,6 it would be past 1,7·K2·fctd).
+  const double Rz = 500 - 27.5 * 0.25 * 18 * 0.09 * std::sin(std::numbers::pi / 18);
+  EXPECT_NEAR(p.Dane.r1, 1.934007, 1e-6);
   EXPECT_NEAR(p.TauMax, Rz / p.Dane.A / 1000, 1e-9);
-  EXPECT_NEAR(p.TauMax, 1.3188, 1e-4);
+  EXPECT_NEAR(p.TauMax, 1.3228, 1e-4);
   EXPECT_EQ(SprawdzNaprezenia(p), KlasaPrzebicia::WkladySztywne);
 }
 
@@ -399,18 +402,19 @@ TEST(PrzebicieMiejsce, BliskoKrawedziPonizejCzterechGrubosci) {
 }
 
 TEST(PrzebicieStrzemiona, IloscIPoleZbrojenia) {
-  // τ = 1,0325 MPa, A = 0,48 m², fyd = 420 MPa, φ8: Asw = 495600/420 = 1180 mm²,
-  // one leg π·16 = 50,27 mm² → N = 23 + 1, n = trunc(206500/420/50,27) + 1 = 10.
+  // τ = 1,036510 MPa, A = 0,48 m², fyd = 420 MPa, φ8: Asw = 497525/420 =
+  // 1184,58 mm², one leg π·16 = 50,27 mm² → N = 23 + 1,
+  // n = trunc(207302/420/50,27) + 1 = 10.
   Przebicie p = Kwadrat(500);
   ASSERT_TRUE(PrzeliczMiejsce(p));
   p.Dane.fyd = 420;
   p.Dane.FiStrzemion = 8;
   const StrzemionaPrzebicia s = PoliczStrzemiona(p);
-  EXPECT_NEAR(s.Asw, 1180, 1e-9);
+  EXPECT_NEAR(s.Asw, 497525.0 / 420, 1e-9);
   EXPECT_EQ(s.N, 24);
   EXPECT_EQ(s.n, 10);
   EXPECT_NEAR(s.L, 2.4, 1e-12);
-  EXPECT_NEAR(s.Sila, 495.6, 1e-9);
+  EXPECT_NEAR(s.Sila, 497.525, 1e-9);
   EXPECT_DOUBLE_EQ(FydStrzemionEN(500, true), 435);
   EXPECT_DOUBLE_EQ(FydStrzemionEN(410, true), 357);
   EXPECT_DOUBLE_EQ(FydStrzemionEN(500, false), 500);

@@ -24,28 +24,7 @@
 namespace qd6::droga {
 namespace {
 
-class PrzebicieNaRysunku : public PlytaZelbetowaWOknie {
- protected:
-  // The designed plate with the punching dialog opened on the test load at
-  // the centre node (its node number returned in `wezel`).
-  TFormWyniki& PrzebicieWSrodku(int& wezel) {
-    TFormWyniki& f = PlytaZaprojektowana(3);
-    wezel = (kN / 2) * (kN + 1) + kN / 2 + 1;
-    if (HasFatalFailure()) return f;
-    wyniki::Wyniki& w = wyniki::Stan();
-    f.SpeedButtonMenu.Click();
-    f.SpeedButtonWymiar.Click();
-    EXPECT_TRUE(f.SpeedButtonSlup.Visible()) << (komunikaty.empty() ? "" : komunikaty.front());
-    f.SpeedButtonSlup.Click();
-    if (!f.Przebicia) return f;
-    if (!f.Przebicia->SilaTest.Checked()) f.Przebicia->SilaTest.Click();
-    const ui::TPoint e = w.Rysunek.PunktyEkranu.at(static_cast<std::size_t>(Pozycja(wezel) - 1));
-    Rysunek().Clear();
-    f.PaintBoxSzkic.MouseDown(ui::mbLeft, 0, e.X, e.Y);
-    f.PaintBoxSzkic.MouseUp(ui::mbLeft, 0, e.X, e.Y);
-    return f;
-  }
-};
+class PrzebicieNaRysunku : public PlytaZelbetowaWOknie {};
 
 // A thickness of 0,02 m leaves no effective depth under the covers and bars
 // (d = h − (cX + cY + φX/2 + φY/2)/2000 < 0): the contour has no area, so
@@ -169,12 +148,7 @@ TEST_F(PrzebicieNaRysunku, JordahlFileHoldsThePlaceAndTheProgramStartsFromItsSet
       << (komunikaty.empty() ? "" : komunikaty.front());
   wyniki::TFormPrzebicie& d = *f.Przebicia->Formularz;
   const zelbet::DanePrzebicia& dane = f.Przebicia->Stan.Dane;
-  double P = 20;
-  for (; P < 20000 && !d.GroupBoxStrz.Visible(); P *= 1.05) {
-    d.EditSilaPZ.SetText(std::to_string(static_cast<int>(P)));
-    d.PressKey(&d.EditSilaPZ, ui::VK_RETURN, 0, 13);
-  }
-  ASSERT_TRUE(d.GroupBoxStrz.Visible()) << d.LabelWynik1.Caption();
+  ASSERT_NO_FATAL_FAILURE(SilaTestowaDoStrzemion(d));
   ASSERT_TRUE(d.ButtonJordahl.Visible());
   const double sila = std::abs(dane.Sily[0].Rz);
 

@@ -50,11 +50,14 @@ class ZestawieniePrzebiciaQt : public wyniki::testy::ZadanieQt<PlytaZelbetowaWOk
   // "Słup (podpora)" through the RC panel: the punching dialog is up; the
   // hand-worked stress line of its report (d, A and τ as the check builds
   // them from the node's reaction and the design set: d = h − (cX + cY +
-  // φX/2 + φY/2)/2000, A = 4·(0,4 + d)·d, τ = (Rz − 27,5·h·(A + 0,16))/A).
-  wyniki::TFormPrzebicie* SlupNaKrawedzi(std::string& liniaNaprezen) {
+  // φX/2 + φY/2)/2000, A = 4·(0,4 + d)·d, τ = (Rz − 27,5·h·(0,4 + d)²)/A, the concrete over
+  // the plan area inside the contour).
+  // `przedWyborem` runs between the design and the pick.
+  wyniki::TFormPrzebicie* SlupNaKrawedzi(std::string& liniaNaprezen, const std::function<void()>& przedWyborem = {}) {
     wyniki::testy::OdpowiedziMenuQt menu;
     menu.Odpowiedz({""});
     TFormWyniki& f = PlytaZaprojektowana(3);
+    if (przedWyborem) przedWyborem();
     ui::App().ProcessMessages();
     Klik(f.SpeedButtonMenu);
     menu.Odpowiedz({""});
@@ -78,7 +81,7 @@ class ZestawieniePrzebiciaQt : public wyniki::testy::ZadanieQt<PlytaZelbetowaWOk
     const TZbrojenieObszaru& z = zbo.at(0);
     const double d = kH - (z.Otulina[2] + z.Otulina[3] + z.Srednica[2] / 2 + z.Srednica[3] / 2) / 2000;
     const double A = 4 * (0.4 + d) * d;
-    const double tau = (Rz - 27.5 * kH * (A + 0.16)) / A / 1000;
+    const double tau = (Rz - 27.5 * kH * (0.4 + d) * (0.4 + d)) / A / 1000;
     liniaNaprezen = " TauMax= " + FormatujLiczbe(w.Liczby, 2, std::abs(tau)) +
                     " MPa < K2*fctd= " + FormatujLiczbe(w.Liczby, 2, z.Fctd) + " MPa";
     komunikaty.clear();
@@ -177,6 +180,36 @@ TEST_F(ZestawieniePrzebiciaQt, SchowekTekstuZNaglowkiemIRaportem) {
   EXPECT_TRUE(std::equal(raport.begin(), raport.end(), l.begin() + 2));
   EXPECT_NE(std::find(raport.begin(), raport.end(), liniaTau), raport.end()) << liniaTau;
   EXPECT_FALSE(w.Listy.TrybPrzebicia) << "the punching mode ends with the window";
+}
+
+// The report (its lines without the margin blank) names the mean
+// reinforcement of the place's elements in the layer the reaction presses
+// against (the top one): every element given
+// 1096 mm²/m of top X steel and 300 mm²/m of top Y steel after the design,
+// the means are those; the Y steel, ρ = 0,1·300/(1000·0,2 − cover − φ/2)
+// below 0,5 % for any cover, is called too little, the X steel, above
+// 0,5 % for any depth below 0,2 m, is not.
+TEST_F(ZestawieniePrzebiciaQt, RaportPodajeSrednieZbrojenieMiejsca) {
+  if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
+  std::string liniaTau;
+  wyniki::TFormPrzebicie* d = SlupNaKrawedzi(liniaTau, [] {
+    wyniki::Wyniki& w = wyniki::Stan();
+    std::vector<TZbrojeniePlyty> zbp;
+    ASSERT_EQ(w.Plik("ZBP", sizeof(TZbrojeniePlyty)).CzytajWszystkie(zbp), StanPliku::Ok);
+    for (TZbrojeniePlyty& r : zbp) {
+      r.Zadane[2] = 1096;
+      r.Zadane[3] = 300;
+    }
+    ASSERT_EQ(w.Plik("ZBP", sizeof(TZbrojeniePlyty)).ZapiszWszystkie(zbp), StanPliku::Ok);
+  });
+  ASSERT_TRUE(d);
+  std::vector<std::string> raport;
+  WOknieZestawienia(*d, [&](wyniki::TFormListaSt& l) { raport = LinieZestawienia(l); });
+  auto jest = [&](const std::string& t) { return std::find(raport.begin(), raport.end(), t) != raport.end(); };
+  EXPECT_TRUE(jest("Zbrojenie górne")) << ::testing::PrintToString(raport);
+  EXPECT_TRUE(jest("Średnie zbrojenie w kierunku X: 1096 mm2/m")) << ::testing::PrintToString(raport);
+  EXPECT_TRUE(jest("Średnie zbrojenie w kierunku Y: 300 mm2/m (za małe Y)")) << ::testing::PrintToString(raport);
+  for (const std::string& t : raport) EXPECT_EQ(t.find("Brak zbrojenia"), std::string::npos) << t;
 }
 
 // "Kontur kontrolny", the size one step up from the stored 800x600 (the

@@ -28,6 +28,22 @@ inline void KliknijWOknie(ui::Form& okno, ui::Control& c, ui::TPoint obok = {0, 
   ui::testy::Czekaj([] { return false; }, 300);
 }
 
+// A user's real left click at the point p of the control c's client area
+// (a picture's pixel) of the window `okno`, the mouse coming from
+// elsewhere, as a user's does.
+inline void KliknijWPunkcie(unsigned long okno, ui::Control& c, ui::TPoint p) {
+  const ui::TPoint q = ui::testy::WOknie(c, p);
+  ui::testy::Sesja s([&](ui::testy::Uzytkownik& u) {
+    u.Aktywuj(okno);
+    u.Przesun(okno, q.X + 25, q.Y + 25);
+    u.Kliknij(okno, q.X, q.Y);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  });
+  ASSERT_TRUE(s.Zakoncz(30000));
+  ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();
+  ui::testy::Czekaj([] { return false; }, 200);
+}
+
 // A key as xdotool names it typed by the user on the window `okno` made
 // active, and the event loop turned a little after it.
 inline void KlawiszWOknie(unsigned long okno, const std::string& klawisz) {

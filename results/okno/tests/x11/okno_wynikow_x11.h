@@ -44,18 +44,7 @@ class OknoWynikowX11 : public DrogaStali {
   void Kliknij(ui::Control& c) { KliknijWOknie(*f_, c); }
   // A left click of the user at a point of the picture; the mouse comes
   // from elsewhere, as a user's does.
-  void KliknijRysunek(ui::TPoint p) {
-    const ui::TPoint q = ui::testy::WOknie(f_->PaintBoxSzkic, p);
-    ui::testy::Sesja s([&](ui::testy::Uzytkownik& u) {
-      u.Aktywuj(okno_);
-      u.Przesun(okno_, q.X + 25, q.Y + 25);
-      u.Kliknij(okno_, q.X, q.Y);
-      std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    });
-    ASSERT_TRUE(s.Zakoncz(30000));
-    ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();
-    ui::testy::Czekaj([] { return false; }, 200);
-  }
+  void KliknijRysunek(ui::TPoint p) { KliknijWPunkcie(okno_, f_->PaintBoxSzkic, p); }
 
   std::unique_ptr<TFormWyniki> f_;
   unsigned long okno_ = 0;

@@ -1,7 +1,8 @@
 #pragma once
-// The plate window of the road tests in a real window on an X server: the
-// Qt backend while the test runs, the user's real clicks on the main
-// window's controls and the popup menus they open answered as a user does.
+// The plate window of the road tests in a real window on an X server (of
+// the plate as it is, or of a fixture built on it): the Qt backend while
+// the test runs, the user's real clicks on the main window's controls and
+// the popup menus they open answered as a user does.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -16,24 +17,28 @@
 
 namespace qd6::droga {
 
-class PlytaWOknieX11 : public PlytaWOknie {
+template <class Baza>
+class PlytaWOknieX11T : public Baza {
  protected:
+  using TFormWyniki = wyniki::TFormWyniki;
   void SetUp() override {
-    PlytaWOknie::SetUp();
+    Baza::SetUp();
     const std::string& blad = ui::testy::SerwerX();
     ASSERT_TRUE(blad.empty()) << blad;
     ::setenv("QD6_UI", "qt", 1);
     ui::App().SetBackend(ui::qt::MakeQtBackend());
   }
   void TearDown() override {
-    okno.reset();
+    this->okno.reset();
     ui::App().SetBackend(ui::MakeHeadlessBackend());
-    PlytaWOknie::TearDown();
+    Baza::TearDown();
   }
   // A real click on a control of the main window, `obok` pixels off its
   // middle.
-  void Kliknij(ui::Control& c, ui::TPoint obok = {0, 0}) { wyniki::testy::KliknijWOknie(*okno, c, obok); }
+  void Kliknij(ui::Control& c, ui::TPoint obok = {0, 0}) { wyniki::testy::KliknijWOknie(*this->okno, c, obok); }
   wyniki::testy::OdpowiedziMenuQt menu_;
 };
+
+using PlytaWOknieX11 = PlytaWOknieX11T<PlytaWOknie>;
 
 }  // namespace qd6::droga

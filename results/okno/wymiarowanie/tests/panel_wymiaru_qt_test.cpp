@@ -885,7 +885,7 @@ TEST_F(PanelWymiaruQt, PelnaLegendaZMapa) {
 // cY + φX/2 + φY/2)/2000 with the design set's top covers and bars (no top
 // reinforcement is required in a simply supported plate), the contour the
 // square of side 0,4 + d, A = 4·(0,4 + d)·d, the concrete inside it
-// 27,5·h·(A + 0,16) kN, τ = (Rz − that)/A/1000 MPa; below fctd: "Strefa OK".
+// 27,5·h·(0,4 + d)² kN, τ = (Rz − that)/A/1000 MPa; below fctd: "Strefa OK".
 TEST_F(PanelWymiaruQt, PrzebicieSlupemPodporaWezlaKrawedzi) {
   if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
   wyniki::testy::OdpowiedziMenuQt menu;
@@ -939,7 +939,7 @@ TEST_F(PanelWymiaruQt, PrzebicieSlupemPodporaWezlaKrawedzi) {
   const TZbrojenieObszaru& z = zbo.at(0);
   const double dd = kH - (z.Otulina[2] + z.Otulina[3] + z.Srednica[2] / 2 + z.Srednica[3] / 2) / 2000;
   const double A = 4 * (0.4 + dd) * dd;
-  const double tau = (Rz - 27.5 * kH * (A + 0.16)) / A / 1000;
+  const double tau = (Rz - 27.5 * kH * (0.4 + dd) * (0.4 + dd)) / A / 1000;
   EXPECT_NEAR(p.Stan.Dane.d, dd, 1e-12);
   EXPECT_NEAR(p.Stan.Dane.A, A, 1e-9);
   EXPECT_NEAR(p.Stan.TauMax, std::abs(tau), 1e-9);
@@ -970,7 +970,7 @@ TEST_F(PanelWymiaruQt, PrzebicieSlupemPodporaWezlaKrawedzi) {
 // is 0,4 × 0,4 m (no place stored before), the layer the bottom one (no
 // force at the pick), whose bars and covers the four elements round the
 // node agree on. By hand: d = h − (cX + cY + φX/2 + φY/2)/2000, A =
-// 4·(0,4 + d)·d, τ = (800 − 27,5·h·(A + 0,16))/A/1000 MPa, above
+// 4·(0,4 + d)·d, τ = (800 − 27,5·h·(0,4 + d)²)/A/1000 MPa, above
 // 1,7·K2·fctd with K2 = 1: "Potrzebna zmiana parametrów".
 TEST_F(PanelWymiaruQt, PrzebicieSilaTestowaWpisana) {
   if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
@@ -1019,7 +1019,7 @@ TEST_F(PanelWymiaruQt, PrzebicieSilaTestowaWpisana) {
   const double dd = kH - (std::lround(z0.Otuliny[0]) + std::lround(z0.Otuliny[1]) + z0.Srednice[0] / 2.0 +
                           z0.Srednice[1] / 2.0) / 2000;
   const double A = 4 * (0.4 + dd) * dd;
-  const double tau = (800 - 27.5 * kH * (A + 0.16)) / A / 1000;
+  const double tau = (800 - 27.5 * kH * (0.4 + dd) * (0.4 + dd)) / A / 1000;
   EXPECT_NEAR(p.Stan.Dane.d, dd, 1e-9);
   EXPECT_NEAR(p.Stan.TauMax, tau, 1e-9);
   std::vector<TZbrojenieObszaru> zbo;
@@ -1125,7 +1125,7 @@ TEST_F(PanelWymiaruQt, PrzebicieListyDialogu) {
 
 // The stirrup class under the test load at the plate's centre: the force
 // typed so that τ = 1,2·fctd by hand (K2 = 1, the bottom layer's covers and
-// bars of the four elements), τ = (Rz − 27,5·h·(A + 0,16))/A/1000 with
+// bars of the four elements), τ = (Rz − 27,5·h·(0,4 + d)²)/A/1000 with
 // A = 4·(0,4 + d)·d. " Strzemiona " is shown, "Lista" waits; "Oblicz
 // strzemiona" takes fyd = 420 MPa of "RB500W" in the persistent situation
 // and 6 mm: N = trunc(τ·A·10⁶/420/(π·6²/4)) + 1 and n = trunc(τ·d·10⁶/420/
@@ -1150,7 +1150,7 @@ TEST_F(PanelWymiaruQt, PrzebicieObliczStrzemiona) {
   const double dd = kH - (std::lround(z0.Otuliny[0]) + std::lround(z0.Otuliny[1]) + z0.Srednice[0] / 2.0 +
                           z0.Srednice[1] / 2.0) / 2000;
   const double A = 4 * (0.4 + dd) * dd;
-  const double ciezar = 27.5 * kH * (A + 0.16);
+  const double ciezar = 27.5 * kH * (0.4 + dd) * (0.4 + dd);
   const double Rz = std::round(1.2 * fctd * A * 1000 + ciezar);
   const double tau = (Rz - ciezar) / A / 1000;
   ASSERT_GT(tau, fctd);
@@ -1266,7 +1266,7 @@ TEST_F(PanelWymiaruQt, PrzebicieKonturNadPlyta) {
   std::vector<TZbrojenieObszaru> zbo;
   ASSERT_EQ(w.Plik("ZBO", sizeof(TZbrojenieObszaru)).CzytajWszystkie(zbo), StanPliku::Ok);
   const double fctd = zbo.at(0).Fctd;
-  const double dd = dane.d, A = 4 * (0.4 + dd) * dd, ciezar = 27.5 * kH * (A + 0.16);
+  const double dd = dane.d, A = 4 * (0.4 + dd) * dd, ciezar = 27.5 * kH * (0.4 + dd) * (0.4 + dd);
   d.EditSilaPZ.SetText("");
   Wpisz(ui::qt::WidgetOf(d.EditSilaPZ), QString::number(std::round(1.2 * fctd * A * 1000 + ciezar), 'f', 0));
   ASSERT_TRUE(d.GroupBoxStrz.Visible()) << "the stirrup class";
@@ -1681,7 +1681,7 @@ TEST_F(PanelWymiaruQt, PrzebicieUsunIDodajPunktyKonturu) {
 // multipliers 1 ("Sumowanie"): a column support picked at the middle of the
 // edge y = 0 takes the envelope. From the solver's reactions R1 and R2 of
 // .SWR: max Rz = R1 + R2 (the variable case adds), min Rz = R1; τ from the
-// largest, (R1 + R2 − 27,5·h·(A + 0,16))/A/1000 with A = 4·(0,4 + d)·d;
+// largest, (R1 + R2 − 27,5·h·(0,4 + d)²)/A/1000 with A = 4·(0,4 + d)·d;
 // "Obwiednia" is ticked and the variant list hidden. "Wariant" shows
 // variant 1 (Rz = R1, a row alone), the list's second item variant 2
 // (Rz = R2); "Obwiednia" gives the envelope back. The report heads the
@@ -1724,7 +1724,7 @@ TEST_F(PanelWymiaruQt, PrzebicieSlupemObwiedniaDwochWariantow) {
   EXPECT_FALSE(d.ComboBoxWar.Visible());
   EXPECT_NEAR(p.Stan.Sily[0].Rz, R1 + R2, 1e-9);
   EXPECT_NEAR(p.Stan.Sily[1].Rz, R1, 1e-9);
-  const double dd = dane.d, A = 4 * (0.4 + dd) * dd, r = 27.5 * kH * (A + 0.16);
+  const double dd = dane.d, A = 4 * (0.4 + dd) * dd, r = 27.5 * kH * (0.4 + dd) * (0.4 + dd);
   EXPECT_NEAR(dane.A, A, 1e-9);
   EXPECT_NEAR(p.Stan.TauMax, (R1 + R2 - r) / A / 1000, 1e-9);
 
@@ -1777,7 +1777,7 @@ TEST_F(PanelWymiaruQt, PrzebicieSlupemObwiedniaDwochWariantow) {
 // and 1000 kN down at the next node (6,5, 0), 0,5 m away, beyond the
 // field of the 0,4 m column (|dx| < Bx, strictly). The column's load is the
 // solver's reaction R plus the force in the field: Rz = R − 20 kN (the
-// variant's multiplier 1), τ = (R − 20 − 27,5·h·(A + 0,16))/A/1000.
+// variant's multiplier 1), τ = (R − 20 − 27,5·h·(0,4 + d)²)/A/1000.
 TEST_F(PanelWymiaruQt, PrzebicieSlupemZSilaWPoluSlupa) {
   if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
   const int wezel = kN / 2 + 1;
@@ -1795,7 +1795,7 @@ TEST_F(PanelWymiaruQt, PrzebicieSlupemZSilaWPoluSlupa) {
   EXPECT_NEAR(Rz, R - 20, 1e-5);
   const wyniki::PrzebicieOkna& p = *okno->Przebicia;
   const double dd = p.Stan.Dane.d, A = 4 * (0.4 + dd) * dd;
-  EXPECT_NEAR(p.Stan.TauMax, std::abs(R - 20 - 27.5 * kH * (A + 0.16)) / A / 1000, 1e-8);
+  EXPECT_NEAR(p.Stan.TauMax, std::abs(R - 20 - 27.5 * kH * (0.4 + dd) * (0.4 + dd)) / A / 1000, 1e-8);
 }
 
 // Field and moving forces of the load case on the column's field, at
@@ -1886,7 +1886,7 @@ TEST_F(PanelWymiaruQt, PrzebicieSlupemWgEN) {
 
 // A 0,8 × 0,3 m column type: K2 = 0,3/0,8 + 0,5 = 0,875, the contour a
 // rectangle of sides 0,8 + d and 0,3 + d, A = 2·d·(0,8 + 0,3 + 2·d), the
-// concrete inside it 27,5·h·(A + 0,24) kN; the group reads " Słup
+// concrete inside it 27,5·h·(0,8 + d)·(0,3 + d) kN; the group reads " Słup
 // prostokątny " without the round box.
 TEST_F(PanelWymiaruQt, PrzebicieSlupemTypuSlupProstokatny) {
   if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
@@ -1906,7 +1906,7 @@ TEST_F(PanelWymiaruQt, PrzebicieSlupemTypuSlupProstokatny) {
   EXPECT_EQ(d.GroupBoxObc.Caption(), " Obciążenie słupa ");
   const double A = 2 * dd * (0.8 + 0.3 + 2 * dd);
   EXPECT_NEAR(dane.A, A, 1e-9);
-  EXPECT_NEAR(p->Stan.TauMax, std::abs(Rz - 27.5 * kH * (A + 0.24)) / A / 1000, 1e-9);
+  EXPECT_NEAR(p->Stan.TauMax, std::abs(Rz - 27.5 * kH * (0.8 + dd) * (0.3 + dd)) / A / 1000, 1e-9);
 }
 
 // A support type of a kind other than a column: an elastic support
@@ -1914,8 +1914,8 @@ TEST_F(PanelWymiaruQt, PrzebicieSlupemTypuSlupProstokatny) {
 // holds; a wall, foundation block, line or one-sided support (kinds 4 to
 // 7) takes the second size of its record, 0,3 m, as By beside Bx = 0,4 m.
 // Either way " Obciążenie podpory " with the box "Słup okrągły" offered,
-// A = 2·d·(Bx + By + 2d), the concrete 27,5·h·(A + Bx·By) taken off, τ =
-// (Rz − 27,5·h·(A + Bx·By))/A/1000 MPa.
+// A = 2·d·(Bx + By + 2d), the concrete 27,5·h·(Bx + d)·(By + d) taken off, τ =
+// (Rz − 27,5·h·(Bx + d)·(By + d))/A/1000 MPa.
 class PrzebiciePodporyBezDanychSlupaQt : public PanelWymiaruQt, public ::testing::WithParamInterface<int> {};
 
 TEST_P(PrzebiciePodporyBezDanychSlupaQt, WymiaryZRodzajuPodpory) {
@@ -1934,7 +1934,7 @@ TEST_P(PrzebiciePodporyBezDanychSlupaQt, WymiaryZRodzajuPodpory) {
   EXPECT_EQ(d.GroupBoxObc.Caption(), " Obciążenie podpory ");
   const double A = 2 * dd * (Bx + By + 2 * dd);
   EXPECT_NEAR(dane.A, A, 1e-9);
-  EXPECT_NEAR(p->Stan.TauMax, std::abs(Rz - 27.5 * kH * (A + Bx * By)) / A / 1000, 1e-9);
+  EXPECT_NEAR(p->Stan.TauMax, std::abs(Rz - 27.5 * kH * (Bx + dd) * (By + dd)) / A / 1000, 1e-9);
 }
 
 std::string NazwaRodzajuPodpory(const ::testing::TestParamInfo<int>& i) {
@@ -1945,7 +1945,7 @@ std::string NazwaRodzajuPodpory(const ::testing::TestParamInfo<int>& i) {
 INSTANTIATE_TEST_SUITE_P(Rodzaje, PrzebiciePodporyBezDanychSlupaQt, ::testing::Values(2, 4, 5, 6, 7), NazwaRodzajuPodpory);
 
 // A round column type of 0,5 m: 36 chords of the circle of radius 0,25 +
-// d/2, A = d·36·2·R·sin 5°, the concrete 27,5·h·(A + π·0,5²/4) kN, K2 = 1
+// d/2, A = d·36·2·R·sin 5°, the concrete 27,5·h·18·R²·sin 10° (the 36-gon) kN, K2 = 1
 // (its field and By hidden), " Słup okrągły " and "Średnica".
 TEST_F(PanelWymiaruQt, PrzebicieSlupemTypuSlupOkraglego) {
   if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
@@ -1965,7 +1965,7 @@ TEST_F(PanelWymiaruQt, PrzebicieSlupemTypuSlupOkraglego) {
   EXPECT_FALSE(d.EditK2.Visible());
   const double R = 0.25 + dd / 2, A = dd * 36 * 2 * R * std::sin(M_PI / 36);
   EXPECT_NEAR(dane.A, A, 1e-9);
-  EXPECT_NEAR(p->Stan.TauMax, std::abs(Rz - 27.5 * kH * (A + M_PI * 0.25 / 4)) / A / 1000, 1e-9);
+  EXPECT_NEAR(p->Stan.TauMax, std::abs(Rz - 27.5 * kH * 18 * R * R * std::sin(M_PI / 18)) / A / 1000, 1e-9);
 }
 
 // The test load takes the assumed column: " Przyjęty słup " with the round
@@ -2382,7 +2382,7 @@ TEST_F(PanelWymiaruQt, PrzebicieWyborIKoniecPrzywracajaWidok) {
 // "Odczyt" under the test load of 300 kN at the centre: a window round the
 // ten points of the top side and "Zakończ" label each with its stress.
 // With no moments and the contour symmetric about the place, every point
-// carries τ = (300 − 27,5·h·(A + 0,16))/A/1000 MPa, A = 4·(0,4 + d)·d: ten
+// carries τ = (300 − 27,5·h·(0,4 + d)²)/A/1000 MPa, A = 4·(0,4 + d)·d: ten
 // yellow labels of it (2 decimals), ten read-out places of the punching
 // kind numbered 1 to 10; the next "Odczyt" offers "[E] Usuń odczyty", and
 // while its pick runs the model drawing marks the ten points read with
@@ -2403,7 +2403,7 @@ TEST_F(PanelWymiaruQt, PrzebicieOdczytNaprezenWPunktachKonturu) {
   const zelbet::DanePrzebicia& dane = p.Stan.Dane;
   const double dd = dane.d, X = 0.2 + dd / 2, A = 4 * (0.4 + dd) * dd;
   ASSERT_NEAR(dane.A, A, 1e-9);
-  const double tau = (300 - 27.5 * dane.h * (A + 0.16)) / A / 1000;
+  const double tau = (300 - 27.5 * dane.h * (0.4 + dd) * (0.4 + dd)) / A / 1000;
   const int W = w.Rysunek.SzerokoscRysunku, H = w.Rysunek.WysokoscRysunku;
   auto etykiety = [&] {
     ui::RecordingCanvas c(W, H);
@@ -2764,7 +2764,7 @@ class PrzebicieFilarkaQt : public PanelWymiaruQt {
 // sum of the three reactions N = ΣRj, and their moment about the place,
 // M = Σ Rj·(xj − 3) (±0,5 m for the ends), is My. Captioned "Przebicie
 // filarkiem", " Obciążenie filarka ". By hand A = 2·d·(1 + 0,25 + 2d), τ =
-// |N − 27,5·h·(A + 0,25)|/A/1000 (the moment nil by symmetry).
+// |N − 27,5·h·(1,0 + d)·(0,25 + d)|/A/1000 (the moment nil by symmetry).
 TEST_F(PrzebicieFilarkaQt, ObciazenieZReakcjiPodporFilarka) {
   if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
   const Filarek r = Wybierz(0.25);
@@ -2786,7 +2786,7 @@ TEST_F(PrzebicieFilarkaQt, ObciazenieZReakcjiPodporFilarka) {
   EXPECT_NEAR(r.p->Stan.Sily[0].Mx, 0, 1e-9);
   const double dd = dane.d, A = 2 * dd * (1.0 + 0.25 + 2 * dd);
   EXPECT_NEAR(dane.A, A, 1e-9);
-  EXPECT_NEAR(r.p->Stan.TauMax, std::abs(N - 27.5 * kH * (A + 0.25)) / A / 1000, 1e-6);
+  EXPECT_NEAR(r.p->Stan.TauMax, std::abs(N - 27.5 * kH * (1.0 + dd) * (0.25 + dd)) / A / 1000, 1e-6);
 }
 
 // Forces of the load case at the pier's nodes join their supports'
@@ -3143,7 +3143,7 @@ TEST_F(PrzebicieSilyPolaQt, SilaNaPodporzeOdrzucona) {
 // element's nodes turned round after the solution (normals down) it is
 // their layer 1, d = 0,2 − (30 + 30 + 5 + 5)/2000 = 0,165 m; both say
 // "Zbrojenie górne". By hand as for a plate's column: A = 4·(0,4 + d)·d,
-// τ = (Rz − 27,5·h·(A + 0,16))/A/1000 with Rz the node's reaction.
+// τ = (Rz − 27,5·h·(0,4 + d)²)/A/1000 with Rz the node's reaction.
 struct PodporaPowloki {
   const char* Nazwa;
   bool Odwrocona;  // the elements' nodes turned round
@@ -3198,7 +3198,7 @@ TEST_P(PrzebiciePowlokiQt, PodporaWarstwaGorna) {
   const double A = 4 * (0.4 + c.d) * c.d;
   EXPECT_NEAR(d.A, A, 1e-9);
   EXPECT_NEAR(p.Stan.Sily[0].Rz, Rz, 1e-6);
-  EXPECT_NEAR(p.Stan.TauMax, std::abs(Rz - 27.5 * kH * (A + 0.16)) / A / 1000, 1e-9);
+  EXPECT_NEAR(p.Stan.TauMax, std::abs(Rz - 27.5 * kH * (0.4 + c.d) * (0.4 + c.d)) / A / 1000, 1e-9);
   EXPECT_EQ(p.Formularz->LabelZbr.Caption(), "Zbrojenie górne");
   // A shell is punched by its support, not by a plate's column.
   EXPECT_EQ(p.Formularz->LabelOpis.Caption(), "Przebicie podporą");
@@ -3218,7 +3218,7 @@ INSTANTIATE_TEST_SUITE_P(Normalne, PrzebiciePowlokiQt,
 // force at the place, upwards. By statics the column carries what the
 // edges do not: N = 3γ·h·a² − ΣRz of the edge supports, so Rz = 1,2·N. The
 // layers and covers of the elements as for "Podpora": the top layer, d =
-// 0,154 m, A = 2·((0,4 + d) + (0,3 + d))·d, τ = (Rz − 27,5·h·(A + 0,12))/A/1000.
+// 0,154 m, A = 2·((0,4 + d) + (0,3 + d))·d, τ = (Rz − 27,5·h·(0,4 + d)·(0,3 + d))/A/1000.
 TEST_F(PanelWymiaruQt, PrzebicieSlupemPretowymPowloki) {
   if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
   ASSERT_NO_FATAL_FAILURE(PowlokaNaSlupie());
@@ -3262,7 +3262,7 @@ TEST_F(PanelWymiaruQt, PrzebicieSlupemPretowymPowloki) {
   EXPECT_NEAR(d.d, 0.154, 1e-9);
   const double A = 2 * ((0.4 + 0.154) + (0.3 + 0.154)) * 0.154;
   EXPECT_NEAR(d.A, A, 1e-9);
-  EXPECT_NEAR(p.Stan.TauMax, std::abs(1.2 * N - 27.5 * kH * (A + 0.12)) / A / 1000, 1e-6);
+  EXPECT_NEAR(p.Stan.TauMax, std::abs(1.2 * N - 27.5 * kH * (0.4 + 0.154) * (0.3 + 0.154)) / A / 1000, 1e-6);
   EXPECT_EQ(p.Formularz->LabelOpis.Caption(), "Przebicie słupem");
   EXPECT_EQ(p.Formularz->GroupBoxObc.Caption(), " Obciążenie słupem ");
 }

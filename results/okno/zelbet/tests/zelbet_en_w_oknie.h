@@ -25,17 +25,7 @@ class DaneZelbetuEN : public PlytaWOknie {
  protected:
   // The one material of the task: concrete C30/37 to PN-EN (class 5 of the
   // EN list) on quartzite aggregate.
-  void BetonC3037() {
-    TMaterial m{};
-    m.Nazwa.Ustaw("Beton C30/37");
-    m.Rodzaj = 16;
-    m.Klasa = 5;
-    m.Kruszywo = 1;
-    m.E = 32000;
-    m.Ni = static_cast<float>(kNi);
-    m.CiezarObjetosciowy = static_cast<float>(kGamma);
-    ASSERT_EQ(P_().MAT.ZapiszWszystkie(std::vector<TMaterial>{m}), StanPliku::Ok);
-  }
+  void BetonC3037() { ASSERT_EQ(P_().MAT.ZapiszWszystkie(std::vector<TMaterial>{BetonC3037Materialu()}), StanPliku::Ok); }
   // The shell (the square simply supported along its edges, the weight
   // permanent and half of it variable), solved and opened, its concrete the
   // material of the design.

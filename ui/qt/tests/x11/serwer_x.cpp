@@ -8,6 +8,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <xcb/xcb.h>
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QPixmap>
@@ -16,6 +18,7 @@
 #include <QWidget>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <sstream>
 
@@ -407,6 +410,56 @@ TPoint WOknie(Control& c, TPoint p) {
   }
   const TPoint s = Srodek(c);
   return {s.X - c.Width() / 2 + p.X, s.Y - c.Height() / 2 + p.Y};
+}
+
+OknoInnegoKlienta::OknoInnegoKlienta(const std::string& tytul, bool latin1) {
+  xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+  polaczenie_ = c;
+  if (xcb_connection_has_error(c)) return;
+  xcb_screen_t* ekran = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+  const xcb_window_t okno = xcb_generate_id(c);
+  xcb_create_window(c, XCB_COPY_FROM_PARENT, okno, ekran->root, 10, 10, 300, 100, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                    ekran->root_visual, 0, nullptr);
+  if (latin1) {
+    // The UTF-8 title's two-byte characters as their Latin-1 bytes.
+    std::string t;
+    for (std::size_t i = 0; i < tytul.size(); ++i) {
+      const unsigned char ch = static_cast<unsigned char>(tytul[i]);
+      if ((ch & 0xE0) == 0xC0 && i + 1 < tytul.size())
+        t += static_cast<char>(((ch & 0x1F) << 6) | (static_cast<unsigned char>(tytul[++i]) & 0x3F));
+      else
+        t += static_cast<char>(ch);
+    }
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, okno, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
+                        static_cast<std::uint32_t>(t.size()), t.data());
+  } else {
+    auto atom = [c](const char* n) {
+      xcb_intern_atom_reply_t* r =
+          xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(n)), n), nullptr);
+      const xcb_atom_t a = r ? r->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
+      std::free(r);
+      return a;
+    };
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, okno, atom("_NET_WM_NAME"), atom("UTF8_STRING"), 8,
+                        static_cast<std::uint32_t>(tytul.size()), tytul.data());
+  }
+  xcb_map_window(c, okno);
+  xcb_flush(c);
+  okno_ = okno;
+}
+
+void OknoInnegoKlienta::Zamknij() {
+  auto* c = static_cast<xcb_connection_t*>(polaczenie_);
+  if (c && okno_ != 0) {
+    xcb_destroy_window(c, okno_);
+    xcb_flush(c);
+  }
+  okno_ = 0;
+}
+
+OknoInnegoKlienta::~OknoInnegoKlienta() {
+  Zamknij();
+  if (polaczenie_) xcb_disconnect(static_cast<xcb_connection_t*>(polaczenie_));
 }
 
 }  // namespace ui::testy

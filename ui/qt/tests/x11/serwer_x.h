@@ -17,6 +17,7 @@
 // that dialog's event loop, so the user acts from a thread of its own
 // (Uzytkownik) and the test keeps Qt's event loop turning (Czekaj).
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -136,6 +137,25 @@ class TestOkienX11 : public ::testing::Test {
 
  private:
   std::unique_ptr<QTimer> straznik_;
+};
+
+// A top-level window of another client of the X server (not of the Qt
+// backend), titled by `tytul`: as UTF-8 in _NET_WM_NAME, or with `latin1`
+// only in the old WM_NAME as Latin-1 bytes; mapped when made, destroyed
+// with the object.
+class OknoInnegoKlienta {
+ public:
+  explicit OknoInnegoKlienta(const std::string& tytul, bool latin1 = false);
+  ~OknoInnegoKlienta();
+  OknoInnegoKlienta(const OknoInnegoKlienta&) = delete;
+  OknoInnegoKlienta& operator=(const OknoInnegoKlienta&) = delete;
+  bool Jest() const { return okno_ != 0; }
+  // Destroyed before the object goes.
+  void Zamknij();
+
+ private:
+  void* polaczenie_ = nullptr;
+  std::uint32_t okno_ = 0;
 };
 
 // The middle of a control in the client coordinates of its form.
