@@ -42,6 +42,9 @@ struct StanWidoku {
   std::vector<ui::TPoint> PunktySrodkowPretow;
   std::vector<ui::TPoint> PunktySrodkowPlaskich;
   bool PokazWszystkieWezly = false;
+  // "Pokaż cały" of the fragment menu: the fit takes every node and the
+  // sketch outlines the hidden part too, while a fragment is shown.
+  bool PokazCaly = false;
   bool GenerowanieObszaru = false;
   // The CAD underlay: the lines of the task's .CAD in memory (x1, y1, x2,
   // y2 in the underlay's plane), their extents xmin, xmax, ymin, ymax (all
@@ -379,10 +382,13 @@ struct ListyOpisow {
   // The list of the last list command: node, bar or plane-element numbers
   // (RodzajListy 1, 2 or 3; 0 no list shown), labelled by their own numbers
   // (NumeryWlasne) or by their places 1, 2, …, bars and plane elements
-  // with the numbers of their nodes (WezlyElementow).
+  // with the numbers of their nodes (WezlyElementow); or the nodes of the
+  // dependent-node list (kListaWezlowZaleznych), each numbered with the
+  // other node of its pair.
   std::vector<std::int32_t> ListaBiezaca;
   std::uint8_t RodzajListy = 0;
   bool NumeryWlasne = false, WezlyElementow = false;
 };
+inline constexpr std::uint8_t kListaWezlowZaleznych = 4;
 
 }  // namespace qd6::edytor

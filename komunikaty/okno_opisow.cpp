@@ -20,6 +20,25 @@ const char* NazwaJezyka(int jezyk) { return jezyk == 1 ? "angielskim" : jezyk ==
 
 std::string PlikOpisowPolskich(const std::string& folder) { return folder + "/OPISY.POL"; }
 
+void PrzywrocOpisyPolskie(StanSuflera& s, const std::string& folder, int jezyk,
+                          const std::function<bool(const TrescKomunikatu&)>& komunikat, ui::TPoint& polozenie,
+                          const std::function<void(bool)>& dostep) {
+  const std::string polskie = PlikOpisowPolskich(folder);
+  if (!platform::FileExists(polskie)) {
+    komunikat({KomunikatUwaga, "Nie ma pliku z polskimi opisami", polskie});
+    return;
+  }
+  dostep(false);
+  {
+    TFormOpisy d(s, folder, jezyk, komunikat);
+    d.SetLeft(polozenie.X);
+    d.SetTop(polozenie.Y);
+    d.ShowModal();
+    polozenie = {d.Left(), d.Top()};
+  }
+  dostep(true);
+}
+
 TFormOpisy::TFormOpisy(StanSuflera& s, std::string folder, int jezyk,
                        std::function<bool(const TrescKomunikatu&)> komunikat)
     : Form("TFormOpisy"), s_(s), folder_(std::move(folder)), jezyk_(jezyk), komunikat_(std::move(komunikat)) {

@@ -70,4 +70,14 @@ class TFormOpisy : public ui::Form {
 // The path of OPISY.POL in the program folder.
 std::string PlikOpisowPolskich(const std::string& folder);
 
+// PrzywrocOpisyPolskie, the item that opens the editor of descriptions:
+// without OPISY.POL in the program folder `folder` "UWAGA", "Nie ma pliku z
+// polskimi opisami" and its path, and nothing more; otherwise the program's
+// buttons are locked (`dostep` false), TFormOpisy of the language `jezyk`
+// opens modally at `polozenie`, which takes its place back, and the buttons
+// are unlocked again.
+void PrzywrocOpisyPolskie(StanSuflera& s, const std::string& folder, int jezyk,
+                          const std::function<bool(const TrescKomunikatu&)>& komunikat, ui::TPoint& polozenie,
+                          const std::function<void(bool)>& dostep);
+
 }  // namespace qd6

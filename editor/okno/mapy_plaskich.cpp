@@ -218,7 +218,8 @@ void RysujMapeKolorowPlaskich(Edytor& e, ui::Canvas& c, const WartosciPlaskich& 
   UstawLegendeMapy(teksty, jednostka);
 }
 
-void RysujSlupkiWartosci(const Edytor& e, ui::Canvas& c, const WartosciPlaskich& w, int H, const char* jednostka) {
+void RysujSlupkiWartosci(const Edytor& e, ui::Canvas& c, const WartosciPlaskich& w, int H, const char* jednostka,
+                         bool zarys) {
   const StanRysunku& r = e.Rysunek;
   double najwieksza = 0;
   for (std::size_t i = 0; i < w.Wartosc.size(); ++i)
@@ -262,6 +263,7 @@ void RysujSlupkiWartosci(const Edytor& e, ui::Canvas& c, const WartosciPlaskich&
     gory[i] = gora.front();
   }
   c.Brush.Style = ui::bsClear;
+  if (zarys) RysujZarysPodWartosciami(e, c, w);
   if (jednostka == nullptr || r.BezOpisu) return;
   // The values labelled at the first corner of their first element's top.
   std::vector<std::pair<double, ui::TPoint>> opisy;
@@ -270,6 +272,28 @@ void RysujSlupkiWartosci(const Edytor& e, ui::Canvas& c, const WartosciPlaskich&
   // While the plane-strain zones are shown a value v reads 100 − v.
   for (const auto& [x, p] : WartosciDoOpisu(opisy))
     EtykietaWartosci(c, p, FormatujWartosc(e.Liczby, 0, 4, 4, r.PokazPSO ? 100 - x : x) + jednostka);
+}
+
+void RysujZarysPodWartosciami(const Edytor& e, ui::Canvas& c, const WartosciPlaskich& w) {
+  const StanRysunku& r = e.Rysunek;
+  UstawPioroSzkicu(e, c, 1, r.KolorGranatowy, ui::psSolid, 8, r.KolorNiebieski, 0, r.KolorTla, ui::bsClear);
+  for (std::size_t i = 0; i < e.ElementyPlaskie.size(); ++i) {
+    const auto n = static_cast<std::int32_t>(i + 1);
+    if (!ElementPlaskiWidoczny(e, n) || (i < w.Wartosc.size() && w.Wartosc[i] != 0)) continue;
+    const std::vector<ui::TPoint> zarys = ZarysPlaskiego(e, n);
+    if (zarys.size() > 2) c.Polyline(zarys);
+  }
+  c.Pen.Width = e.ElementyPlaskie.empty() || r.TylkoBelki ? 1 : 2;
+  const auto& pw = e.Widok.PunktyWezlow;
+  for (std::size_t b = 0; b < e.ElementyPretowe.size(); ++b) {
+    const TPret& p = e.ElementyPretowe[b];
+    if (!PretWidoczny(e, static_cast<std::int32_t>(b + 1)) || p.Wezel1 < 1 || p.Wezel2 < 1 ||
+        static_cast<std::size_t>(std::max(p.Wezel1, p.Wezel2)) > pw.size())
+      continue;
+    c.MoveTo(pw[p.Wezel1 - 1].X, pw[p.Wezel1 - 1].Y);
+    c.LineTo(pw[p.Wezel2 - 1].X, pw[p.Wezel2 - 1].Y);
+  }
+  c.Pen.Width = 1;
 }
 
 void RysujBrzegiWartosci(Edytor& e, ui::Canvas& c, const WartosciPlaskich& w, int szerokosc, int wysokosc,
@@ -488,6 +512,7 @@ void RysujMapeWartosciWezlow(ui::Canvas& c, Edytor& e, const std::map<std::int32
                              int szerokosc, int wysokosc, const std::string& jednostka) {
   if (wartosci.empty()) return;
   const StanRysunku& r = e.Rysunek;
+  const int miejsca = e.Naglowek().MiejscaSzkicu;
   const auto& pw = e.Widok.PunktyWezlow;
   auto wartosc = [&](std::int32_t w) {
     const auto it = wartosci.find(w);
@@ -521,7 +546,8 @@ void RysujMapeWartosciWezlow(ui::Canvas& c, Edytor& e, const std::map<std::int32
     UstawPioroSzkicu(e, c, 1, r.KolorGranatowy, ui::psSolid, 8, r.KolorGranatowy, 0, r.KolorTla, ui::bsClear);
     for (const auto& [d, n] : elementy) c.Polyline(ZarysPlaskiego(e, n));
     const bool zerowe = std::max(std::fabs(vmin), std::fabs(vmax)) < 1e-6;
-    const std::string t = zerowe ? "Wartości zerowe" : "Stała wartość= " + FormatujLiczbe(e.Liczby, 2, vmax);
+    const std::string t = zerowe ? CzytajOpisOpcji(e, "Wartości zerowe", "")
+                                 : CzytajOpisOpcji(e, "Stała wartość", "= ") + FormatujLiczbe(e.Liczby, miejsca, vmax);
     UstawPioroSzkicu(e, c, 1, r.KolorCzerwony, ui::psSolid, 10, r.KolorCzerwony, ui::fsBold, r.KolorTla, ui::bsClear);
     c.TextOut(szerokosc / 2 - c.TextWidth(t) / 2, wysokosc / 2 - 10, t);
     return;
@@ -603,11 +629,12 @@ void RysujMapeWartosciWezlow(ui::Canvas& c, Edytor& e, const std::map<std::int32
     }
     UstawLegendeMapy(teksty, jednostka, barwy);
   }
-  // The extremes labelled at their nodes.
+  // The extremes labelled at their nodes, unless "[M] Bez opisu".
+  if (r.BezOpisu) return;
   if (wMax >= 1 && static_cast<std::size_t>(wMax) <= pw.size())
-    EtykietaWartosci(c, pw[wMax - 1], FormatujLiczbe(e.Liczby, 2, vmax + std::fabs(vmax) * 1e-6) + jednostka);
+    EtykietaWartosci(c, pw[wMax - 1], FormatujLiczbe(e.Liczby, miejsca, vmax + std::fabs(vmax) * 1e-6) + jednostka);
   if (wMin >= 1 && static_cast<std::size_t>(wMin) <= pw.size())
-    EtykietaWartosci(c, pw[wMin - 1], FormatujLiczbe(e.Liczby, 2, vmin) + jednostka);
+    EtykietaWartosci(c, pw[wMin - 1], FormatujLiczbe(e.Liczby, miejsca, vmin) + jednostka);
 }
 
 }  // namespace qd6::edytor

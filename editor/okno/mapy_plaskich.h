@@ -50,7 +50,14 @@ void RysujMapeKolorowPlaskich(Edytor& e, ui::Canvas& c, const WartosciPlaskich& 
 // are written with it at the first top corner of their first element,
 // unless "[M] Bez opisu" is ticked; while the plane-strain zones are shown
 // ("Pokaż miejsca") a value v is written as 100 − v.
-void RysujSlupkiWartosci(const Edytor& e, ui::Canvas& c, const WartosciPlaskich& w, int H = 30, const char* jednostka = nullptr);
+// With `zarys` the model's outline follows the prisms (RysujZarysPodWartosciami).
+void RysujSlupkiWartosci(const Edytor& e, ui::Canvas& c, const WartosciPlaskich& w, int H = 30,
+                         const char* jednostka = nullptr, bool zarys = false);
+// The outline of the model under a value display: every shown plane
+// element of value exactly 0 (no prism stands on it) as a navy polyline
+// through its corners, then every shown bar between its nodes, 1 pixel
+// when the model has no plane elements or "tylko Pręty" is ticked, else 2.
+void RysujZarysPodWartosciami(const Edytor& e, ui::Canvas& c, const WartosciPlaskich& w);
 // The outlines of the regions of equal value (distinct values, exact):
 // for each value other than 0, in increasing order, the free edges of the
 // elements carrying it, 3 pixels purple, and with "Opis sił" on a label at

@@ -204,7 +204,7 @@ void TFormDane::UlozPrzyciski() {
       {&SpeedButtonPodloze, "Podłoże", ""},
       {&SpeedButtonWiezy, "Więzy", "Opis i modyfikacja zaawansowanych warunków brzegowych"},
       {&SpeedButtonSchemat, "Obciążenia", ""},
-      {&SpeedButtonMasy, "Masy", ""},
+      {&SpeedButtonMasy, "Masy", "Zadawanie i modyfikacja mas skupionych"},
       {&SpeedButtonPokaz, "Pokaż", ""},
       {&SpeedButtonOblicz, "Obliczenia", "Wywołanie modułu obliczeń"},
       {&SpeedButtonWyniki, "Wyniki", "Prezentacja wyników obliczeń"},
@@ -213,7 +213,7 @@ void TFormDane::UlozPrzyciski() {
       {&SpeedButtonZoom, "Powiększ", ""},
       {&SpeedButton1do1, "1:1", ""},
       {&SpeedButtonOsie, "Osie", ""},
-      {&SpeedButtonFragment, "Fragment", ""},
+      {&SpeedButtonFrag, "Fragment", "Wybór fragmentu modelu"},
       {&SpeedButtonPomoc, "?", ""},
       {&SpeedButtonZakoncz, "Zakończ", ""},
   };
@@ -1122,7 +1122,7 @@ void TFormDane::KoniecTrybuEdycji(bool zakoncz, bool rysowanie) {
   UstawDostep(SpeedButtonRatuj, E && platform::FileExists(FolderZadania + "/AutoPack.OGL") && !e_.PanelObcWidoczny);
   UstawDostep(SpeedButtonElem, E || (!zywy && (h.LiczbaPretow > 0 || h.LiczbaPlaskich > 0)));
   UstawDostep(SpeedButtonWyniki, E);
-  UstawDostep(SpeedButtonFragment, E);
+  UstawDostep(SpeedButtonFrag, E);
   UstawDostep(SpeedButtonRys, rysowanie);
   const bool materialy = e_.LiczbaMaterialow > 0 || Istnieje(e_, "MAT");
   const bool przekroje = e_.LiczbaPrzekrojow > 0 || Istnieje(e_, "PRZ") || e_.LiczbaGrubosci > 0 || Istnieje(e_, "GRU");
@@ -1146,7 +1146,7 @@ void TFormDane::PokazPrzyciskiGlowne(bool pokaz) {
   for (ui::SpeedButton* b :
        {&SpeedButtonOgolne, &SpeedButtonMater, &SpeedButtonStan, &SpeedButtonPrzek, &SpeedButtonGrub,
         &SpeedButtonPrzeg, &SpeedButtonPodp, &SpeedButtonPodloze, &SpeedButtonWiezy, &SpeedButtonPokaz,
-        &SpeedButtonMasy, &SpeedButtonWyniki, &SpeedButtonRys, &SpeedButtonOsie, &SpeedButtonFragment,
+        &SpeedButtonMasy, &SpeedButtonWyniki, &SpeedButtonRys, &SpeedButtonOsie, &SpeedButtonFrag,
         &SpeedButtonZoom, &SpeedButton1do1, &SpeedButtonMenu, &SpeedButtonPomoc})
     b->SetVisible(pokaz);
   const bool zarysowana = h.ZarysowanaPlyta != 0;

@@ -88,7 +88,7 @@ class TFormDane : public ui::Form {
   ui::SpeedButton SpeedButtonZoom{&PanelMenu, "SpeedButtonZoom"};
   ui::SpeedButton SpeedButton1do1{&PanelMenu, "SpeedButton1do1"};
   ui::SpeedButton SpeedButtonOsie{&PanelMenu, "SpeedButtonOsie"};
-  ui::SpeedButton SpeedButtonFragment{&PanelMenu, "SpeedButtonFragment"};
+  ui::SpeedButton SpeedButtonFrag{&PanelMenu, "SpeedButtonFrag"};
   ui::SpeedButton SpeedButtonPomoc{&PanelMenu, "SpeedButtonPomoc"};
   ui::SpeedButton SpeedButtonZakoncz{&PanelMenu, "SpeedButtonZakoncz"};
   // View buttons, wheel-axis buttons and rotation arrows.
@@ -581,6 +581,10 @@ class TFormDane : public ui::Form {
   ui::MenuItem AngielskiOpis{&Rozne, "AngielskiOpis", "Angielski"};
   ui::MenuItem NiemieckiOpis{&Rozne, "NiemieckiOpis", "Niemiecki"};
   ui::MenuItem InnyOpis{&Rozne, "InnyOpis", "Inny język"};
+  // "Edytuj opisy..": the editor of the translations (TFormOpisy), offered
+  // while a language other than Polish is chosen.
+  ui::MenuItem DodajOpis{&Rozne, "DodajOpis", "Edytuj opisy.."};
+  void DodajOpisClick();
   void JezykOpisowClick(int jezyk);
   void UstawMenuJezyka();
   // At the first activation: a description language whose file is missing
@@ -688,8 +692,8 @@ class TFormOpis : public ui::Form {
   ui::Edit EditSkala{this, "EditSkala"};
   ui::SpeedButton SpeedButtonZapisz{this, "SpeedButtonZapisz"};
   ui::Label LabelEnter{this, "LabelEnter"};
-  ui::BitBtn BitBtnOK{this, "BitBtnOK"};
-  ui::BitBtn BitBtnAnuluj{this, "BitBtnAnuluj"};
+  ui::BitBtn ButtonOk{this, "ButtonOk"};
+  ui::BitBtn SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
   ui::SaveDialog SaveDialog{this, "SaveDialog"};
   TFormOpis();
   // The keys typed on OK, given to the main window's key handler (none:

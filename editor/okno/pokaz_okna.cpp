@@ -4,10 +4,13 @@
 #include "editor/okno/chwytanie_opisow.h"
 
 #include "komunikaty/komunikat.h"
+#include "common/liczby.h"
+#include "komunikaty/okno_opisow.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
 #include "editor/opisy_jezyka.h"
 #include "editor/porady.h"
+#include "platform/instalacja.h"
 #include "platform/pliki.h"
 
 namespace qd6::edytor {
@@ -31,6 +34,14 @@ void TFormDane::UstawMenuJezyka() {
   AngielskiOpis.SetChecked(j == 1);
   NiemieckiOpis.SetChecked(j == 2);
   InnyOpis.SetChecked(j == 3);
+  DodajOpis.SetVisible(j >= 1 && j <= 3);
+}
+
+void TFormDane::DodajOpisClick() {
+  PrzywrocOpisyPolskie(
+      e_.Sufler, platform::DataFolderOf(e_.Obliczenia.FolderProgramu), e_.Naglowek().JezykOpisow,
+      [this](const TrescKomunikatu& k) { return KomunikatEdytora(e_, k); }, PozycjaOkna,
+      [this](bool wlacz) { KoniecTrybuEdycji(wlacz, wlacz); });
 }
 
 void TFormDane::JezykOpisowClick(int jezyk) {
@@ -56,6 +67,12 @@ void TFormDane::PodlaczPokaz() {
   AngielskiOpis.OnClick = [this](ui::Component*) { JezykOpisowClick(1); };
   NiemieckiOpis.OnClick = [this](ui::Component*) { JezykOpisowClick(2); };
   InnyOpis.OnClick = [this](ui::Component*) { JezykOpisowClick(3); };
+  DodajOpis.OnClick = [this](ui::Component*) { DodajOpisClick(); };
+  // "[D] Odchyłka (…)" names the pick tolerance it sets.
+  PopupMenuPokaz.OnPopup = [this, dalej = PopupMenuPokaz.OnPopup](ui::Component* c) {
+    if (dalej) dalej(c);
+    OdchylkaPokaz.SetCaption("[D] Odchyłka (" + FormatujWartosc(e_.Liczby, 0, 4, 4, e_.Naglowek().Odchylka) + " m)");
+  };
   // A press on a label grabs it instead of picking.
   PodlaczChwytanieOpisow(*this);
   // A press on the sketch takes the cross-hair of a pick away before the

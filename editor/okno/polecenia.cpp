@@ -437,16 +437,18 @@ TFormOpis::TFormOpis() : Form("TFormOpis") {
   OnActivate = [this, raz = false](ui::Component*) mutable {
     if (raz) return;
     raz = true;
-    PierwszyFokus(BitBtnOK, EditOpis);
+    PierwszyFokus(ButtonOk, EditOpis);
   };
-  BitBtnOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+  ButtonOk.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
     if (KlawiszeOK) KlawiszeOK(k);
   };
-  BitBtnOK.SetKind(ui::bkOK);
-  BitBtnOK.SetDefault(true);
-  BitBtnAnuluj.SetCaption("Anuluj");
-  BitBtnAnuluj.SetModalResult(ui::mrCancel);
-  BitBtnAnuluj.SetCancel(true);
+  ButtonOk.SetKind(ui::bkOK);
+  ButtonOk.SetDefault(true);
+  ButtonOk.SetHint("Akceptacja nowego opisu");
+  SpeedButtonAnuluj.SetCaption("Anuluj");
+  SpeedButtonAnuluj.SetHint("Zamykanie okna bez zapamiętania opisu");
+  SpeedButtonAnuluj.SetModalResult(ui::mrCancel);
+  SpeedButtonAnuluj.SetCancel(true);
   LabelNazwa.SetCaption("Nazwa");
   LabelPliku.SetCaption("pliku");
   EditSkala.SetText("1,0");
@@ -461,7 +463,7 @@ TFormOpis::TFormOpis() : Form("TFormOpis") {
   ui::Describe(*this, {&Label1, ui::Row{ui::Item(&EditOpis).Chars(64).Fill(), &SpeedButton1},
                        ui::Row{ui::Column{zapis(LabelNazwa), zapis(LabelPliku)}.Gap(0), zapis(EditSchemat).Chars(16),
                                zapis(LabelSkala), zapis(EditSkala).Chars(8), zapis(SpeedButtonZapisz)},
-                       ui::Buttons{&LabelEnter, ui::Stretch(), &BitBtnOK, &BitBtnAnuluj}});
+                       ui::Buttons{&LabelEnter, ui::Stretch(), &ButtonOk, &SpeedButtonAnuluj}});
   SaveDialog.Filter = "Pliki tekstowe|*.TXT";
   SetColor(KolorTlaOkien());
 }

@@ -144,7 +144,7 @@ void TFormDane::ZakonczPowiekszanieKlikiem() {
   SpeedButtonZoom.SetCaption("Powiększ");
   SpeedButtonZoom.GetFont().Color = ui::clBlue;
   SpeedButtonZoom.GetFont().Style = ui::fsUnderline;
-  UstawDostep(SpeedButtonFragment, true);
+  UstawDostep(SpeedButtonFrag, true);
   StatusBar1.SetEnabled(true);
   TekstPolecenia.clear();
 }

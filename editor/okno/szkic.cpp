@@ -435,9 +435,10 @@ void PiszNaSzkicu(const Edytor& e, ui::Canvas& c, int szerokosc, ui::Color kolor
 
 void RysujModelSzkicu(const Edytor& e, ui::Canvas& c, int, int) {
   const StanRysunku& s = e.Rysunek;
-  // Under a fragment with "&Zarys modelu" the elements it hides (not the
-  // removed ones) are outlined in silver first.
-  if (s.ZarysModelu && e.Edycja.StanFragmentu != 0) {
+  // Under a fragment with "&Zarys modelu" or "Pokaż cały" the elements it
+  // hides (not the removed ones) are outlined in silver first.
+  const bool ukryte = (s.ZarysModelu || e.Widok.PokazCaly) && e.Edycja.StanFragmentu != 0;
+  if (ukryte) {
     UstawPioroSzkicu(e, c, 1, s.KolorSrebrny, ui::psSolid, 8, s.KolorNiebieski, 0, s.KolorTla, ui::bsClear);
     for (std::int32_t n = 1; n <= static_cast<std::int32_t>(e.ElementyPretowe.size()); ++n) {
       ui::TPoint a, b;
@@ -553,7 +554,7 @@ void RysujScianyPowloki(const Edytor& e, ui::Canvas& c) {
     c.Pen.Width = 1;
     if (!ElementPlaskiWidoczny(e, n)) {
       // Hidden by the fragment: its outline only, with "&Zarys modelu".
-      if (!(s.ZarysModelu && e.Edycja.StanFragmentu != 0)) continue;
+      if (!((s.ZarysModelu || e.Widok.PokazCaly) && e.Edycja.StanFragmentu != 0)) continue;
       c.Pen.Color = s.KolorSrebrny;
       c.Brush.Style = ui::bsClear;
       c.Polyline(z);
@@ -1140,6 +1141,7 @@ void RysujSzkicModelu(Edytor& e, ui::Component*, ui::Canvas& c, int szerokosc, i
       case 1: NumerujWezlyListy(e, c); break;
       case 2: NumerujPretyListy(e, c); break;
       case 3: NumerujPlaskieListy(e, c); break;
+      case kListaWezlowZaleznych: NumerujWezlyZalezne(e, c); break;
       default: break;
     }
     // The loads of the open load case over the model.

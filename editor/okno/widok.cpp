@@ -99,7 +99,7 @@ bool UstawWidocznoscWezlow(Edytor& e) {
   auto& r = w.ZakresRzutu;
   r = {1e20, -1e20, 1e20, -1e20};
   for (std::size_t i = 0; i < n; ++i) {
-    if (!w.PokazWszystkieWezly && !widoczny(i)) continue;
+    if (!w.PokazWszystkieWezly && !w.PokazCaly && !widoczny(i)) continue;
     r[0] = std::min(r[0], w.RzutyWezlow[i][0]);
     r[1] = std::max(r[1], w.RzutyWezlow[i][0]);
     r[2] = std::min(r[2], w.RzutyWezlow[i][1]);

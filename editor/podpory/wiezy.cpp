@@ -362,22 +362,68 @@ std::size_t DodajOdczytyWiezow(Edytor& e, bool zaleznosci) {
   return dodane;
 }
 
+namespace {
+
+// The degrees of freedom a model type lists for its released degrees
+// (0..5: X, Y, Z, Xx, Yy, Zz). A shell lists all six as a space frame does:
+// its symmetries may take any of them away.
+std::vector<int> StopnieListyWiezow(std::uint8_t typ) {
+  switch (typ) {
+    case TypModeluZadania::Krata3D: return {0, 1, 2};
+    case TypModeluZadania::BelkaProsta:
+    case TypModeluZadania::RamaPlaska: return {0, 1, 5};
+    case TypModeluZadania::Ruszt:
+    case TypModeluZadania::Plyta: return {2, 3, 4};
+    case TypModeluZadania::KrataPlaska:
+    case TypModeluZadania::OsiowaSymetria:
+    case TypModeluZadania::Tarcza: return {0, 1};
+    default: return {0, 1, 2, 3, 4, 5};
+  }
+}
+
+// The heading of a degree-of-freedom column: its name between blanks.
+std::string NaglowekStopnia(int k, bool osiowa) {
+  static constexpr const char* nazwy[6] = {"X", "Y", "Z", "Xx", "Yy", "Zz"};
+  return std::string(" ") + (k == 0 && osiowa ? "R" : nazwy[k]) + " ";
+}
+
+}  // namespace
+
 TListaWiezow ListaWiezow(const Edytor& e, bool zaleznosci) {
   TListaWiezow l;
   const bool osiowa = e.TypModelu() == TypModeluZadania::OsiowaSymetria;
+  l.Naglowki = {"Nr"};
   if (zaleznosci) {
-    l.Naglowki = {"Nr", " Węzeł ", " Wspólne "};
+    // The dependent node, its master node, then a column for each degree
+    // of freedom any pair of the task shares: "*" shared, "-" not.
+    l.Naglowki.push_back(" NrZ ");
     const auto zal = ZaleznosciDoRysunku(e);
+    std::vector<int> stopnie;
+    for (int k = 0; k < 6; ++k)
+      if (std::any_of(zal.begin(), zal.end(), [k](const TZaleznoscWezlow& z) { return z.Stopnie[k] != 0; })) {
+        stopnie.push_back(k);
+        l.Naglowki.push_back(NaglowekStopnia(k, osiowa));
+      }
     for (std::int32_t w : e.ZbiorWyboru)
-      if (const TZaleznoscWezlow* z = ParaWezla(zal, w))
-        l.Wiersze.push_back({std::to_string(w), std::to_string(z->WezelA == w ? z->WezelB : z->WezelA),
-                             OpisStopni(z->Stopnie, WezelMaUklad(e, w), osiowa)});
+      if (const TZaleznoscWezlow* z = ParaWezla(zal, w)) {
+        std::vector<std::string> wiersz{std::to_string(z->WezelA), std::to_string(z->WezelB)};
+        for (int k : stopnie) wiersz.push_back(z->Stopnie[k] ? "*" : "-");
+        l.Wiersze.push_back(std::move(wiersz));
+      }
   } else {
-    l.Naglowki = {"Nr", " Odebrane "};
+    // The node, then a column for each degree of freedom of the model
+    // type: "w" taken away in the node's own system, "G" in the global
+    // one, "-" kept.
+    const std::vector<int> stopnie = StopnieListyWiezow(e.Naglowek().TypModelu);
+    for (int k : stopnie) l.Naglowki.push_back(NaglowekStopnia(k, osiowa));
     const auto wie = ZwolnieniaDoRysunku(e);
     for (std::int32_t w : e.ZbiorWyboru)
-      if (const TZwolnienieStopni* r = ZwolnienieWezla(wie, w))
-        l.Wiersze.push_back({std::to_string(w), OpisStopni(r->Stopnie, WezelMaUklad(e, w), osiowa)});
+      if (const TZwolnienieStopni* r = ZwolnienieWezla(wie, w)) {
+        const std::string odebrany = WezelMaUklad(e, w) ? "w" : "G";
+        std::vector<std::string> wiersz{std::to_string(w)};
+        for (int k : stopnie) wiersz.push_back(r->Stopnie[k] ? odebrany : "-");
+        l.Wiersze.push_back(std::move(wiersz));
+      }
   }
   return l;
 }

@@ -55,8 +55,12 @@ bool WezelMaUklad(const Edytor& e, std::int32_t w);
 std::size_t DodajOdczytyWiezow(Edytor& e, bool zaleznosci);
 
 // The list of the picked nodes that carry a record: headings, then one row
-// of cells a node (the node and the components taken away; or the node,
-// the other node of its first pair and the components they share).
+// of cells a node. Released degrees of freedom: the node and a cell for
+// each degree of freedom of the model type ("w" taken away in the node's
+// own system, "G" in the global one, "-" kept). Dependent nodes: the first
+// pair holding the node, its dependent node and master node and a cell for
+// each degree of freedom some pair shares ("*" shared by this pair, "-"
+// not).
 struct TListaWiezow {
   std::vector<std::string> Naglowki;
   std::vector<std::vector<std::string>> Wiersze;

@@ -75,22 +75,10 @@ void TFormWyniki::OprogramieClick() {
 
 void TFormWyniki::DodajOpisClick() {
   Wyniki& w = w_;
-  const std::string folder = platform::DataFolderOf(w.Sufler.FolderProgramu);
-  const std::string polskie = PlikOpisowPolskich(folder);
-  if (!platform::FileExists(polskie)) {
-    Komunikat(w, KomunikatUwaga, "Nie ma pliku z polskimi opisami", polskie);
-    return;
-  }
-  UstawDostepPrzyciskow(false);
-  {
-    TFormOpisy d(w.Sufler, folder, w.NaglowekZadania.JezykOpisow,
-                 [&w](const TrescKomunikatu& k) { return PokazKomunikat(w.OknoKomunikatow, k); });
-    d.SetLeft(w.Sufler.PolozenieDialogu.X);
-    d.SetTop(w.Sufler.PolozenieDialogu.Y);
-    d.ShowModal();
-    w.Sufler.PolozenieDialogu = {d.Left(), d.Top()};
-  }
-  UstawDostepPrzyciskow(true);
+  PrzywrocOpisyPolskie(
+      w.Sufler, platform::DataFolderOf(w.Sufler.FolderProgramu), w.NaglowekZadania.JezykOpisow,
+      [&w](const TrescKomunikatu& k) { return PokazKomunikat(w.OknoKomunikatow, k); }, w.Sufler.PolozenieDialogu,
+      [this](bool wlacz) { UstawDostepPrzyciskow(wlacz); });
 }
 
 namespace {

@@ -251,7 +251,8 @@ TFormPrzesunWez::TFormPrzesunWez(Edytor& e, const std::vector<std::int32_t>& wez
     if (CheckBoxDod.Checked())
       for (ui::RadioButton* r : {&RadioButtonX, &RadioButtonY, &RadioButtonZ}) r->SetChecked(false);
     // The underlay moves only with increments of the whole model in a plane view.
-    CheckBoxCAD.SetVisible(CheckBoxDod.Checked() && WszystkieWezly(e_, lista_) && e_.Pliki().CAD.Istnieje() && rzut_ != 0);
+    CheckBoxCAD.SetVisible(!sily_ && CheckBoxDod.Checked() && WszystkieWezly(e_, lista_) && e_.Pliki().CAD.Istnieje() &&
+                           rzut_ != 0);
   };
   ComboBoxKrok.OnKeyPress = [this](ui::Component*, ui::KeyChar& c) {
     if (c == '\r') {
@@ -331,6 +332,13 @@ TFormPrzesunWez::TFormPrzesunWez(Edytor& e, const std::vector<std::int32_t>& wez
   };
   PodlaczPorade(e_, SpeedButtonPomoc, ButtonOK, "Węzły/Przesuwaj");
   KlawiszeOK(e_, *this, ButtonOK, SpeedButtonPomoc, std::move(klawisz), "Węzły/Przesuwaj");
+}
+
+void TFormPrzesunWez::TrybSil() {
+  sily_ = true;
+  for (ui::Control* k : std::initializer_list<ui::Control*>{&CheckBoxCAD, &CheckBoxBez, &RadioButtonWybrane,
+                                                            &RadioButtonPierwszy, &UpDown1})
+    k->SetVisible(false);
 }
 
 void TFormPrzesunWez::UstawListeKrokow(int wybrana) {

@@ -83,6 +83,9 @@ class TFormPrzesunWez : public ui::Form {
   bool ZPodkladem() const { return CheckBoxCAD.Visible() && CheckBoxCAD.Checked(); }
   // Whether "OK" ended a move made by the arrows (nothing typed to apply).
   bool Krokami() const { return krokami_; }
+  // The dialog moves picked field forces ("Przesuwanie sił polowych"): the
+  // underlay, the supports and the choice of one item are not offered.
+  void TrybSil();
   // The reference points and the bars to check of a frame model (empty
   // otherwise).
   const TOdniesieniaPrzesuwu& Odniesienia() const { return odniesienia_; }
@@ -98,6 +101,7 @@ class TFormPrzesunWez : public ui::Form {
   double skala_ = 1;  // 1: steps in metres, 100: in centimetres
   double poziom_ = 0, pion_ = 0;  // the sums of the arrow steps, in the list's unit
   bool krokami_ = false;
+  bool sily_ = false;
   std::size_t indeks_ = 0;  // 0: every listed node steps; k: only the k-th
   int licznik1_ = 0;
   int liczniki_[6] = {};

@@ -182,6 +182,9 @@ class EdycjaOkna {
   // "Nie pokazuj belek" ("Nie pokazuj podwójnych" while the double bars are
   // shown): takes the places of double bars off the sketch.
   ui::MenuItem NiePokazujBelek{&PopupMenuWybor, "NiePokazujBelek", "Nie pokazuj belek"};
+  // "Nie pokazuj opuszczonych sił": the forces of a file left outside the
+  // model (shown, never written) are forgotten; offered while there are any.
+  ui::MenuItem NiePokazujSil{&PopupMenuWybor, "NiePokazujSil", "Nie pokazuj opuszczonych sił"};
   // "[V] Oś z` powłoki": the z` axes of the plane elements alone on and off
   // ("Tylko oś z` płaskich" of the axes menu), ticked as that item is.
   ui::MenuItem OsZPowloki{&PopupMenuWybor, "OsZPowloki", "[V] Oś z` powłoki"};

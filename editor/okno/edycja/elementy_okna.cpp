@@ -258,6 +258,10 @@ void EdycjaOkna::PodlaczPozycjeWyboru() {
   NiePokazujBelek.OnClick = [this](ui::Component*) {
     if (Podwojne) Podwojne->PokazMiejsca(false, false);
   };
+  NiePokazujSil.OnClick = [this](ui::Component*) {
+    e_.Obciazenia.SilyPolowePominiete.clear();
+    okno_.Przerysuj();
+  };
   OsZPowloki.OnClick = [this](ui::Component*) {
     okno_.TylkoOsZClick();
     OsZPowloki.SetChecked(okno_.TylkoOsZ.Checked());
@@ -431,6 +435,7 @@ void EdycjaOkna::UstawPozycjeMenuWyboru() {
   const bool podwojne = e_.Rysunek.PokazPodwojnePre;
   NiePokazujBelek.SetVisible(podwojne);
   NiePokazujBelek.SetCaption(podwojne ? "Nie pokazuj podwójnych" : "Nie pokazuj belek");
+  NiePokazujSil.SetVisible(!e_.Obciazenia.SilyPolowePominiete.empty());
   // Offered in shells with plane elements while a pick runs.
   OsZPowloki.SetVisible(e_.TypModelu() == TypModeluZadania::Powloka && e_.LiczbaPlaskich() > 0 && okno_.TrybWyboru);
   OsZPowloki.SetChecked(okno_.TylkoOsZ.Checked());

@@ -123,7 +123,7 @@ void FragmentyOkna::PokazBelkePlyty() {
   PoZmianieFragmentu();
   PokazStrzalki(true, "Następna lub poprzednia belka");
   if (biezacaBelka_ >= 1 && biezacaBelka_ <= static_cast<std::int32_t>(podpisyBelek_.size()))
-    okno_.SpeedButtonFragment.SetCaption(podpisyBelek_[static_cast<std::size_t>(biezacaBelka_ - 1)]);
+    okno_.SpeedButtonFrag.SetCaption(podpisyBelek_[static_cast<std::size_t>(biezacaBelka_ - 1)]);
 }
 
 }  // namespace qd6::edytor

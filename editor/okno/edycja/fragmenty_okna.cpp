@@ -21,6 +21,7 @@
 #include "editor/okno/nowy/podklad_cad_okna.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/szkic.h"
+#include "editor/okno/widok.h"
 #include "editor/porady.h"
 #include "editor/usuwanie.h"
 #include "ui/aplikacja.h"
@@ -35,7 +36,7 @@ FragmentyOkna::FragmentyOkna(TFormDane& okno, Edytor& e)
       CalyModelFrag(&PopupMenuFragment, "CalyModelFrag", "[C] &Cały model"),
       CofnijF(&PopupMenuFragment, "CofnijF", "Cofnij"),
       ZapiszFragment(&PopupMenuFragment, "ZapiszFragment", "Zapisz fragment"),
-      ZapisaneFrag(&PopupMenuFragment, "ZapisaneFrag", "Zapisane fragmenty"),
+      CzytajFragment(&PopupMenuFragment, "CzytajFragment", "Czytaj fragment"),
       TylkoSlupy(&PopupMenuFragment, "tylkoSlupy", "tylko Słupy"),
       TylkoSciany(&PopupMenuFragment, "tylkoSciany", "tylko Ściany"),
       TylkoGrunt(&PopupMenuFragment, "TylkoGrunt", "tylko na Podłożu"),
@@ -52,6 +53,7 @@ FragmentyOkna::FragmentyOkna(TFormDane& okno, Edytor& e)
       FragWspolrzedne(&PopupMenuFragment, "FragWspolrzedne", "W&spółrzędne.."),
       ZarysModelu(&PopupMenuFragment, "ZarysModelu", "&Zarys modelu"),
       PokazUsunFrag(&PopupMenuFragment, "PokazUsunFrag", "Pokaż &usunięte"),
+      PokazCalyFrag(&PopupMenuFragment, "PokazCalyFrag", "Pokaż cały"),
       OsieiPoziomy(&PopupMenuFragment, "OsieiPoziomy", "[O] &Osie i poziomy.."),
       FragGrupyElem(&PopupMenuFragment, "FragGrupyElem", "Grupy elementow"),
       PopupMenuZosUs(&okno, "PopupMenuZosUs"),
@@ -84,12 +86,13 @@ FragmentyOkna::FragmentyOkna(TFormDane& okno, Edytor& e)
   ZarysModelu.SetChecked(e_.Rysunek.ZarysModelu);
   ZarysModelu.OnClick = [this](ui::Component*) { ZarysModeluClick(); };
   PokazUsunFrag.OnClick = [this](ui::Component*) { PokazUsunFragClick(); };
+  PokazCalyFrag.OnClick = [this](ui::Component*) { PokazCalyFragClick(); };
   OsieiPoziomy.OnClick = [this](ui::Component*) { OsieiPoziomyClick(); };
   FragGrupyElem.OnClick = [this](ui::Component*) { FragGrupyElemClick(); };
   UsunFrag.OnClick = [this](ui::Component*) { ZostawLubUsun(true); };
   ZostawFrag.OnClick = [this](ui::Component*) { ZostawLubUsun(false); };
   // The arrows beside the button, which gives them its right end.
-  ui::SpeedButton& b = okno.SpeedButtonFragment;
+  ui::SpeedButton& b = okno.SpeedButtonFrag;
   b.SetBounds(b.Left(), b.Top(), b.Width() - 18, b.Height());
   UpDownPrz.SetBounds(b.Left() + b.Width() + 2, b.Top(), 16, b.Height());
   UpDownPrz.Min = -1000000;
@@ -110,18 +113,20 @@ void FragmentyOkna::MenuFragmentu() {
   PokazStrzalki(false);
   PanelPrz.SetVisible(false);
   e_.Rysunek.SzerokoscPaneluPrzekroju = 0;
-  okno_.SpeedButtonFragment.SetCaption("Fragment");
+  okno_.SpeedButtonFrag.SetCaption("Fragment");
   UkryjPokazPrzekroju();
   ZapiszFragment.SetVisible(FragmentPokazany(e_));
-  ZapisaneFrag.Clear();
+  // The prompter names what the menu offers now.
+  Sufler(e_, FragmentPokazany(e_) ? "Fragment/Pokaż" : "Fragment/Wybór");
+  CzytajFragment.Clear();
   const std::vector<ZapisanyFragment> zapisane = CzytajZapisaneFragmenty(e_);
   for (std::size_t i = 0; i < zapisane.size(); ++i) {
     const auto n = static_cast<std::int32_t>(i + 1);
-    ui::MenuItem* m = ZapisaneFrag.Add("ZapisanyFragment" + std::to_string(n), zapisane[i].Opis);
+    ui::MenuItem* m = CzytajFragment.Add("ZapisanyFragment" + std::to_string(n), std::to_string(n) + "." + zapisane[i].Opis);
     m->SetChecked(n == e_.Edycja.NumerZapisanegoFragmentu);
     m->OnClick = [this, n](ui::Component*) { PokazZapisany(n); };
   }
-  ZapisaneFrag.SetVisible(!zapisane.empty());
+  CzytajFragment.SetVisible(!zapisane.empty());
   CofnijF.SetVisible(!e_.Edycja.PoprzednieFragmenty.empty());
   TylkoPodp.SetVisible(SaPodpory(e_) && okno_.PokazIkonyPodpor.Checked());
   TylkoSlupy.SetVisible(JestTypPodpory(e_, 3));
@@ -145,14 +150,28 @@ void FragmentyOkna::MenuFragmentu() {
   CalyModelFrag.SetChecked(!FragmentPokazany(e_));
   ZarysModelu.SetVisible(FragmentPokazany(e_));
   PokazUsunFrag.SetVisible(FragmentPokazany(e_));
+  PokazCalyFrag.SetVisible(FragmentPokazany(e_));
+  // A beam is picked by a window or a line.
+  WyborObszaru.SetCaption(t == TypModeluZadania::BelkaProsta ? "Okno/linia" : "&Wybór obszaru");
   MenuBelekPlyty();
-  const ui::TPoint p = ui::Mouse().CursorPos();
-  PopupMenuFragment.Popup(p.X, p.Y);
+  polozenieMenu_ = ui::Mouse().CursorPos();
+  PopupMenuFragment.Popup(polozenieMenu_.X, polozenieMenu_.Y);
+}
+
+void FragmentyOkna::PokazCalyFragClick() {
+  StanWidoku& w = e_.Widok;
+  w.PokazCaly = !w.PokazCaly;
+  PokazCalyFrag.SetCaption(w.PokazCaly ? "Pokaz fragment" : "Pokaz cały");
+  UstawWidocznoscWezlow(e_);
+  DopasujRysunek(e_, w.SzerokoscSzkicu / 2, w.WysokoscSzkicu / 2, w.SrodekRzutu[0], w.SrodekRzutu[1]);
+  okno_.Przerysuj();
+  // On, the menu comes back where it was, for the next step.
+  if (w.PokazCaly) PopupMenuFragment.Popup(polozenieMenu_.X, polozenieMenu_.Y);
 }
 
 void FragmentyOkna::PoZmianieFragmentu(const std::string& panel) {
   const bool pokazany = FragmentPokazany(e_);
-  okno_.SpeedButtonFragment.GetFont().Color = pokazany ? ui::clPurple : ui::clBlue;
+  okno_.SpeedButtonFrag.GetFont().Color = pokazany ? ui::clPurple : ui::clBlue;
   // A shown fragment can be saved, the whole model cannot.
   ZapiszFragment.SetVisible(pokazany);
   CalyModelFrag.SetChecked(!pokazany);
@@ -176,8 +195,10 @@ void FragmentyOkna::CalyModelFragClick() {
   biezacyPrzekroj_ = biezacaGrubosc_ = 0;
   biezacaBelka_ = 0;
   FragGrupyElem.SetChecked(false);
-  okno_.SpeedButtonFragment.SetCaption("Fragment");
+  okno_.SpeedButtonFrag.SetCaption("Fragment");
   PokazCalyModel(e_);
+  e_.Widok.PokazCaly = false;
+  PokazCalyFrag.SetCaption("Pokaz cały");
   PoZmianieFragmentu();
 }
 
@@ -200,7 +221,7 @@ void FragmentyOkna::PokazZapisany(std::int32_t n) {
     return;
   }
   PoZmianieFragmentu();
-  okno_.SpeedButtonFragment.SetCaption(std::to_string(n) + ".Frag");
+  okno_.SpeedButtonFrag.SetCaption(std::to_string(n) + ".Frag");
   // The arrows step through the saved fragments when there is more than
   // one.
   if (zapisane.size() > 1) PokazStrzalki(true, "Następny / poprzedni fragment");
@@ -310,7 +331,7 @@ void FragmentyOkna::OsieiPoziomyClick() {
       if (wybraneOsie_[i]) biezacaOs_ = static_cast<std::int32_t>(i + 1);
     okno_.Zoom1_1.Click();
     PoZmianieFragmentu();
-    okno_.SpeedButtonFragment.SetCaption(c == 1 ? std::to_string(biezacaOs_) + ".Osie" : "Fragment");
+    okno_.SpeedButtonFrag.SetCaption(c == 1 ? std::to_string(biezacaOs_) + ".Osie" : "Fragment");
     PokazStrzalki(c == 1, "Następny / poprzedni fragment");
   }
   okno_.KoniecTrybuEdycji(true, true);
@@ -328,7 +349,7 @@ void FragmentyOkna::PokazJednaOs() {
   }
   const bool cos = FragmentJednejOsi(e_, wezly);
   PoZmianieFragmentu();
-  okno_.SpeedButtonFragment.SetCaption(std::to_string(biezacaOs_) + ".Osie");
+  okno_.SpeedButtonFrag.SetCaption(std::to_string(biezacaOs_) + ".Osie");
   if (!cos)
     PiszNaSzkicu(e_, okno_.PaintBoxSzkic.Canvas(), okno_.PaintBoxSzkic.Width(), e_.Rysunek.KolorCzerwony,
                  " Nie ma miejsc do pokazania ", okno_.PaintBoxSzkic.Height() / 2);
@@ -384,7 +405,7 @@ void FragmentyOkna::FragmentWgGrup() {
         ++c;
         biezacaGrupa_ = static_cast<std::int32_t>(i + 1);
       }
-    okno_.SpeedButtonFragment.SetCaption(c == 1 ? std::to_string(biezacaGrupa_) + ".Grupa" : "Fragment");
+    okno_.SpeedButtonFrag.SetCaption(c == 1 ? std::to_string(biezacaGrupa_) + ".Grupa" : "Fragment");
     PokazStrzalki(c == 1 && !UsunFrag.Checked(), "Następny / poprzedni fragment");
   }
   okno_.Przerysuj();
@@ -397,7 +418,7 @@ void FragmentyOkna::PokazJednaGrupe() {
   ZastosujGrupyFragmentu(e_, false, false);
   okno_.Zoom1_1.Click();
   PoZmianieFragmentu();
-  okno_.SpeedButtonFragment.SetCaption(std::to_string(biezacaGrupa_) + ".Grupa");
+  okno_.SpeedButtonFrag.SetCaption(std::to_string(biezacaGrupa_) + ".Grupa");
 }
 
 void FragmentyOkna::ZarysModeluClick() {
@@ -458,6 +479,7 @@ void FragmentyOkna::Frag3DClick() {
 }
 
 void FragmentyOkna::FragStozekClick() {
+  Sufler(e_, "Fragment/Walec");
   EdycjaOkna& ed = *okno_.EdycjaGeometrii;
   ed.RozpocznijWyborDlaPolecenia("Wybierz trzy punkty łuku i wezeł tworzącej", [this] {
     const auto& pw = e_.Edycja.PunktyWyboru;
@@ -648,8 +670,8 @@ void FragmentyOkna::FragmentWgListyClick(std::uint8_t rodzaj) {
     if (wybrane[i]) biezacy = static_cast<std::int32_t>(i + 1);
   const bool jeden = std::count(wybrane.begin(), wybrane.end(), 1) == 1;
   PokazStrzalki(jeden, rodzaj == 8 ? "Następny lub poprzedni przekrój" : "Następna lub poprzednia grubość");
-  if (jeden) okno_.SpeedButtonFragment.SetCaption(pozycje[static_cast<std::size_t>(biezacy - 1)]);
-  else if (rodzaj == 8) okno_.SpeedButtonFragment.SetCaption("Przekrój");
+  if (jeden) okno_.SpeedButtonFrag.SetCaption(pozycje[static_cast<std::size_t>(biezacy - 1)]);
+  else if (rodzaj == 8) okno_.SpeedButtonFrag.SetCaption("Przekrój");
   if (jeden && rodzaj == 8) PokazPanelPrzekroju(biezacy);
 }
 
@@ -664,7 +686,7 @@ void FragmentyOkna::PokazJedenZListy(std::uint8_t rodzaj) {
   const std::string& t = pozycje[static_cast<std::size_t>(biezacy - 1)];
   okno_.Zoom1_1.Click();
   PoZmianieFragmentu(t.substr(t.find('.') + 1));
-  okno_.SpeedButtonFragment.SetCaption(t);
+  okno_.SpeedButtonFrag.SetCaption(t);
   PokazStrzalki(true, rodzaj == 8 ? "Następny lub poprzedni przekrój" : "Następna lub poprzednia grubość");
   if (rodzaj == 8) PokazPanelPrzekroju(biezacy);
 }
@@ -698,6 +720,7 @@ void FragmentyOkna::WyborObszaruClick() {
 }
 
 void FragmentyOkna::FragPlaszczyznaClick(bool walec) {
+  Sufler(e_, walec ? "Fragment/Walec" : "Fragment/Płaszczyzna");
   okno_.EdycjaGeometrii->RozpocznijWyborTrzechWezlow(
       walec ? "Wybierz trzy punkty łuku" : "Wybierz trzy punkty płaszczyzny", [this, walec] {
         const auto& pw = e_.Edycja.PunktyWyboru;

@@ -79,7 +79,9 @@ class FragmentyOkna {
   ui::MenuItem CalyModelFrag;
   ui::MenuItem CofnijF;
   ui::MenuItem ZapiszFragment;
-  ui::MenuItem ZapisaneFrag;
+  // "Czytaj fragment": one item a saved fragment of .FRA, "k." and its
+  // description.
+  ui::MenuItem CzytajFragment;
   ui::MenuItem TylkoSlupy;
   ui::MenuItem TylkoSciany;
   ui::MenuItem TylkoGrunt;
@@ -103,6 +105,11 @@ class FragmentyOkna {
   // fragment is shown; "Pokaż &usunięte": the hidden part shown instead.
   ui::MenuItem ZarysModelu;
   ui::MenuItem PokazUsunFrag;
+  // "Pokaż cały" (while a fragment is shown): the sketch fitted to the whole
+  // model with the hidden part outlined, and back; captioned "Pokaz
+  // fragment" while on, "Pokaz cały" while off.
+  ui::MenuItem PokazCalyFrag;
+  void PokazCalyFragClick();
   // "[O] &Osie i poziomy..": the elements in the planes of the checked
   // construction axes and levels (kind 4).
   ui::MenuItem OsieiPoziomy;
@@ -237,6 +244,7 @@ class FragmentyOkna {
   // The plate beam the arrows show (1 the plate, k + 1 beam k; 0 none),
   // the number of items and their captions for the button.
   std::int32_t biezacaBelka_ = 0, liczbaBelek_ = 0;
+  ui::TPoint polozenieMenu_{};  // where the menu last opened
   std::vector<std::string> podpisyBelek_;
   // The arrows shown (with their hint when one is given) or hidden.
   void PokazStrzalki(bool pokaz, const std::string& podpowiedz = "");

@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "komunikaty/komunikat.h"
+#include "common/bufor_listy.h"
+#include "common/liczby.h"
 #include "common/liczby_pola.h"
 #include "common/rekordy_plikow.h"
 #include "editor/cofanie.h"
@@ -14,6 +16,7 @@
 #include "editor/komunikaty.h"
 #include "editor/okno/odczyty.h"
 #include "editor/okno/okno_dane.h"
+#include "editor/okno/przekroje/rysunek_przekrojow.h"
 #include "editor/okno/siatka/podwojne_elementy.h"
 #include "editor/okno/edycja/rodzaje_elementow.h"
 #include "editor/okno/edycja/rysunek_przegubow.h"
@@ -76,18 +79,42 @@ TFormPodwojnyPret::TFormPodwojnyPret(Edytor& e) : Form("TFormPodwojnyPret"), e_(
   SpeedButtonHelp.OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
 }
 
+namespace {
+
+// A label line cut to the 40 characters a read-out line holds.
+std::string LiniaPodwojnego(const std::string& t) { return PierwszeZnaki(t, 40); }
+
+// The thickness of group g (.GRU), written with four digits and "m". A
+// ribbed plate keeps it in the weight thickness, as the beam descriptions
+// read it; a missing group has none.
+std::string GruboscPodwojnego(const Edytor& e, std::int32_t g) {
+  TGrubosc r{};
+  if (g < 1 || e.zadanie.Pliki.GRU.Czytaj(g - 1, r) != StanPliku::Ok) return "";
+  return FormatujWartosc(e.Liczby, 0, 4, 4, e.Naglowek().RodzajPlyty == 1 ? r.C : r.h) + "m";
+}
+
+}  // namespace
+
 std::vector<std::string> LiniePodwojnegoPreta(const Edytor& e, std::int32_t n) {
   if (n < 1 || static_cast<std::size_t>(n) > e.ElementyPretowe.size()) return {};
   const TPret& p = e.ElementyPretowe[n - 1];
-  return {"mat=" + std::to_string(p.Material) + "/prz=" + std::to_string(p.Przekroj),
-          "mat=" + std::to_string(p.Material2) + "/prz=" + std::to_string(p.Przekroj2)};
+  auto linia = [&e](std::int32_t m, std::int32_t prz) {
+    return LiniaPodwojnego(NazwaMaterialuZadania(e, m) + "/prz=" + NazwaPrzekrojuZadania(e, prz));
+  };
+  std::vector<std::string> l{linia(p.Material, p.Przekroj)};
+  if (p.Material2 != 0 && p.Przekroj2 != 0) l.push_back(linia(p.Material2, p.Przekroj2));
+  return l;
 }
 
 std::vector<std::string> LiniePodwojnegoPlaskiego(const Edytor& e, std::int32_t n) {
   if (n < 1 || static_cast<std::size_t>(n) > e.ElementyPlaskie.size()) return {};
   const TElementPlaski& p = e.ElementyPlaskie[n - 1];
-  return {"mat=" + std::to_string(p.Material) + "/gr=" + std::to_string(p.Grubosc),
-          "mat=" + std::to_string(p.Material2) + "/gr=" + std::to_string(p.Grubosc2)};
+  auto linia = [&e](std::int32_t m, std::int32_t g) {
+    return NazwaMaterialuZadania(e, m) + "/gr=" + GruboscPodwojnego(e, g);
+  };
+  std::vector<std::string> l{linia(p.Material, p.Grubosc)};
+  if (p.Material2 != 0 && p.Grubosc2 != 0) l.push_back(linia(p.Material2, p.Grubosc2));
+  return l;
 }
 
 void RysujOdczytyPodwojnych(Edytor& e, ui::Canvas& c) {

@@ -428,7 +428,7 @@ void PoleWielokataOkna::PoleFiguryPlaskiej() {
     for (std::size_t i = 0; i < wezly.size(); ++i)
       wezly[i] = std::abs(Iloczyn(Roznica(PunktWezla(e_, static_cast<std::int32_t>(i + 1)), p1), m, 2)) <= tolerancja;
     ZastosujWyborWezlow(e_, wezly, false, 3);
-    okno_.SpeedButtonFragment.GetFont().Color = ui::clPurple;
+    okno_.SpeedButtonFrag.GetFont().Color = ui::clPurple;
     const obciazenia::SumyObciazen s = obciazenia::LiczSumyObciazen(e_);
     for (int i = 0; i < 3; ++i) sumy[i] = s.P[i];
     okno_.Przerysuj();

@@ -100,7 +100,7 @@ void RysujMiejscaPSO(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
       w.Zaznaczony[k] = 1;
     }
   if (s.KoloryStan) RysujMapeKolorowPlaskich(e, c, w, "%ms");
-  if (s.SlupkiStan) RysujSlupkiWartosci(e, c, w, 30, "%ms");
+  if (s.SlupkiStan) RysujSlupkiWartosci(e, c, w, 30, "%ms", true);
   if (s.LinieStan) RysujBrzegiWartosci(e, c, w, szerokosc, wysokosc, "%ms");
 }
 

@@ -79,8 +79,8 @@ void RysujImperfekcje(const Edytor& e, ui::Canvas& c) {
   c.Pen.Mode = ui::pmCopy;
   c.Pen.Width = 1;
   c.Pen.Style = ui::psSolid;
-  c.Pen.Color = s.KolorRozowy;
-  c.Font.Color = s.KolorFioletowy;
+  c.Pen.Color = s.KolorCzerwony;
+  c.Font.Color = s.KolorNiebieski;
   c.Brush.Color = s.KolorTla;
   // The position of each node's record; a later record of a node wins.
   const std::int32_t n = std::min<std::int32_t>(e.LiczbaWezlow(), static_cast<std::int32_t>(e.WspolrzedneWezlow.size()));

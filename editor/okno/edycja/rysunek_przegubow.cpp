@@ -155,8 +155,8 @@ void RysujKoncePretow(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
       c.Pen.Width = 1;
       c.Pen.Color = s.KolorGranatowy;
       c.Brush.Style = ui::bsSolid;
-      c.Brush.Color = s.KolorFioletowy;
-      c.Rectangle(m.X - d, m.Y - d, m.X + d + 1, m.Y + d + 1);
+      c.Brush.Color = s.KolorJasnozielony;
+      c.Rectangle(m.X - d, m.Y - d, m.X + d, m.Y + d);
     }
   }
   s.Skurczone = skurczone;

@@ -8,6 +8,7 @@
 
 #include "common/liczby.h"
 #include "editor/edytor.h"
+#include "editor/okno/przekroje/rysunek_przekrojow.h"
 #include "editor/komunikaty.h"
 #include "editor/okno/etykiety_szkicu.h"
 #include "editor/okno/legenda.h"
@@ -20,12 +21,6 @@ namespace qd6::edytor {
 
 namespace {
 
-std::string NazwaMaterialu(Edytor& e, std::int32_t m) {
-  TMaterial r{};
-  if (m < 1 || e.Pliki().MAT.Czytaj(m - 1, r) != StanPliku::Ok) return "";
-  return r.Nazwa.Tekst();
-}
-
 // "Materiał nr: " m " (" name ")" at the frame's top left in the second
 // scheme colour, on the brush the caller set.
 void NapiszMaterial(Edytor& e, ui::Canvas& c, std::int32_t m) {
@@ -33,7 +28,7 @@ void NapiszMaterial(Edytor& e, ui::Canvas& c, std::int32_t m) {
   c.Font.Color = r.KolorNiebieski;
   c.Font.Style = 0;
   c.TextOut(r.PoczatekRamkiX + 10, r.PoczatekRamkiY + 3,
-            "Materiał nr: " + std::to_string(m) + " (" + NazwaMaterialu(e, m) + ")");
+            "Materiał nr: " + std::to_string(m) + " (" + NazwaMaterialuZadania(e, m) + ")");
 }
 
 }  // namespace
@@ -222,7 +217,7 @@ void PokazMaterialy(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
   k.Plaski = [&e](std::int32_t n) { return static_cast<double>(e.ElementyPlaskie[n - 1].Material); };
   k.Mapa = e.Rysunek.MapaMat;
   k.Ostrzezenie = "Zmniejsz liczbę materiałów";
-  k.Opis = [&e](double n) { return NazwaMaterialu(e, static_cast<int>(n)); };
+  k.Opis = [&e](double n) { return NazwaMaterialuZadania(e, static_cast<int>(n)); };
   if (k.Mapa) {
     PokazKlasyElementow(e, c, k);
     return;

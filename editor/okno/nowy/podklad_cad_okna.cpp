@@ -104,7 +104,7 @@ void PodkladCADOkna::PokazCADClick() {
       if (c < poziom - tol || c > poziom + tol) e_.WidoczneWezly[i] = 0;
     }
     e_.Edycja.StanFragmentu = 3;
-    okno_.SpeedButtonFragment.GetFont().Color = ui::clPurple;
+    okno_.SpeedButtonFrag.GetFont().Color = ui::clPurple;
   }
   // The drawing laid at the model's place for the view as it stands.
   DopasujRysunek(e_, w.SrodekXc, w.SrodekYc, w.SrodekDu, w.SrodekDv);
@@ -232,7 +232,7 @@ void PodkladCADOkna::WymienCADClick() {
   ZakresPodkladu z;
   if (ImportujIUmiesc(OpenDialogCAD.FileName, z)) {
     Zaznacz(true, false);
-    if (FragmentPokazany(e_)) okno_.SpeedButtonFragment.GetFont().Color = ui::clPurple;
+    if (FragmentPokazany(e_)) okno_.SpeedButtonFrag.GetFont().Color = ui::clPurple;
     ZapiszNaglowekZadania(e_);
     okno_.Zoom1_1.Click();  // 1:1
   } else if (e_.Pliki().CAD.Istnieje()) {

@@ -124,7 +124,7 @@ PanelObciazen::PanelObciazen(TFormDane& okno, Edytor& e)
       {&SpeedButtonTermika, "Termika", ""},
       {&SpeedButtonSkurcz, "Skurcz", ""},
       {&SpeedButtonMont, "Montaż", ""},
-      {&SpeedButtonSzkody, "Szkody górni.", ""},
+      {&SpeedButtonSzkody, "Szkody górni.", "Przemieszczenia wstępne podpór"},
       {&SpeedButtonObroty, "Obroty", "Obciążenie siłami masowymi ruchu obrotowego"},
       {&SpeedButtonNowy, "Nowy", "Kolejny schemat obciążenia"},
       {&SpeedButtonOpisObc, "Opis obciąż.", "Słowny opis schematu"},

@@ -151,7 +151,7 @@ void RysujCisnienia(ui::Canvas& c, Edytor& e, const std::vector<TCisnienie>& lis
       r.SaCisnienia = true;
       RysujMapeKolorowPlaskich(e, c, w, "kPa");
       return;
-    case 2: RysujSlupkiWartosci(e, c, w, MnoznikWartosci(e, "SkalaObc") * 30, "kPa"); return;
+    case 2: RysujSlupkiWartosci(e, c, w, MnoznikWartosci(e, "SkalaObc") * 30, "kPa", true); return;
     case 3: RysujBrzegiWartosci(e, c, w, szerokosc, wysokosc, "kPa"); return;
     default: RysujWektoryWartosci(e, c, w, szerokosc, wysokosc, "kPa"); return;
   }
@@ -429,7 +429,7 @@ void RysujSkurczPlaskich(ui::Canvas& c, Edytor& e, int szerokosc, int wysokosc) 
   if (smax == 0) return;
   switch (e.Rysunek.PokazSkurczu) {
     case 1: RysujMapeKolorowPlaskich(e, c, w, "%"); return;
-    case 2: RysujSlupkiWartosci(e, c, w, MnoznikWartosci(e, "SkalaObc") * 30, "%"); return;
+    case 2: RysujSlupkiWartosci(e, c, w, MnoznikWartosci(e, "SkalaObc") * 30, "%", true); return;
     case 3: RysujBrzegiWartosci(e, c, w, szerokosc, wysokosc, "%"); return;
     default: RysujWektoryWartosci(e, c, w, szerokosc, wysokosc, "%"); return;
   }

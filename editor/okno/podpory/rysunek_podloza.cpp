@@ -113,7 +113,7 @@ void RysujPodlozePlaskich(ui::Canvas& c, Edytor& e, const std::vector<TPodlozeEl
   const std::string jednostka = rodzaj == 1 ? "" : rodzaj == 2 ? "MPa" : "MPa/m";
   switch (e.Rysunek.PokazPodloza) {
     case 1: RysujMapeKolorowPlaskich(e, c, w, jednostka); break;
-    case 2: RysujSlupkiWartosci(e, c, w, MnoznikWartosci(e, "SkalaPod") * 30, jednostka.c_str()); break;
+    case 2: RysujSlupkiWartosci(e, c, w, MnoznikWartosci(e, "SkalaPod") * 30, jednostka.c_str(), true); break;
     case 3: RysujBrzegiWartosci(e, c, w, szerokosc, wysokosc, jednostka); break;
     default: {
       double odniesienie = 0;

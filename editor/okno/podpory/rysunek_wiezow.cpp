@@ -138,4 +138,20 @@ void RysujOdczytyZaleznych(Edytor& e, ui::Canvas& c) {
   c.Pen.Width = 1;
 }
 
+void NumerujWezlyZalezne(const Edytor& e, ui::Canvas& c) {
+  const std::vector<TZaleznoscWezlow> zal = ZaleznosciDoRysunku(e);
+  if (zal.empty()) return;
+  const StanRysunku& s = e.Rysunek;
+  const auto& pw = e.Widok.PunktyWezlow;
+  UstawPioroSzkicu(e, c, 1, s.KolorNiebieski, ui::psSolid, 8, s.KolorNiebieski, 0, s.KolorTla, ui::bsClear);
+  for (std::int32_t w : e.Opisy.ListaBiezaca) {
+    const auto z = std::find_if(zal.begin(), zal.end(),
+                                [w](const TZaleznoscWezlow& p) { return p.WezelA == w || p.WezelB == w; });
+    if (z == zal.end()) continue;
+    for (std::int32_t n : {z->WezelA, z->WezelB})
+      if (n >= 1 && static_cast<std::size_t>(n) <= pw.size())
+        c.TextOut(pw[n - 1].X, pw[n - 1].Y - 14, std::to_string(n));
+  }
+}
+
 }  // namespace qd6::edytor

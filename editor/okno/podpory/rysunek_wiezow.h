@@ -25,5 +25,9 @@ void RysujWezlyZalezne(Edytor& e, ui::Canvas& c);
 // The labels of kind 28: the pair of the entry's node drawn again (blue,
 // 2 pixels) and the components the two nodes share at the entry's node.
 void RysujOdczytyZaleznych(Edytor& e, ui::Canvas& c);
+// While the dependent-node list is open: for each listed node the first
+// pair holding it, both its node numbers written blue 14 pixels above
+// their nodes.
+void NumerujWezlyZalezne(const Edytor& e, ui::Canvas& c);
 
 }  // namespace qd6::edytor

@@ -114,12 +114,22 @@ void OknoWiezow::OdczytajWiezy(bool zaleznosci, bool lista) {
     const TListaWiezow l = ListaWiezow(e_, zaleznosci);
     okno_.Przerysuj();
     if (!l.Wiersze.empty() && zaleznosci) {
-      TFormListaKolumn d("TFormListaWiezow", "Lista węzłów zależnych", l.Naglowki, l.Wiersze);
-      d.UstawZadanie(e_);
-      okno_.PokazDialog(d);
+      // While the list is open the sketch numbers both nodes of each listed
+      // node's pair.
+      ListyOpisow& opisy = e_.Opisy;
+      opisy.ListaBiezaca = e_.ZbiorWyboru;
+      opisy.RodzajListy = kListaWezlowZaleznych;
+      okno_.Przerysuj();
+      {
+        TFormListaKolumn d("TFormListaWiezow", "Wezły zależne", l.Naglowki, l.Wiersze);
+        d.UstawZadanie(e_);
+        okno_.PokazDialog(d);
+      }
+      opisy.ListaBiezaca.clear();
+      opisy.RodzajListy = 0;
     } else if (!l.Wiersze.empty()) {
       // The released degrees of freedom offer "Numer" (not "Format").
-      PokazListeZNumerem(okno_, e_, "TFormListaWiezow", "Lista odebranych stopni swobody", l.Naglowki,
+      PokazListeZNumerem(okno_, e_, "TFormListaWiezow", "Odebrane stopnie swobody", l.Naglowki,
                          [this] { return ListaWiezow(e_, false).Wiersze; }, false);
     }
     okno_.SpeedButtonZakoncz.Click();

@@ -126,7 +126,7 @@ void PokazGrubosci(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
     // Prisms of the keys, the largest raised by N × 30 pixels, N the
     // setting "SkalaGr", else the multiplier of "Skalowanie" (1 when not
     // above 0).
-    RysujSlupkiWartosci(e, c, w, MnoznikWartosci(e, "SkalaGr") * 30, " m");
+    RysujSlupkiWartosci(e, c, w, MnoznikWartosci(e, "SkalaGr") * 30, " m", true);
   } else if (r.KoloryG) {
     // The colour map of the keys; a class of the legend is named by the
     // group the key belongs to.

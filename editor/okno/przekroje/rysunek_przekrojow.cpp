@@ -18,19 +18,19 @@
 
 namespace qd6::edytor {
 
-namespace {
-
-std::string NazwaPrzekroju(Edytor& e, std::int32_t n) {
+std::string NazwaPrzekrojuZadania(const Edytor& e, std::int32_t n) {
   TPrzekroj r{};
-  if (n < 1 || e.Pliki().PRZ.Czytaj(n - 1, r) != StanPliku::Ok) return "";
+  if (n < 1 || e.zadanie.Pliki.PRZ.Czytaj(n - 1, r) != StanPliku::Ok) return "";
   return r.Nazwa.Tekst();
 }
 
-std::string NazwaMaterialuRysunekPrzekrojow(Edytor& e, std::int32_t m) {
+std::string NazwaMaterialuZadania(const Edytor& e, std::int32_t m) {
   TMaterial r{};
-  if (m < 1 || e.Pliki().MAT.Czytaj(m - 1, r) != StanPliku::Ok) return "";
+  if (m < 1 || e.zadanie.Pliki.MAT.Czytaj(m - 1, r) != StanPliku::Ok) return "";
   return r.Nazwa.Tekst();
 }
+
+namespace {
 
 // Each timber member as a lime line between its end nodes, shortened about
 // its middle so that the nodes stay visible.
@@ -91,11 +91,11 @@ std::vector<std::string> EtykietaPrzekroju(Edytor& e, std::int32_t n, std::int32
   const bool materialy = e.Pliki().MAT.Istnieje() && e.Pliki().MAT.LiczbaRekordow() > 1;
   std::vector<std::string> l;
   if (znacznik & 1) l.push_back("Prz " + std::to_string(b.Przekroj));
-  if (znacznik & 2) l.push_back(NazwaPrzekroju(e, b.Przekroj));
-  if ((znacznik & 4) && materialy) l.push_back(NazwaMaterialuRysunekPrzekrojow(e, b.Material));
+  if (znacznik & 2) l.push_back(NazwaPrzekrojuZadania(e, b.Przekroj));
+  if ((znacznik & 4) && materialy) l.push_back(NazwaMaterialuZadania(e, b.Material));
   if (b.Przekroj2 != 0 && b.Material2 != 0) {
-    l.push_back(std::to_string(b.Przekroj2) + "." + NazwaPrzekroju(e, b.Przekroj2));
-    if (materialy) l.push_back(NazwaMaterialuRysunekPrzekrojow(e, b.Material2));
+    l.push_back(std::to_string(b.Przekroj2) + "." + NazwaPrzekrojuZadania(e, b.Przekroj2));
+    if (materialy) l.push_back(NazwaMaterialuZadania(e, b.Material2));
   }
   return l;
 }
@@ -110,7 +110,7 @@ void RysujPrzekrojeNaSzkicu(Edytor& e, ui::Canvas& c) {
       const TPret& b = e.ElementyPretowe[n - 1];
       return static_cast<double>(wybor == 2 ? b.Przekroj2 : b.Przekroj);
     };
-    k.Opis = [&e](double n) { return std::to_string(static_cast<int>(n)) + "." + NazwaPrzekroju(e, static_cast<int>(n)); };
+    k.Opis = [&e](double n) { return std::to_string(static_cast<int>(n)) + "." + NazwaPrzekrojuZadania(e, static_cast<int>(n)); };
     k.Ostrzezenie = "Zmniejsz liczbę przekrojów";
     PokazKlasyElementow(e, c, k);
   } else if (r.PokazPrz && e.NumerPrzekroju > 0 && !s.PrzekrojeRazem) {
@@ -140,7 +140,7 @@ void RysujPrzekrojeNaSzkicu(Edytor& e, ui::Canvas& c) {
       c.Font.Style = 0;
       c.Brush.Style = ui::bsClear;
       c.TextOut(r.PoczatekRamkiX + 10, r.PoczatekRamkiY + 3,
-                "Przekrój nr: " + std::to_string(e.NumerPrzekroju) + " (" + NazwaPrzekroju(e, e.NumerPrzekroju) +
+                "Przekrój nr: " + std::to_string(e.NumerPrzekroju) + " (" + NazwaPrzekrojuZadania(e, e.NumerPrzekroju) +
                     ")");
     }
   }

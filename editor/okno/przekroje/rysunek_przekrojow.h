@@ -12,6 +12,11 @@ namespace qd6::edytor {
 
 struct Edytor;
 
+// The name at the start of material m's .MAT record and of section n's
+// .PRZ record; empty when the task has no such record.
+std::string NazwaMaterialuZadania(const Edytor& e, std::int32_t m);
+std::string NazwaPrzekrojuZadania(const Edytor& e, std::int32_t n);
+
 // The kind of the sketch read-outs that label a bar with its section.
 inline constexpr std::uint8_t OdczytPrzekroju = 4;
 

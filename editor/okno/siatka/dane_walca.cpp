@@ -443,7 +443,7 @@ bool TFormDaneWalca::CzytajProfil() {
   for (const TPunktProfilu& q : punkty)
     wiersze.push_back({std::to_string(q.Numer), FormatujWartosc(e_.Liczby, 0, 4, 4, q.Promien), FormatujWartosc(e_.Liczby, 0, 4, 4, q.Wysokosc)});
   ui::TPoint miejsce{Left(), Top()};
-  PokazListeKolumn(e_, miejsce, "TFormListaPobocznicy", "Pobocznica", {"Nr", "r [m]", "h [m]"}, wiersze);
+  PokazListeKolumn(e_, miejsce, "TFormListaPobocznicy", "Pobocznica", {"Nr", " R[m] ", " H[m] "}, wiersze);
   return true;
 }
 

@@ -375,7 +375,7 @@ TEST_F(Okno, TaskDescriptionCutsTheTopicTo80Characters) {
     EXPECT_EQ(o.EditOpis.Text(), "Rama portalowa");
     EXPECT_GE(o.EditOpis.Top(), o.Label1.Top() + o.Label1.Height()) << "the topic box stands under \"Temat:\"";
     o.EditOpis.SetText(std::string(79, 'a') + "ąb");
-    o.BitBtnOK.Click();
+    o.ButtonOk.Click();
   };
   f->OpisZadania1.Click();
   ui::App().ModalHandler = nullptr;

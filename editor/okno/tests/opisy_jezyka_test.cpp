@@ -143,5 +143,46 @@ TEST_F(OpisyJezyka, PictureWithAnUntranslatedLabelIsFollowedByOneWarning) {
   EXPECT_EQ(ostrzezenia(), 1) << "a second warning with every phrase translated";
 }
 
+// "Edytuj opisy.." of "Różne" is offered only while a language other than
+// Polish is chosen. In the real Tobrin6 it opens "Opisy" on the English
+// translations: "Zadanie", found by its text, gets "Task" by "Zmień", the
+// new phrase "Skala" is added with "Scale", and "OK" writes both files line
+// by line. Without OPISY.POL the item says so with the path and writes
+// nothing.
+TEST_F(OpisyJezyka, DescriptionsAreEditedThroughTheSharedDialog) {
+  ASSERT_TRUE(ZapiszPlikTekstowy(Program("OPISY.POL"), {"Materiał", "Zadanie"}));
+  ASSERT_TRUE(ZapiszPlikTekstowy(Program("OPISY.ANG"), {"Material", ""}));
+  {
+    auto f = OtworzRame(1);
+    EXPECT_TRUE(f->DodajOpis.Visible());
+    f->PolskiOpis.Click();
+    EXPECT_FALSE(f->DodajOpis.Visible());
+    f->AngielskiOpis.Click();
+    EXPECT_TRUE(f->DodajOpis.Visible());
+  }
+  const std::string o = "TFormOpisy.";
+  ASSERT_EQ(UruchomEdytor("set TFormDane.SpeedButtonMenu 1\nclick TFormDane.DodajOpis\n"
+                          "expect " + o + "ButtonOK OK\n"
+                          "set " + o + "EditHaslo Zadanie\nset " + o + "EditNowe Task\nclick " + o +
+                          "SpeedButtonZmien\n"
+                          "set " + o + "EditHaslo Skala\nset " + o + "EditNowe Scale\nclick " + o +
+                          "SpeedButtonDodaj\n"
+                          "click " + o + "ButtonOK\n"),
+            0)
+      << wynikEdytora_.Bledy;
+  EXPECT_EQ(wynikEdytora_.Niewykonane, "");
+  EXPECT_EQ(Linie("OPISY.POL"), (std::vector<std::string>{"Materiał", "Zadanie", "Skala"}));
+  EXPECT_EQ(Linie("OPISY.ANG"), (std::vector<std::string>{"Material", "Task", "Scale"}));
+
+  fs::remove(Program("OPISY.POL"));
+  ASSERT_EQ(UruchomEdytor("set TFormDane.SpeedButtonMenu 1\nclick TFormDane.DodajOpis\n"
+                          "answer \"Nie ma pliku z polskimi opisami\" OK\n"),
+            0)
+      << wynikEdytora_.Bledy;
+  EXPECT_EQ(wynikEdytora_.Niewykonane, "");
+  EXPECT_FALSE(fs::exists(Program("OPISY.POL")));
+  EXPECT_EQ(Linie("OPISY.ANG"), (std::vector<std::string>{"Material", "Task", "Scale"}));
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test

@@ -42,7 +42,7 @@ TEST_F(RaportModelu, SummaryCountsWhatTheTaskHoldsAndTheHeadingEditsTheTopic) {
   ui::App().ModalHandler = [&](ui::Form& okno) {
     if (auto* o = dynamic_cast<TFormOpis*>(&okno)) {
       o->EditOpis.SetText("Most nad rzeką");
-      o->BitBtnOK.Click();
+      o->ButtonOk.Click();
       return;
     }
     auto& r = dynamic_cast<TFormRaport&>(okno);

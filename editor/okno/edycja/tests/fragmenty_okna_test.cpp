@@ -37,7 +37,7 @@ const char* const kZapisz =
 // block holds the kind and the flags of the fragment shown (the beam).
 TEST_F(FragmentyOknaTest, ShownSavedFragmentIsAppendedUnderTheProposedName) {
   ASSERT_NO_FATAL_FAILURE(TrzyFragmenty());
-  ASSERT_EQ(Uruchom("click TFormDane.SpeedButtonFragment\n"
+  ASSERT_EQ(Uruchom("click TFormDane.SpeedButtonFrag\n"
                     "click TFormDane.ZapisanyFragment2\n"
                     "click TFormDane.ZapiszFragment\n"
                     "expect TFormOpisFrag.Label2 Liczba fragmentów: 3\n"
@@ -79,7 +79,7 @@ TEST_F(FragmentyOknaTest, CancelWritesNothingAndDeleteStartsTheFileAnew) {
 // "next" shows it (the fourth), and "next" again the first.
 TEST_F(FragmentyOknaTest, ArrowsStepThroughTheSavedFragmentsCyclically) {
   ASSERT_NO_FATAL_FAILURE(TrzyFragmenty());
-  ASSERT_EQ(Uruchom("click TFormDane.SpeedButtonFragment\n"
+  ASSERT_EQ(Uruchom("click TFormDane.SpeedButtonFrag\n"
                     "click TFormDane.ZapisanyFragment1\n"
                     "click TFormDane.UpDownPrz down\n" +
                     std::string(kZapisz) + "click TFormDane.UpDownPrz up\nclick TFormDane.UpDownPrz up\n" + kZapisz),
@@ -118,7 +118,7 @@ TEST_F(FragmentyOknaTest, PanelSevenGivesTheWholeModelBack) {
   EXPECT_FALSE(PretWidoczny(StanEdytora(), 1));
   EXPECT_TRUE(PretWidoczny(StanEdytora(), 2));
   EXPECT_FALSE(PretWidoczny(StanEdytora(), 3));
-  EXPECT_EQ(f.SpeedButtonFragment.GetFont().Color, ui::clPurple);
+  EXPECT_EQ(f.SpeedButtonFrag.GetFont().Color, ui::clPurple);
   f.Fragmenty->PokazZapisany(2);
   EXPECT_TRUE(BylKomunikat("Brak elementów do pokazania"));
   EXPECT_TRUE(PretWidoczny(StanEdytora(), 2));
@@ -132,6 +132,41 @@ TEST_F(FragmentyOknaTest, PanelSevenGivesTheWholeModelBack) {
   EXPECT_EQ(p[7].Text, "");
   for (int n = 1; n <= 3; ++n) EXPECT_TRUE(PretWidoczny(StanEdytora(), n)) << n;
   EXPECT_TRUE(f.Fragmenty->CalyModelFrag.Checked());
+}
+
+// The menu of the "Fragment" button in the window: "Czytaj fragment" lists
+// the saved fragments numbered "1.", "2.", "3." before their descriptions;
+// "Pokaż cały" is offered only while a fragment is shown. With the beam
+// shown (nodes 2 and 3, 3 m up) "Pokaż cały" fits the whole portal,
+// centred half-way up the columns, and reads "Pokaz fragment"; again, the
+// sketch is fitted to the beam, centred on it, and it reads "Pokaz cały".
+TEST_F(FragmentyOknaTest, MenuReadsTheSavedFragmentsAndShowsTheWholeModelAroundOne) {
+  ASSERT_NO_FATAL_FAILURE(TrzyFragmenty());
+  TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
+  f.SetVisible(true);
+  FragmentyOkna& g = *f.Fragmenty;
+  f.SpeedButtonFrag.Click();
+  ASSERT_TRUE(g.CzytajFragment.Visible());
+  EXPECT_EQ(g.CzytajFragment.Caption(), "Czytaj fragment");
+  std::vector<std::string> pozycje;
+  for (int i = 0; i < g.CzytajFragment.Count(); ++i) pozycje.push_back(g.CzytajFragment.Items(i)->Caption());
+  EXPECT_EQ(pozycje, (std::vector<std::string>{"1.Słup lewy", "2.Rygiel", "3.Słup prawy"}));
+  EXPECT_FALSE(g.PokazCalyFrag.Visible());
+  g.CzytajFragment.Items(1)->Click();
+  ASSERT_FALSE(PretWidoczny(StanEdytora(), 1));
+  const int srodek = f.PaintBoxSzkic.Height() / 2;
+  const auto& w = StanEdytora().Widok.PunktyWezlow;
+  f.SpeedButtonFrag.Click();
+  ASSERT_TRUE(g.PokazCalyFrag.Visible());
+  EXPECT_EQ(g.PokazCalyFrag.Caption(), "Pokaż cały");
+  g.PokazCalyFrag.Click();
+  EXPECT_EQ(g.PokazCalyFrag.Caption(), "Pokaz fragment");
+  EXPECT_NEAR((w[0].Y + w[1].Y) / 2.0, srodek, 2);
+  EXPECT_GT(w[0].Y - w[1].Y, 10) << "the columns stand up the sketch";
+  EXPECT_FALSE(PretWidoczny(StanEdytora(), 1)) << "the fragment stays as it was";
+  g.PokazCalyFrag.Click();
+  EXPECT_EQ(g.PokazCalyFrag.Caption(), "Pokaz cały");
+  EXPECT_NEAR(w[1].Y, srodek, 2);
 }
 
 // "tylko Słupy" on the portal whose left foot (node 1) stands on a column
@@ -152,7 +187,7 @@ TEST_F(FragmentyOknaTest, ColumnsOnlyShowTheNodesOfColumnSupports) {
   ASSERT_EQ(E().Pliki().POD.ZapiszWszystkie(podpory), StanPliku::Ok);
   TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
   f.SetVisible(true);
-  f.SpeedButtonFragment.Click();
+  f.SpeedButtonFrag.Click();
   EXPECT_TRUE(f.Fragmenty->TylkoSlupy.Visible());
   EXPECT_FALSE(f.Fragmenty->TylkoSciany.Visible());
   EXPECT_FALSE(f.Fragmenty->TylkoGrunt.Visible());
@@ -360,9 +395,9 @@ TEST_F(FragmentyOknaTest, ArrowsStepThroughTheSectionsOneAtATime) {
   };
   f.Fragmenty->FragPrz.Click();
   ui::App().ModalHandler = nullptr;
-  EXPECT_EQ(f.SpeedButtonFragment.Caption(), "1.Słup");
+  EXPECT_EQ(f.SpeedButtonFrag.Caption(), "1.Słup");
   f.Fragmenty->UpDownPrz.UserClick(ui::btNext);
-  EXPECT_EQ(f.SpeedButtonFragment.Caption(), "2.Rygiel");
+  EXPECT_EQ(f.SpeedButtonFrag.Caption(), "2.Rygiel");
   EXPECT_EQ(f.StatusBar1.Panels.at(7).Text, "Rygiel");
 }
 

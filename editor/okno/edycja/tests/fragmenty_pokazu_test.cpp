@@ -69,7 +69,7 @@ TEST_F(FragmentyPokazuTest, CoordinateRangeKeepsOrRemovesTheBarsWithin) {
   for (const Przypadek& p : przypadki) {
     SCOPED_TRACE(std::string(p.xmin) + (p.usun ? " Usunąć" : " Zostawić"));
     std::filesystem::remove(folder_ / "Test.FRA");
-    ASSERT_EQ(Uruchom(std::string("click TFormDane.SpeedButtonFragment\n"
+    ASSERT_EQ(Uruchom(std::string("click TFormDane.SpeedButtonFrag\n"
                                   "click TFormDane.FragWspolrzedne\n"
                                   "set TFormWyborXYZ.EditXmin ") +
                       p.xmin + "\nkey TFormWyborXYZ.EditXmin Enter\n" +
@@ -87,7 +87,7 @@ TEST_F(FragmentyPokazuTest, CoordinateRangeKeepsOrRemovesTheBarsWithin) {
 // from 0 stop at 6, the plane of the right column again (7 would show
 // nothing).
 TEST_F(FragmentyPokazuTest, ReversedRangeIsCorrectedAndTheArrowStopsAtTheMaximum) {
-  ASSERT_EQ(Uruchom("click TFormDane.SpeedButtonFragment\n"
+  ASSERT_EQ(Uruchom("click TFormDane.SpeedButtonFrag\n"
                     "click TFormDane.FragWspolrzedne\n"
                     "set TFormWyborXYZ.EditXmin 6\n"
                     "set TFormWyborXYZ.EditXmax 0\n"
@@ -115,11 +115,11 @@ TEST_F(FragmentyPokazuTest, ReversedRangeIsCorrectedAndTheArrowStopsAtTheMaximum
 TEST_F(FragmentyPokazuTest, CtrlCAndTheMenuItemSwapTheShownAndTheHiddenPart) {
   ASSERT_TRUE(ZapiszPlikTekstowy((folder_ / "Test.FRA").string(), {"Rygiel", "12", "B0", "B1", "B0"}));
   ASSERT_EQ(Uruchom("key TFormDane.ButtonZamknij Ctrl+C\n" + std::string(kZapiszFragmentyPokazu) +
-                    "click TFormDane.SpeedButtonFragment\n"
+                    "click TFormDane.SpeedButtonFrag\n"
                     "click TFormDane.ZapisanyFragment1\n"
                     "key TFormDane.ButtonZamknij Ctrl+C\n" +
                     kZapiszFragmentyPokazu +
-                    "click TFormDane.SpeedButtonFragment\n"
+                    "click TFormDane.SpeedButtonFrag\n"
                     "click TFormDane.PokazUsunFrag\n" +
                     kZapiszFragmentyPokazu),
             0)
@@ -198,7 +198,7 @@ TEST_F(FragmentyPokazuTest, JKeepsOrRemovesTheBarsOfTheCheckedGroups) {
       // "Słupy" unchecked: the beam alone.
       {"click TFormWyborOsi.ButtonOK\n"
        "click TFormDane.ZapiszFragment\nclick TFormOpisFrag.BitBtnZapisz\n"
-       "click TFormDane.SpeedButtonFragment\nclick TFormDane.FragGrupyElem\n"
+       "click TFormDane.SpeedButtonFrag\nclick TFormDane.FragGrupyElem\n"
        "tick TFormWyborOsi.CheckListBox 1.Słupy\nclick TFormWyborOsi.ButtonOK\n",
        "5\r\nB1\r\nB1\r\nB1\r\nFragment nr 2\r\n5\r\nB0\r\nB1\r\nB0\r\n"},
       {"tick TFormWyborOsi.CheckListBox 1.Słupy\nclick TFormWyborOsi.SpeedButtonAnuluj\n"
@@ -244,7 +244,7 @@ TEST_F(FragmentyPokazuTest, GroupRenamedInTheDialogAndNoGroupsNoFragment) {
                     "click TFormWyborOsi.SpeedButtonNazwa\n"
                     "expect TFormOpis.EditOpis Rygiel\n"
                     "set TFormOpis.EditOpis Belka górna\n"
-                    "click TFormOpis.BitBtnOK\n"
+                    "click TFormOpis.ButtonOk\n"
                     "expect TFormWyborOsi.CheckListBox 2.Belka górna\n"
                     "click TFormWyborOsi.SpeedButtonAnuluj\n"),
             0)
@@ -276,10 +276,10 @@ TEST_F(FragmentyPokazuTest, CtrlPStepsSupportsColumnsAndTheWholeModel) {
   TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
   f.SetVisible(true);
   f.PokazIkonyPodpor.SetChecked(false);
-  f.SpeedButtonFragment.Click();
+  f.SpeedButtonFrag.Click();
   EXPECT_FALSE(f.Fragmenty->TylkoPodp.Visible());
   f.PokazIkonyPodpor.SetChecked(true);
-  f.SpeedButtonFragment.Click();
+  f.SpeedButtonFrag.Click();
   EXPECT_TRUE(f.Fragmenty->TylkoPodp.Visible());
   const std::vector<std::uint8_t> brak{0, 0, 0};
   Klawisz(f, 16, ui::ssCtrl);
@@ -315,12 +315,12 @@ TEST_F(FragmentyPokazuTest, OutlineOfTheHiddenPartFollowsZarysModelu) {
     return n;
   };
   FragmentyOkna& fr = *f.Fragmenty;
-  f.SpeedButtonFragment.Click();
+  f.SpeedButtonFrag.Click();
   EXPECT_FALSE(fr.ZarysModelu.Visible());
   EXPECT_FALSE(fr.PokazUsunFrag.Visible());
   EXPECT_EQ(srebrne(), 0);
   fr.PokazZapisany(1);
-  f.SpeedButtonFragment.Click();
+  f.SpeedButtonFrag.Click();
   EXPECT_TRUE(fr.ZarysModelu.Visible());
   EXPECT_TRUE(fr.PokazUsunFrag.Visible());
   EXPECT_TRUE(fr.ZarysModelu.Checked());
@@ -362,7 +362,7 @@ class FragmentyNiepasujace : public FragmentyTestowe {};
 // stays shown (the fragment saved next has every bar and kind 0).
 TEST_F(FragmentyNiepasujace, FileWithMoreBarLinesThanBarsIsErased) {
   ASSERT_TRUE(ZapiszPlikTekstowy((folder_ / "Test.FRA").string(), {"Stary", "12", "B0", "B1", "B0", "B1"}));
-  ASSERT_EQ(Uruchom("click TFormDane.SpeedButtonFragment\n"
+  ASSERT_EQ(Uruchom("click TFormDane.SpeedButtonFrag\n"
                     "click TFormDane.ZapisanyFragment1\n"),
             0)
       << wynik_.Bledy;

@@ -73,12 +73,12 @@ TEST_F(GrupyElementowTest, GroupsMadeByPicksJoinedAndAddedTo) {
   ASSERT_EQ(Uruchom(std::string(kOtworz) + "click TFormGrupyElem.SpeedButtonNowa\n" + KlikPreta(1) +
                     "expect TFormOpis.EditOpis Nowa\n"
                     "set TFormOpis.EditOpis Grupa 1\n"
-                    "click TFormOpis.BitBtnOK\n"
+                    "click TFormOpis.ButtonOk\n"
                     "choose TFormGrupyElem.CheckListBox 1.Grupa 1\n"
                     "click TFormGrupyElem.SpeedButtonNowa\n" +
                     KlikPreta(3) +
                     "expect TFormOpis.EditOpis Grupa 2\n"
-                    "click TFormOpis.BitBtnOK\n"
+                    "click TFormOpis.ButtonOk\n"
                     "click TFormGrupyElem.ButtonOK\n"),
             0)
       << wynik_.Bledy;
@@ -90,7 +90,7 @@ TEST_F(GrupyElementowTest, GroupsMadeByPicksJoinedAndAddedTo) {
   ASSERT_EQ(Uruchom(std::string(kOtworz) + "click TFormGrupyElem.SpeedButtonPolacz\n"
                                            "expect TFormOpis.EditOpis Połączona\n"
                                            "set TFormOpis.EditOpis Słupy\n"
-                                           "click TFormOpis.BitBtnOK\n"
+                                           "click TFormOpis.ButtonOk\n"
                                            "choose TFormGrupyElem.CheckListBox 1.Słupy\n"
                                            "click TFormGrupyElem.ButtonOK\n"),
             0)
@@ -161,10 +161,10 @@ TEST_F(GrupyElementowTest, CancelRestoresTheListButKeepsTheNumbersGiven) {
                                            "click TFormGrupyElem.SpeedButtonNazwa\n"
                                            "expect TFormOpis.EditOpis Rygiel\n"
                                            "set TFormOpis.EditOpis Belka\n"
-                                           "click TFormOpis.BitBtnOK\n"
+                                           "click TFormOpis.ButtonOk\n"
                                            "expect TFormGrupyElem.CheckListBox 2.Belka\n"
                                            "click TFormGrupyElem.SpeedButtonPolacz\n"
-                                           "click TFormOpis.BitBtnOK\n"
+                                           "click TFormOpis.ButtonOk\n"
                                            "click TFormGrupyElem.SpeedButtonAnuluj\n"),
             0)
       << wynik_.Bledy;

@@ -99,7 +99,7 @@ TEST_F(OsiePoziomyTest, SkewAxisPickedOnTheModel) {
   ASSERT_EQ(Uruchom(std::string(kOtworzOsiePoziomy) + "click TFormOsiePoz.SpeedButtonZmodelu\n" + KlikSzkicu(px[1]) +
                     KlikSzkicu(px[2]) +
                     "expect TFormOpis.EditOpis Oś nr: 1\n"
-                    "click TFormOpis.BitBtnOK\n"
+                    "click TFormOpis.ButtonOk\n"
                     "click TFormDane.SpeedButtonZakoncz\n"),
             0)
       << wynik_.Bledy;

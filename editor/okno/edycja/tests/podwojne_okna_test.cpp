@@ -2,6 +2,7 @@
 // 1-2 and 4-3, beam 2-3 as bar 2): "Zadaj miejsca.." with its dialog and a
 // click on the beam, the read-out label of both members, "Usuń wybrane"
 // and "Usuń wszystkie", each read back from .BEL and the header.
+#include "common/bufor_listy.h"
 #include "editor/okno/edycja/edycja_okna.h"
 #include "editor/okno/edycja/podwojne_okna.h"
 #include "editor/okno/edycja/tests/okno_portalu.h"
@@ -92,15 +93,28 @@ TEST_F(PodwojnePrety, SecondMemberGivenReadOutAndRemoved) {
   EXPECT_EQ(wybranyMat, 1);
   f->SpeedButtonZakoncz.Click();
 
-  // The read-out: the label of both members at the beam.
+  // The read-out: the label of both members at the beam, by the names of
+  // their materials and sections; without its second section the bar's
+  // label has its first line alone.
+  std::vector<TMaterial> m;
+  std::vector<TPrzekroj> p;
+  ASSERT_EQ(E().Pliki().MAT.CzytajWszystkie(m), StanPliku::Ok);
+  ASSERT_EQ(E().Pliki().PRZ.CzytajWszystkie(p), StanPliku::Ok);
+  const std::string pierwszy = m[0].Nazwa.Tekst() + "/prz=" + p[0].Nazwa.Tekst();
   d.OdczytPodwojnePre.Click();
   KliknijBelke(*f);
   auto& c = dynamic_cast<ui::RecordingCanvas&>(f->PaintBoxSzkic.Canvas());
   c.Clear();
   f->Przerysuj();
-  EXPECT_NE(c.FindText("mat=2/prz=2"), nullptr);
-  EXPECT_NE(c.FindText("mat=1/prz=1"), nullptr);
+  EXPECT_NE(c.FindText(PierwszeZnaki(pierwszy, 40)), nullptr);
+  EXPECT_NE(c.FindText("Stal S235/prz=HEB 200"), nullptr);
   f->SpeedButtonZakoncz.Click();
+  E().ElementyPretowe[1].Przekroj2 = 0;
+  c.Clear();
+  f->Przerysuj();
+  EXPECT_NE(c.FindText(PierwszeZnaki(pierwszy, 40)), nullptr);
+  EXPECT_EQ(c.FindText("Stal S235/prz=HEB 200"), nullptr);
+  E().ElementyPretowe[1].Przekroj2 = 2;
 
   // "Usuń wybrane" on the beam: the last double bar gone, the mark too.
   d.UsunPodwojnePre.Click();

@@ -607,11 +607,11 @@ TEST_F(PrzegubyOkna, EndZonesAreMarkedAndTooLongOnesTakenOff) {
   EXPECT_TRUE(ed.PokazKonceItem.Checked());
   std::vector<ui::TRect> kwadraty;
   for (const ui::DrawOp* o : Plotno(*f).OfKind(ui::DrawKind::Rectangle))
-    if (o->Brush.Color == StanEdytora().Rysunek.KolorFioletowy) kwadraty.push_back(o->Rect);
+    if (o->Brush.Color == StanEdytora().Rysunek.KolorJasnozielony) kwadraty.push_back(o->Rect);
   ASSERT_EQ(kwadraty.size(), 1u);
   const double S = StanEdytora().Widok.SkalaRysunku * StanEdytora().Widok.Powiekszenie;
   const ui::TPoint w1 = StanEdytora().Widok.PunktyWezlow[0];
-  const double cx = (kwadraty[0].Left + kwadraty[0].Right - 1) / 2.0, cy = (kwadraty[0].Top + kwadraty[0].Bottom - 1) / 2.0;
+  const double cx = (kwadraty[0].Left + kwadraty[0].Right) / 2.0, cy = (kwadraty[0].Top + kwadraty[0].Bottom) / 2.0;
   EXPECT_NEAR(cx, w1.X, 0.5);
   EXPECT_NEAR(w1.Y - cy, 0.4 * S, 1.0);
   EXPECT_FALSE(BylKomunikat("Końce w zbyt krótkich elementach"));

@@ -156,7 +156,7 @@ TEST_F(RysunekImperfekcji, ShownWithTheScaleOfItsDialog) {
   const ui::TPoint dol = RzutujPunkt(StanEdytora(), {0, 0, 0}), gora = RzutujPunkt(StanEdytora(), {0.5, 0, 3});
   bool slup = false;
   for (const ui::DrawOp* o : c.OfKind(ui::DrawKind::LineTo))
-    slup = slup || (o->Pen.Color == StanEdytora().Rysunek.KolorRozowy && o->Points.at(0) == dol && o->Points.at(1) == gora);
+    slup = slup || (o->Pen.Color == StanEdytora().Rysunek.KolorCzerwony && o->Points.at(0) == dol && o->Points.at(1) == gora);
   EXPECT_TRUE(slup);
   f->Imperfekcje->PokazImp.Click();
   EXPECT_FALSE(StanEdytora().Rysunek.PokazImp);

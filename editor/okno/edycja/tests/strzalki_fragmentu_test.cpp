@@ -72,12 +72,12 @@ TEST_F(StrzalkiFragmentu, ArrowsAreShownOnlyWhileOneItemOfASeriesIsShown) {
   };
   const std::vector<std::string> jeden{"Rygiel", "12", "B0", "B1", "B0"};
   const std::vector<std::string> dwa{"Rygiel", "12", "B0", "B1", "B0", "Prawy", "16", "B0", "B0", "B1"};
-  const std::string zapisany = "click TFormDane.SpeedButtonFragment\nclick TFormDane.ZapisanyFragment1\n";
+  const std::string zapisany = "click TFormDane.SpeedButtonFrag\nclick TFormDane.ZapisanyFragment1\n";
   const std::string przekroje = "click TFormDane.FragPrz\n";
   const Przypadek przypadki[] = {
       {"JedenZapisany", jeden, zapisany, false},
       {"DwaZapisane", dwa, zapisany, true},
-      {"MenuOtwarteZnow", dwa, zapisany + "click TFormDane.SpeedButtonFragment\n", false},
+      {"MenuOtwarteZnow", dwa, zapisany + "click TFormDane.SpeedButtonFrag\n", false},
       {"JedenPrzekroj", {}, przekroje + "click TFormFragMat.ButtonOK\n", true},
       {"DwaPrzekroje", {}, przekroje + "tick TFormFragMat.CheckListBoxMater 2.Rygiel\nclick TFormFragMat.ButtonOK\n",
        false},
@@ -107,7 +107,7 @@ TEST_F(StrzalkiFragmentu, ASavedFragmentBySectionsIsFollowedByOneSectionStep) {
   const std::vector<std::string> fra{"Rygiel", "8", "B0", "B1", "B0", "Prawy", "16", "B0", "B0", "B1"};
   ASSERT_NO_FATAL_FAILURE(ZapisaneFragmenty(fra));
   const std::string przed = Fra();
-  ASSERT_EQ(Uruchom("click TFormDane.SpeedButtonFragment\nclick TFormDane.ZapisanyFragment2\n"
+  ASSERT_EQ(Uruchom("click TFormDane.SpeedButtonFrag\nclick TFormDane.ZapisanyFragment2\n"
                     "click TFormDane.UpDownPrz up\n" +
                     std::string(kZapiszStrzalkiFragmentu) + "click TFormDane.UpDownPrz up\n" + kZapiszStrzalkiFragmentu),
             0)
@@ -136,7 +136,7 @@ TEST_F(StrzalkiFragmentu, TheOneSectionShownHasItsOutlineInThePanel) {
   c.Clear();
   fr.FragPrz.Click();
   ui::App().ModalHandler = nullptr;
-  EXPECT_EQ(f.SpeedButtonFragment.Caption(), "1.Słup");
+  EXPECT_EQ(f.SpeedButtonFrag.Caption(), "1.Słup");
   EXPECT_TRUE(fr.UpDownPrz.Visible());
   ASSERT_TRUE(fr.PanelPrz.Visible());
   EXPECT_EQ(fr.PanelPrz.Left() + fr.PanelPrz.Width(), f.PanelSzkic.Width());
@@ -156,14 +156,14 @@ TEST_F(StrzalkiFragmentu, TheOneSectionShownHasItsOutlineInThePanel) {
   EXPECT_NEAR(ymax - ymin, 95, 1.0);
 
   fr.UpDownPrz.UserClick(ui::btNext);
-  EXPECT_EQ(f.SpeedButtonFragment.Caption(), "2.Rygiel");
+  EXPECT_EQ(f.SpeedButtonFrag.Caption(), "2.Rygiel");
   EXPECT_FALSE(fr.PanelPrz.Visible());
   fr.UpDownPrz.UserClick(ui::btNext);
   EXPECT_TRUE(fr.PanelPrz.Visible());
-  f.SpeedButtonFragment.Click();
+  f.SpeedButtonFrag.Click();
   EXPECT_FALSE(fr.PanelPrz.Visible());
   EXPECT_FALSE(fr.UpDownPrz.Visible());
-  EXPECT_EQ(f.SpeedButtonFragment.Caption(), "Fragment");
+  EXPECT_EQ(f.SpeedButtonFrag.Caption(), "Fragment");
 }
 
 // A plate of two unit squares: element 1 the plate itself, element 2 a
@@ -201,7 +201,7 @@ class BelkiFragmentu : public TestOkna {
 // round to the last type again.
 TEST_F(BelkiFragmentu, PlateAndBeamTypesShownOneByOne) {
   const std::string brak = "answer \"Brak elementów do pokazania\" OK\n";
-  ASSERT_EQ(Uruchom("click TFormDane.SpeedButtonFragment\nclick TFormDane.PlytaBelka2\n" + std::string(kZapiszStrzalkiFragmentu) +
+  ASSERT_EQ(Uruchom("click TFormDane.SpeedButtonFrag\nclick TFormDane.PlytaBelka2\n" + std::string(kZapiszStrzalkiFragmentu) +
                     "click TFormDane.UpDownPrz up\n" + brak + kZapiszStrzalkiFragmentu + "click TFormDane.UpDownPrz up\n" + kZapiszStrzalkiFragmentu +
                     "click TFormDane.UpDownPrz down\n" + brak + kZapiszStrzalkiFragmentu),
             0)
@@ -213,7 +213,7 @@ TEST_F(BelkiFragmentu, PlateAndBeamTypesShownOneByOne) {
             "Fragment nr 4\r\n1\r\nP1\r\nP0\r\n");
   // Without beam types the item is not offered.
   std::filesystem::remove(folder_ / "Test.BLP");
-  EXPECT_NE(Uruchom("click TFormDane.SpeedButtonFragment\nclick TFormDane.PlytaBelka1\n"), 0);
+  EXPECT_NE(Uruchom("click TFormDane.SpeedButtonFrag\nclick TFormDane.PlytaBelka1\n"), 0);
   EXPECT_NE(wynik_.Bledy.find("PlytaBelka1"), std::string::npos) << wynik_.Bledy;
 }
 

@@ -337,7 +337,7 @@ void MasaPoleOkna::Opisz(TFormMasaPole& d, const TMasaIPole& w, double skupiona)
 
 void MasaPoleOkna::KrokPrzekroju(TFormMasaPole& d, std::int32_t krok) {
   okno_.Fragmenty->KrokJednegoPrzekroju(krok);
-  d.SetCaption(okno_.SpeedButtonFragment.Caption());
+  d.SetCaption(okno_.SpeedButtonFrag.Caption());
   TMasaIPole w;
   if (!LiczMaseIPole(e_, false, w)) return;
   Opisz(d, w, 0);
@@ -399,7 +399,7 @@ void MasaPoleOkna::PokazMaseIPole() {
     for (std::int32_t n = 1; n <= static_cast<std::int32_t>(e_.ElementyPlaskie.size()); ++n)
       if (ElementPlaskiWidoczny(e_, n)) zadenPlaski = false;
     TFormMasaPole d(e_, FragmentPokazany(e_), jeden, wszystkiePrety && zadenPlaski && !e_.ElementyPretowe.empty());
-    if (jeden) d.SetCaption(okno_.SpeedButtonFragment.Caption());
+    if (jeden) d.SetCaption(okno_.SpeedButtonFrag.Caption());
     Opisz(d, w, skupiona);
     double xs = 0, ys = 0, zs = 0;
     const bool srodek = SrodekCiezkosci(e_, xs, ys, zs);

@@ -19,6 +19,7 @@
 #include "editor/okno/obciazenia/ruchome/okno_ruch_dow.h"
 #include "editor/okno/obciazenia/ruchome/okno_sily_polowej.h"
 #include "editor/okno/obciazenia/panel_obciazen.h"
+#include "editor/okno/obciazenia/rysunek_obciazen.h"
 #include "editor/okno/obciazenia/ruchome/rysunek_ruchomych.h"
 #include "editor/okno/obciazenia/ruchome/rysunek_sil_polowych.h"
 #include "editor/okno/widok.h"
@@ -68,7 +69,7 @@ RuchomeOkna::RuchomeOkna(TFormDane& okno, Edytor& e)
       PrzesunSily(&PopupMenuRuchome, "PrzesunSily", "Przesuń siły.."),
       OpisSilPol(&PopupMenuRuchome, "OpisSilPol", "Opis sił"),
       OdczytSilPol(&PopupMenuRuchome, "OdczytSilPol", "Odczyt sił"),
-      PokazOdczytyRuch(&PopupMenuRuchome, "PokazOdczytyRuch", "Pokaż odczyty"),
+      PokazOdczytyPol(&PopupMenuRuchome, "PokazOdczytyPol", "Pokaż odczyty"),
       OpisSilPolMenu(&PopupMenuRuchome, "OpisSilPolMenu", "Opis sił"),
       AllSilyPol(&OpisSilPolMenu, "AllSilyPol", "Wszystkich"),
       WiekszychPol(&OpisSilPolMenu, "WiekszychPol", "Większych od"),
@@ -169,15 +170,15 @@ RuchomeOkna::RuchomeOkna(TFormDane& okno, Edytor& e)
     e_.Rysunek.OpisSilPozaSiatka = OpisSilOpu.Checked();
     okno_.Przerysuj();
   };
-  PokazOdczytyRuch.OnClick = [this](ui::Component*) {
-    PokazOdczytyRuch.SetChecked(!PokazOdczytyRuch.Checked());
-    e_.Rysunek.PokazOdczytySilRuchomych = PokazOdczytyRuch.Checked();
+  PokazOdczytyPol.OnClick = [this](ui::Component*) {
+    PokazOdczytyPol.SetChecked(!PokazOdczytyPol.Checked());
+    e_.Rysunek.PokazOdczytySilRuchomych = PokazOdczytyPol.Checked();
     okno_.Przerysuj();
   };
   // The picked forces get their read-outs as the sketch is drawn after
   // each window pick.
   OdczytSilPol.OnClick = [this](ui::Component*) {
-    PokazOdczytyRuch.SetChecked(true);
+    PokazOdczytyPol.SetChecked(true);
     e_.Rysunek.PokazOdczytySilRuchomych = true;
     okno_.Przerysuj();
     okno_.EdycjaGeometrii->RozpocznijOdczyt("Wybierz siły", [this] { okno_.Przerysuj(); });
@@ -377,7 +378,7 @@ void RuchomeOkna::PokazMenuSilRuchomych() {
   }
   // "Pokaż odczyty" while the case has read-outs of its forces.
   const auto& o = e_.Opisy.OdczytyRysunku;
-  PokazOdczytyRuch.SetVisible(std::any_of(o.begin(), o.end(), [this](const TOdczytRysunku& r) {
+  PokazOdczytyPol.SetVisible(std::any_of(o.begin(), o.end(), [this](const TOdczytRysunku& r) {
     return (r.Rodzaj == kOdczytSilyRuchomej || r.Rodzaj == kOdczytSilyPolowej) && r.Klucz == e_.AktualnySchemat;
   }));
   OpisSilOpu.SetChecked(e_.Rysunek.OpisSilPozaSiatka);
@@ -444,29 +445,33 @@ void RuchomeOkna::PoWyborzeSil(int rodzaj) {
 }
 
 void RuchomeOkna::PrzesunWybraneSily() {
-  // The picked forces of both lists: the moving ones of the case, then its
-  // field forces and those kept outside the model.
+  // The picked forces of the three lists: the moving ones of the case,
+  // then its field forces and those kept outside the model, each by its
+  // list and place (the lists grow below, so no pointer is kept).
   const StanEdycji& st = e_.Edycja;
-  std::vector<TSilaPola*> wybrane;
-  auto zbierz = [&](std::vector<TSilaPola>& lista) {
-    for (TSilaPola& s : lista) {
-      if (s.Schemat <= 0 && &lista != &e_.Obciazenia.SilyPolowePominiete) continue;
+  TObciazeniaSchematu& o = e_.Obciazenia;
+  std::vector<TSilaPola>* listy[3] = {&o.SilyRuchome, &o.SilyPolowe, &o.SilyPolowePominiete};
+  std::vector<std::pair<int, std::size_t>> wybrane;  // the list (0..2) and the place in it
+  std::vector<TSilaPola*> oznaczone;
+  for (int l = 0; l < 3; ++l)
+    for (std::size_t i = 0; i < listy[l]->size(); ++i) {
+      TSilaPola& s = (*listy[l])[i];
+      if (s.Schemat <= 0 && l != 2) continue;
       const ui::TPoint p = RzutujPunkt(e_, {s.Punkt[0], s.Punkt[1], s.Punkt[2]});
-      if (st.Lewy < p.X && p.X < st.Prawy && st.Gorny < p.Y && p.Y < st.Dolny) wybrane.push_back(&s);
+      if (st.Lewy < p.X && p.X < st.Prawy && st.Gorny < p.Y && p.Y < st.Dolny) {
+        wybrane.push_back({l, i});
+        oznaczone.push_back(&s);
+      }
     }
-  };
-  zbierz(e_.Obciazenia.SilyRuchome);
-  zbierz(e_.Obciazenia.SilyPolowe);
-  zbierz(e_.Obciazenia.SilyPolowePominiete);
   if (wybrane.empty()) return;
-  OznaczWybraneSily(e_, wybrane);
+  OznaczWybraneSily(e_, oznaczone);
   // The node-shifting dialog moves nodes: the force points stand in as
   // nodes after the model's own for the time of the dialog, so that its
   // arrows, common coordinates and increments act on them alike.
   std::vector<TWezel>& wezly = e_.WspolrzedneWezlow;
   const std::size_t n0 = wezly.size();
   std::vector<std::int32_t> numery;
-  for (const TSilaPola* s : wybrane) {
+  for (const TSilaPola* s : oznaczone) {
     TWezel w{};
     w.x = s->Punkt[0], w.y = s->Punkt[1], w.z = s->Punkt[2];
     wezly.push_back(w);
@@ -476,6 +481,7 @@ void RuchomeOkna::PrzesunWybraneSily() {
   {
     TFormPrzesunWez d(e_, numery, [this] { okno_.Przerysuj(); });
     d.SetCaption("Przesuwanie sił polowych");
+    d.TrybSil();
     ok = okno_.EdycjaGeometrii->PokazDialog(d);
     if (ok && !d.Krokami()) {
       const TPrzesuniecieWezlow& p = d.Przesuniecie;
@@ -493,13 +499,48 @@ void RuchomeOkna::PrzesunWybraneSily() {
   // "Anuluj" has put the points back as they were.
   for (std::size_t k = 0; k < wybrane.size(); ++k) {
     const TWezel& w = wezly[n0 + k];
-    wybrane[k]->Punkt[0] = w.x, wybrane[k]->Punkt[1] = w.y, wybrane[k]->Punkt[2] = w.z;
+    TSilaPola& s = (*listy[wybrane[k].first])[wybrane[k].second];
+    s.Punkt[0] = w.x, s.Punkt[1] = w.y, s.Punkt[2] = w.z;
   }
   wezly.resize(n0);
-  if (ok) {
-    e_.SchematZmieniony = true;
-    e_.Naglowek().ModelZmieniony = 1;
+  if (!ok) return;
+  PrzeniesSilyPolowe(wybrane);
+  e_.SchematZmieniony = true;
+  e_.Naglowek().ModelZmieniony = 1;
+}
+
+void RuchomeOkna::PrzeniesSilyPolowe(const std::vector<std::pair<int, std::size_t>>& wybrane) {
+  // A force moved off every element leaves the case (its record marked
+  // removed, its labels off) and is kept outside the model; one moved back
+  // onto an element joins the case's forces. What lies under a point is
+  // found as the forces were placed, within the pick tolerance.
+  TObciazeniaSchematu& o = e_.Obciazenia;
+  std::vector<TSilaPola>* listy[3] = {&o.SilyRuchome, &o.SilyPolowe, &o.SilyPolowePominiete};
+  const double tolerancja = e_.Naglowek().Odchylka;
+  std::vector<TSilaPola> wyszly, weszly;
+  for (const auto& [l, i] : wybrane) {
+    TSilaPola& s = (*listy[l])[i];
+    const bool wModelu = ob::ZnajdzMiejscePunktu(e_, s.Punkt[0], s.Punkt[1], s.Punkt[2], tolerancja).Numer != 0;
+    if (l == 2 && wModelu) {
+      weszly.push_back(s);
+      weszly.back().Schemat = e_.AktualnySchemat;
+      s.Schemat = -1;
+    } else if (l != 2 && !wModelu) {
+      wyszly.push_back(s);
+      wyszly.back().Schemat = 0;
+      s.Schemat = 0;
+      // The labels of the field forces stand by their place in that list.
+      if (l == 1)
+        for (TOdczytRysunku& r : e_.Opisy.OdczytyRysunku)
+          if (r.Rodzaj == kOpisSilyPolowej && r.Numer == static_cast<std::int32_t>(i + 1)) r.Rodzaj = 0;
+    }
   }
+  auto& pominiete = o.SilyPolowePominiete;
+  pominiete.erase(std::remove_if(pominiete.begin(), pominiete.end(), [](const TSilaPola& s) { return s.Schemat != 0; }),
+                  pominiete.end());
+  pominiete.insert(pominiete.end(), wyszly.begin(), wyszly.end());
+  std::vector<TSilaPola>& do_ = !o.SilyPolowe.empty() || o.SilyRuchome.empty() ? o.SilyPolowe : o.SilyRuchome;
+  do_.insert(do_.end(), weszly.begin(), weszly.end());
 }
 
 void RuchomeOkna::EdytujSileRuchoma(TSilaPola& s) {

@@ -58,7 +58,7 @@ class RuchomeOkna {
   // odczyty".
   ui::MenuItem OpisSilPol;
   ui::MenuItem OdczytSilPol;
-  ui::MenuItem PokazOdczytyRuch;
+  ui::MenuItem PokazOdczytyPol;
   // With more than 20 field forces "Opis sił" is the submenu of all of
   // them, those above a limit, and the limit asked for.
   ui::MenuItem OpisSilPolMenu;
@@ -118,6 +118,10 @@ class RuchomeOkna {
   void EdytujSileRuchoma(TSilaPola& s);
   void EdytujSilePolowa(TSilaPola& s);
   void PrzesunWybraneSily();
+  // After the move: each picked force (its list, 0 moving, 1 field, 2 kept
+  // outside the model, and its place) moved off every element goes outside
+  // the model, one moved back onto an element joins the case.
+  void PrzeniesSilyPolowe(const std::vector<std::pair<int, std::size_t>>& wybrane);
   // A shell with plane elements shown as "tylko Powłoki": forces are given
   // at points of its plane elements.
   void TylkoPowloki();

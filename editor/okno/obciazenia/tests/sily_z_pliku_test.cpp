@@ -391,7 +391,7 @@ TEST_F(SilyZPliku, CaseLoadsWrittenAsNodalForcesAtTheScale) {
   ASSERT_EQ(UruchomEdytor(std::string(kOtworz) + "click TFormDane.SpeedButtonOpisObc\nset " + o + "EditSkala 0\n"
                           "click " + o + "SpeedButtonZapisz\nanswer \"Bez jaj!!\" OK\nexpect " + o + "EditSkala 1,0\n"
                           "click " + o + "SpeedButtonZapisz\nfile " + o + "SaveDialog " + cel + "\n"
-                          "answer \"Plik istnieje\" Nie\nclick " + o + "BitBtnAnuluj\nclick TFormDane.ButtonKoniecObc\n"),
+                          "answer \"Plik istnieje\" Nie\nclick " + o + "SpeedButtonAnuluj\nclick TFormDane.ButtonKoniecObc\n"),
             0)
       << wynikEdytora_.Bledy;
   EXPECT_EQ(wynikEdytora_.Niewykonane, "");
@@ -414,7 +414,7 @@ TEST_F(SilyZPliku, PointForcesWrittenAsText) {
   ASSERT_EQ(E().Pliki().WAR.ZapiszWszystkie(war), StanPliku::Ok);
   const std::string cel = (folder_ / "eksport").string();
   ASSERT_EQ(UruchomEdytor(std::string(kOtworz) + "click TFormDane.SpeedButtonMenu\nclick TFormDane.SpeedButtonSilyS\n"
-                          "click TFormDane.SilySDoPliku\nexpect TFormOpis.EditOpis 1.Wiatr\nclick TFormOpis.BitBtnOK\n"
+                          "click TFormDane.SilySDoPliku\nexpect TFormOpis.EditOpis 1.Wiatr\nclick TFormOpis.ButtonOk\n"
                           "file TFormDane.OpenDialog " + cel + "\n"
                           "answer \"Liczba zapisanych sił do pliku: 1\" OK\n"),
             0)
@@ -443,7 +443,7 @@ TEST_F(SilyZPliku, FieldForcesInsideTheModelWrittenAsText) {
   ASSERT_EQ(E().Pliki().WAR.ZapiszWszystkie(war), StanPliku::Ok);
   const std::string cel = (folder_ / "polowe_txt_1").string();
   const std::string eksport = std::string(kOtworz) + "click TFormDane.SpeedButtonObroty\nclick TFormDane.SilyPDoPliku\n"
-                              "set TFormOpis.EditOpis Polowe\nclick TFormOpis.BitBtnOK\nfile TFormDane.OpenDialog " + cel + "\n";
+                              "set TFormOpis.EditOpis Polowe\nclick TFormOpis.ButtonOk\nfile TFormDane.OpenDialog " + cel + "\n";
   ASSERT_EQ(UruchomEdytor(eksport + "answer \"Liczba zapisanych sił do pliku: 2\" OK\n"), 0) << wynikEdytora_.Bledy;
   EXPECT_EQ(wynikEdytora_.Niewykonane, "");
   const std::vector<std::string> oczekiwane = {

@@ -394,8 +394,9 @@ TEST(MapaWartosciWezlow, BoundsAndColoursByTheSignsOfTheValues) {
 // The layered springs of the plate as a colour map ("Kolory"): the centre
 // node at 20 MPa/m, the others at 10, each element filled in the colours of
 // its bands (the lowest band's colour fills the whole triangle first, the
-// top band's the part next to the centre); springs all equal give "Stała
-// wartość= " and no fill.
+// top band's the part next to the centre), the largest value labelled
+// unless "[M] Bez opisu"; springs all equal give "Stała wartość= " and no
+// fill.
 TEST_F(PodlozePlyty, LayeredSpringsAsAColourMap) {
   ASSERT_NO_FATAL_FAILURE(PodlozeWarstwowe());
   TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
@@ -411,6 +412,12 @@ TEST_F(PodlozePlyty, LayeredSpringsAsAColourMap) {
     if (o->Brush.Style == ui::bsSolid) wypelnienia.insert(o->Brush.Color);
   EXPECT_TRUE(wypelnienia.count(skala[11])) << "the lowest band";
   EXPECT_TRUE(wypelnienia.count(skala[20])) << "the top band";
+  // The largest value is labelled at its node once "[M] Bez opisu",
+  // ticked at the start, is unticked by key M.
+  EXPECT_EQ(c.FindText("20MPa/m"), nullptr);
+  Klawisz(f, 'm');
+  c.Clear();
+  f.Przerysuj();
   EXPECT_NE(c.FindText("20MPa/m"), nullptr);
   // The legend: eleven bounds from 10 to 20,00002 in steps of 1,000002, the
   // first lowered to 10·0,9999 and the last raised by 1,0001 (20,002); the

@@ -169,12 +169,24 @@ TEST_F(WiezyNaSzkicu, PairIsDrawnAndReadAtEitherNode) {
 }
 
 // "Lista stopni" and "Lista zależnych": one pick lists the picked nodes
-// that carry records, then the command ends.
+// that carry records, then the command ends. The released degrees of
+// freedom of a plane frame are listed in the columns X, Y and Zz: node 2
+// has X and Zz taken away in the global system ("G"), node 3 its X in its
+// own system ("w"). The dependent nodes list the pair of node 4, 2 with
+// master 4, in the one column a pair of the task shares (Z); while that
+// list is open the sketch numbers both nodes of the pair above them.
 TEST_F(WiezyNaSzkicu, ListsShowThePickedNodesRecords) {
   auto f = Otworz();
   ASSERT_FALSE(f->KoniecProgramu);
   std::vector<std::string> wiersze;
   std::string tytul;
+  bool numeryNaSzkicu = false;
+  // Node n's number written 14 pixels above it.
+  auto nad = [&f](int n) {
+    for (const ui::DrawOp* o : Plotno(*f).OfKind(ui::DrawKind::TextOut))
+      if (o->Text == std::to_string(n) && o->Points[0].X == P(n).X && o->Points[0].Y == P(n).Y - 14) return true;
+    return false;
+  };
   ui::App().ModalHandler = [&](ui::Form& d) {
     if (d.Name() != "TFormListaWiezow") return;
     tytul = d.Caption();
@@ -182,32 +194,41 @@ TEST_F(WiezyNaSzkicu, ListsShowThePickedNodesRecords) {
     ASSERT_NE(l, nullptr);
     // "Numer", offered by the released degrees of freedom alone, ticked:
     // the rows carry the node numbers.
-    EXPECT_EQ(l->CheckBoxNumery.Visible(), d.Caption() == "Lista odebranych stopni swobody");
+    EXPECT_EQ(l->CheckBoxNumery.Visible(), d.Caption() == "Odebrane stopnie swobody");
     EXPECT_FALSE(l->SpeedButtonFormat.Visible());
     if (l->CheckBoxNumery.Visible() && !l->CheckBoxNumery.Checked()) l->CheckBoxNumery.Click();
     wiersze = l->LinieZNaglowkiem();
+    numeryNaSzkicu = nad(2) && nad(4);
     d.SetModalResult(ui::mrOk);
   };
+  auto slowa = [](const std::string& linia) {
+    std::istringstream r(linia);
+    return std::vector<std::string>(std::istream_iterator<std::string>(r), {});
+  };
+  using Slowa = std::vector<std::string>;
   OknoWiezow& w = f->Podpory->Wiezy;
   w.ListaStopni.Click();
-  KliknijWezel(*f, 2);
-  EXPECT_EQ(tytul, "Lista odebranych stopni swobody");
-  ASSERT_EQ(wiersze.size(), 2u);
-  EXPECT_NE(wiersze[1].find("X/Zz"), std::string::npos);
-  EXPECT_EQ(wiersze[1].find("2"), wiersze[1].find_first_not_of(' '));
+  // A window round nodes 2 and 3 (the beam of the portal).
+  f->PaintBoxSzkic.MouseDown(ui::mbLeft, 0, P(2).X - 10, P(2).Y - 10);
+  f->PaintBoxSzkic.MouseUp(ui::mbLeft, 0, P(3).X + 10, P(3).Y + 10);
+  EXPECT_EQ(tytul, "Odebrane stopnie swobody");
+  ASSERT_EQ(wiersze.size(), 3u);
+  EXPECT_EQ(slowa(wiersze[0]), (Slowa{"Nr", "X", "Y", "Zz"}));
+  EXPECT_EQ(slowa(wiersze[1]), (Slowa{"2", "G", "-", "G"}));
+  EXPECT_EQ(slowa(wiersze[2]), (Slowa{"3", "w", "-", "-"}));
   EXPECT_FALSE(f->SpeedButtonZakoncz.Visible());
 
   w.ListaWezlowZal.Click();
   KliknijWezel(*f, 4);
-  EXPECT_EQ(tytul, "Lista węzłów zależnych");
+  EXPECT_EQ(tytul, "Wezły zależne");
   ASSERT_EQ(wiersze.size(), 2u);
-  // Node 4, its partner 2, the shared Z.
-  std::istringstream r(wiersze[1]);
-  std::string a, b, c;
-  r >> a >> b >> c;
-  EXPECT_EQ(a, "4");
-  EXPECT_EQ(b, "2");
-  EXPECT_EQ(c, "Z");
+  EXPECT_EQ(slowa(wiersze[0]), (Slowa{"Nr", "NrZ", "Z"}));
+  EXPECT_EQ(slowa(wiersze[1]), (Slowa{"2", "4", "*"}));
+  EXPECT_TRUE(numeryNaSzkicu);
+  // Closed, the numbers go with the list.
+  Plotno(*f).Clear();
+  f->Przerysuj();
+  EXPECT_FALSE(nad(4));
 }
 
 // The definitions start with what the task holds shown: "Definicja

@@ -104,7 +104,7 @@ TEST_F(ZmianyNaSzkicu, ActiveOnlyShowsTheElementsOfTheOpenCase) {
   ASSERT_EQ(qd6::ZapiszNaglowekZadania(p.OGL, h), StanPliku::Ok);
   auto f = Otworz(false);
   FragmentyOkna& m = *f->Fragmenty;
-  f->SpeedButtonFragment.Click();
+  f->SpeedButtonFrag.Click();
   EXPECT_FALSE(m.AktualnyFrag.Visible()) << "no element is switched per case";
   ASSERT_EQ(p.ZMB.ZapiszWszystkie(std::vector<TZmianaWSchemacie>{{3, 1}, {1, 2}}), StanPliku::Ok);
   ui::App().ModalHandler = [](ui::Form& d) {
@@ -123,7 +123,7 @@ TEST_F(ZmianyNaSzkicu, ActiveOnlyShowsTheElementsOfTheOpenCase) {
     return b;
   };
   EXPECT_EQ(pokazane(), (std::vector<int>{1, 2, 3}));
-  f->SpeedButtonFragment.Click();
+  f->SpeedButtonFrag.Click();
   ASSERT_TRUE(m.AktualnyFrag.Visible());
   m.AktualnyFrag.Click();
   EXPECT_TRUE(m.AktualnyFrag.Checked());
@@ -134,7 +134,7 @@ TEST_F(ZmianyNaSzkicu, ActiveOnlyShowsTheElementsOfTheOpenCase) {
   ASSERT_EQ(E().AktualnySchemat, 2);
   EXPECT_EQ(E().WidoczneWezly, (std::vector<std::uint8_t>{0, 1, 1, 1}));
   EXPECT_EQ(pokazane(), (std::vector<int>{2, 3}));
-  f->SpeedButtonFragment.Click();
+  f->SpeedButtonFrag.Click();
   m.CalyModelFrag.Click();
   EXPECT_FALSE(m.AktualnyFrag.Checked());
   EXPECT_EQ(pokazane(), (std::vector<int>{1, 2, 3}));

@@ -144,6 +144,38 @@ TEST_F(SlupkiGrubosci, SecondElementsShowTheirOwnThickness) {
   EXPECT_TRUE(Jest(Teksty(*f), "Pierwsze elementy"));
 }
 
+// Over the prisms the outline of the model follows: in the second
+// elements' view element 2, which has no second element and so no prism,
+// is outlined navy, 1 pixel, after the last prism top, so that the taller
+// prism of element 1 in front of it does not hide it; element 1, under its
+// prism, is not outlined again.
+TEST_F(SlupkiGrubosci, ElementWithoutAPrismIsOutlinedOverThePrisms) {
+  ASSERT_TRUE(ZapiszTekstRejestru(kMainSlupkiGrubosci, "SkalaGr", ""));
+  auto f = Otworz(true);
+  PrzekrojeOkna& p = *f->PrzekrojeIGrubosci;
+  f->SpeedButtonGrub.Click();
+  p.SlupkiG.Click();
+  p.DrugieGr.Click();
+  ui::RecordingCanvas& c = Plotno(*f);
+  c.Clear();
+  f->Przerysuj();
+  const auto& ops = c.Ops();
+  std::size_t gora = ops.size(), zarys2 = ops.size();
+  int zarysy1 = 0;
+  const std::vector<ui::TPoint> e1 = ZarysPlaskiego(StanEdytora(), 1), e2 = ZarysPlaskiego(StanEdytora(), 2);
+  for (std::size_t i = 0; i < ops.size(); ++i) {
+    const ui::DrawOp& o = ops[i];
+    if (o.Kind == DrawKind::Polygon && o.Pen.Width == 2) gora = i;
+    if (o.Kind == DrawKind::Polyline && o.Pen.Color == ui::clNavy && o.Pen.Width == 1 && i > gora) {
+      if (o.Points == e2) zarys2 = i;
+      if (o.Points == e1) ++zarysy1;
+    }
+  }
+  ASSERT_LT(gora, ops.size());
+  EXPECT_LT(zarys2, ops.size());
+  EXPECT_EQ(zarysy1, 0);
+}
+
 // "Kolory": the colour map of the thicknesses. In the plate the groups of
 // 0,2 and 0,4 m are two classes: element 1 in the first colour of the
 // scale, element 2 in the second, the legend "0,2 " and "0,4 " under the

@@ -6,6 +6,9 @@
 
 #include "editor/okno/lista_wyboru.h"
 #include "editor/okno/tests/obszar_testowy.h"
+#include "editor/okno/widok.h"
+#include "ui/canvas_recording.h"
+#include "editor/okno/siatka/filigran_okna.h"
 #include "editor/okno/przekroje/przekroje_okna.h"
 
 namespace qd6::edytor::test {
@@ -99,6 +102,52 @@ TEST_F(Filigran, ButtonHidesTheListAndTurnsColouredThicknessesToEdges) {
   EXPECT_FALSE(f.ListaWyboru->PanelWybor.Visible());
   EXPECT_TRUE(g.LinieG.Checked());
   EXPECT_FALSE(g.KoloryG.Checked());
+}
+
+// The zone of square 1 (Ms changed by 40 %) shown as "Jak pokazać" asks
+// in the window, after the button has ticked "Pokaż miejsca":
+// "Słupki" raises square 1 alone, by the full 30 pixels (the only value),
+// labelled by its change "40%ms" once "[M] Bez opisu" (ticked at the start)
+// is unticked by key M; "Kolory" fills square 1 alone.
+TEST_F(Filigran, ZoneShownAsPrismsOrColours) {
+  std::vector<TElementPlaski> el = Elementy();
+  el[0].Znacznik = 1, el[0].WartoscZnacznika = 40;
+  ASSERT_EQ(E().Pliki().PLY.ZapiszWszystkie(el), StanPliku::Ok);
+  TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
+  f.SetVisible(true);
+  auto& c = dynamic_cast<ui::RecordingCanvas&>(f.PaintBoxSzkic.Canvas());
+  f.SpeedButtonStan.Click();
+  FiligranOkna& g = *f.Filigran;
+  ASSERT_TRUE(g.PokazMiejsca.Checked());
+  const std::vector<ui::TPoint> e1 = ZarysPlaskiego(E(), 1);
+  g.SlupkiStan.Click();
+  Klawisz(f, 'm');
+  c.Clear();
+  f.Przerysuj();
+  std::vector<std::vector<ui::TPoint>> gory;
+  for (const ui::DrawOp* o : c.OfKind(ui::DrawKind::Polygon))
+    if (o->Pen.Width == 2) gory.push_back(o->Points);
+  ASSERT_EQ(gory.size(), 1u);
+  for (std::size_t k = 0; k < gory[0].size(); ++k) {
+    EXPECT_EQ(gory[0][k].X, e1[k].X);
+    EXPECT_EQ(gory[0][k].Y, e1[k].Y - 30);
+  }
+  const auto teksty = c.Texts();
+  EXPECT_EQ(std::count(teksty.begin(), teksty.end(), "40%ms"), 1);
+
+  g.KoloryStan.Click();
+  EXPECT_FALSE(g.SlupkiStan.Checked());
+  c.Clear();
+  f.Przerysuj();
+  int wypelnione1 = 0, wypelnione2 = 0;
+  const std::vector<ui::TPoint> e2 = ZarysPlaskiego(E(), 2);
+  for (const ui::DrawOp* o : c.OfKind(ui::DrawKind::Polygon))
+    if (o->Brush.Style == ui::bsSolid && o->Brush.Color == E().Rysunek.SkalaKolorow[1]) {
+      wypelnione1 += o->Points == e1;
+      wypelnione2 += o->Points == e2;
+    }
+  EXPECT_EQ(wypelnione1, 1);
+  EXPECT_EQ(wypelnione2, 0);
 }
 
 }  // namespace

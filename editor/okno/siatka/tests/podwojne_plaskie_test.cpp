@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "editor/okno/edycja/edycja_okna.h"
+#include "editor/okno/edycja/podwojne_okna.h"
 #include "editor/okno/tests/okno_testowe.h"
+#include "ui/canvas_recording.h"
 #include "editor/okno/przekroje/tests/plyta_dwoch_grubosci.h"
 
 namespace qd6::edytor::test {
@@ -174,6 +177,35 @@ TEST_F(PodwojnePlaskie, AllRemovedOnlyAfterTheQuestion) {
     EXPECT_EQ(el[i].Grubosc, i + 1);
   }
   EXPECT_EQ(NaglowekZPliku().DrugiePlaskie, 0);
+}
+
+// "Odczyt danych" of the plane elements' "Podwójne" in the window, both
+// elements clicked: element 1 (material "Beton", group 1 of 0,2 m, second
+// group 2 of 0,4 m) is labelled by its material's name and thickness on two
+// lines; element 2, with a second material but no second group, on its
+// first line alone.
+TEST_F(PodwojnePlaskie, ReadOutNamesTheMaterialAndThicknessOfEachMember) {
+  ASSERT_NO_FATAL_FAILURE(ZapiszPlyteDwochGrubosci(folder_.string(), true, TypModeluZadania::Powloka));
+  std::vector<TElementPlaski> el = Elementy();
+  el.at(1).Material2 = 1;
+  ASSERT_EQ(E().Pliki().PLY.ZapiszWszystkie(el), StanPliku::Ok);
+  TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
+  f.SetVisible(true);
+  f.SpeedButtonMenu.SetDown(true);
+  f.EdycjaGeometrii->Podwojne->OdczytPodwojnePow.Click();
+  Klik(f, srodki_[0]);
+  Klik(f, srodki_[1]);
+  f.SpeedButtonZakoncz.Click();
+  auto& c = dynamic_cast<ui::RecordingCanvas&>(f.PaintBoxSzkic.Canvas());
+  c.Clear();
+  f.Przerysuj();
+  auto ile = [&c](const std::string& t) {
+    int n = 0;
+    for (const ui::DrawOp* o : c.OfKind(ui::DrawKind::TextOut)) n += o->Text == t;
+    return n;
+  };
+  EXPECT_EQ(ile("Beton/gr=0,2m"), 1);
+  EXPECT_EQ(ile("Beton/gr=0,4m"), 2);
 }
 
 }  // namespace

@@ -10,8 +10,12 @@
 
 #include "common/rekordy_obciazen.h"
 #include "editor/obciazenia/obciazenia.h"
+#include "editor/okno/edycja/dialog_przesuwu.h"
+#include "editor/okno/edycja/edycja_okna.h"
+#include "editor/okno/obciazenia/panel_obciazen.h"
 #include "editor/okno/obciazenia/ruchome/ruchome_okna.h"
 #include "editor/okno/tests/okno_testowe.h"
+#include "editor/okno/widok.h"
 #include "ui/canvas_recording.h"
 
 namespace qd6::edytor::test {
@@ -235,7 +239,7 @@ TEST_F(RysunekRuchomych, ReadOutOfPickedMovingForces) {
   ASSERT_TRUE(obciazenia::OtworzSchemat(E(), 2));
   f.Przerysuj();
   f.Ruchome->OdczytSilPol.Click();
-  EXPECT_TRUE(f.Ruchome->PokazOdczytyRuch.Checked());
+  EXPECT_TRUE(f.Ruchome->PokazOdczytyPol.Checked());
   const ui::TPoint a = NaPrecie(5.5), b = NaPrecie(6.5);
   auto okno = [&] {
     f.PaintBoxSzkic.MouseDown(ui::mbLeft, ui::ssLeft, a.X, a.Y - 15);
@@ -368,6 +372,96 @@ TEST_F(RysunekRuchomych, LeftOutForcesLimeWithTheirLabels) {
   f.Przerysuj();
   EXPECT_EQ(IleNapisow(c, "Siły poza modelem"), 0);
   EXPECT_EQ(najdluzsza(NaPrecie(3), ui::clLime), 0);
+}
+
+// The pick popup of a running force pick ("Przesuń siły..") offers "Nie
+// pokazuj opuszczonych sił" while forces of a file lie outside the model:
+// chosen, they are forgotten, their lime arrow and "Siły poza modelem" go
+// from the sketch, the field force of the case stays, and the next right
+// click no longer offers the item.
+TEST_F(RysunekRuchomych, PickPopupForgetsTheForcesLeftOutsideTheModel) {
+  ASSERT_NO_FATAL_FAILURE(SchematPolowy({Sila(-10, 5)}));
+  TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
+  f.SetVisible(true);
+  auto& c = dynamic_cast<ui::RecordingCanvas&>(f.PaintBoxSzkic.Canvas());
+  ASSERT_TRUE(obciazenia::OtworzSchemat(E(), 2));
+  TSilaPola a = Sila(-20, 3);
+  a.Schemat = 0;
+  a.Punkt[1] = 2;  // depth of the XZ view: the sketch point stays on the bar
+  E().Obciazenia.SilyPolowePominiete = {a};
+  f.Ruchome->PokazMenuSilRuchomych();
+  f.Ruchome->PrzesunSily.Click();
+  ASSERT_TRUE(f.TrybWyboru);
+  EdycjaOkna& g = *f.EdycjaGeometrii;
+  auto prawy = [&f] {
+    f.PaintBoxSzkic.MouseDown(ui::mbRight, 0, 10, 10);
+    f.PaintBoxSzkic.MouseUp(ui::mbRight, 0, 10, 10);
+  };
+  prawy();
+  ASSERT_TRUE(g.NiePokazujSil.Visible());
+  EXPECT_EQ(g.NiePokazujSil.Caption(), "Nie pokazuj opuszczonych sił");
+  c.Clear();
+  g.NiePokazujSil.Click();
+  EXPECT_TRUE(E().Obciazenia.SilyPolowePominiete.empty());
+  c.Clear();
+  f.Przerysuj();
+  EXPECT_EQ(IleNapisow(c, "Siły poza modelem"), 0);
+  EXPECT_TRUE(KrokiLinii(c, NaPrecie(3), ui::clLime, 3).empty());
+  EXPECT_FALSE(KrokiLinii(c, NaPrecie(5), ui::clMaroon, 3).empty());
+  prawy();
+  EXPECT_FALSE(g.NiePokazujSil.Visible());
+  f.SpeedButtonZakoncz.Click();
+}
+
+// "Przesuń siły.." moves a field force of case 2 (Pz = -10 kN at x = 9,8
+// m) in the shifting dialog, which offers neither the underlay, nor "Bez
+// podpór", nor the choice of one item: 0,5 m along X takes it past the
+// bar's end (x = 10,3 m, beyond the tolerance of 0,01 m), so it leaves the
+// case and is kept outside the model; picked there and moved back it lies
+// on the bar again and joins the case, which "Koniec obc." stores with the
+// force at x = 9,8 m.
+TEST_F(RysunekRuchomych, FieldForceMovedOffTheModelAndBack) {
+  ASSERT_NO_FATAL_FAILURE(SchematPolowy({Sila(-10, 9.8)}));
+  TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
+  f.SetVisible(true);
+  ASSERT_TRUE(obciazenia::OtworzSchemat(E(), 2));
+  f.Ruchome->PokazMenuSilRuchomych();
+  std::string dx;
+  bool ukryte = false;
+  ui::App().ModalHandler = [&](ui::Form& d) {
+    auto* p = dynamic_cast<TFormPrzesunWez*>(&d);
+    if (p == nullptr) return;
+    EXPECT_EQ(p->Caption(), "Przesuwanie sił polowych");
+    ukryte = !p->CheckBoxCAD.Visible() && !p->CheckBoxBez.Visible() && !p->RadioButtonWybrane.Visible() &&
+             !p->RadioButtonPierwszy.Visible();
+    p->EditdX.SetText(dx);
+    p->ButtonOK.Click();
+  };
+  auto przesun = [&](TPunkt3 gdzie, const char* o) {
+    dx = o;
+    f.Ruchome->PrzesunSily.Click();
+    const ui::TPoint p = RzutujPunkt(E(), gdzie);
+    f.PaintBoxSzkic.MouseDown(ui::mbLeft, 0, p.X - 15, p.Y - 15);
+    f.PaintBoxSzkic.MouseUp(ui::mbLeft, 0, p.X + 15, p.Y + 15);
+    f.SpeedButtonZakoncz.Click();
+  };
+  przesun({9.8, 0, 0}, "0,5 m");
+  EXPECT_TRUE(ukryte);
+  const TObciazeniaSchematu& o = E().Obciazenia;
+  ASSERT_EQ(o.SilyPolowePominiete.size(), 1u);
+  EXPECT_EQ(o.SilyPolowePominiete[0].Schemat, 0);
+  EXPECT_NEAR(o.SilyPolowePominiete[0].Punkt[0], 10.3, 1e-9);
+  EXPECT_TRUE(std::none_of(o.SilyPolowe.begin(), o.SilyPolowe.end(), [](const TSilaPola& s) { return s.Schemat > 0; }));
+  przesun({10.3, 0, 0}, "-0,5 m");
+  EXPECT_TRUE(o.SilyPolowePominiete.empty());
+  f.PrzyciskiObciazen->ButtonKoniecObc.Click();
+  ui::App().ModalHandler = nullptr;
+  std::vector<TSilaPola> spr;
+  ASSERT_EQ(E().Pliki().SPR.CzytajWszystkie(spr), StanPliku::Ok);
+  ASSERT_EQ(spr.size(), 1u);
+  EXPECT_EQ(spr[0].Schemat, 2);
+  EXPECT_NEAR(spr[0].Punkt[0], 9.8, 1e-9);
+  EXPECT_DOUBLE_EQ(spr[0].P[2], -10);
 }
 
 }  // namespace
