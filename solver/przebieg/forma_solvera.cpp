@@ -419,7 +419,7 @@ void TFormSolver::UsunKrokiEdytora() {
   // before its cleaning) and go with the run. An editor open meanwhile
   // keeps them: they are its undo.
   if (!platform::FindWindow("TFormDane"))
-    UsunPlikiKrokowCofania(platform::ToNativePath(FolderSciezki(s_.SciezkaZadania())));
+    UsunPlikiKrokowCofania(FolderSciezki(s_.SciezkaZadania()));
 }
 
 void TFormSolver::Zakoncz() {
