@@ -86,41 +86,7 @@ Edytor& ZapiszPlyteZadania(int N) {
   fs::create_directories(dir);
   UstawZadanie(StanEdytora(), (dir / "Plyta").string());
   UstawObslugeKomunikatow(e, [](const Komunikat&) { return true; });
-  ZbudujSiatkePlyty(e, N + 1, N * N);
-  PlikiZadania& p = e.Pliki();
-  TMaterial m{};
-  m.E = 30000;
-  m.Ni = 0.2f;
-  m.CiezarObjetosciowy = 25;
-  TGrubosc g{};
-  g.h = 0.25;
-  TTypPodpory t{};
-  t.Rodzaj = 1;
-  std::vector<TPodpora> podpory;
-  for (int j = 0; j <= N; ++j)
-    for (int i = 0; i <= N; ++i)
-      if (i == 0 || j == 0 || i == N || j == N) {
-        TPodpora a{};
-        a.Wezel = j * (N + 1) + i + 1;
-        a.Typ = 1;
-        a.Stopnie[2] = 1;
-        podpory.push_back(a);
-      }
-  TSchematObciazen w{};
-  w.Grawitacja[2] = -1;
-  w.Atrybut = 1;
-  e.Naglowek().LiczbaPlaskich = static_cast<std::int32_t>(e.ElementyPlaskie.size());
-  e.Naglowek().LiczbaPodpor = static_cast<std::int32_t>(podpory.size());
-  e.Naglowek().LiczbaSchematow = 1;
-  const bool ok = p.MAT.ZapiszWszystkie(std::vector<TMaterial>{m}) == StanPliku::Ok &&
-                  p.GRU.ZapiszWszystkie(std::vector<TGrubosc>{g}) == StanPliku::Ok &&
-                  p.TYP.ZapiszWszystkie(std::vector<TTypPodpory>{t}) == StanPliku::Ok &&
-                  p.POD.ZapiszWszystkie(podpory) == StanPliku::Ok &&
-                  p.WAR.ZapiszWszystkie(std::vector<TSchematObciazen>{w}) == StanPliku::Ok &&
-                  p.WEZ.ZapiszWszystkie(e.WspolrzedneWezlow) == StanPliku::Ok &&
-                  p.PLY.ZapiszWszystkie(e.ElementyPlaskie) == StanPliku::Ok && ZapiszNaglowekZadania(e) &&
-                  CzytajModel(e);
-  if (!ok) std::fprintf(stderr, "the plate task could not be written\n");
+  if (!ZapiszZadaniePlyty(e, N) || !CzytajModel(e)) std::fprintf(stderr, "the plate task could not be written\n");
   return e;
 }
 

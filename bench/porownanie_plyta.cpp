@@ -11,28 +11,27 @@
 //  - ccx: an input deck of S4 elements, *STATIC, nodal displacement output
 //    (.frd for every node, .dat for the centre node), run by `ccx -i`.
 //
-// Both are timed by wall clock; the peak memory (maximum resident set) of
-// each process is read from /usr/bin/time -v when it exists, else from the
-// child's own resource usage. After the runs a table gives both times, both
-// peaks, their ratios and the centre deflections of both next to the
-// classical plate-theory value 0.00406 q a^4 / D.
+// The two run as a pair, one after the other, RUNS times for each case (the
+// pair's order alternating), so that both meet the machine as it is at the
+// time. For each program the minimum and the median of its CPU time (user +
+// system), of its system time, its wall time and its peak resident set are
+// printed, and two ratios of ccx's CPU time to Kalder6's: of the best runs
+// and of the median pair. Every run's answer is checked: Kalder6's centre
+// deflection against the Navier series of the plate, its reactions against
+// the load, the first frequency against plate theory; ccx's against its own
+// finish (its S4 elements are some 3 % softer). A run that fails its check
+// stops the benchmark.
 //
-//   bench_porownanie [--watki-ccx=K] [--watki-kalder=L] [--benchmark_filter=...]
+//   bench_porownanie [--plyty=100,200,400] [--czestosci] [--runs=5]
+//                    [--watki-kalder=L] [--watki-ccx=K] [--bez-ccx]
 //
-// K is the number of threads ccx may use (1 by default). Kalder6 runs each
-// plate on one thread and once more on L threads (4 by default; its setting
-// QD6_WATKI); give the run as many cores for that. ccx is not part of the
-// suite; install it for the run (Debian package calculix-ccx).
-#include <benchmark/benchmark.h>
-
-#include <fcntl.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
+// --czestosci adds the ten frequencies of the 100 x 100 plate. Kalder6 runs
+// on one thread, and with L > 1 once more in each round on L threads
+// (QD6_WATKI); ccx on K threads (1 by default). Pin the run (taskset -c) to
+// as many cores as the most threads asked for. ccx is not part of the
+// suite; install it for the run (Debian package calculix-ccx); without it,
+// or with --bez-ccx, Kalder6 runs alone.
 #include <algorithm>
-#include <cerrno>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -54,6 +53,8 @@
 #include "common/rekordy_solvera.h"
 #include "common/rekordy_wynikow.h"
 #include "testy_wsparcie/plyta_podparta.h"
+#include "argumenty.h"
+#include "proces_programu.h"
 
 extern char** environ;
 
@@ -64,25 +65,10 @@ using namespace qd6::plyta;
 namespace fs = std::filesystem;
 
 int watkiCcx = 1;
+int watkiKalder = 1;
 
-// Figures of one program on one mesh.
-struct Przebieg {
-  bool ok = false;
-  double czas = 0;        // wall clock [s]
-  double cpu = 0;         // user + system time [s]
-  double pamiec = 0;      // peak resident set [MB]
-  double ugiecie = 0;     // centre deflection [m], z upwards
-  double reakcje = NAN;   // sum of the vertical reactions [kN] (Kalder6)
-  int rownania = 0;
-  std::string uwaga;
-};
-std::map<int, Przebieg> kalder, kalderWatki, ccx;
-int watkiKalder = 4;
-
-// The natural-frequency runs: the first circular frequency [rad/s] in
-// place of the deflection.
+// The natural-frequency runs: ten, of the 100 x 100 plate.
 constexpr int kCzestosci = 10;
-std::map<int, Przebieg> kalderCzestosci, ccxCzestosci;
 // The density of the plate's material [t/m3].
 constexpr double kGestosc = kCiezar / 9.81;
 
@@ -93,6 +79,7 @@ struct Wynik {
   int kod = -1;          // exit code, -1 when it did not exit normally
   double czas = 0;       // wall clock [s]
   double cpu = 0;        // user + system time [s]
+  double sys = 0;        // system time [s]
   double pamiec = 0;     // [MB]
 };
 
@@ -110,34 +97,12 @@ Wynik Uruchom(const fs::path& folder, const std::string& nazwa, std::vector<std:
   const fs::path raport = folder / (nazwa + ".time.txt");
   fs::remove(raport);
   if (time) argv.insert(argv.begin(), {"/usr/bin/time", "-v", "-o", raport.string()});
-  std::vector<char*> a, e;
-  for (auto& s : argv) a.push_back(const_cast<char*>(s.c_str()));
-  a.push_back(nullptr);
-  for (auto& s : env) e.push_back(const_cast<char*>(s.c_str()));
-  e.push_back(nullptr);
-  const std::string wyjscie = (folder / (nazwa + ".stdout.txt")).string();
-  const std::string bledy = (folder / (nazwa + ".stderr.txt")).string();
-  const auto t0 = std::chrono::steady_clock::now();
-  const pid_t pid = fork();
-  if (pid == 0) {
-    if (chdir(folder.c_str()) != 0) _exit(126);
-    const int fo = open(wyjscie.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    const int fe = open(bledy.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    if (fo >= 0) dup2(fo, 1);
-    if (fe >= 0) dup2(fe, 2);
-    execve(a[0], a.data(), e.data());
-    _exit(127);
-  }
+  const bench::WynikProcesu p = bench::UruchomProces(folder, nazwa, argv, env);
   Wynik w;
-  if (pid < 0) return w;
-  int stan = 0;
-  rusage u{};
-  while (wait4(pid, &stan, 0, &u) < 0 && errno == EINTR) {
-  }
-  w.czas = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-  if (WIFEXITED(stan)) w.kod = WEXITSTATUS(stan);
-  w.pamiec = u.ru_maxrss / 1024.0;
-  w.cpu = u.ru_utime.tv_sec + u.ru_utime.tv_usec * 1e-6 + u.ru_stime.tv_sec + u.ru_stime.tv_usec * 1e-6;
+  w.kod = p.kod;
+  w.czas = p.czas;
+  w.cpu = p.Cpu();
+  w.pamiec = p.pamiec;
   if (time) {
     // "Maximum resident set size (kbytes): 32324", "User time (seconds):
     // 1.21", "System time (seconds): 0.10"; the exit code is the
@@ -151,8 +116,11 @@ Wynik Uruchom(const fs::path& folder, const std::string& nazwa, std::vector<std:
       };
       w.pamiec += Wartosc("Maximum resident set size (kbytes):") / 1024.0;
       w.cpu += Wartosc("User time (seconds):") + Wartosc("System time (seconds):");
+      w.sys += Wartosc("System time (seconds):");
     }
     if (w.kod == 0 && w.pamiec == 0) w.kod = -1;
+  } else {
+    w.sys = p.system;
   }
   return w;
 }
@@ -211,42 +179,6 @@ std::vector<std::string> PrzygotujKalder6(const fs::path& folder, int N, int wat
                     {"QD6_UI=headless", "QT_QPA_PLATFORM=offscreen", "QD6_SCRIPT=" + (folder / "skrypt.txt").string(),
                      "QD6_REGISTRY=" + rejestr, "QD6_RUNTIME_DIR=" + (folder / "run").string(),
                      "QD6_WATKI=" + std::to_string(watki)});
-}
-
-// Arguments: N, and 0 for one thread or 1 for watkiKalder threads.
-void BM_Kalder6(benchmark::State& state) {
-  const int N = static_cast<int>(state.range(0));
-  const int watki = state.range(1) ? watkiKalder : 1;
-  const fs::path folder =
-      fs::path(QD6_BENCH_WORK_DIR) / "porownanie" / ("kalder" + std::to_string(N) + "_" + std::to_string(watki));
-  Przebieg& p = state.range(1) ? kalderWatki[N] : kalder[N];
-  const auto env = PrzygotujKalder6(folder, N, watki, false, p.rownania);
-  if (env.empty()) {
-    state.SkipWithError("the task files could not be written");
-    return;
-  }
-  for (auto _ : state) {
-    const Wynik w = Uruchom(folder, "kalder6", {std::string(QD6_BIN_DIR) + "/Kalder6", "T"}, env);
-    state.SetIterationTime(w.czas);
-    p.czas = w.czas, p.cpu = w.cpu, p.pamiec = w.pamiec;
-    std::vector<TWynikSchematu> prs;
-    std::vector<TWynikReakcji> swr;
-    const bool pliki = PlikZadania((folder / "T.PRS").string(), sizeof(TWynikSchematu)).CzytajWszystkie(prs) ==
-                           StanPliku::Ok &&
-                       PlikZadania((folder / "T.SWR").string(), sizeof(TWynikReakcji)).CzytajWszystkie(swr) ==
-                           StanPliku::Ok;
-    if (w.kod != 0 || !pliki || prs.size() != static_cast<std::size_t>((N + 1) * (N + 1))) {
-      p.uwaga = "Kalder6 ended with " + std::to_string(w.kod) + ": " + TekstPliku(folder / "kalder6.stderr.txt");
-      state.SkipWithError("Kalder6 did not finish the run");
-      break;
-    }
-    p.ugiecie = prs[Wezel(N, N / 2, N / 2) - 1].Przemieszczenia[2];
-    p.reakcje = 0;
-    for (const auto& r : swr) p.reakcje += r.Reakcje[2];
-    p.ok = true;
-  }
-  state.counters["rownania"] = p.rownania;
-  state.counters["pamiec_MB"] = p.pamiec;
 }
 
 // ---------------------------------------------------------------------------
@@ -324,53 +256,6 @@ std::vector<std::string> SrodowiskoCcx() {
                      "CCX_NPROC_RESULTS=" + k});
 }
 
-// A fresh folder with the deck of the N x N plate; the ccx program, or
-// empty with the benchmark skipped.
-std::string PrzygotujCcx(benchmark::State& state, const fs::path& folder, int N, bool czestosci, Przebieg& p) {
-  fs::remove_all(folder);
-  fs::create_directories(folder);
-  const std::string program = ProgramCcx();
-  if (program.empty()) {
-    p.uwaga = "no ccx: apt-get install calculix-ccx";
-    state.SkipWithError("ccx is not installed");
-    return {};
-  }
-  if (!ZapiszDeck(folder / "plyta.inp", N, czestosci)) {
-    state.SkipWithError("the input deck could not be written");
-    return {};
-  }
-  return program;
-}
-
-void BM_Ccx(benchmark::State& state) {
-  const int N = static_cast<int>(state.range(0));
-  const fs::path folder = fs::path(QD6_BENCH_WORK_DIR) / "porownanie" / ("ccx" + std::to_string(N));
-  Przebieg& p = ccx[N];
-  const std::string program = PrzygotujCcx(state, folder, N, false, p);
-  if (program.empty()) return;
-  const auto env = SrodowiskoCcx();
-  for (auto _ : state) {
-    fs::remove(folder / "plyta.dat");
-    fs::remove(folder / "plyta.frd");
-    const Wynik w = Uruchom(folder, "ccx", {program, "-i", "plyta"}, env);
-    state.SetIterationTime(w.czas);
-    p.czas = w.czas, p.cpu = w.cpu, p.pamiec = w.pamiec;
-    const std::string wyjscie = TekstPliku(folder / "ccx.stdout.txt");
-    const auto u = UgiecieZDat(folder / "plyta.dat", Wezel(N, N / 2, N / 2));
-    if (w.kod != 0 || wyjscie.find("Job finished") == std::string::npos || !u || !fs::exists(folder / "plyta.frd")) {
-      p.uwaga = "ccx ended with " + std::to_string(w.kod) + ", see " + (folder / "ccx.stdout.txt").string();
-      state.SkipWithError("ccx did not finish the run");
-      break;
-    }
-    const auto r = wyjscie.find("number of equations");
-    if (r != std::string::npos) p.rownania = std::atoi(wyjscie.c_str() + wyjscie.find('\n', r) + 1);
-    p.ugiecie = *u;
-    p.ok = true;
-  }
-  state.counters["rownania"] = p.rownania;
-  state.counters["pamiec_MB"] = p.pamiec;
-}
-
 // The first circular frequency of ccx's .dat:
 //   "     E I G E N V A L U E   O U T P U T"
 //   ...
@@ -404,149 +289,267 @@ std::optional<double> CzestoscZITD(const fs::path& plik) {
   return std::nullopt;
 }
 
-// The first kCzestosci natural frequencies of the N x N plate by Kalder6
-// (subspace iteration, lumped masses), one thread.
-void BM_Kalder6Czestosci(benchmark::State& state) {
-  const int N = static_cast<int>(state.range(0));
-  const fs::path folder = fs::path(QD6_BENCH_WORK_DIR) / "porownanie" / ("kalder_czestosci" + std::to_string(N));
-  Przebieg& p = kalderCzestosci[N];
-  const auto env = PrzygotujKalder6(folder, N, 1, true, p.rownania);
-  if (env.empty()) {
-    state.SkipWithError("the task files could not be written");
-    return;
-  }
-  for (auto _ : state) {
-    fs::remove(folder / "T.ITD");
-    const Wynik w = Uruchom(folder, "kalder6", {std::string(QD6_BIN_DIR) + "/Kalder6", "T"}, env);
-    state.SetIterationTime(w.czas);
-    p.czas = w.czas, p.cpu = w.cpu, p.pamiec = w.pamiec;
-    const auto omega = CzestoscZITD(folder / "T.ITD");
-    if (w.kod != 0 || !omega) {
-      p.uwaga = "Kalder6 ended with " + std::to_string(w.kod) + ": " + TekstPliku(folder / "kalder6.stderr.txt");
-      state.SkipWithError("Kalder6 did not finish the run");
-      break;
+
+// ---------------------------------------------------------------------------
+// The cases and their checks.
+
+// The plate's rigidity, the Navier series of its centre deflection (z
+// upwards) and plate theory's first circular frequency.
+double Sztywnosc() { return kE * kGrubosc * kGrubosc * kGrubosc / (12 * (1 - kNi * kNi)); }
+double UgiecieNaviera() {
+  // w(a/2, a/2) = 16 q / (pi^6 D) sum over odd m, n of
+  // sin(m pi/2) sin(n pi/2) / (m n (m^2/a^2 + n^2/a^2)^2); the terms fall as
+  // 1/(m n)^5 at least, so 2001 terms each way leave far below 1e-12.
+  const double pi = 3.14159265358979323846, a = kBok;
+  long double suma = 0;
+  for (int m = 1; m <= 2001; m += 2)
+    for (int n = 1; n <= 2001; n += 2) {
+      const long double znak = ((m / 2 + n / 2) % 2 == 0) ? 1 : -1;
+      const long double k = 1.0L * m * m / (a * a) + 1.0L * n * n / (a * a);
+      suma += znak / (1.0L * m * n * k * k);
     }
-    p.ugiecie = *omega;
-    p.ok = true;
-  }
-  state.counters["pamiec_MB"] = p.pamiec;
+  return -static_cast<double>(16 * kObciazenie / (std::pow(pi, 6) * Sztywnosc()) * suma);
+}
+double PierwszaCzestosc() {
+  const double pi = 3.14159265358979323846;
+  return 2 * pi * pi / (kBok * kBok) * std::sqrt(Sztywnosc() / (kGestosc * kGrubosc));
 }
 
-// The same frequencies by ccx (*FREQUENCY, Lanczos, consistent masses).
-void BM_CcxCzestosci(benchmark::State& state) {
-  const int N = static_cast<int>(state.range(0));
-  const fs::path folder = fs::path(QD6_BENCH_WORK_DIR) / "porownanie" / ("ccx_czestosci" + std::to_string(N));
-  Przebieg& p = ccxCzestosci[N];
-  const std::string program = PrzygotujCcx(state, folder, N, true, p);
-  if (program.empty()) return;
-  for (auto _ : state) {
-    fs::remove(folder / "plyta.dat");
-    const Wynik w = Uruchom(folder, "ccx", {program, "-i", "plyta"}, SrodowiskoCcx());
-    state.SetIterationTime(w.czas);
-    p.czas = w.czas, p.cpu = w.cpu, p.pamiec = w.pamiec;
-    const auto omega = CzestoscZDat(folder / "plyta.dat");
-    if (w.kod != 0 || !omega) {
-      p.uwaga = "ccx ended with " + std::to_string(w.kod) + ", see " + (folder / "ccx.stdout.txt").string();
-      state.SkipWithError("ccx did not finish the run");
-      break;
-    }
-    p.ugiecie = *omega;
-    p.ok = true;
-  }
-  state.counters["pamiec_MB"] = p.pamiec;
+// Figures of one run.
+struct Pomiar {
+  double cpu = 0, sys = 0, czas = 0, pamiec = 0;
+  double odpowiedz = 0;  // centre deflection [m] or first frequency [rad/s]
+};
+
+// One case of one program: a folder made ready once, then runs.
+struct Przypadek {
+  std::string nazwa;
+  fs::path folder;
+  std::vector<std::string> argv, env;
+  int rownania = 0;
+  std::vector<Pomiar> pomiary;
+  std::string blad;
+};
+
+// The Kalder6 case of plate N (or its frequencies) on `watki` threads.
+bool PrzygotujKalder(Przypadek& c, int N, int watki, bool czestosci) {
+  c.nazwa = watki > 1 ? "Kalder6 x" + std::to_string(watki) : "Kalder6";
+  c.folder = fs::path(QD6_BENCH_WORK_DIR) / "porownanie" /
+             ((czestosci ? "kalder_czestosci" : "kalder") + std::to_string(N) + "_" + std::to_string(watki));
+  c.env = PrzygotujKalder6(c.folder, N, watki, czestosci, c.rownania);
+  c.argv = {std::string(QD6_BIN_DIR) + "/Kalder6", "T"};
+  return !c.env.empty();
 }
 
-BENCHMARK(BM_Kalder6)
-    ->Args({100, 0})
-    ->Args({200, 0})
-    ->Args({400, 0})
-    ->Args({100, 1})
-    ->Args({200, 1})
-    ->Args({400, 1})
-    ->Iterations(1)
-    ->UseManualTime()
-    ->Unit(benchmark::kSecond);
-BENCHMARK(BM_Ccx)->Arg(100)->Arg(200)->Arg(400)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
-BENCHMARK(BM_Kalder6Czestosci)->Arg(100)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
-BENCHMARK(BM_CcxCzestosci)->Arg(100)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+// The ccx case: the deck in a fresh folder; false without ccx.
+bool PrzygotujCcx(Przypadek& c, int N, bool czestosci) {
+  c.nazwa = "ccx";
+  c.folder = fs::path(QD6_BENCH_WORK_DIR) / "porownanie" / ((czestosci ? "ccx_czestosci" : "ccx") + std::to_string(N));
+  fs::remove_all(c.folder);
+  fs::create_directories(c.folder);
+  const std::string program = ProgramCcx();
+  if (program.empty() || !ZapiszDeck(c.folder / "plyta.inp", N, czestosci)) return false;
+  c.argv = {program, "-i", "plyta"};
+  c.env = SrodowiskoCcx();
+  return true;
+}
 
-void Tabela() {
-  const double D = kE * kGrubosc * kGrubosc * kGrubosc / (12 * (1 - kNi * kNi));
-  const double wT = -0.00406235 * kObciazenie * std::pow(kBok, 4) / D;
-  std::printf("\nSimply supported plate %g m x %g m, h = %g m, E = %g GPa, nu = %g, q = %g kPa; ccx threads %d\n",
-              kBok, kBok, kGrubosc, kE / 1e6, kNi, kObciazenie, watkiCcx);
-  std::printf("plate theory: D = %.1f kNm, centre deflection 0.00406235 q a^4 / D = %.4f mm\n", D, wT * 1000);
-  auto Liczba = [](bool ok, double v, const char* fmt) {
-    char b[32];
-    if (ok) std::snprintf(b, sizeof b, fmt, v);
-    else std::snprintf(b, sizeof b, "-");
-    return std::string(b);
-  };
-  std::map<int, bool> siatki;
-  for (const auto& [N, p] : kalder) siatki[N] = true;
-  for (const auto& [N, p] : ccx) siatki[N] = true;
-  for (const auto& [N, _] : siatki) {
-    const Przebieg k = kalder.count(N) ? kalder[N] : Przebieg{};
-    const Przebieg kw = kalderWatki.count(N) ? kalderWatki[N] : Przebieg{};
-    const Przebieg c = ccx.count(N) ? ccx[N] : Przebieg{};
-    const std::string zWatkami = "Kalder6 x" + std::to_string(watkiKalder);
-    std::printf("\n%d x %d elements\n%-12s %10s %9s %9s %10s %11s %10s %11s\n", N, N, "", "equations", "wall [s]",
-                "cpu [s]", "peak [MB]", "w mid [mm]", "w/theory", "sum Rz [kN]");
-    for (const auto& [nazwa, q] :
-         {std::pair<const char*, const Przebieg&>{"Kalder6", k}, {zWatkami.c_str(), kw}, {"ccx", c}})
-      std::printf("%-12s %10s %9s %9s %10s %11s %10s %11s\n", nazwa, Liczba(q.rownania > 0, q.rownania, "%.0f").c_str(),
-                  Liczba(q.ok, q.czas, "%.2f").c_str(), Liczba(q.ok, q.cpu, "%.2f").c_str(),
-                  Liczba(q.ok, q.pamiec, "%.0f").c_str(), Liczba(q.ok, q.ugiecie * 1000, "%.4f").c_str(),
-                  Liczba(q.ok, q.ugiecie / wT, "%.4f").c_str(), Liczba(q.ok && !std::isnan(q.reakcje), q.reakcje, "%.2f").c_str());
-    const bool oba = k.ok && c.ok;
-    std::printf("%-12s %10s %9s %9s %10s %11s\n", "Kalder6/ccx", "", Liczba(oba, k.czas / c.czas, "%.2f").c_str(),
-                Liczba(oba, k.cpu / c.cpu, "%.2f").c_str(), Liczba(oba, k.pamiec / c.pamiec, "%.2f").c_str(),
-                Liczba(oba, k.ugiecie / c.ugiecie, "%.4f").c_str());
-    for (const auto* q : {&k, &kw, &c})
-      if (!q->uwaga.empty()) std::printf("  %s\n", q->uwaga.c_str());
+// One run of Kalder6 on plate N, its answer checked: the centre deflection
+// within 1e-4 of the Navier series (the elements converge to it as h^2:
+// 2e-5 at 100 x 100) and the reactions equal to the load within 1e-9; the
+// first frequency within 1e-3 of plate theory.
+bool UruchomKalder(Przypadek& c, int N, bool czestosci) {
+  if (czestosci) fs::remove(c.folder / "T.ITD");
+  const Wynik w = Uruchom(c.folder, "kalder6", c.argv, c.env);
+  Pomiar p{w.cpu, w.sys, w.czas, w.pamiec, 0};
+  if (w.kod != 0) {
+    c.blad = "Kalder6 ended with " + std::to_string(w.kod) + ": " + TekstPliku(c.folder / "kalder6.stderr.txt");
+    return false;
   }
-  // Natural frequencies: omega_11 = 2 pi^2 / a^2 sqrt(D / (rho h)).
-  const double w11 = 2 * 3.14159265358979323846 * 3.14159265358979323846 / (kBok * kBok) *
-                     std::sqrt(D / (kGestosc * kGrubosc));
-  for (const auto& [N, _] : kalderCzestosci) {
-    const Przebieg k = kalderCzestosci[N];
-    const Przebieg c = ccxCzestosci.count(N) ? ccxCzestosci[N] : Przebieg{};
-    std::printf("\n%d x %d elements, %d natural frequencies; plate theory omega_1 = %.4f rad/s\n%-12s %9s %9s %10s %11s %10s\n",
-                N, N, kCzestosci, w11, "", "wall [s]", "cpu [s]", "peak [MB]", "w1 [rad/s]", "w1/theory");
-    for (const auto& [nazwa, q] : {std::pair<const char*, const Przebieg&>{"Kalder6", k}, {"ccx", c}})
-      std::printf("%-12s %9s %9s %10s %11s %10s\n", nazwa, Liczba(q.ok, q.czas, "%.2f").c_str(),
-                  Liczba(q.ok, q.cpu, "%.2f").c_str(), Liczba(q.ok, q.pamiec, "%.0f").c_str(),
-                  Liczba(q.ok, q.ugiecie, "%.4f").c_str(), Liczba(q.ok, q.ugiecie / w11, "%.5f").c_str());
-    const bool oba = k.ok && c.ok;
-    std::printf("%-12s %9s %9s %10s\n", "Kalder6/ccx", Liczba(oba, k.czas / c.czas, "%.2f").c_str(),
-                Liczba(oba, k.cpu / c.cpu, "%.2f").c_str(), Liczba(oba, k.pamiec / c.pamiec, "%.2f").c_str());
-    for (const auto* q : {&k, &c})
-      if (!q->uwaga.empty()) std::printf("  %s\n", q->uwaga.c_str());
+  if (czestosci) {
+    const auto omega = CzestoscZITD(c.folder / "T.ITD");
+    if (!omega || std::fabs(*omega / PierwszaCzestosc() - 1) > 1e-3) {
+      c.blad = "Kalder6: no first frequency near plate theory's";
+      return false;
+    }
+    p.odpowiedz = *omega;
+  } else {
+    std::vector<TWynikSchematu> prs;
+    std::vector<TWynikReakcji> swr;
+    const bool pliki =
+        PlikZadania((c.folder / "T.PRS").string(), sizeof(TWynikSchematu)).CzytajWszystkie(prs) == StanPliku::Ok &&
+        PlikZadania((c.folder / "T.SWR").string(), sizeof(TWynikReakcji)).CzytajWszystkie(swr) == StanPliku::Ok;
+    if (!pliki || prs.size() != static_cast<std::size_t>((N + 1) * (N + 1))) {
+      c.blad = "Kalder6 wrote no displacements of every node";
+      return false;
+    }
+    p.odpowiedz = prs[Wezel(N, N / 2, N / 2) - 1].Przemieszczenia[2];
+    double reakcje = 0;
+    for (const auto& r : swr) reakcje += r.Reakcje[2];
+    const double obciazenie = kObciazenie * kBok * kBok;
+    if (std::fabs(p.odpowiedz / UgiecieNaviera() - 1) > 1e-4 || std::fabs(reakcje / obciazenie - 1) > 1e-9) {
+      char t[160];
+      std::snprintf(t, sizeof t, "Kalder6: centre deflection %.6g m against Navier's %.6g m, reactions %.9g kN",
+                    p.odpowiedz, UgiecieNaviera(), reakcje);
+      c.blad = t;
+      return false;
+    }
   }
-  std::printf("\nwall, cpu (user + system) and peak resident set of the whole process (%s)\n",
-              fs::exists("/usr/bin/time") ? "/usr/bin/time -v" : "wait4 rusage");
+  c.pomiary.push_back(p);
+  return true;
+}
+
+// One run of ccx, its answer checked: the job finished with the centre
+// deflection within 10 % of the series (S4 elements, some 3 % soft), or the
+// first frequency within 5 % of plate theory.
+bool UruchomCcx(Przypadek& c, int N, bool czestosci) {
+  fs::remove(c.folder / "plyta.dat");
+  fs::remove(c.folder / "plyta.frd");
+  const Wynik w = Uruchom(c.folder, "ccx", c.argv, c.env);
+  Pomiar p{w.cpu, w.sys, w.czas, w.pamiec, 0};
+  const std::string wyjscie = TekstPliku(c.folder / "ccx.stdout.txt");
+  if (w.kod != 0 || wyjscie.find("Job finished") == std::string::npos) {
+    c.blad = "ccx ended with " + std::to_string(w.kod) + ", see " + (c.folder / "ccx.stdout.txt").string();
+    return false;
+  }
+  const auto r = wyjscie.find("number of equations");
+  if (r != std::string::npos) c.rownania = std::atoi(wyjscie.c_str() + wyjscie.find('\n', r) + 1);
+  const auto u = czestosci ? CzestoscZDat(c.folder / "plyta.dat") : UgiecieZDat(c.folder / "plyta.dat", Wezel(N, N / 2, N / 2));
+  const double wzorzec = czestosci ? PierwszaCzestosc() : UgiecieNaviera();
+  if (!u || std::fabs(*u / wzorzec - 1) > (czestosci ? 0.05 : 0.1)) {
+    c.blad = "ccx: no answer near the plate's";
+    return false;
+  }
+  p.odpowiedz = *u;
+  c.pomiary.push_back(p);
+  return true;
+}
+
+double Mediana(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  if (v.empty()) return NAN;
+  return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+double Minimum(const std::vector<double>& v) { return v.empty() ? NAN : *std::min_element(v.begin(), v.end()); }
+template <class F>
+std::vector<double> Pola(const Przypadek& c, F pole) {
+  std::vector<double> v;
+  for (const Pomiar& p : c.pomiary) v.push_back(pole(p));
+  return v;
+}
+
+// The table of one case: each program's figures, then the ratios.
+void Tabela(const std::string& tytul, const std::vector<Przypadek*>& programy, bool czestosci) {
+  const double wzorzec = czestosci ? PierwszaCzestosc() : UgiecieNaviera();
+  std::printf("\n%s; %s %.6g %s\n", tytul.c_str(), czestosci ? "plate theory omega_1" : "Navier series w mid",
+              czestosci ? wzorzec : wzorzec * 1000, czestosci ? "rad/s" : "mm");
+  std::printf("%-12s %9s %5s %15s %15s %15s %13s %12s %10s\n", "", "equations", "runs", "cpu [s] min/med",
+              "sys [s] min/med", "wall [s] min/med", "peak MB min/med", czestosci ? "w1 [rad/s]" : "w mid [mm]",
+              "/theory-1");
+  for (const Przypadek* c : programy) {
+    if (c->pomiary.empty()) continue;
+    const double odp = c->pomiary.back().odpowiedz;
+    std::printf("%-12s %9d %5zu %7.2f %7.2f %7.3f %7.3f %7.2f %7.2f %6.0f %6.0f %12.6f %10.2e\n", c->nazwa.c_str(),
+                c->rownania, c->pomiary.size(), Minimum(Pola(*c, [](const Pomiar& p) { return p.cpu; })),
+                Mediana(Pola(*c, [](const Pomiar& p) { return p.cpu; })),
+                Minimum(Pola(*c, [](const Pomiar& p) { return p.sys; })),
+                Mediana(Pola(*c, [](const Pomiar& p) { return p.sys; })),
+                Minimum(Pola(*c, [](const Pomiar& p) { return p.czas; })),
+                Mediana(Pola(*c, [](const Pomiar& p) { return p.czas; })),
+                Minimum(Pola(*c, [](const Pomiar& p) { return p.pamiec; })),
+                Mediana(Pola(*c, [](const Pomiar& p) { return p.pamiec; })), czestosci ? odp : odp * 1000,
+                odp / wzorzec - 1);
+  }
+  // ccx's CPU over Kalder6's (one thread): of the best runs, and the median
+  // of the pairs of one round.
+  const Przypadek* k = programy[0];
+  const Przypadek* c = programy.back();
+  if (c->nazwa == "ccx" && !c->pomiary.empty() && k->pomiary.size() == c->pomiary.size()) {
+    std::vector<double> pary;
+    for (std::size_t r = 0; r < k->pomiary.size(); ++r) pary.push_back(c->pomiary[r].cpu / k->pomiary[r].cpu);
+    std::printf("ccx/Kalder6 CPU: best runs %.2fx, median pair %.2fx (pairs:", Minimum(Pola(*c, [](const Pomiar& p) { return p.cpu; })) /
+                                                                             Minimum(Pola(*k, [](const Pomiar& p) { return p.cpu; })),
+                Mediana(pary));
+    for (double x : pary) std::printf(" %.2f", x);
+    std::printf(")\n");
+  }
+}
+
+// RUNS rounds of the programs of a case, each round all of them once, the
+// order turned round from one round to the next.
+bool Rundy(int runs, std::vector<Przypadek*> programy, int N, bool czestosci) {
+  for (int r = 0; r < runs; ++r) {
+    std::vector<Przypadek*> kolejnosc = programy;
+    if (r % 2 == 1) std::reverse(kolejnosc.begin(), kolejnosc.end());
+    for (Przypadek* c : kolejnosc) {
+      const bool ok = c->nazwa == "ccx" ? UruchomCcx(*c, N, czestosci) : UruchomKalder(*c, N, czestosci);
+      if (!ok) {
+        std::fprintf(stderr, "%s, plate %d, run %d: %s\n", c->nazwa.c_str(), N, r + 1, c->blad.c_str());
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+double Obciazenie() {
+  std::ifstream f("/proc/loadavg");
+  double l = 0;
+  f >> l;
+  return l;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<char*> reszta;
-  for (int i = 0; i < argc; ++i) {
-    if (std::strncmp(argv[i], "--watki-ccx=", 12) == 0) {
-      watkiCcx = std::max(1, std::atoi(argv[i] + 12));
-      continue;
+  std::vector<int> plyty{100, 200, 400};
+  int runs = 5;
+  bool czestosci = false, bezCcx = false;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strncmp(argv[i], "--plyty=", 8) == 0) plyty = bench::ListaLiczb(argv[i] + 8);
+    else if (std::strncmp(argv[i], "--runs=", 7) == 0) runs = std::max(1, std::atoi(argv[i] + 7));
+    else if (std::strncmp(argv[i], "--watki-ccx=", 12) == 0) watkiCcx = std::max(1, std::atoi(argv[i] + 12));
+    else if (std::strncmp(argv[i], "--watki-kalder=", 15) == 0) watkiKalder = std::max(1, std::atoi(argv[i] + 15));
+    else if (std::strcmp(argv[i], "--czestosci") == 0) czestosci = true;
+    else if (std::strcmp(argv[i], "--bez-ccx") == 0) bezCcx = true;
+    else {
+      std::fprintf(stderr, "unknown argument %s\n", argv[i]);
+      return 2;
     }
-    if (std::strncmp(argv[i], "--watki-kalder=", 15) == 0) {
-      watkiKalder = std::max(1, std::atoi(argv[i] + 15));
-      continue;
-    }
-    reszta.push_back(argv[i]);
   }
-  int n = static_cast<int>(reszta.size());
-  benchmark::Initialize(&n, reszta.data());
-  if (benchmark::ReportUnrecognizedArguments(n, reszta.data())) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  Tabela();
+  if (!bezCcx && ProgramCcx().empty()) {
+    std::fprintf(stderr, "no ccx (apt-get install calculix-ccx): Kalder6 alone\n");
+    bezCcx = true;
+  }
+  std::printf("Simply supported plate %g m x %g m, h = %g m, E = %g GPa, nu = %g, q = %g kPa; %d rounds, "
+              "ccx on %d thread(s); load average %.1f at the start\n",
+              kBok, kBok, kGrubosc, kE / 1e6, kNi, kObciazenie, runs, watkiCcx, Obciazenie());
+  struct Zadanie {
+    int N;
+    bool czestosci;
+  };
+  std::vector<Zadanie> zadania;
+  for (int N : plyty) zadania.push_back({N, false});
+  if (czestosci) zadania.push_back({100, true});
+  for (const Zadanie& z : zadania) {
+    Przypadek k, kw, c;
+    std::vector<Przypadek*> programy{&k};
+    if (!PrzygotujKalder(k, z.N, 1, z.czestosci)) return 1;
+    if (watkiKalder > 1) {
+      if (!PrzygotujKalder(kw, z.N, watkiKalder, z.czestosci)) return 1;
+      programy.push_back(&kw);
+    }
+    if (!bezCcx) {
+      if (!PrzygotujCcx(c, z.N, z.czestosci)) return 1;
+      programy.push_back(&c);
+    }
+    if (!Rundy(runs, programy, z.N, z.czestosci)) return 1;
+    Tabela(std::to_string(z.N) + " x " + std::to_string(z.N) + " elements" +
+               (z.czestosci ? ", " + std::to_string(kCzestosci) + " natural frequencies" : ""),
+           programy, z.czestosci);
+  }
+  std::printf("\ncpu: user + system time of the whole process (%s); sys: its system time; load average %.1f at "
+              "the end\n",
+              fs::exists("/usr/bin/time") ? "/usr/bin/time -v" : "wait4 rusage", Obciazenie());
   return 0;
 }

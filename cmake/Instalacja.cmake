@@ -86,8 +86,11 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # What no library link names: the windowing plugins of Qt, the font of the
-# printed pages and the Polish texts of Qt's own dialogs.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-dejavu-core, qt6-translations-l10n")
+# printed pages, the Polish texts of Qt's own dialogs, and the BLAS that
+# takes the factorisation's calls from several threads at once (the link
+# names only libblas.so.3, which any BLAS of the system provides; this one's
+# alternative stands before the serial one).
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-dejavu-core, qt6-translations-l10n, libopenblas0-pthread")
 set(CPACK_DEBIAN_COMPRESSION_TYPE gzip)
 # libStrakon.so lies in the loader's folder: the package activates libc's
 # ldconfig trigger (pulpit/deb/triggers) rather than calling ldconfig from

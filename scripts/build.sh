@@ -15,10 +15,12 @@ cd "$(dirname "$0")/.."
 # file; x11-utils: xprop and xwininfo, the window class and state the
 # real-window tests read; lintian: the check of the Debian package (some
 # seconds). python3 runs the link checks of the static libraries
-# (scripts/cykle_bibliotek.py).
+# (scripts/cykle_bibliotek.py). libopenblas0-pthread: the BLAS of the
+# factorisation, which takes calls from several threads at once (its
+# alternative stands before the serial one).
 pkgs=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
       qt6-base-dev libgl-dev libxcb1-dev fonts-dejavu-core liblapack-dev xvfb xauth openbox xdotool
-      poppler-utils netpbm zip unzip libsuitesparse-dev libmetis-dev libopenblas0-serial liblz4-dev
+      poppler-utils netpbm zip unzip libsuitesparse-dev libmetis-dev libopenblas0-pthread liblz4-dev
       qt6-translations-l10n dpkg-dev file desktop-file-utils libxml2-utils shared-mime-info python3
       xdg-utils libglib2.0-bin x11-utils lintian)
 need=()

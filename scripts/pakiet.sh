@@ -56,7 +56,7 @@ readelf -d "$biblioteka"/usr/lib/libStrakon.so 2>/dev/null | grep -q 'NEEDED.*\[
 rm -rf "$biblioteka" "$sterowanie"
 
 zaleznosci=$(dpkg-deb --field "$deb" Depends)
-for z in libqt6widgets6 libqt6gui6 libqt6printsupport6 qt6-qpa-plugins qt6-translations-l10n fonts-dejavu-core; do
+for z in libqt6widgets6 libqt6gui6 libqt6printsupport6 qt6-qpa-plugins qt6-translations-l10n fonts-dejavu-core libopenblas0-pthread; do
   grep -q "$z" <<<"$zaleznosci" || blad "brak zależności $z ($zaleznosci)"
 done
 ! grep -qE 'gtest|gmock|benchmark|xvfb|xdotool|openbox|poppler|-dev\b' <<<"$zaleznosci" || blad "zależności narzędzi testów: $zaleznosci"

@@ -1,7 +1,11 @@
 #include "solver/agregacja.h"
 
 #include <algorithm>
+#include <atomic>
+#include <climits>
+#include <type_traits>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -13,6 +17,7 @@
 #include "solver/plik_roboczy.h"
 #include "solver/pliki_tymczasowe.h"
 #include "solver/rekordy_robocze.h"
+#include "solver/watki.h"
 
 namespace qd6::kalder {
 
@@ -53,8 +58,8 @@ struct Blok {
 
 // The equations that each element joins, for the sparse pattern.
 struct WzorElementow {
-  std::vector<std::int32_t> rownania;
-  std::vector<std::int64_t> poczatki{0};
+  WektorAreny<std::int32_t> rownania;
+  WektorAreny<std::int64_t> poczatki{0};
   bool PominElement(const ElementyPrzebiegu&, int, int) const { return false; }
   template <class K>
   void Element(const std::int32_t* r, int n, K&&) {
@@ -69,7 +74,7 @@ struct WzorElementow {
 // columns, zeros left out.
 struct SumaRzadka {
   MacierzRzadka& a;
-  std::vector<long double>& prawe;
+  WektorAreny<long double>& prawe;
   int NEQ, BAND;
   bool PominElement(const ElementyPrzebiegu&, int, int) const { return false; }
   // Every coefficient of the element at its place, except zeros and the
@@ -78,9 +83,14 @@ struct SumaRzadka {
   // plate's are).
   template <class K>
   void Element(const std::int32_t* rownania, int n, K&& wspolczynnik) {
+    ElementKolumn(rownania, n, 1, static_cast<std::int64_t>(NEQ) + 1, wspolczynnik);
+  }
+  // The same for the entries of columns c0 <= ri < c1 only.
+  template <class K>
+  void ElementKolumn(const std::int32_t* rownania, int n, std::int64_t c0, std::int64_t c1, K&& wspolczynnik) {
     for (int r = 0; r < n; ++r) {
       const int ri = rownania[r];
-      if (ri <= 0 || ri > NEQ) continue;
+      if (ri <= 0 || ri > NEQ || ri < c0 || ri >= c1) continue;
       for (int c = 0; c < n; ++c) {
         const int j = rownania[c];
         if (j < ri || j > NEQ || j - ri + 1 > BAND) continue;
@@ -182,6 +192,102 @@ bool OtworzZrodla(Solver& s, Zrodla& z) {
   return true;
 }
 
+// The plane elements of a walk one by one, in their order (the masses of a
+// dynamics run in block 1). False when a record cannot be read.
+template <class Cel, class P>
+bool PlaskieKolejno(Solver& s, Zrodla& z, Cel& cel, int Q, int& licznik, P&& Postep) {
+  UkladRownan& u = s.rownania;
+  const auto& przypadek = s.schemat;
+  auto ply = std::make_unique<TMacierzPlaska>();
+  for (int i = 1; i <= z.plaskie; ++i) {
+    ++licznik;
+    if (cel.PominElement(s.elementy, licznik, Q)) continue;
+    if constexpr (std::is_same_v<Cel, WzorElementow>) {
+      // The pattern takes the equations alone (the sparse path has no
+      // masses to gather).
+      static_assert(offsetof(TMacierzPlaska, LiczbaWezlow) == offsetof(TMacierzPlaska, Rownania) + 120);
+      if (!z.macPly.CzytajCzesc(i - 1, offsetof(TMacierzPlaska, Rownania), 121,
+                                reinterpret_cast<char*>(ply.get()) + offsetof(TMacierzPlaska, Rownania)))
+        return false;
+      Postep();
+      if (!StanSchematu::Flaga(przypadek.PlaskieWylaczone, i) && !z.pominiete[z.prety + i - 1])
+        cel.Element(ply->Rownania, 6 * std::min<int>(ply->LiczbaWezlow, 5), [](int, int) { return 0.0L; });
+      continue;
+    }
+    if (!z.macPly.Czytaj(i - 1, ply.get())) return false;
+    Postep();
+    const int m = std::min<int>(ply->LiczbaWezlow, 5);
+    if (!StanSchematu::Flaga(przypadek.PlaskieWylaczone, i) && !z.pominiete[z.prety + i - 1]) {
+      const long double w = przypadek.WspolczynnikMaterialu(ply->Material);
+      cel.Element(ply->Rownania, 6 * m, [&](int r, int c) { return ply->K[r][c].Wartosc() * w; });
+    }
+    if (z.dynamika && Q == 1) {
+      for (int k = 0; k < m; ++k)
+        for (int d = 0; d < 3; ++d) {
+          const int e = ply->Rownania[6 * k + d];
+          if (e > 0 && e <= u.NEQ) u.masy[e - 1] += ply->Masy[3 * k + d].Wartosc();
+        }
+    }
+  }
+  return true;
+}
+
+// The plane elements' sums into the sparse matrix on the run's threads. A
+// batch of elements at a time: the equations its elements join are cut into
+// ranges of columns, each range summed by one thread over the batch's
+// elements in their order, so that every entry receives its terms in the
+// order of the walk on one thread, to the last bit. The progress bar moves
+// after each batch. False when a record cannot be read.
+constexpr int kPlaskichWPaczceSumy = 8192;
+
+template <class P>
+bool PlaskieRownolegle(Solver& s, Zrodla& z, SumaRzadka& cel, int& licznik, P&& Postep) {
+  const auto& przypadek = s.schemat;
+  const int watki = s.Watki();
+  if (watki <= 1) return PlaskieKolejno(s, z, cel, 1, licznik, Postep);
+  const auto& zakresy = s.elementy.ZakresRownan;
+  for (int od = 1; od <= z.plaskie; od += kPlaskichWPaczceSumy) {
+    const int do_ = std::min(z.plaskie, od + kPlaskichWPaczceSumy - 1);
+    // The equations of the batch, from the ranges the element stage noted.
+    std::int64_t emin = INT64_MAX, emax = 0;
+    for (int i = od; i <= do_; ++i) {
+      const std::size_t k = static_cast<std::size_t>(z.prety + i - 1);
+      if (k >= zakresy.size()) {
+        emin = 1, emax = cel.NEQ;
+        break;
+      }
+      if (zakresy[k][1] <= 0) continue;
+      emin = std::min<std::int64_t>(emin, zakresy[k][0]);
+      emax = std::max<std::int64_t>(emax, zakresy[k][1]);
+    }
+    std::atomic<bool> blad{false};
+    if (emax >= emin) {
+      const int czesci = std::max<int>(1, std::min<std::int64_t>(4 * watki, emax - emin + 1));
+      Rownolegle(watki, czesci, [&](std::int64_t p) {
+        // Columns [c0, c1) of this part.
+        const std::int64_t c0 = emin + (emax - emin + 1) * p / czesci, c1 = emin + (emax - emin + 1) * (p + 1) / czesci;
+        TMacierzPlaska ply;
+        for (int i = od; i <= do_ && !blad; ++i) {
+          const std::size_t k = static_cast<std::size_t>(z.prety + i - 1);
+          if (k < zakresy.size() && (zakresy[k][1] < c0 || zakresy[k][0] >= c1)) continue;
+          if (StanSchematu::Flaga(przypadek.PlaskieWylaczone, i) || z.pominiete[k]) continue;
+          if (!z.macPly.Czytaj(i - 1, &ply)) {
+            blad = true;
+            return;
+          }
+          const int m = std::min<int>(ply.LiczbaWezlow, 5);
+          const long double w = przypadek.WspolczynnikMaterialu(ply.Material);
+          cel.ElementKolumn(ply.Rownania, 6 * m, c0, c1, [&](int r, int c) { return ply.K[r][c].Wartosc() * w; });
+        }
+      });
+    }
+    if (blad) return false;
+    licznik += do_ - od + 1;
+    Postep();
+  }
+  return true;
+}
+
 // One walk over the elements of the pass in counter order (bars, plane
 // elements, supports, subsoil elements), handing each element's matrix to
 // the target; block Q of the band plan (1 for the sparse forms). The masses
@@ -226,27 +332,14 @@ bool PrzejdzElementy(Solver& s, Zrodla& z, Cel& cel, int Q, bool postep) {
     }
   }
 
-  // Plane elements.
+  // Plane elements: the sparse sums on the run's threads.
   if (z.plaskie > 0) {
-    auto ply = std::make_unique<TMacierzPlaska>();
-    for (int i = 1; i <= z.plaskie; ++i) {
-      ++licznik;
-      if (cel.PominElement(s.elementy, licznik, Q)) continue;
-      if (!z.macPly.Czytaj(i - 1, ply.get())) return BladOdczytu("MacPly.$$$");
-      Postep();
-      const int m = std::min<int>(ply->LiczbaWezlow, 5);
-      if (!StanSchematu::Flaga(przypadek.PlaskieWylaczone, i) && !z.pominiete[z.prety + i - 1]) {
-        const long double w = przypadek.WspolczynnikMaterialu(ply->Material);
-        cel.Element(ply->Rownania, 6 * m, [&](int r, int c) { return ply->K[r][c].Wartosc() * w; });
-      }
-      if (z.dynamika && Q == 1) {
-        for (int k = 0; k < m; ++k)
-          for (int d = 0; d < 3; ++d) {
-            const int e = ply->Rownania[6 * k + d];
-            if (e > 0 && e <= u.NEQ) u.masy[e - 1] += ply->Masy[3 * k + d].Wartosc();
-          }
-      }
-    }
+    bool czytane = true;
+    if constexpr (std::is_same_v<Cel, SumaRzadka>)
+      czytane = PlaskieRownolegle(s, z, cel, licznik, Postep);
+    else
+      czytane = PlaskieKolejno(s, z, cel, Q, licznik, Postep);
+    if (!czytane) return BladOdczytu("MacPly.$$$");
   }
 
   // Supports: every record in every block.
@@ -379,7 +472,7 @@ bool PlanujAgregacje(Solver& s, PlanAgregacji& p) {
   UkladRownan& u = s.rownania;
   u.NEQ = h.LiczbaRownan;
   u.rzadka.Zwolnij();
-  std::vector<long double>().swap(u.prawe);
+  decltype(u.prawe)().swap(u.prawe);
   p.dynamika = h.Dynamika != 0;
   const int prety = std::max(0, h.LiczbaPretowSolvera);
   const int plaskie = std::max(0, h.LiczbaPlaskichSolvera);
@@ -425,7 +518,7 @@ WynikRzadki AgregujSciezkaRzadka(Solver& s, Zrodla& z, const PlanAgregacji& p) {
     return WynikRzadki::Zrobione;
   }
   u.rzadka.Zwolnij();
-  std::vector<long double>().swap(u.prawe);
+  decltype(u.prawe)().swap(u.prawe);
   if (wynik == WynikRzadki::Przerwane) return wynik;
   if (!p.planOk) {
     Zakoncz(s, "BŁĄD", "Za mało pamięci lub", "Za duże pasmo");

@@ -37,8 +37,8 @@ class Wektory {
   int Dlugosc() const { return n_; }
   double* operator[](int j) { return v_.data() + static_cast<std::size_t>(j) * n_; }
   const double* operator[](int j) const { return v_.data() + static_cast<std::size_t>(j) * n_; }
-  std::vector<double>& Dane() { return v_; }
-  const std::vector<double>& Dane() const { return v_; }
+  WektorAreny<double>& Dane() { return v_; }
+  const WektorAreny<double>& Dane() const { return v_; }
   // q vectors of n entries, in the block already held when it has that
   // size (its entries then left as they are).
   void Wymiaruj(int q, int n) {
@@ -52,7 +52,7 @@ class Wektory {
 
  private:
   int q_ = 0, n_ = 0;
-  std::vector<double> v_;
+  WektorAreny<double> v_;
 };
 
 // The diagonal as the decomposition sees it: a degree of freedom without
@@ -313,14 +313,16 @@ class RozwiazanieCzestosci {
 
   bool Rzadko() const { return rzadki_ != nullptr; }
 
-  // X := K⁻¹·Y for every vector; false on a zero pivot of the band.
-  bool Rozwiaz(const Wektory& Y, Wektory& X) {
+  // X := K⁻¹·Y for every vector; false on a zero pivot of the band. On the
+  // sparse path the solutions are refined with residuals in extended
+  // precision when `poprawa`; otherwise they are the double factor's own.
+  bool Rozwiaz(const Wektory& Y, Wektory& X, bool poprawa) {
     if (rzadki_) {
       X.Wymiaruj(Y.Ile(), Y.Dlugosc());
       // The subspace steps themselves iterate: a solution refined to 1e-12
       // of itself moves the subspace far less than the accuracy the steps
       // are asked for, so the refinement stops there.
-      if (RozwiazRzadko(*rzadki_, Y.Dane(), Y.Ile(), X.Dane(), kDoscCzestosci)) {
+      if (RozwiazRzadko(*rzadki_, Y.Dane(), Y.Ile(), X.Dane(), kDoscCzestosci, poprawa ? kKrokiPoprawy : 0)) {
         if (z_.postepPodstawienia) z_.postepPodstawienia(1.0);
         return true;
       }
@@ -390,10 +392,18 @@ WynikCzestosci Iteruj(RozwiazanieCzestosci& uklad, int n, const std::vector<long
   std::vector<long double> poprzednie(static_cast<std::size_t>(q), 0.0L), zmiany(static_cast<std::size_t>(q), 0.0L);
   std::vector<double> masy(m.begin(), m.end());
   Wektory X, nowe;
+  // The steps converge from solutions of the double factor (each a little
+  // off the exact K⁻¹·Y, which moves the subspace far less than the
+  // accuracy asked for and is corrected by the next step); the step whose
+  // subspace gives the results takes solutions refined in extended
+  // precision: the step after the ones that converged, or the last one the
+  // limit allows. On the band path every solution is the exact one.
+  bool poprawa = !uklad.Rzadko();
   for (;;) {
     if (z.krok) z.krok(w.iteracje + 1);
+    if (w.iteracje - krokiPrzed + 1 >= std::max(1, z.limitIteracji)) poprawa = true;
     // X̄ = K⁻¹·Y.
-    if (!uklad.Rozwiaz(Y, X)) {
+    if (!uklad.Rozwiaz(Y, X, poprawa)) {
       w.kod = kBrakPierwiastkow;
       return w;
     }
@@ -444,7 +454,10 @@ WynikCzestosci Iteruj(RozwiazanieCzestosci& uklad, int n, const std::vector<long
         dalej = true;
         break;
       }
-    if (dalej && w.iteracje - krokiPrzed < z.limitIteracji) {
+    // Converged on unrefined solutions: one more step, refined.
+    const bool ostatniNiedokladny = !dalej && !poprawa && uklad.Rzadko();
+    if (ostatniNiedokladny) poprawa = true;
+    if ((dalej || ostatniNiedokladny) && w.iteracje - krokiPrzed < z.limitIteracji) {
       poprzednie = lambda;
       Kombinacja(Y, Phi, q, nowe);
       std::swap(Y, nowe);

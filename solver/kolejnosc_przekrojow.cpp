@@ -20,8 +20,8 @@ struct PelnyWzor {
 
 PelnyWzor Pelny(const MacierzRzadka& A) {
   const int n = A.Rozmiar();
-  const std::vector<std::int64_t>& K = A.Kolumny();
-  const std::vector<std::int32_t>& W = A.Wiersze();
+  const auto& K = A.Kolumny();
+  const auto& W = A.Wiersze();
   PelnyWzor p;
   p.poczatki.assign(static_cast<std::size_t>(n) + 1, 0);
   for (int j = 0; j < n; ++j)

@@ -1,6 +1,6 @@
 #include "solver/macierz_pasmowa.h"
 
-#include <sys/mman.h>
+#include "solver/arena_pamieci.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -8,33 +8,11 @@
 
 namespace qd6::kalder {
 
-void* PrzydzielBlok(std::size_t bajty, bool& zmapowany) {
-  zmapowany = false;
-  if (bajty >= (4u << 20)) {
-    void* p = ::mmap(nullptr, bajty, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (p != MAP_FAILED) {
-      ::madvise(p, bajty, MADV_HUGEPAGE);
-      zmapowany = true;
-      return p;
-    }
-  }
-  return std::calloc(std::max<std::size_t>(bajty, 1), 1);
-}
-
-void ZwolnijBlok(void* blok, std::size_t bajty, bool zmapowany) {
-  if (!blok) return;
-  if (zmapowany)
-    ::munmap(blok, bajty);
-  else
-    std::free(blok);
-}
-
 MacierzPasmowa& MacierzPasmowa::operator=(MacierzPasmowa&& m) noexcept {
   if (this != &m) {
     Zwolnij();
     std::swap(dane_, m.dane_);
     std::swap(bajty_, m.bajty_);
-    std::swap(zmapowane_, m.zmapowane_);
     std::swap(wiersze_, m.wiersze_);
     std::swap(szerokosc_, m.szerokosc_);
   }
@@ -50,7 +28,7 @@ bool MacierzPasmowa::Wymiaruj(int wiersze, int szerokosc) {
   } else {
     Zwolnij();
     if (bajty > 0) {
-      dane_ = static_cast<long double*>(PrzydzielBlok(bajty, zmapowane_));
+      dane_ = static_cast<long double*>(ArenaPrzebiegu().Przydziel(bajty, true));
       if (!dane_) return false;
     }
     bajty_ = bajty;
@@ -61,10 +39,9 @@ bool MacierzPasmowa::Wymiaruj(int wiersze, int szerokosc) {
 }
 
 void MacierzPasmowa::Zwolnij() {
-  if (dane_) ZwolnijBlok(dane_, bajty_, zmapowane_);
+  ArenaPrzebiegu().Zwolnij(dane_);
   dane_ = nullptr;
   bajty_ = 0;
-  zmapowane_ = false;
   wiersze_ = szerokosc_ = 0;
 }
 

@@ -16,17 +16,10 @@ inline constexpr int kWartosciWRekordzie = 100;
 inline constexpr std::size_t kRozmiarRekorduMacierzy = 1000;
 inline constexpr long double kPrzekatnaBezSztywnosci = 1e20L;
 
-// A zero-filled block of memory for a large matrix: from 4 MB on it is
-// mapped with huge pages where the system offers them (touching it the first
-// time and walking it then cost few page faults and TLB misses), below that
-// it comes from the heap. `zmapowany` tells ZwolnijBlok which it was.
-void* PrzydzielBlok(std::size_t bajty, bool& zmapowany);
-void ZwolnijBlok(void* blok, std::size_t bajty, bool zmapowany);
-
 // ceil((BAND + NRHS) / 100).
 inline int RekordowNaWiersz(int szerokosc) { return (szerokosc + kWartosciWRekordzie - 1) / kWartosciWRekordzie; }
 
-// The rows live in one zero-filled block (PrzydzielBlok).
+// The rows live in one zero-filled block of the run's arena (arena_pamieci.h).
 class MacierzPasmowa {
  public:
   MacierzPasmowa() = default;
@@ -52,7 +45,6 @@ class MacierzPasmowa {
  private:
   long double* dane_ = nullptr;
   std::size_t bajty_ = 0;
-  bool zmapowane_ = false;
   int wiersze_ = 0, szerokosc_ = 0;
 };
 

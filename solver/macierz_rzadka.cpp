@@ -1,12 +1,14 @@
 #include "solver/macierz_rzadka.h"
 
+#include "solver/watki.h"
+
 #include <algorithm>
 #include <climits>
 
 namespace qd6::kalder {
 
-bool MacierzRzadka::ZbudujWzor(int neq, const std::vector<std::int32_t>& rownania,
-                               const std::vector<std::int64_t>& poczatki) {
+bool MacierzRzadka::ZbudujWzor(int neq, std::span<const std::int32_t> rownania,
+                               std::span<const std::int64_t> poczatki) {
   Zwolnij();
   if (neq <= 0 || poczatki.empty()) return neq <= 0;
   const std::int64_t grupy = static_cast<std::int64_t>(poczatki.size()) - 1;
@@ -14,14 +16,14 @@ bool MacierzRzadka::ZbudujWzor(int neq, const std::vector<std::int32_t>& rownani
   auto Wazne = [neq](std::int32_t e) { return e >= 1 && e <= neq; };
 
   // The lists that hold each equation.
-  std::vector<std::int64_t> odGrup(static_cast<std::size_t>(neq) + 1, 0);
+  WektorAreny<std::int64_t> odGrup(static_cast<std::size_t>(neq) + 1, 0);
   for (std::int64_t g = 0; g < grupy; ++g)
     for (std::int64_t k = poczatki[g]; k < poczatki[g + 1]; ++k)
       if (Wazne(rownania[k])) ++odGrup[rownania[k]];
   for (int e = 1; e <= neq; ++e) odGrup[e] += odGrup[e - 1];
-  std::vector<std::int32_t> grupyRownan(static_cast<std::size_t>(odGrup[neq]));
+  WektorAreny<std::int32_t> grupyRownan(static_cast<std::size_t>(odGrup[neq]));
   {
-    std::vector<std::int64_t> wolne(odGrup.begin(), odGrup.end() - 1);
+    WektorAreny<std::int64_t> wolne(odGrup.begin(), odGrup.end() - 1);
     for (std::int64_t g = 0; g < grupy; ++g)
       for (std::int64_t k = poczatki[g]; k < poczatki[g + 1]; ++k)
         if (Wazne(rownania[k])) grupyRownan[wolne[rownania[k] - 1]++] = static_cast<std::int32_t>(g);
@@ -29,7 +31,7 @@ bool MacierzRzadka::ZbudujWzor(int neq, const std::vector<std::int32_t>& rownani
 
   // Column j: its diagonal, then every later equation of its lists, once.
   kolumny_.assign(static_cast<std::size_t>(neq) + 1, 0);
-  std::vector<std::int32_t> znacznik(static_cast<std::size_t>(neq), -1);
+  WektorAreny<std::int32_t> znacznik(static_cast<std::size_t>(neq), -1);
   wiersze_.reserve(static_cast<std::size_t>(odGrup[neq]) * 4 + neq);
   for (int j = 0; j < neq; ++j) {
     kolumny_[j] = static_cast<std::int64_t>(wiersze_.size());
@@ -92,9 +94,12 @@ bool MacierzRzadka::ZWierszyPasma(const MacierzPasmowa& K, int neq, int pasmo) {
 
 void MacierzRzadka::Zwolnij() {
   n_ = 0;
-  std::vector<std::int64_t>().swap(kolumny_);
-  std::vector<std::int32_t>().swap(wiersze_);
-  std::vector<long double>().swap(wartosci_);
+  decltype(kolumny_)().swap(kolumny_);
+  decltype(wiersze_)().swap(wiersze_);
+  decltype(wartosci_)().swap(wartosci_);
+  decltype(lewePoczatki_)().swap(lewePoczatki_);
+  decltype(lewePozycje_)().swap(lewePozycje_);
+  decltype(leweKolumny_)().swap(leweKolumny_);
 }
 
 std::int64_t MacierzRzadka::Pozycja(int i, int j) const {
@@ -104,7 +109,40 @@ std::int64_t MacierzRzadka::Pozycja(int i, int j) const {
   return p != do_ && *p == i - 1 ? static_cast<std::int64_t>(p - wiersze_.begin()) : -1;
 }
 
-void MacierzRzadka::DodajIloczyn(const long double* x, long double* y) const {
+void MacierzRzadka::DodajIloczyn(const long double* x, long double* y, int watki) const {
+  constexpr int kWierszeCzesci = 4096;
+  if (watki > 1 && n_ > kWierszeCzesci) {
+    if (lewePoczatki_.size() != static_cast<std::size_t>(n_) + 1) {
+      // The index by rows of the entries left of the diagonal, columns in
+      // order within a row.
+      lewePoczatki_.assign(static_cast<std::size_t>(n_) + 1, 0);
+      for (int j = 0; j < n_; ++j)
+        for (std::int64_t k = kolumny_[j] + 1; k < kolumny_[j + 1]; ++k) ++lewePoczatki_[wiersze_[k] + 1];
+      for (int i = 0; i < n_; ++i) lewePoczatki_[i + 1] += lewePoczatki_[i];
+      lewePozycje_.resize(static_cast<std::size_t>(lewePoczatki_[n_]));
+      leweKolumny_.resize(lewePozycje_.size());
+      WektorAreny<std::int64_t> wolne(lewePoczatki_.begin(), lewePoczatki_.end() - 1);
+      for (int j = 0; j < n_; ++j)
+        for (std::int64_t k = kolumny_[j] + 1; k < kolumny_[j + 1]; ++k) {
+          const std::int64_t p = wolne[wiersze_[k]]++;
+          lewePozycje_[p] = static_cast<std::int32_t>(k);
+          leweKolumny_[p] = j;
+        }
+    }
+    Rownolegle(watki, (n_ + kWierszeCzesci - 1) / kWierszeCzesci, [&](std::int64_t c) {
+      const int od = static_cast<int>(c) * kWierszeCzesci, do_ = std::min(n_, od + kWierszeCzesci);
+      for (int i = od; i < do_; ++i) {
+        long double yi = y[i];
+        for (std::int64_t p = lewePoczatki_[i]; p < lewePoczatki_[i + 1]; ++p)
+          yi += wartosci_[lewePozycje_[p]] * x[leweKolumny_[p]];
+        const std::int64_t k0 = kolumny_[i], k1 = kolumny_[i + 1];
+        yi += wartosci_[k0] * x[i];
+        for (std::int64_t k = k0 + 1; k < k1; ++k) yi += wartosci_[k] * x[wiersze_[k]];
+        y[i] = yi;
+      }
+    });
+    return;
+  }
   for (int j = 0; j < n_; ++j) {
     const std::int64_t od = kolumny_[j], do_ = kolumny_[j + 1];
     const long double xj = x[j];
@@ -134,7 +172,7 @@ WierszeSymetryczne::WierszeSymetryczne(const MacierzRzadka& A) : n_(A.Rozmiar())
   kolumny_.resize(static_cast<std::size_t>(poczatki_[n_]));
   wartosci_.resize(static_cast<std::size_t>(poczatki_[n_]));
   // Columns in order: every row receives its entries by increasing column.
-  std::vector<std::int64_t> wolne(poczatki_.begin(), poczatki_.end() - 1);
+  WektorAreny<std::int64_t> wolne(poczatki_.begin(), poczatki_.end() - 1);
   for (int j = 0; j < n_; ++j)
     for (std::int64_t k = K[j]; k < K[j + 1]; ++k) {
       const std::int32_t i = W[k];

@@ -12,8 +12,10 @@
 // by element in the order the band assembly sums them, so each entry equals
 // the band's entry to the last bit.
 #include <cstdint>
+#include <span>
 #include <vector>
 
+#include "solver/arena_pamieci.h"
 #include "solver/macierz_pasmowa.h"
 
 namespace qd6::kalder {
@@ -24,7 +26,7 @@ class MacierzRzadka {
   // one more entry than there are lists. Equations outside 1..neq are left
   // out. False when the pattern would not fit the index range of the
   // factorisation (the band path then takes the system).
-  bool ZbudujWzor(int neq, const std::vector<std::int32_t>& rownania, const std::vector<std::int64_t>& poczatki);
+  bool ZbudujWzor(int neq, std::span<const std::int32_t> rownania, std::span<const std::int64_t> poczatki);
   // The rows 1..neq of a band matrix whose first `pasmo` entries are the
   // diagonal and the upper band: one column of its non-zero entries per
   // row. False when the pattern would not fit the index range.
@@ -45,12 +47,18 @@ class MacierzRzadka {
 
   // Column j (0-based): entries kolumny()[j] .. kolumny()[j + 1] - 1; rows
   // 0-based.
-  const std::vector<std::int64_t>& Kolumny() const { return kolumny_; }
-  const std::vector<std::int32_t>& Wiersze() const { return wiersze_; }
-  const std::vector<long double>& Wartosci() const { return wartosci_; }
+  const WektorAreny<std::int64_t>& Kolumny() const { return kolumny_; }
+  const WektorAreny<std::int32_t>& Wiersze() const { return wiersze_; }
+  const WektorAreny<long double>& Wartosci() const { return wartosci_; }
 
   // y := y + A x over the whole symmetric matrix, in extended precision.
-  void DodajIloczyn(const long double* x, long double* y) const;
+  // Entry i sums y[i], then the terms of the entries left of the diagonal in
+  // row i column by column, its diagonal, and the entries below it row by
+  // row. With more threads than one the rows are summed in parts on the
+  // run's threads (from an index of the entries left of the diagonal by
+  // rows, made at the first such product and kept), each sum in that same
+  // order: the same bits.
+  void DodajIloczyn(const long double* x, long double* y, int watki = 1) const;
 
   // Bytes held.
   std::uint64_t Bajty() const;
@@ -61,12 +69,22 @@ class MacierzRzadka {
   bool operator==(const MacierzRzadka& o) const {
     return n_ == o.n_ && kolumny_ == o.kolumny_ && wiersze_ == o.wiersze_ && wartosci_ == o.wartosci_;
   }
+  MacierzRzadka() = default;
+  MacierzRzadka(const MacierzRzadka&) = default;
+  MacierzRzadka(MacierzRzadka&&) = default;
+  MacierzRzadka& operator=(const MacierzRzadka&) = default;
+  MacierzRzadka& operator=(MacierzRzadka&&) = default;
 
  private:
   int n_ = 0;
-  std::vector<std::int64_t> kolumny_;
-  std::vector<std::int32_t> wiersze_;
-  std::vector<long double> wartosci_;
+  WektorAreny<std::int64_t> kolumny_;
+  WektorAreny<std::int32_t> wiersze_;
+  WektorAreny<long double> wartosci_;
+  // The entries left of the diagonal by rows: for row i, from
+  // lewePoczatki_[i], the positions in wartosci_ and their columns.
+  mutable WektorAreny<std::int64_t> lewePoczatki_;
+  mutable WektorAreny<std::int32_t> lewePozycje_;
+  mutable WektorAreny<std::int32_t> leweKolumny_;
 };
 
 // The whole symmetric matrix of a MacierzRzadka by rows, both triangles,
@@ -82,9 +100,9 @@ class WierszeSymetryczne {
 
  private:
   int n_ = 0;
-  std::vector<std::int64_t> poczatki_;
-  std::vector<std::int32_t> kolumny_;
-  std::vector<long double> wartosci_;
+  WektorAreny<std::int64_t> poczatki_;
+  WektorAreny<std::int32_t> kolumny_;
+  WektorAreny<long double> wartosci_;
 };
 
 }  // namespace qd6::kalder

@@ -94,9 +94,10 @@ void PlikRoboczy::ZamknijIUsun() {
 bool PlikRoboczy::Czytaj(std::int64_t nr, void* bufor, std::size_t ile) const {
   if (pamiec_) return pamiec_->Czytaj(nr, bufor, ile);
   if (fd_ < 0 || nr < 0) return false;
-  auto* p = static_cast<char*>(bufor);
-  std::size_t n = ile * rozmiar_;
-  off_t od = static_cast<off_t>(nr) * static_cast<off_t>(rozmiar_);
+  return CzytajBajty(static_cast<char*>(bufor), ile * rozmiar_, static_cast<off_t>(nr) * static_cast<off_t>(rozmiar_));
+}
+
+bool PlikRoboczy::CzytajBajty(char* p, std::size_t n, off_t od) const {
   while (n > 0) {
     ssize_t r = ::pread(fd_, p, n, od);
     if (r < 0 && errno == EINTR) continue;
@@ -129,6 +130,24 @@ bool PlikRoboczy::Dopisz(const void* bufor, std::size_t ile) {
   if (!Zapisz(koniec_, bufor, ile)) return false;
   koniec_ += static_cast<std::int64_t>(ile);
   return true;
+}
+
+bool PlikRoboczy::DopiszRekordy(const void* const* rekordy, std::size_t ile, int watki) {
+  if (pamiec_) {
+    if (!pamiec_->DopiszRekordy(rekordy, ile, watki)) return false;
+    koniec_ = pamiec_->LiczbaRekordow();
+    return true;
+  }
+  for (std::size_t k = 0; k < ile; ++k)
+    if (!Dopisz(rekordy[k])) return false;
+  return true;
+}
+
+bool PlikRoboczy::CzytajCzesc(std::int64_t nr, std::size_t od, std::size_t ile, void* bufor) const {
+  if (pamiec_) return pamiec_->CzytajCzesc(nr, od, ile, bufor);
+  if (fd_ < 0 || nr < 0 || od + ile > rozmiar_) return false;
+  return CzytajBajty(static_cast<char*>(bufor), ile,
+                     static_cast<off_t>(nr) * static_cast<off_t>(rozmiar_) + static_cast<off_t>(od));
 }
 
 std::int64_t PlikRoboczy::LiczbaRekordow() const {

@@ -5,6 +5,8 @@
 // read and written many thousand times per pass, so they stay open here.
 // Opened by a path that carries the run's store (Solver::PlikTymczasowy),
 // an element-record file may live in memory instead (pliki_w_pamieci.h).
+#include <sys/types.h>
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -50,6 +52,11 @@ class PlikRoboczy {
   [[nodiscard]] bool Zapisz(std::int64_t nr, const void* bufor, std::size_t ile = 1) const;
   // Appends at the end of what this object wrote or found.
   [[nodiscard]] bool Dopisz(const void* bufor, std::size_t ile = 1);
+  // Appends `ile` records, each where its pointer points; a file kept in
+  // memory prepares them on up to `watki` threads.
+  [[nodiscard]] bool DopiszRekordy(const void* const* rekordy, std::size_t ile, int watki);
+  // `ile` bytes from byte `od` of record nr.
+  [[nodiscard]] bool CzytajCzesc(std::int64_t nr, std::size_t od, std::size_t ile, void* bufor) const;
   std::int64_t LiczbaRekordow() const;
   // Every record of the file into `v`, sized to their count.
   template <class T>
@@ -61,6 +68,8 @@ class PlikRoboczy {
   std::size_t RozmiarRekordu() const { return rozmiar_; }
 
  private:
+  // n bytes at offset `od` of the file on disk.
+  [[nodiscard]] bool CzytajBajty(char* p, std::size_t n, off_t od) const;
   int fd_ = -1;
   std::shared_ptr<PlikWPamieci> pamiec_;
   std::size_t rozmiar_ = 1;

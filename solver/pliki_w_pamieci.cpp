@@ -5,16 +5,19 @@
 #include <algorithm>
 #include <cstring>
 
-#include "solver/macierz_pasmowa.h"
+#include "solver/arena_pamieci.h"
 #include "solver/plik_roboczy.h"
+#include "solver/watki.h"
 
 namespace qd6::kalder {
 
 namespace {
-// The compressed records lie in blocks of this size (a record never spans
-// two), so that the store grows without copying what it holds; the blocks
-// are mapped with huge pages like the matrices.
-constexpr std::size_t kBlok = 16u << 20;
+// The kept records lie in blocks of this size from the run's arena (a
+// record never spans two), so that the store grows without copying what it
+// holds; on small pages (arena_pamieci.h): the records are written once and
+// read in order, and the last block of a file holds no huge page it leaves
+// mostly untouched.
+constexpr std::size_t kBlok = 4u << 20;
 // The compressor's acceleration: it looks for fewer matches and so
 // compresses faster, for 7 % more room on the records of a
 // 1,002,252-equation plate (819 MB against 764 MB).
@@ -25,7 +28,58 @@ PlikWPamieci::PlikWPamieci(std::string sciezka, std::size_t rozmiarRekordu, Maga
     : sciezka_(std::move(sciezka)), rozmiar_(rozmiarRekordu ? rozmiarRekordu : 1), magazyn_(&magazyn) {}
 
 PlikWPamieci::~PlikWPamieci() {
-  for (const Blok& b : bloki_) ZwolnijBlok(b.dane, kBlok, b.zmapowany);
+  for (char* b : bloki_) ArenaPrzebiegu().Zwolnij(b);
+}
+
+// The record without its zero words: a bit per 8-byte word (the last one
+// of a record whose size is no multiple of 8 is the bytes that are left),
+// then the words whose bit is set. `cel` holds SlowaMapy() + Slowa() + 1
+// words; the length of the form is returned.
+std::size_t PlikWPamieci::BezZer(const char* rekord, char* cel) const {
+  const std::size_t slowa = Slowa(), pelne = rozmiar_ / 8, mapy = SlowaMapy();
+  char* d = cel + 8 * mapy;
+  for (std::size_t m = 0; m < mapy; ++m) {
+    std::uint64_t mapa = 0;
+    const std::size_t od = 64 * m, do_ = std::min(pelne, od + 64);
+    for (std::size_t i = od; i < do_; ++i) {
+      std::uint64_t w;
+      std::memcpy(&w, rekord + 8 * i, 8);
+      // Every word is written and the end moves past the non-zero ones.
+      std::memcpy(d, &w, 8);
+      const bool jest = w != 0;
+      d += 8 * static_cast<std::size_t>(jest);
+      mapa |= static_cast<std::uint64_t>(jest) << (i - od);
+    }
+    if (pelne < slowa && pelne >= od && pelne < od + 64) {
+      std::uint64_t w = 0;
+      std::memcpy(&w, rekord + 8 * pelne, rozmiar_ - 8 * pelne);
+      std::memcpy(d, &w, 8);
+      const bool jest = w != 0;
+      d += 8 * static_cast<std::size_t>(jest);
+      mapa |= static_cast<std::uint64_t>(jest) << (pelne - od);
+    }
+    std::memcpy(cel + 8 * m, &mapa, 8);
+  }
+  return static_cast<std::size_t>(d - cel);
+}
+
+void PlikWPamieci::ZBezZer(const char* z, char* rekord) const {
+  const std::size_t pelne = rozmiar_ / 8, mapy = SlowaMapy();
+  std::memset(rekord, 0, rozmiar_);
+  const char* d = z + 8 * mapy;
+  for (std::size_t m = 0; m < mapy; ++m) {
+    std::uint64_t mapa;
+    std::memcpy(&mapa, z + 8 * m, 8);
+    while (mapa) {
+      const std::size_t i = 64 * m + static_cast<std::size_t>(__builtin_ctzll(mapa));
+      if (i < pelne)
+        std::memcpy(rekord + 8 * i, d, 8);
+      else
+        std::memcpy(rekord + 8 * i, d, rozmiar_ - 8 * i);
+      d += 8;
+      mapa &= mapa - 1;
+    }
+  }
 }
 
 std::int64_t PlikWPamieci::LiczbaRekordow() const {
@@ -38,12 +92,16 @@ bool PlikWPamieci::Czytaj(std::int64_t nr, void* bufor, std::size_t ile) const {
   auto* cel = static_cast<char*>(bufor);
   for (std::size_t k = 0; k < ile; ++k) {
     const std::size_t r = static_cast<std::size_t>(nr) + k;
-    const char* z = bloki_[poczatki_[r] / kBlok].dane + poczatki_[r] % kBlok;
-    if (dlugosci_[r] & kSurowy) {
+    const char* z = bloki_[poczatki_[r] / kBlok] + poczatki_[r] % kBlok;
+    const std::uint32_t forma = dlugosci_[r] & kFormy, dlugosc = dlugosci_[r] & ~kFormy;
+    if (forma == kSurowy) {
       std::memcpy(cel + k * rozmiar_, z, rozmiar_);
-    } else if (LZ4_decompress_safe(z, cel + k * rozmiar_, static_cast<int>(dlugosci_[r]),
-                                   static_cast<int>(rozmiar_)) != static_cast<int>(rozmiar_)) {
-      return false;
+    } else if (forma == kSciskany) {
+      if (LZ4_decompress_safe(z, cel + k * rozmiar_, static_cast<int>(dlugosc), static_cast<int>(rozmiar_)) !=
+          static_cast<int>(rozmiar_))
+        return false;
+    } else {
+      ZBezZer(z, cel + k * rozmiar_);
     }
   }
   return true;
@@ -53,37 +111,42 @@ bool PlikWPamieci::Zapisz(std::int64_t nr, const void* bufor, std::size_t ile) {
   if (dysk_) return dysk_->Zapisz(nr, bufor, ile);
   if (nr < 0 || nr > static_cast<std::int64_t>(poczatki_.size()) || !magazyn_) return false;
   const auto* z = static_cast<const char*>(bufor);
-  robocze_.resize(static_cast<std::size_t>(LZ4_compressBound(static_cast<int>(rozmiar_))));
+  robocze_.resize(std::max<std::size_t>(static_cast<std::size_t>(LZ4_compressBound(static_cast<int>(rozmiar_))),
+                                        8 * (SlowaMapy() + Slowa() + 1)));
   for (std::size_t k = 0; k < ile; ++k) {
-    // Uncompressed while the records stay within a quarter of the budget
-    // (reading them back is then a copy); compressed past it, so that the
-    // rest of the budget holds several times as many.
-    const bool surowy = magazyn_->zajete_ + rozmiar_ <= magazyn_->surowe_;
+    // Without zeros while the store holds less than its share for that;
+    // compressed past it, so that the rest of the budget holds more.
     const char* dane = z + k * rozmiar_;
-    int n = static_cast<int>(rozmiar_);
-    if (!surowy) {
-      n = LZ4_compress_fast(dane, robocze_.data(), static_cast<int>(rozmiar_), static_cast<int>(robocze_.size()),
-                            kPrzyspieszenieLZ4);
-      if (n <= 0) return false;
-      dane = robocze_.data();
+    std::uint32_t forma = 0;
+    std::size_t n = 0;
+    if (magazyn_->zajete_ < magazyn_->sciskane_) {
+      n = BezZer(dane, robocze_.data());
+      if (n >= rozmiar_) forma = kSurowy;
+    } else {
+      const int c = LZ4_compress_fast(dane, robocze_.data(), static_cast<int>(rozmiar_),
+                                      static_cast<int>(robocze_.size()), kPrzyspieszenieLZ4);
+      if (c <= 0) return false;
+      n = static_cast<std::size_t>(c);
+      forma = n >= rozmiar_ ? kSurowy : kSciskany;
     }
+    if (forma == kSurowy) n = rozmiar_;
+    const char* kopia = forma == kSurowy ? dane : robocze_.data();
     if (magazyn_->zajete_ + static_cast<std::uint64_t>(n) > magazyn_->limit_) {
       // Past the budget: this file goes on on disk.
-      return PrzeniesNaDysk() && dysk_->Zapisz(nr + static_cast<std::int64_t>(k), z + k * rozmiar_, ile - k);
+      return PrzeniesNaDysk() && dysk_->Zapisz(nr + static_cast<std::int64_t>(k), dane, ile - k);
     }
-    if (bloki_.empty() || wolne_ < static_cast<std::size_t>(n)) {
-      Blok b;
-      b.dane = static_cast<char*>(PrzydzielBlok(kBlok, b.zmapowany));
-      if (!b.dane) return PrzeniesNaDysk() && dysk_->Zapisz(nr + static_cast<std::int64_t>(k), z + k * rozmiar_, ile - k);
+    if (bloki_.empty() || wolne_ < n) {
+      char* b = static_cast<char*>(ArenaPrzebiegu().Przydziel(kBlok, false));
+      if (!b) return PrzeniesNaDysk() && dysk_->Zapisz(nr + static_cast<std::int64_t>(k), dane, ile - k);
       bloki_.push_back(b);
       wolne_ = kBlok;
     }
     const std::uint64_t gdzie = (bloki_.size() - 1) * kBlok + (kBlok - wolne_);
-    std::memcpy(bloki_.back().dane + (kBlok - wolne_), dane, static_cast<std::size_t>(n));
-    wolne_ -= static_cast<std::size_t>(n);
+    std::memcpy(bloki_.back() + (kBlok - wolne_), kopia, n);
+    wolne_ -= n;
     magazyn_->zajete_ += static_cast<std::uint64_t>(n);
     const std::size_t r = static_cast<std::size_t>(nr) + k;
-    const std::uint32_t dlugosc = static_cast<std::uint32_t>(n) | (surowy ? kSurowy : 0u);
+    const std::uint32_t dlugosc = static_cast<std::uint32_t>(n) | forma;
     if (r == poczatki_.size()) {
       poczatki_.push_back(gdzie);
       dlugosci_.push_back(dlugosc);
@@ -92,6 +155,106 @@ bool PlikWPamieci::Zapisz(std::int64_t nr, const void* bufor, std::size_t ile) {
       poczatki_[r] = gdzie;
       dlugosci_[r] = dlugosc;
     }
+  }
+  return true;
+}
+
+bool PlikWPamieci::DopiszRekordy(const void* const* rekordy, std::size_t ile, int watki) {
+  if (dysk_ || !magazyn_) {
+    for (std::size_t k = 0; k < ile; ++k)
+      if (!Zapisz(LiczbaRekordow(), rekordy[k], 1)) return false;
+    return true;
+  }
+  // 1. Every record without its zeros, in a room of its own.
+  const std::size_t miejsce = 8 * (SlowaMapy() + Slowa() + 1);
+  WektorAreny<char> formy(ile * miejsce);
+  std::vector<std::size_t> dlugosci(ile);
+  constexpr std::size_t kWCzesci = 64;
+  Rownolegle(watki, static_cast<std::int64_t>((ile + kWCzesci - 1) / kWCzesci), [&](std::int64_t c) {
+    const std::size_t od = static_cast<std::size_t>(c) * kWCzesci, do_ = std::min(ile, od + kWCzesci);
+    for (std::size_t k = od; k < do_; ++k)
+      dlugosci[k] = BezZer(static_cast<const char*>(rekordy[k]), formy.data() + k * miejsce);
+  });
+  // 2. In order, each its place in the blocks, as Zapisz would give it;
+  // past the share without zeros or the budget, Zapisz takes the rest.
+  struct Kopia {
+    char* cel;
+    const char* zrodlo;
+    std::size_t n;
+  };
+  std::vector<Kopia> kopie;
+  kopie.reserve(ile);
+  std::size_t k = 0;
+  for (; k < ile; ++k) {
+    if (magazyn_->zajete_ >= magazyn_->sciskane_) break;
+    const bool surowy = dlugosci[k] >= rozmiar_;
+    const std::size_t n = surowy ? rozmiar_ : dlugosci[k];
+    if (magazyn_->zajete_ + static_cast<std::uint64_t>(n) > magazyn_->limit_) break;
+    if (bloki_.empty() || wolne_ < n) {
+      char* b = static_cast<char*>(ArenaPrzebiegu().Przydziel(kBlok, false));
+      if (!b) break;
+      bloki_.push_back(b);
+      wolne_ = kBlok;
+    }
+    poczatki_.push_back((bloki_.size() - 1) * kBlok + (kBlok - wolne_));
+    dlugosci_.push_back(static_cast<std::uint32_t>(n) | (surowy ? kSurowy : 0u));
+    kopie.push_back({bloki_.back() + (kBlok - wolne_),
+                     surowy ? static_cast<const char*>(rekordy[k]) : formy.data() + k * miejsce, n});
+    wolne_ -= n;
+    magazyn_->zajete_ += static_cast<std::uint64_t>(n);
+  }
+  // 3. The copies (the first touch of the blocks' memory among them).
+  Rownolegle(watki, static_cast<std::int64_t>((kopie.size() + kWCzesci - 1) / kWCzesci), [&](std::int64_t c) {
+    const std::size_t od = static_cast<std::size_t>(c) * kWCzesci, do_ = std::min(kopie.size(), od + kWCzesci);
+    for (std::size_t q = od; q < do_; ++q) std::memcpy(kopie[q].cel, kopie[q].zrodlo, kopie[q].n);
+  });
+  for (; k < ile; ++k)
+    if (!Zapisz(LiczbaRekordow(), rekordy[k], 1)) return false;
+  return true;
+}
+
+bool PlikWPamieci::CzytajCzesc(std::int64_t nr, std::size_t od, std::size_t ile, void* bufor) const {
+  if (od + ile > rozmiar_ || ile == 0) return ile == 0;
+  if (dysk_) return dysk_->CzytajCzesc(nr, od, ile, bufor);
+  if (nr < 0 || nr >= static_cast<std::int64_t>(poczatki_.size())) return false;
+  const std::size_t r = static_cast<std::size_t>(nr);
+  const char* z = bloki_[poczatki_[r] / kBlok] + poczatki_[r] % kBlok;
+  const std::uint32_t forma = dlugosci_[r] & kFormy, dlugosc = dlugosci_[r] & ~kFormy;
+  auto* cel = static_cast<char*>(bufor);
+  if (forma == kSurowy) {
+    std::memcpy(cel, z + od, ile);
+    return true;
+  }
+  if (forma == kSciskany) {
+    std::vector<char> rekord(rozmiar_);
+    if (LZ4_decompress_safe(z, rekord.data(), static_cast<int>(dlugosc), static_cast<int>(rozmiar_)) !=
+        static_cast<int>(rozmiar_))
+      return false;
+    std::memcpy(cel, rekord.data() + od, ile);
+    return true;
+  }
+  // Without zeros: the words of [od, od + ile), found by counting the words
+  // the map holds before them.
+  std::memset(cel, 0, ile);
+  const std::size_t pelne = rozmiar_ / 8, pierwsze = od / 8, ostatnie = (od + ile - 1) / 8;
+  const char* d = z + 8 * SlowaMapy();
+  for (std::size_t m = 0; m < pierwsze / 64; ++m) {
+    std::uint64_t mapa;
+    std::memcpy(&mapa, z + 8 * m, 8);
+    d += 8 * static_cast<std::size_t>(__builtin_popcountll(mapa));
+  }
+  for (std::size_t i = pierwsze / 64 * 64; i <= ostatnie; ++i) {
+    std::uint64_t mapa;
+    std::memcpy(&mapa, z + 8 * (i / 64), 8);
+    if (!((mapa >> (i % 64)) & 1)) continue;
+    if (i >= pierwsze) {
+      // The word's bytes that fall within [od, od + ile).
+      char slowo[8] = {};
+      std::memcpy(slowo, d, i < pelne ? 8 : rozmiar_ - 8 * i);
+      const std::size_t a = std::max(od, 8 * i), b = std::min(od + ile, 8 * i + 8);
+      std::memcpy(cel + (a - od), slowo + (a - 8 * i), b - a);
+    }
+    d += 8;
   }
   return true;
 }
@@ -118,7 +281,7 @@ void PlikWPamieci::Usun() {
     magazyn_->Odlacz(*this);
   }
   magazyn_ = nullptr;
-  for (const Blok& b : bloki_) ZwolnijBlok(b.dane, kBlok, b.zmapowany);
+  for (char* b : bloki_) ArenaPrzebiegu().Zwolnij(b);
   bloki_.clear();
   wolne_ = 0;
   std::vector<std::uint64_t>().swap(poczatki_);
@@ -127,7 +290,7 @@ void PlikWPamieci::Usun() {
 
 std::uint64_t PlikWPamieci::Zajete() const {
   std::uint64_t z = 0;
-  for (std::uint32_t d : dlugosci_) z += d & ~kSurowy;
+  for (std::uint32_t d : dlugosci_) z += d & ~kFormy;
   return z;
 }
 
@@ -137,10 +300,10 @@ bool MagazynPlikow::Przechowywany(const std::string& nazwa) {
   return false;
 }
 
-void MagazynPlikow::Wlacz(std::uint64_t limit, std::uint64_t przewidziane) {
+void MagazynPlikow::Wlacz(std::uint64_t limit) {
   Wyczysc();
   limit_ = limit;
-  surowe_ = przewidziane <= limit / 4 ? limit / 4 : 0;
+  sciskane_ = limit / 4 * 3;
 }
 
 void MagazynPlikow::Wyczysc() {
@@ -150,7 +313,7 @@ void MagazynPlikow::Wyczysc() {
     p->Usun();
   }
   limit_ = 0;
-  surowe_ = 0;
+  sciskane_ = 0;
   zajete_ = 0;
 }
 
@@ -176,7 +339,7 @@ void MagazynPlikow::Odlacz(const PlikWPamieci& plik) {
 }
 
 std::uint64_t LimitRekordowWPamieci(std::uint64_t dostepnaPamiec) {
-  return std::min<std::uint64_t>(dostepnaPamiec / 8, 1ull << 30);
+  return std::min<std::uint64_t>(dostepnaPamiec / 8, 2ull << 30);
 }
 
 }  // namespace qd6::kalder

@@ -3,16 +3,20 @@
 // they fit: the stiffness, result and load records of bars and plane
 // elements ("MacBel.$$$", "MacBSW.$$$", "MacPly.$$$", "MacPSW.$$$",
 // "MacPls.$$$", "MacPSE.$$$"), written once by the element stage and read by
-// the assembly, the loads and the results of every pass. The records are
-// kept as they are while they take up to a quarter of the store's budget, then
-// compressed (most of their matrices are zeros); a run whose records as
-// they are would take more than that quarter keeps them all compressed,
-// since the few kept as they are would save little time and take much
-// room beside the factor. The file of the name
-// stays on disk empty, so that the run's files look as they always did: a
-// run in progress shows them, and deleting them by name deletes the records.
-// A file whose records would take the store past its budget goes to disk
-// whole and stays there for the rest of the run.
+// the assembly, the loads and the results of every pass.
+//
+// Most of a record is zeros (a plate's 12 x 12 stiffness in a matrix of
+// 30 x 30, its three moment rows in twelve): a record is kept without its
+// zero 8-byte words, a map of which words it holds before them -- a copy
+// of a quarter of the record, no search for matches, read back by a copy
+// into zeros. A record that this would not make smaller is kept as it is.
+// Past three quarters of the budget the records are compressed (LZ4: about
+// two thirds of that size again, at several times the cost), so that the
+// rest of the budget holds more of them; a file whose records would take
+// the store past its budget goes to disk whole and stays there for the rest
+// of the run. The file of the name stays on disk empty, so that the run's
+// files look as they always did: a run in progress shows them, and deleting
+// them by name deletes the records.
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -43,6 +47,14 @@ class PlikWPamieci {
   // replaced or appended).
   [[nodiscard]] bool Zapisz(std::int64_t nr, const void* bufor, std::size_t ile);
   std::int64_t LiczbaRekordow() const;
+  // Appends `ile` records, each where its pointer points, as Zapisz would:
+  // their forms and their copies into the blocks made on up to `watki`
+  // threads of the run (the stage that made them on several gives them all
+  // at once).
+  [[nodiscard]] bool DopiszRekordy(const void* const* rekordy, std::size_t ile, int watki);
+  // `ile` bytes from byte `od` of record nr (the equations of a stiffness
+  // record, say) without the rest of it.
+  [[nodiscard]] bool CzytajCzesc(std::int64_t nr, std::size_t od, std::size_t ile, void* bufor) const;
   // Writes every record to the file of the name and goes on there.
   [[nodiscard]] bool PrzeniesNaDysk();
   // The records dropped (the file deleted).
@@ -54,16 +66,18 @@ class PlikWPamieci {
   std::size_t rozmiar_;
   MagazynPlikow* magazyn_;
   std::uint64_t Zajete() const;
-  static constexpr std::uint32_t kSurowy = 1u << 31;
-  struct Blok {
-    char* dane = nullptr;
-    bool zmapowany = false;
-  };
-  std::vector<Blok> bloki_;                         // compressed records, one after another
+  // The form of a record, in the top bits of its length: without its zero
+  // words (neither bit), as it is, or compressed.
+  static constexpr std::uint32_t kSurowy = 1u << 31, kSciskany = 1u << 30, kFormy = kSurowy | kSciskany;
+  std::size_t Slowa() const { return (rozmiar_ + 7) / 8; }
+  std::size_t SlowaMapy() const { return (Slowa() + 63) / 64; }
+  std::size_t BezZer(const char* rekord, char* cel) const;
+  void ZBezZer(const char* z, char* rekord) const;
+  std::vector<char*> bloki_;                        // kept records, one after another
   std::size_t wolne_ = 0;                           // room left in the last block
   std::vector<std::uint64_t> poczatki_;             // per record: where it starts in the blocks
-  std::vector<std::uint32_t> dlugosci_;             // per record: its length there, kSurowy when uncompressed
-  std::vector<char> robocze_;                       // room for one compressed record
+  std::vector<std::uint32_t> dlugosci_;             // per record: its length there and its form
+  std::vector<char> robocze_;                       // room for one record in its kept form
   std::unique_ptr<PlikRoboczy> dysk_;
 };
 
@@ -77,8 +91,7 @@ class MagazynPlikow {
 
   // From now on the element records are kept in memory, up to `limit`
   // bytes of records as kept; everything kept before is dropped.
-  // `przewidziane`: the bytes of the run's records as they are, when known.
-  void Wlacz(std::uint64_t limit, std::uint64_t przewidziane = 0);
+  void Wlacz(std::uint64_t limit);
   // Drops everything and keeps nothing more (the run's temp files deleted).
   void Wyczysc();
   bool Wlaczony() const { return limit_ > 0; }
@@ -98,11 +111,12 @@ class MagazynPlikow {
   void Odlacz(const PlikWPamieci& plik);
   std::map<std::string, std::shared_ptr<PlikWPamieci>> pliki_;
   std::uint64_t limit_ = 0, zajete_ = 0;
-  std::uint64_t surowe_ = 0;  // the records kept as they are while the store holds at most this
+  std::uint64_t sciskane_ = 0;  // past this the records are compressed
 };
 
 // The share of the available memory that the element records may take in
-// the store: an eighth, at most 1 GB.
+// the store: an eighth, at most 2 GB (the records of a plate of a million
+// equations without their zeros).
 std::uint64_t LimitRekordowWPamieci(std::uint64_t dostepnaPamiec);
 
 }  // namespace qd6::kalder

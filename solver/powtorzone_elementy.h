@@ -8,9 +8,14 @@
 // building would give. The inputs are written into a key value by value
 // (an extended real by its ten bytes, not the padding of its storage).
 // At most kNajwiecej different elements are kept: an irregular mesh, where
-// hardly any repeats, stops adding once the store is full.
+// hardly any repeats, stops adding once the store is full. The store serves
+// a stage that makes its elements on several threads: looks and additions
+// take its lock, and an element found stays where it is (the map's nodes
+// never move), so it is read after the lock is let go.
 #include <cstddef>
 #include <cstring>
+#include <mutex>
+#include <shared_mutex>
 #include <string>
 #include <unordered_map>
 
@@ -38,15 +43,21 @@ class PowtorzoneElementy {
 
   // The element built before from the same inputs, or null.
   const Element* Znajdz(const Klucz& k) const {
+    std::shared_lock<std::shared_mutex> l(m_);
     const auto it = elementy_.find(k.bajty_);
     return it == elementy_.end() ? nullptr : &it->second;
   }
   void Zapamietaj(const Klucz& k, const Element& e) {
+    std::unique_lock<std::shared_mutex> l(m_);
     if (elementy_.size() < kNajwiecej) elementy_.emplace(k.bajty_, e);
   }
-  std::size_t Liczba() const { return elementy_.size(); }
+  std::size_t Liczba() const {
+    std::shared_lock<std::shared_mutex> l(m_);
+    return elementy_.size();
+  }
 
  private:
+  mutable std::shared_mutex m_;
   std::unordered_map<std::string, Element> elementy_;
 };
 

@@ -7,6 +7,7 @@
 #include <exception>
 #include <future>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 #include "solver/rozklad_rzadki.h"
@@ -94,7 +95,15 @@ bool WykonajWTle(OknoObliczen& okno, int watki, const std::function<bool(OknoObl
     return praca(posrednie);
   });
   std::future<bool> wynik = zadanie.get_future();
-  std::thread watek(std::move(zadanie));
+  std::thread watek;
+  try {
+    watek = std::thread(std::ref(zadanie));
+  } catch (const std::system_error&) {
+    // No thread for the worker (an address-space or process limit): the
+    // work runs here, the window waiting for it.
+    UstawWatkiBibliotek(watki);
+    return praca(okno);
+  }
   while (wynik.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready) {
     posrednie.Oddaj(okno);
     okno.PrzetworzKomunikaty();

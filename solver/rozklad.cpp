@@ -398,7 +398,7 @@ bool PasmoZRzadkiej(UkladRownan& u, const KontekstPlikow& k, OknoObliczen& okno)
     okno.Komunikat({"BŁĄD", "Za mało pamięci lub", "Za duże pasmo"});
     u.macierz.Zwolnij();
     u.rzadka.Zwolnij();
-    std::vector<long double>().swap(u.prawe);
+    decltype(u.prawe)().swap(u.prawe);
     UsunPlikiTymczasowe(k.dyskTymczasowy, k.sciezkaZadania);
     return false;
   };
@@ -416,13 +416,13 @@ bool PasmoZRzadkiej(UkladRownan& u, const KontekstPlikow& k, OknoObliczen& okno)
     if (u.czynnikBezPamieci && wolne < potrzeba) return BrakPamieci();
     if (!SprawdzMiejsceNaDysku(potrzeba, false, u.liczniki, k.dyskTymczasowy, k.sciezkaZadania, okno, wolne)) {
       u.rzadka.Zwolnij();
-      std::vector<long double>().swap(u.prawe);
+      decltype(u.prawe)().swap(u.prawe);
       return false;
     }
     if (!plikA.Utworz(SciezkaTymczasowa(k.dyskTymczasowy, k.sciezkaZadania, "A.$$$"), kRozmiarRekorduMacierzy)) {
       okno.Komunikat({"BŁĄD", "Za mały dysk", TekstPotrzeby(potrzeba)});
       u.rzadka.Zwolnij();
-      std::vector<long double>().swap(u.prawe);
+      decltype(u.prawe)().swap(u.prawe);
       UsunPlikiTymczasowe(k.dyskTymczasowy, k.sciezkaZadania);
       return false;
     }
@@ -452,7 +452,7 @@ bool PasmoZRzadkiej(UkladRownan& u, const KontekstPlikow& k, OknoObliczen& okno)
                      TekstPotrzeby(40ll * NEQ * (static_cast<std::int64_t>(BAND) + NRHS + 1))});
       u.macierz.Zwolnij();
       u.rzadka.Zwolnij();
-      std::vector<long double>().swap(u.prawe);
+      decltype(u.prawe)().swap(u.prawe);
       UsunPlikiTymczasowe(k.dyskTymczasowy, k.sciezkaZadania);
       return false;
     }
@@ -460,7 +460,7 @@ bool PasmoZRzadkiej(UkladRownan& u, const KontekstPlikow& k, OknoObliczen& okno)
   if (u.NB > 1) u.macierz.Zwolnij();
   plikA.Zamknij();
   u.rzadka.Zwolnij();
-  std::vector<long double>().swap(u.prawe);
+  decltype(u.prawe)().swap(u.prawe);
   return true;
 }
 
@@ -494,7 +494,7 @@ int KodRozkladu(UkladRownan& u, const KontekstPlikow& k, OknoObliczen& okno) {
     okno.Komunikat({"BŁĄD", "Za mało pamięci lub", "Za duże pasmo"});
     static_cast<void>(platform::RemoveFile(SciezkaTymczasowa(k.dyskTymczasowy, k.sciezkaZadania, "B.$$$")));  // clean-up after the message above
     u.rzadka.Zwolnij();
-    std::vector<long double>().swap(u.prawe);
+    decltype(u.prawe)().swap(u.prawe);
     ZerowyPiwot(0, u, k, nullptr, nullptr);
     return kBrakPamieci;
   }

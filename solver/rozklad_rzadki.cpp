@@ -18,48 +18,27 @@
 #include <thread>
 #include <vector>
 
+#include "solver/arena_pamieci.h"
 #include "solver/kolejnosc_przekrojow.h"
 #include "solver/pliki_tymczasowe.h"
 #include "solver/praca_w_tle.h"
 #include "solver/rozklad.h"
+#include "solver/watki.h"
 
 namespace qd6::kalder {
 
 namespace {
 
-// The factorisation library takes its memory through these: its large
-// blocks (the factor above all) are mapped with huge pages like the band
-// matrix. A header before each block keeps its size and kind.
-constexpr std::size_t kNaglowekBloku = 64;
-struct NaglowekBloku {
-  std::size_t bajty;
-  bool zmapowany;
-};
-NaglowekBloku* Naglowek(void* blok) { return reinterpret_cast<NaglowekBloku*>(static_cast<char*>(blok) - kNaglowekBloku); }
-void* Przydziel(std::size_t bajty) {
-  bool zmapowany = false;
-  void* p = PrzydzielBlok(bajty + kNaglowekBloku, zmapowany);
-  if (!p) return nullptr;
-  *static_cast<NaglowekBloku*>(p) = NaglowekBloku{bajty + kNaglowekBloku, zmapowany};
-  return static_cast<char*>(p) + kNaglowekBloku;
-}
-void Zwolnij(void* blok) {
-  if (!blok) return;
-  const NaglowekBloku n = *Naglowek(blok);
-  ZwolnijBlok(Naglowek(blok), n.bajty, n.zmapowany);
-}
+// The factorisation library takes its memory from the arena of the run
+// (its large blocks, the factor above all, are then memory the run has
+// touched before, on huge pages), its small ones from the heap.
+void* Przydziel(std::size_t bajty) { return ArenaPrzebiegu().Przydziel(bajty, false); }
+void Zwolnij(void* blok) { ArenaPrzebiegu().Zwolnij(blok); }
 void* PrzydzielZera(std::size_t ile, std::size_t rozmiar) {
   if (rozmiar && ile > SIZE_MAX / rozmiar) return nullptr;
-  return Przydziel(ile * rozmiar);  // PrzydzielBlok fills with zeros
+  return ArenaPrzebiegu().Przydziel(ile * rozmiar, true);
 }
-void* Zmien(void* blok, std::size_t bajty) {
-  if (!blok) return Przydziel(bajty);
-  void* nowy = Przydziel(bajty);
-  if (!nowy) return nullptr;
-  std::memcpy(nowy, blok, std::min(bajty, Naglowek(blok)->bajty - kNaglowekBloku));
-  Zwolnij(blok);
-  return nowy;
-}
+void* Zmien(void* blok, std::size_t bajty) { return ArenaPrzebiegu().Zmien(blok, bajty); }
 
 // One session of the factorisation library, closed on every way out.
 struct Biblioteka {
@@ -147,20 +126,20 @@ bool PiwotyWiarygodne(const cholmod_factor& L, const MacierzRzadka& A) {
 }
 
 // r := b - A x for every right-hand side, in extended precision.
-void Residuum(const MacierzRzadka& A, const std::vector<long double>& b, const std::vector<long double>& x,
-              std::vector<long double>& r, int n, int nrhs) {
+void Residuum(const MacierzRzadka& A, const WektorAreny<long double>& b, const WektorAreny<long double>& x,
+              WektorAreny<long double>& r, int n, int nrhs) {
   std::fill(r.begin(), r.end(), 0.0L);
   for (int q = 0; q < nrhs; ++q) {
     const std::size_t o = static_cast<std::size_t>(q) * n;
-    A.DodajIloczyn(x.data() + o, r.data() + o);
+    A.DodajIloczyn(x.data() + o, r.data() + o, WatkiRozkladu());
     for (int e = 0; e < n; ++e) r[o + e] = b[o + e] - r[o + e];
   }
 }
 
 // The same for right-hand sides and solutions in double, from the matrix by
 // rows (made at the first such solve and kept with the factor).
-void Residuum(ZachowanyRozkladRzadki& z, const std::vector<double>& b, const std::vector<double>& x,
-              std::vector<long double>& r, int, int nrhs) {
+void Residuum(ZachowanyRozkladRzadki& z, const WektorAreny<double>& b, const WektorAreny<double>& x,
+              WektorAreny<long double>& r, int, int nrhs) {
   if (!z.wiersze) z.wiersze = std::make_unique<WierszeSymetryczne>(z.A);
   z.wiersze->Residua(b.data(), x.data(), r.data(), nrhs);
 }
@@ -169,7 +148,7 @@ void Residuum(ZachowanyRozkladRzadki& z, const std::vector<double>& b, const std
 // right-hand sides (a right-hand side solved to zero counts by its
 // correction alone).
 template <typename T>
-long double UdzialPoprawy(const std::vector<T>& x, const double* d, int n, int nrhs) {
+long double UdzialPoprawy(const WektorAreny<T>& x, const double* d, int n, int nrhs) {
   long double najwiekszy = 0;
   for (int q = 0; q < nrhs; ++q) {
     const std::size_t o = static_cast<std::size_t>(q) * n;
@@ -201,7 +180,7 @@ bool MoznaZmapowac(double bajty) {
 
 // The lower triangle of A in double for the library, sharing A's row
 // indices; `kolumny` and `wartosci` hold the rest.
-cholmod_sparse WidokPodwojny(const MacierzRzadka& A, std::vector<int>& kolumny, std::vector<double>& wartosci) {
+cholmod_sparse WidokPodwojny(const MacierzRzadka& A, WektorAreny<int>& kolumny, WektorAreny<double>& wartosci) {
   kolumny.assign(A.Kolumny().begin(), A.Kolumny().end());
   wartosci.assign(A.Wartosci().begin(), A.Wartosci().end());
   static_assert(sizeof(int) == sizeof(std::int32_t));
@@ -285,8 +264,8 @@ bool Rozloz(UkladRownan& u, OknoObliczen& okno, ZachowanyRozkladRzadki& z) {
   const int n = u.NEQ, nrhs = u.NRHS;
   const MacierzRzadka& A = u.rzadka;
   cholmod_common* c = &z.bib.c;
-  std::vector<int> kolumny;
-  std::vector<double> wartosci;
+  WektorAreny<int> kolumny;
+  WektorAreny<double> wartosci;
   cholmod_sparse S = WidokPodwojny(A, kolumny, wartosci);
 
   z.F.L = Analizuj(S, A, c);
@@ -344,8 +323,8 @@ namespace {
 // hands the system to the band path.
 bool RozlozNaWzorze(UkladRownan& u, OknoObliczen& okno, ZachowanyRozkladRzadki& z) {
   cholmod_common* c = &z.bib.c;
-  std::vector<int> kolumny;
-  std::vector<double> wartosci;
+  WektorAreny<int> kolumny;
+  WektorAreny<double> wartosci;
   cholmod_sparse S = WidokPodwojny(u.rzadka, kolumny, wartosci);
   PostepZKomunikatami(okno, EtapObliczen::Rozklad, 0.1);
   if (!cholmod_factorize(&S, z.F.L, c) || c->status != CHOLMOD_OK || z.F.L->minor < z.F.L->n) return false;
@@ -360,8 +339,9 @@ bool RozlozNaWzorze(UkladRownan& u, OknoObliczen& okno, ZachowanyRozkladRzadki& 
 // double for the subspace steps, whose refinement stops long before double
 // would not hold the correction.
 template <typename T>
-bool RozwiazZCzynnika(const MacierzRzadka& A, const std::vector<T>& prawe, int nrhs, ZachowanyRozkladRzadki& z,
-                      OknoObliczen& okno, std::vector<T>& x, long double dosc = LDBL_EPSILON) {
+bool RozwiazZCzynnika(const MacierzRzadka& A, const WektorAreny<T>& prawe, int nrhs, ZachowanyRozkladRzadki& z,
+                      OknoObliczen& okno, WektorAreny<T>& x, long double dosc = LDBL_EPSILON,
+                      int kroki = kKrokiPoprawy) {
   const int n = A.Rozmiar();
   cholmod_common* c = &z.bib.c;
   const std::size_t wszystkie = static_cast<std::size_t>(n) * nrhs;
@@ -377,14 +357,19 @@ bool RozwiazZCzynnika(const MacierzRzadka& A, const std::vector<T>& prawe, int n
   if (!Rozwiaz() || !z.X.d) return false;
   x.assign(z.X.x(), z.X.x() + wszystkie);
   PostepZKomunikatami(okno, EtapObliczen::Przemieszczenia, 0.5);
+  if (kroki == 0) {
+    for (const T& v : x)
+      if (!std::isfinite(static_cast<double>(v))) return false;
+    return true;
+  }
 
   // Refinement: the residual in extended precision, the correction from the
   // factor, added to the solution. It ends when the correction is below
   // `dosc` (by default what extended precision resolves), when it stops
   // shrinking, or after a fixed number of steps.
-  std::vector<long double> r(wszystkie);
+  WektorAreny<long double> r(wszystkie);
   long double poprzedni = HUGE_VALL, udzial = HUGE_VALL;
-  for (int krok = 1; krok <= kKrokiPoprawy; ++krok) {
+  for (int krok = 1; krok <= kroki; ++krok) {
     if constexpr (std::is_same_v<T, double>)
       Residuum(z, prawe, x, r, n, nrhs);
     else
@@ -405,10 +390,10 @@ bool RozwiazZCzynnika(const MacierzRzadka& A, const std::vector<T>& prawe, int n
 // Everything from the ordering to the refined solution in `x`, or only
 // the solution when the kept factorisation is that of this very matrix.
 // False hands the system to the band path.
-bool Rozwiaz(UkladRownan& u, OknoObliczen& okno, std::vector<long double>& x) {
+bool Rozwiaz(UkladRownan& u, OknoObliczen& okno, WektorAreny<long double>& x) {
   const int n = u.NEQ, nrhs = u.NRHS;
   if (u.rzadka.Rozmiar() != n || u.prawe.size() != static_cast<std::size_t>(n) * nrhs) return false;
-  UstawWatkiBibliotek(u.watki > 0 ? u.watki : WatkiZUstawien());
+  UstawWatkiBibliotek(u.watki > 0 ? u.watki : WatkiZUstawien(nullptr));
   auto Rozwiazanie = [&](ZachowanyRozkladRzadki& z) {
     okno.WlaczEtap(EtapObliczen::Przemieszczenia, "");
     okno.NumerRownania("");
@@ -440,36 +425,17 @@ bool Rozwiaz(UkladRownan& u, OknoObliczen& okno, std::vector<long double>& x) {
 
 }  // namespace
 
-void UstawWatkiBibliotek(int watki) {
-  const int n = std::max(1, watki);
-  // The OpenMP runtime has read its environment when it was loaded, and the
-  // factorisation asks some parallel regions for a fixed number of threads;
-  // with no active nesting level allowed every such region runs on the
-  // calling thread alone.
-  if (auto f = reinterpret_cast<void (*)(int)>(dlsym(RTLD_DEFAULT, "omp_set_num_threads"))) f(n);
-  if (auto f = reinterpret_cast<void (*)(int)>(dlsym(RTLD_DEFAULT, "omp_set_max_active_levels"))) f(n > 1 ? 1 : 0);
-  if (auto f = reinterpret_cast<void (*)(int)>(dlsym(RTLD_DEFAULT, "openblas_set_num_threads"))) f(n);
-  if (auto f = reinterpret_cast<void (*)(std::int64_t)>(dlsym(RTLD_DEFAULT, "bli_thread_set_num_threads"))) f(n);
-}
-
-void UstawSrodowiskoWatkow(int watki) {
-  const std::string n = std::to_string(std::max(1, watki));
-  for (const char* zmienna : {"OMP_THREAD_LIMIT", "OMP_NUM_THREADS", "OPENBLAS_NUM_THREADS"})
-    setenv(zmienna, n.c_str(), 1);
-  UstawWatkiBibliotek(watki);
-}
-
 int RozkladRzadki(UkladRownan& u, const KontekstPlikow& k, OknoObliczen& okno) {
   u.czynnikBezPamieci = false;
   okno.WlaczEtap(EtapObliczen::Rozklad, "");
   okno.PrzetworzKomunikaty();
-  std::vector<long double> x;
+  WektorAreny<long double> x;
   bool ok = false;
   try {
     // The ordering, factorisation and refinement report no progress of
     // their own for long stretches: they run on a worker while the window
     // keeps answering.
-    ok = WykonajWTle(okno, u.watki > 0 ? u.watki : WatkiZUstawien(),
+    ok = WykonajWTle(okno, u.watki > 0 ? u.watki : WatkiZUstawien(nullptr),
                      [&](OknoObliczen& o) { return Rozwiaz(u, o, x); });
   } catch (const std::bad_alloc&) {
     ok = false;  // the band path plans its blocks by the memory left
@@ -486,7 +452,7 @@ int RozkladRzadki(UkladRownan& u, const KontekstPlikow& k, OknoObliczen& okno) {
   else
     u.rzadka.Zwolnij();
   u.rzadka = MacierzRzadka{};
-  std::vector<long double>().swap(u.prawe);
+  decltype(u.prawe)().swap(u.prawe);
   PlikRoboczy disp;
   bool zapisany = disp.Utworz(SciezkaTymczasowa(k.dyskTymczasowy, k.sciezkaZadania, "Disp.$$$"), tymczasowe::Disp);
   for (int q = 0; q < u.NRHS && zapisany; ++q)
@@ -504,11 +470,11 @@ int RozkladRzadki(UkladRownan& u, const KontekstPlikow& k, OknoObliczen& okno) {
 
 std::shared_ptr<ZachowanyRozkladRzadki> RozlozRzadko(UkladRownan& u, OknoObliczen& okno) {
   if (u.rzadka.Rozmiar() != u.NEQ || u.NEQ <= 0) return nullptr;
-  UstawWatkiBibliotek(u.watki > 0 ? u.watki : WatkiZUstawien());
+  UstawWatkiBibliotek(u.watki > 0 ? u.watki : WatkiZUstawien(nullptr));
   try {
     auto z = std::make_shared<ZachowanyRozkladRzadki>();
     u.zachowajRozklad = true;
-    if (!WykonajWTle(okno, u.watki > 0 ? u.watki : WatkiZUstawien(),
+    if (!WykonajWTle(okno, u.watki > 0 ? u.watki : WatkiZUstawien(nullptr),
                      [&](OknoObliczen& o) { return Rozloz(u, o, *z); }) ||
         !u.zachowajRozklad)
       return nullptr;
@@ -520,11 +486,11 @@ std::shared_ptr<ZachowanyRozkladRzadki> RozlozRzadko(UkladRownan& u, OknoOblicze
   }
 }
 
-bool RozwiazRzadko(ZachowanyRozkladRzadki& z, const std::vector<double>& prawe, int nrhs, std::vector<double>& x,
-                   long double dosc) {
+bool RozwiazRzadko(ZachowanyRozkladRzadki& z, const WektorAreny<double>& prawe, int nrhs, WektorAreny<double>& x,
+                   long double dosc, int kroki) {
   if (!z.F.L || nrhs < 1) return false;
   try {
-    return RozwiazZCzynnika(z.A, prawe, nrhs, z, OknoDomyslne(), x, dosc);
+    return RozwiazZCzynnika(z.A, prawe, nrhs, z, OknoDomyslne(), x, dosc, kroki);
   } catch (const std::bad_alloc&) {
     return false;
   }
@@ -545,8 +511,8 @@ int UjemnePiwotyRzadko(const MacierzRzadka& A, std::uint64_t pamiec, const int* 
     c->supernodal = CHOLMOD_SIMPLICIAL;
     c->final_ll = 0;
     c->quick_return_if_not_posdef = 0;
-    std::vector<int> kolumny;
-    std::vector<double> wartosci;
+    WektorAreny<int> kolumny;
+    WektorAreny<double> wartosci;
     cholmod_sparse S = WidokPodwojny(A, kolumny, wartosci);
     Czynnik F(c);
     if (kolejnosc) {

@@ -72,10 +72,11 @@ std::shared_ptr<ZachowanyRozkladRzadki> RozlozRzadko(UkladRownan& u, OknoOblicze
 // The nrhs right-hand sides `prawe` (NEQ values each, one after another)
 // solved from `z` and refined against its matrix (residuals in extended
 // precision, solutions in double), in `x`, until the last correction changes
-// the solutions by at most `dosc` of themselves. False when the solution
-// does not settle: the band path must take the system.
-[[nodiscard]] bool RozwiazRzadko(ZachowanyRozkladRzadki& z, const std::vector<double>& prawe, int nrhs,
-                                 std::vector<double>& x, long double dosc);
+// the solutions by at most `dosc` of themselves, in at most `kroki` steps
+// (0: the factor's solution as it is). False when the solution does not
+// settle (or, unrefined, is not finite): the band path must take the system.
+[[nodiscard]] bool RozwiazRzadko(ZachowanyRozkladRzadki& z, const WektorAreny<double>& prawe, int nrhs,
+                                 WektorAreny<double>& x, long double dosc, int kroki = kKrokiPoprawy);
 // The number of negative pivots of the LDLᵀ factorisation of A in double
 // on a fill-reducing ordering (`kolejnosc`, n equations from 0, when given:
 // that of a factorisation of the same pattern), which is the number of its
@@ -88,12 +89,14 @@ inline constexpr double kPiwotInercji = 1e-12;
 // The fill-reducing ordering of a kept factorisation (equations from 0).
 const int* KolejnoscRozkladu(const ZachowanyRozkladRzadki& z);
 
-// Threads of the libraries of the sparse path: the OpenMP runtime (also the
-// parallel regions that ask for a fixed number of threads) and BLAS.
+// Threads of the sparse path, set by the thread that factors: the large
+// BLAS calls of the factorisation in tiles on up to `watki` threads of the
+// run (blas_kafelki.cpp; one when the BLAS does not take calls from several
+// threads at once), the BLAS library and the OpenMP regions of the
+// factorisation library on the calling thread alone.
 void UstawWatkiBibliotek(int watki);
-// The same as environment variables (OMP_THREAD_LIMIT, OMP_NUM_THREADS,
-// OPENBLAS_NUM_THREADS), for runtimes that read them when they start. Called
-// once at the start of the program, before any other thread exists.
-void UstawSrodowiskoWatkow(int watki);
+// The threads the last UstawWatkiBibliotek gave the sparse path (its
+// residuals take them too).
+int WatkiRozkladu();
 
 }  // namespace qd6::kalder

@@ -1,6 +1,7 @@
 #include "solver/solver.h"
 
 #include "solver/pliki_tymczasowe.h"
+#include "solver/watki.h"
 
 namespace qd6::kalder {
 
@@ -28,6 +29,8 @@ void Solver::UsunPlikiTymczasowe() const {
   magazyn->Wyczysc();
   kalder::UsunPlikiTymczasowe(DyskTymczasowy, SciezkaZadania());
 }
+
+int Solver::Watki() const { return rownania.watki > 0 ? rownania.watki : WatkiZUstawien(nullptr); }
 
 void UstawZadanie(Solver& s, const std::string& sciezka) {
   std::string folder, nazwa;

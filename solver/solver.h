@@ -145,6 +145,9 @@ struct Solver {
                ? WspolczynnikSztywnosciPlaskich[element - 1]
                : 1.0;
   }
+  // The threads of the run's stages: those the equations were given, else
+  // the settings' (WatkiZUstawien).
+  int Watki() const;
   std::array<double, 2> KrzywiznaSkurczu(std::int64_t element) const {
     return element >= 1 && element <= static_cast<std::int64_t>(KrzywiznySkurczu.size())
                ? KrzywiznySkurczu[element - 1]

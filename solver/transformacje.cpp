@@ -123,12 +123,12 @@ bool JestJednostkowa(const Macierz3 T) {
   return true;
 }
 
-void KoniecLubR(const Solver& s, int wezel, Macierz3 T) {
+void KoniecLubR(const Solver& s, const Macierz3 R, int wezel, Macierz3 T) {
   if (s.wezly.UkladWezla.empty()) {
     for (int i = 0; i < 3; ++i)
-      for (int j = 0; j < 3; ++j) T[i][j] = s.MacierzElementu[i][j];
+      for (int j = 0; j < 3; ++j) T[i][j] = R[i][j];
   } else {
-    TransformacjaKoncaElementu(s, wezel, T);
+    TransformacjaKoncaElementu(s, R, wezel, T);
   }
 }
 
@@ -142,12 +142,16 @@ bool MacierzTransformacjiPreta(bool Domyslny, Macierz3 R, long double Dx, long d
 }
 
 void TransformacjaKoncaElementu(const Solver& s, int wezel, Macierz3 T) {
+  TransformacjaKoncaElementu(s, s.MacierzElementu, wezel, T);
+}
+
+void TransformacjaKoncaElementu(const Solver& s, const Macierz3 R, int wezel, Macierz3 T) {
   const TabliceWezlow& t = s.wezly;
   const std::int32_t c =
       wezel >= 1 && wezel <= static_cast<int>(t.UkladWezla.size()) ? t.UkladWezla[wezel - 1] : 0;
   if (c <= 0) {
     for (int i = 0; i < 3; ++i)
-      for (int j = 0; j < 3; ++j) T[i][j] = s.MacierzElementu[i][j];
+      for (int j = 0; j < 3; ++j) T[i][j] = R[i][j];
     return;
   }
   // The node's system.
@@ -198,14 +202,14 @@ void TransformacjaKoncaElementu(const Solver& s, int wezel, Macierz3 T) {
   for (int i = 0; i < 3; ++i)
     for (int j = 0; j < 3; ++j) {
       long double v = 0;
-      for (int k = 0; k < 3; ++k) v += s.MacierzElementu[i][k] * S[j][k];
+      for (int k = 0; k < 3; ++k) v += R[i][k] * S[j][k];
       T[i][j] = v;
     }
 }
 
 void ObrotyKoncowPreta(const Solver& s, const TDaneSolveraBES& pret, Macierz3 T1, Macierz3 T2) {
-  KoniecLubR(s, pret.Dane.Wezel1, T1);
-  KoniecLubR(s, pret.Dane.Wezel2, T2);
+  KoniecLubR(s, s.MacierzElementu, pret.Dane.Wezel1, T1);
+  KoniecLubR(s, s.MacierzElementu, pret.Dane.Wezel2, T2);
 }
 
 void TransformujMacierzePreta(const Solver& s, const TDaneSolveraBES& pret, TMacierzPreta& sztywnosc,
@@ -233,13 +237,18 @@ void TransformujMacierzePreta(const Solver& s, const TDaneSolveraBES& pret, TMac
 
 void TransformujMacierzeElementuPlaskiego(const Solver& s, const TDaneSolveraPLS& element, TMacierzPlaska& sztywnosc,
                                           TWynikowaPlaska& wyniki) {
+  TransformujMacierzeElementuPlaskiego(s, s.MacierzElementu, element, sztywnosc, wyniki);
+}
+
+void TransformujMacierzeElementuPlaskiego(const Solver& s, const Macierz3 R, const TDaneSolveraPLS& element,
+                                          TMacierzPlaska& sztywnosc, TWynikowaPlaska& wyniki) {
   const int m = std::min<int>(sztywnosc.LiczbaWezlow, 5);
   if (m <= 0) return;
   TransformacjaBlokowa t(6 * m);
   bool jednostkowa = true;
   for (int k = 0; k < m; ++k) {
     long double T[3][3];
-    KoniecLubR(s, element.Dane.Wezly[k], T);
+    KoniecLubR(s, R, element.Dane.Wezly[k], T);
     jednostkowa = jednostkowa && JestJednostkowa(T);
     t.Dodaj(6 * k, T);
     t.Dodaj(6 * k + 3, T);

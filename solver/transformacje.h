@@ -22,8 +22,10 @@ bool MacierzTransformacjiPreta(bool Domyslny, Macierz3 R, long double Dx, long d
                                long double Vx, long double Vy, long double Vz, int typModelu);
 
 // T = R S' for the current element matrix R and the system S of solver node
-// `wezel` (T = R when the node has none).
+// `wezel` (T = R when the node has none); the second form for an element
+// matrix R of its own (the stages that build elements on several threads).
 void TransformacjaKoncaElementu(const Solver& s, int wezel, Macierz3 T);
+void TransformacjaKoncaElementu(const Solver& s, const Macierz3 R, int wezel, Macierz3 T);
 
 // The turnings T1 and T2 of the current bar's two ends (T = R S' of each
 // end's node, R alone when the model has no node systems): all that the
@@ -39,5 +41,7 @@ void TransformujMacierzePreta(const Solver& s, const TDaneSolveraBES& pret, TMac
 // 6 x (node count) rows and columns, and the 7 x 30 result matrix := S T.
 void TransformujMacierzeElementuPlaskiego(const Solver& s, const TDaneSolveraPLS& element, TMacierzPlaska& sztywnosc,
                                           TWynikowaPlaska& wyniki);
+void TransformujMacierzeElementuPlaskiego(const Solver& s, const Macierz3 R, const TDaneSolveraPLS& element,
+                                          TMacierzPlaska& sztywnosc, TWynikowaPlaska& wyniki);
 
 }  // namespace qd6::kalder

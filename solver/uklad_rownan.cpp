@@ -2,6 +2,7 @@
 
 #include "common/rejestr.h"
 #include "platform/pliki.h"
+#include "solver/arena_pamieci.h"
 
 #include <algorithm>
 #include <climits>
@@ -25,23 +26,12 @@ SciezkaRownan SciezkaZUstawien() {
   return SciezkaRownan::Rzadka;
 }
 
-int WatkiZUstawien() {
-  auto Liczba = [](const std::string& t) {
-    char* koniec = nullptr;
-    const long n = std::strtol(t.c_str(), &koniec, 10);
-    return koniec && *koniec == 0 && n >= 1 && n <= 1024 ? static_cast<int>(n) : 0;
-  };
-  if (const char* e = std::getenv("QD6_WATKI"); e && *e)
-    if (const int n = Liczba(e)) return n;
-  std::string t;
-  if (CzytajTekstRejestru(kKluczUstawien, "Watki", t))
-    if (const int n = Liczba(t)) return n;
-  return 1;
-}
-
 std::uint64_t DostepnaPamiec(const UkladRownan& u) {
   if (u.pamiec) return u.pamiec;
-  return u.odczytPamieci ? u.odczytPamieci() : platform::AvailablePhysicalMemory();
+  // The free ranges of the run's arena are resident: the system does not
+  // count them as available, but the run has them.
+  return u.odczytPamieci ? u.odczytPamieci()
+                         : platform::AvailablePhysicalMemory() + ArenaPrzebiegu().WolneRezydentne();
 }
 
 std::uint64_t UdzialPamieci(std::uint64_t dostepna) {

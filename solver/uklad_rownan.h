@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "solver/arena_pamieci.h"
 #include "solver/macierz_pasmowa.h"
 #include "solver/macierz_rzadka.h"
 
@@ -41,8 +42,8 @@ struct UkladRownan {
   // right-hand side 1, then of 2, ...). Empty on the band path.
   SciezkaRownan sciezka = SciezkaRownan::ZUstawien;
   MacierzRzadka rzadka;
-  std::vector<long double> prawe;
-  // Threads the factorisation may use; 0 takes the setting.
+  WektorAreny<long double> prawe;
+  // Threads the factorisation may use; 0 takes the setting (WatkiZUstawien).
   int watki = 0;
   // Runs that solve one matrix again and again (load cases of one
   // structure, iterations that change only loads or states that stay
@@ -90,12 +91,10 @@ struct KontekstPlikow {
   std::string sciezkaZadania;
 };
 
-// The path and the thread count the settings ask for: the environment
-// (QD6_ROWNANIA = "pasmo" or "rzadko", QD6_WATKI = a count) before the
-// settings store (key CLOSE: flag "Pasmo", text "Watki"). One thread when
-// nothing says otherwise.
+// The path the settings ask for: the environment (QD6_ROWNANIA = "pasmo"
+// or "rzadko") before the settings store (key CLOSE: flag "Pasmo"); the
+// sparse path when neither says otherwise. The thread count: watki.h.
 SciezkaRownan SciezkaZUstawien();
-int WatkiZUstawien();
 
 // Physical memory available to the program, in bytes.
 std::uint64_t DostepnaPamiec(const UkladRownan& u);

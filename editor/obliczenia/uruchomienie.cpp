@@ -94,21 +94,28 @@ void OznaczZdublowanePrety(std::vector<TPret>& b) {
 // elements near one centre are those of its cell and of the seven cells on
 // the sides of the halves of it that the centre lies in (up to 26 when the
 // centre lies about a middle); each pair found is measured as a pair of any
-// two elements would be.
+// two elements would be. The elements lie sorted by cell (in their order
+// within one), and a table of open addressing leads from a cell to its run:
+// one look into a table of a few bytes an element for each of the cells, an
+// empty one most often.
 bool OznaczZdublowanePlaskie(Edytor& e) {
   auto& p = e.ElementyPlaskie;
   const double bok = 2 * kOdlegloscDuplikatow;
   struct Komorka {
     std::int64_t x, y, z;
     bool operator==(const Komorka&) const = default;
+    bool operator<(const Komorka& o) const { return x != o.x ? x < o.x : y != o.y ? y < o.y : z < o.z; }
   };
-  struct Skrot {
-    std::size_t operator()(const Komorka& k) const {
-      std::uint64_t h = static_cast<std::uint64_t>(k.x) * 0x9E3779B97F4A7C15ull;
-      h ^= static_cast<std::uint64_t>(k.y) + 0x7F4A7C159E3779B9ull + (h << 6) + (h >> 2);
-      h ^= static_cast<std::uint64_t>(k.z) + 0x94D049BB133111EBull + (h << 6) + (h >> 2);
-      return static_cast<std::size_t>(h);
-    }
+  auto Skrot = [](const Komorka& k) {
+    // splitmix64 of the three indices combined.
+    std::uint64_t h = static_cast<std::uint64_t>(k.x) * 0x9E3779B97F4A7C15ull ^
+                      static_cast<std::uint64_t>(k.y) * 0xC2B2AE3D27D4EB4Full ^
+                      static_cast<std::uint64_t>(k.z) * 0x165667B19E3779F9ull;
+    h ^= h >> 30;
+    h *= 0xBF58476D1CE4E5B9ull;
+    h ^= h >> 27;
+    h *= 0x94D049BB133111EBull;
+    return h ^ (h >> 31);
   };
   // A coordinate's cell; far coordinates share the outermost cells, which
   // keeps two centres in neighbouring cells when they are neighbours.
@@ -130,30 +137,53 @@ bool OznaczZdublowanePlaskie(Edytor& e) {
   };
   std::vector<TWezel> srodki(p.size());
   std::vector<Komorka> komorki(p.size());
-  std::unordered_map<Komorka, std::vector<std::size_t>, Skrot> siatka;
-  siatka.reserve(p.size());
+  struct Wpis {
+    Komorka k;
+    std::size_t i;
+  };
+  std::vector<Wpis> wpisy;
+  wpisy.reserve(p.size());
+  auto Skonczony = [](const TWezel& c) { return std::isfinite(c.x) && std::isfinite(c.y) && std::isfinite(c.z); };
   for (std::size_t i = 0; i < p.size(); ++i) {
     if (p[i].Wezly[0] <= 0) continue;
     srodki[i] = SrodekPlaskiego(e, i);
     const TWezel& c = srodki[i];
     // A centre that is not a finite point is at no distance below the
     // limit from any other.
-    if (!std::isfinite(c.x) || !std::isfinite(c.y) || !std::isfinite(c.z)) continue;
+    if (!Skonczony(c)) continue;
     komorki[i] = {Indeks(c.x), Indeks(c.y), Indeks(c.z)};
-    siatka[komorki[i]].push_back(i);
+    wpisy.push_back({komorki[i], i});
   }
+  std::sort(wpisy.begin(), wpisy.end(), [](const Wpis& a, const Wpis& b) { return a.k < b.k || (a.k == b.k && a.i < b.i); });
+  // The runs of one cell, and the table: a slot holds 1 + the start of a
+  // run in `wpisy`, 0 when empty.
+  std::size_t rozmiar = 16;
+  while (rozmiar < 2 * wpisy.size()) rozmiar *= 2;
+  std::vector<std::size_t> tablica(rozmiar, 0);
+  for (std::size_t k = 0; k < wpisy.size(); ++k) {
+    if (k > 0 && wpisy[k].k == wpisy[k - 1].k) continue;
+    std::size_t s = Skrot(wpisy[k].k) & (rozmiar - 1);
+    while (tablica[s] != 0) s = (s + 1) & (rozmiar - 1);
+    tablica[s] = k + 1;
+  }
+  // The start of the run of cell k in `wpisy`, or its size when there is none.
+  auto Przebieg = [&](const Komorka& k) {
+    for (std::size_t s = Skrot(k) & (rozmiar - 1); tablica[s] != 0; s = (s + 1) & (rozmiar - 1))
+      if (wpisy[tablica[s] - 1].k == k) return tablica[s] - 1;
+    return wpisy.size();
+  };
   bool zdublowane = false;
   for (std::size_t i = 0; i < p.size(); ++i) {
     if (p[i].Wezly[0] <= 0) continue;
     const TWezel& c = srodki[i];
-    if (!std::isfinite(c.x) || !std::isfinite(c.y) || !std::isfinite(c.z)) continue;
+    if (!Skonczony(c)) continue;
     const Przesuniecia px = Strony(c.x), py = Strony(c.y), pz = Strony(c.z);
     for (int a = 0; a < px.n; ++a)
       for (int b = 0; b < py.n; ++b)
         for (int g = 0; g < pz.n; ++g) {
-          const auto it = siatka.find({komorki[i].x + px.d[a], komorki[i].y + py.d[b], komorki[i].z + pz.d[g]});
-          if (it == siatka.end()) continue;
-          for (std::size_t j : it->second) {
+          const Komorka k{komorki[i].x + px.d[a], komorki[i].y + py.d[b], komorki[i].z + pz.d[g]};
+          for (std::size_t r = Przebieg(k); r < wpisy.size() && wpisy[r].k == k; ++r) {
+            const std::size_t j = wpisy[r].i;
             if (j <= i || p[j].Wezly[0] <= 0) continue;
             if (Odleglosc(c, srodki[j]) < kOdlegloscDuplikatow) {
               p[j].Wezly[0] = -p[j].Wezly[0];

@@ -1,5 +1,6 @@
 // The boundary edges of the mesh and the task picture.
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <numbers>
 #include <map>
@@ -64,45 +65,101 @@ void ObliczNarozaPlaskich(Edytor& e) {
 
 }  // namespace
 
+// The free edges of the shown plane elements. With "Pokaż krawędzie
+// przecięcia" every side of an element toggles its far node in the
+// neighbour list of each of its two nodes (a side of two elements leaves no
+// trace); the edges are the nodes in order, each with the neighbours left in
+// its list. Otherwise an edge is a side used once, in the order of its two
+// nodes. The toggles are gathered node by node in one pass (a mesh of
+// 160,000 elements has 1.3 million of them) and each node's few worked in
+// their order, as a list per node would have them.
 void ObliczRzutModelu(Edytor& e) {
   StanRysunku& s = e.Rysunek;
   s.BrzegiPlaskich.clear();
-  std::map<std::int32_t, std::vector<std::int32_t>> sasiedzi;
-  std::map<std::pair<std::int32_t, std::int32_t>, int> krawedzie;
-  for (std::int32_t n = 1; n <= static_cast<std::int32_t>(e.ElementyPlaskie.size()); ++n) {
-    if (!ElementPlaskiWidoczny(e, n)) continue;
+  const bool przeciecia = s.UstawieniaBrzegow.KrawedziePrzeciecia;
+  const auto liczba = static_cast<std::int32_t>(e.ElementyPlaskie.size());
+  // The corners of shown element n (1-based): its nodes, at most five.
+  auto Rogi = [&](std::int32_t n, std::int32_t rogi[5]) {
     const auto& w = e.ElementyPlaskie[n - 1].Wezly;
-    std::vector<std::int32_t> rogi;
+    int m = 0;
     for (int k = 0; k < 5; ++k) {
       const std::int32_t v = k == 0 ? std::abs(w[0]) : w[k];
       if (v == 0) {
         if (k < 4) continue;
         break;
       }
-      rogi.push_back(v);
+      rogi[m++] = v;
     }
-    const std::size_t m = rogi.size();
-    for (std::size_t i = 0; i < m; ++i) {
-      const std::int32_t a = rogi[i], b = rogi[(i + 1) % m];
-      if (s.UstawieniaBrzegow.KrawedziePrzeciecia) {
-        const std::int32_t p = rogi[(i + m - 1) % m];
-        for (std::int32_t q : {b, p}) {
-          auto& lista = sasiedzi[a];
-          auto it = std::find(lista.begin(), lista.end(), q);
-          if (it != lista.end()) lista.erase(it);
-          else lista.push_back(q);
+    return m;
+  };
+  // Each side's toggles (a, b) with the order they come in: node a's list
+  // of b's, nodes counted from the lowest one. Pass 1 counts them by node,
+  // pass 2 fills them in.
+  std::int64_t najmniejszy = INT32_MAX, najwiekszy = INT32_MIN;
+  for (std::int32_t n = 1; n <= liczba; ++n) {
+    if (!ElementPlaskiWidoczny(e, n)) continue;
+    std::int32_t rogi[5];
+    const int m = Rogi(n, rogi);
+    for (int i = 0; i < m; ++i) {
+      najmniejszy = std::min<std::int64_t>(najmniejszy, rogi[i]);
+      najwiekszy = std::max<std::int64_t>(najwiekszy, rogi[i]);
+    }
+  }
+  if (najwiekszy < najmniejszy) najmniejszy = najwiekszy = 0;
+  std::vector<std::int64_t> poczatki(static_cast<std::size_t>(najwiekszy - najmniejszy) + 2, 0);
+  std::vector<std::int32_t> sasiedzi;
+  for (int przejscie = 0; przejscie < 2; ++przejscie) {
+    if (przejscie == 1) {
+      for (std::size_t k = 1; k < poczatki.size(); ++k) poczatki[k] += poczatki[k - 1];
+      sasiedzi.resize(static_cast<std::size_t>(poczatki.back()));
+    }
+    std::vector<std::int64_t> wolne;
+    if (przejscie == 1) wolne.assign(poczatki.begin(), poczatki.end() - 1);
+    auto Dodaj = [&](std::int32_t a, std::int32_t b) {
+      const auto k = static_cast<std::size_t>(a - najmniejszy);
+      if (przejscie == 0)
+        ++poczatki[k + 1];
+      else
+        sasiedzi[static_cast<std::size_t>(wolne[k]++)] = b;
+    };
+    for (std::int32_t n = 1; n <= liczba; ++n) {
+      if (!ElementPlaskiWidoczny(e, n)) continue;
+      std::int32_t rogi[5];
+      const int m = Rogi(n, rogi);
+      for (int i = 0; i < m; ++i) {
+        const std::int32_t a = rogi[i], b = rogi[(i + 1) % m];
+        if (przeciecia) {
+          Dodaj(a, b);
+          Dodaj(a, rogi[(i + m - 1) % m]);
+        } else {
+          Dodaj(std::min(a, b), std::max(a, b));
         }
-      } else {
-        ++krawedzie[{std::min(a, b), std::max(a, b)}];
       }
     }
   }
-  if (s.UstawieniaBrzegow.KrawedziePrzeciecia) {
-    for (const auto& [a, lista] : sasiedzi)
+  std::vector<std::int32_t> lista;
+  for (std::int64_t k = 0; k + najmniejszy <= najwiekszy; ++k) {
+    const auto a = static_cast<std::int32_t>(k + najmniejszy);
+    const auto od = sasiedzi.begin() + poczatki[k], do_ = sasiedzi.begin() + poczatki[k + 1];
+    if (od == do_) continue;
+    lista.clear();
+    if (przeciecia) {
+      for (auto q = od; q != do_; ++q) {
+        const auto it = std::find(lista.begin(), lista.end(), *q);
+        if (it != lista.end()) lista.erase(it);
+        else lista.push_back(*q);
+      }
       for (std::int32_t b : lista) s.BrzegiPlaskich.push_back({a, b});
-  } else {
-    for (const auto& [k, ile] : krawedzie)
-      if (ile == 1) s.BrzegiPlaskich.push_back(k);
+    } else {
+      lista.assign(od, do_);
+      std::sort(lista.begin(), lista.end());
+      for (std::size_t i = 0; i < lista.size();) {
+        std::size_t j = i;
+        while (j < lista.size() && lista[j] == lista[i]) ++j;
+        if (j - i == 1) s.BrzegiPlaskich.push_back({a, lista[i]});
+        i = j;
+      }
+    }
   }
   s.NarozaPlaskich.clear();
   if (s.UstawieniaBrzegow.PokazNaroza) ObliczNarozaPlaskich(e);

@@ -7,6 +7,7 @@
 #include <memory>
 #include <numbers>
 #include <string>
+#include <type_traits>
 
 #include "common/rekordy_obciazen.h"
 #include "common/rodzaj_obliczen.h"
@@ -15,6 +16,8 @@
 #include "solver/powtorzone_elementy.h"
 #include "solver/plaskie/rekordy_plaskie.h"
 #include "solver/pliki_tymczasowe.h"
+#include "solver/arena_pamieci.h"
+#include "solver/watki.h"
 #include "solver/prety/dane_pretow.h"
 #include "solver/transformacje.h"
 
@@ -91,13 +94,28 @@ void ZapiszObrot(Extended10 cel[3][3], const Macierz3 R) {
     for (int c = 0; c < 3; ++c) cel[a][c].Ustaw(R[a][c]);
 }
 
-// Turns the stiffness and rows 1..7 of the stress record to the node axes.
-void TurnToNodes(const Solver& s, const TDaneSolveraPLS& e, TMacierzPlaska& ply, TMacierzNaprezenPlaskiego& psw) {
-  auto w = std::make_unique<TWynikowaPlaska>();
+// Turns the stiffness and rows 1..7 of the stress record to the node axes
+// of element axes R.
+void TurnToNodes(const Solver& s, const Macierz3 R, const TDaneSolveraPLS& e, TMacierzPlaska& ply,
+                 TMacierzNaprezenPlaskiego& psw) {
+  // Element axes that are the global ones, and no node with a system of
+  // its own: nothing turns.
+  if (s.wezly.UkladWezla.empty()) {
+    bool jednostkowa = true;
+    for (int a = 0; a < 3; ++a)
+      for (int c = 0; c < 3; ++c) jednostkowa = jednostkowa && R[a][c] == (a == c ? 1.0L : 0.0L);
+    if (jednostkowa) return;
+  }
   static_assert(sizeof(TWynikowaPlaska) == sizeof(TMacierzNaprezenPlaskiego));
-  std::memcpy(static_cast<void*>(w.get()), &psw, sizeof(psw));
-  TransformujMacierzeElementuPlaskiego(s, e, ply, *w);
-  std::memcpy(static_cast<void*>(&psw.S[0][0]), &w->S[0][0], sizeof(w->S));
+  static_assert(std::is_trivially_copyable_v<TWynikowaPlaska>);
+  TWynikowaPlaska w;
+  std::memcpy(static_cast<void*>(&w), &psw, sizeof(psw));
+  TransformujMacierzeElementuPlaskiego(s, R, e, ply, w);
+  std::memcpy(static_cast<void*>(&psw.S[0][0]), &w.S[0][0], sizeof(w.S));
+}
+
+void TurnToNodes(const Solver& s, const TDaneSolveraPLS& e, TMacierzPlaska& ply, TMacierzNaprezenPlaskiego& psw) {
+  TurnToNodes(s, s.MacierzElementu, e, ply, psw);
 }
 
 std::string Numer(int e) { return std::to_string(e); }
@@ -366,22 +384,22 @@ void SztywnoscZarysowana(SztywnoscElementu& sz, const TKorektaSztywnosci& k, con
 // moment recovery and the transverse-force rows ("MacPSW.$$$"), the unit
 // pressure and thermal loads ("MacPSE.$$$"), all turned to the nodes.
 struct RekordyPlyty {
-  std::unique_ptr<TMacierzPlaska> ply = std::make_unique<TMacierzPlaska>();
-  std::unique_ptr<TMacierzNaprezenPlaskiego> psw = std::make_unique<TMacierzNaprezenPlaskiego>();
-  std::unique_ptr<TUdzialyWezlowPlaskiego> pse = std::make_unique<TUdzialyWezlowPlaskiego>();
+  TMacierzPlaska ply;
+  TMacierzNaprezenPlaskiego psw;
+  TUdzialyWezlowPlaskiego pse;
 };
 
-bool ZapiszRekordyPlyty(Solver& s, PlikiPlaskie& pliki, RekordyPlyty& r, const TDaneSolveraPLS& e, int n,
-                        std::int32_t rown[30], const ElementPlyty& el, long double masa, int m) {
-  TMacierzPlaska& ply = *r.ply;
-  TMacierzNaprezenPlaskiego& psw = *r.psw;
-  TUdzialyWezlowPlaskiego& pse = *r.pse;
+void ZbudujRekordyPlyty(const Solver& s, const Macierz3 R, RekordyPlyty& r, const TDaneSolveraPLS& e, int n,
+                        const std::int32_t rown[30], const ElementPlyty& el, long double masa, int m) {
+  TMacierzPlaska& ply = r.ply;
+  TMacierzNaprezenPlaskiego& psw = r.psw;
+  TUdzialyWezlowPlaskiego& pse = r.pse;
   ply = TMacierzPlaska{};
   psw = TMacierzNaprezenPlaskiego{};
   pse = TUdzialyWezlowPlaskiego{};
   // Plate moments are taken about global +Z: an element numbered clockwise
   // has its normal along -Z, which turns the sign of its curvatures.
-  const long double znakNormalnej = s.MacierzElementu[2][2] < 0 ? -1 : 1;
+  const long double znakNormalnej = R[2][2] < 0 ? -1 : 1;
   for (int k = 0; k < n; ++k)
     for (int c = 0; c < 3; ++c) {
       const int w = 6 * k + 2 + c, re = 3 * k + c;
@@ -399,16 +417,131 @@ bool ZapiszRekordyPlyty(Solver& s, PlikiPlaskie& pliki, RekordyPlyty& r, const T
   std::copy(rown, rown + 30, pse.Rownania);
   ply.LiczbaWezlow = psw.LiczbaWezlow = pse.LiczbaWezlow = static_cast<std::uint8_t>(n);
   ply.Material = static_cast<std::uint8_t>(m);
-  ZapiszObrot(psw.Obrot, s.MacierzElementu);
-  ZapiszObrot(pse.Obrot, s.MacierzElementu);
-  TurnToNodes(s, e, ply, psw);
+  ZapiszObrot(psw.Obrot, R);
+  ZapiszObrot(pse.Obrot, R);
+  TurnToNodes(s, R, e, ply, psw);
   // Rows 8.. : the turned stiffness row of the deflection of node k.
   for (int k = 0; k < n; ++k)
     for (int l = 0; l < n; ++l)
       for (int c = 2; c < 5; ++c) psw.S[7 + k][6 * l + c] = ply.K[6 * k + 2][6 * l + c];
-  return ZapiszElement(s, rown, 6 * n, {{pliki.ply, r.ply.get()}, {pliki.psw, r.psw.get()}, {pliki.pse, r.pse.get()}},
-                       "MacPly.$$$");
 }
+
+// What every plate element of the stage reads: the model data and the
+// run's factors.
+struct DanePlyt {
+  const DaneElementow& d;
+  GrubosciPlyty gp;
+  long double zf = 1, skala = 1;
+  bool zarysowana = false;
+  PlikRoboczy korekta;
+};
+
+// The message that stops the run at an element (none: an empty text).
+struct BladPlyty {
+  std::string tytul, tekst, linia2;
+};
+
+// Plate element i (1-based) made ready to be written: its records and
+// equations, or the message that stops the run at it. Reads the model and
+// the run's tables only, and writes nothing but `gotowy` and the store of
+// repeated elements (which takes its own lock), so that the elements are
+// made on several threads.
+struct PlytaGotowa {
+  RekordyPlyty r;
+  std::int32_t rown[30];
+  int n = 0;
+  BladPlyty blad;
+};
+
+void PrzygotujPlyte(const Solver& s, const DanePlyt& dp, int i, PlytaGotowa& gotowy,
+                    PowtorzoneElementy<ElementPlyty>& powtorzone) {
+  const TNaglowekZadania& h = s.Naglowek();
+  const DaneElementow& d = dp.d;
+  gotowy.blad = BladPlyty{};
+  auto Blad = [&](const char* tytul, std::string tekst, std::string linia2 = "") {
+    gotowy.blad = BladPlyty{tytul, std::move(tekst), std::move(linia2)};
+  };
+  const TDaneSolveraPLS& e = d.pls[i - 1];
+  const int n = LiczbaWezlowElementu(e);
+  gotowy.n = n;
+  std::int32_t* rown = gotowy.rown;
+  long double X[5], Y[5], psi = 0;
+  Macierz3 R;
+  Jednostkowa(R);
+  if (n < 3 || !RownaniaElementu(s, e, n, rown) || !UkladLokalnyElementuPlaskiego(s, e, X, Y, psi, R))
+    return Blad("BŁĄD", "Brak transformacji w el: " + Numer(i));
+  const int m = e.Dane.Material, g = e.Dane.Grubosc;
+  if (m < 1 || m > static_cast<int>(d.materialy.size())) return Blad("BŁĄD", "Nie ma danych materiałowych");
+  if (g < 1 || g > static_cast<int>(d.grubosci.size())) return Blad("BŁĄD", "Brak grubości");
+  const TGrubosc& gr = d.grubosci[g - 1];
+  const long double hx = gr.h > 0 ? gr.h : gr.T, hy = gr.h > 0 ? gr.h : gr.Y;
+  const long double h1 = dp.skala * hx, h2 = dp.skala * hy, hs = (h1 + h2) / 2;
+  long double wartoscSkretu = e.Dane.WartoscZnacznika;
+  if (RodzajObliczen(h) == RodzajObliczenZadania::PlytaZarysowana && e.Dane.Znacznik == 1 && wartoscSkretu < 40)
+    wartoscSkretu = 40;
+  // A T-beam strip is stiffer by the ratio of its section to the plate's.
+  long double f = dp.zf;
+  if (e.Dane.SzerokoscBelki < e.Dane.SzerokoscPolki) f = StosunekSztywnosciTeownika(e, dp.gp.hmin, hs) * dp.zf;
+  MaterialPlyty mp;
+  StaleMaterialuElementu(kModelPlyta, d.materialy[m - 1], mp.D, mp.orto, mp.alfa, mp.nu, mp.E);
+  if (!mp.orto && !(mp.E > 0)) return Blad("BŁĄD", "Nie ma danych materiałowych", "Element nr " + Numer(i));
+  TMacierzSprezystosci Dt;
+  MacierzSprezystosci(true, Dt, static_cast<double>(f * mp.E), mp.nu);
+  const long double t0[3][3] = {{Dt[0][0], Dt[0][1], 0}, {Dt[1][0], Dt[1][1], 0}, {0, 0, Dt[3][3]}};
+  std::memcpy(mp.t, t0, sizeof mp.t);
+  SztywnoscElementu sz = SztywnosciZginania(mp, h1, h2, psi);
+  // The torsion of a beam strip falls with its depth over the plate's.
+  if (e.Dane.SzerokoscBelki != 0) {
+    const long double p = WykladnikSkretuBelki(e.Dane.SzerokoscBelki, hs / dp.gp.hmin);
+    sz.P[2][2] = std::pow(dp.gp.hmin / hs, p) * sz.P[2][2] / f;
+  }
+  if (dp.zarysowana) {
+    TKorektaSztywnosci k{};
+    if (dp.korekta.Czytaj(i - 1, &k)) SztywnoscZarysowana(sz, k, mp, h1, h2);
+  }
+  // The torsion reduction of the element, or of every element of a
+  // ribbed slab from its thickness record.
+  if (e.Dane.Znacznik == 1 || h.RodzajPlyty == 1) {
+    long double k = h.RodzajPlyty == 1 ? (gr.Wartosc32 == 0 ? 0.1L : gr.Wartosc32) : wartoscSkretu / 100;
+    if (k == 0) k = 1e-10L;
+    sz.P[2][2] *= k;
+  }
+  // A shrinkage-deflection run loads the plate by the shrinkage curvatures
+  // of the element in place of the material's thermal parameters.
+  double aT = static_cast<double>(mp.alfa[0]), bT = static_cast<double>(mp.alfa[1]);
+  if (RodzajObliczen(h) == RodzajObliczenZadania::SkurczPlyty) {
+    const std::array<double, 2> k = s.KrzywiznaSkurczu(i);
+    aT = k[0], bT = k[1];
+  }
+  PowtorzoneElementy<ElementPlyty>::Klucz klucz;
+  klucz.Dodaj(n);
+  klucz.Dodaj(X, n);
+  klucz.Dodaj(Y, n);
+  klucz.Dodaj(&sz.P[0][0], 9);
+  klucz.Dodaj(sz.zA ? 1 : 0);
+  if (sz.zA) klucz.Dodaj(&sz.a[0][0], 9);
+  klucz.Dodaj(aT);
+  klucz.Dodaj(bT);
+  const ElementPlyty* el = powtorzone.Znajdz(klucz);
+  ElementPlyty nowy;
+  if (!el) {
+    if (!ZbudujElementPlyty(n, X, Y, sz.P, sz.zA ? sz.a : nullptr, aT, bT, nowy))
+      return Blad("BŁĄD", "Zerowe pole elementu: " + Numer(i));
+    powtorzone.Zapamietaj(klucz, nowy);
+    el = &nowy;
+  }
+  long double Xg[5], Yg[5], Zg[5];
+  WspolrzedneGlobalne(s, e, n, Xg, Yg, Zg);
+  long double Ae = 0;
+  for (int k = 1; k + 1 < n; ++k) Ae += PoleTrojkataElementu(Xg[0], Yg[0], Xg[k], Yg[k], Xg[k + 1], Yg[k + 1]);
+  const long double masa = Ae * GruboscCiezaru(gr) * d.materialy[m - 1].CiezarObjetosciowy / kGrawitacja * d.mnozniki[i - 1];
+  ZbudujRekordyPlyty(s, R, gotowy.r, e, n, rown, *el, masa, m);
+}
+
+// A batch of parts is made before its records are written, in the
+// elements' order (a batch of 512 plate elements holds 7 MB of records).
+constexpr int kPlytWCzesci = 32;
+constexpr int kPlytWPaczce = 16 * kPlytWCzesci;
 
 }  // namespace
 
@@ -419,95 +552,45 @@ bool MacierzePlyty(Solver& s) {
   PlikiPlaskie pliki;
   if (!pliki.Otworz(s)) return PrzerwijObliczenia(s, "BŁĄD", "Błąd zapisu pliku", "MacPly.$$$");
   Jednostkowa(s.MacierzElementu);
-  GrubosciPlyty gp;
-  gp.Zbierz(d.grubosci);
-  const long double zf = WspolczynnikZarysowania(s);
+  DanePlyt dp{d};
+  dp.gp.Zbierz(d.grubosci);
+  dp.zf = WspolczynnikZarysowania(s);
   // A thickness factor of 0 is no factor.
-  const long double skala = (h.RodzajPlyty == 3 && h.RedukcjaSztywnosci != 0) ? h.RedukcjaSztywnosci / 10.0L : 1.0L;
-  PlikRoboczy korekta;
-  const bool zarysowana = RodzajObliczen(h) == RodzajObliczenZadania::PlytaZarysowana && s.LicznikIteracji > 0 &&
-                          korekta.Otworz(s.PlikTymczasowy("Korekta.$$$"), tymczasowe::Korekta);
-  RekordyPlyty rekordy;
-  ElementPlyty el;
+  dp.skala = (h.RodzajPlyty == 3 && h.RedukcjaSztywnosci != 0) ? h.RedukcjaSztywnosci / 10.0L : 1.0L;
+  dp.zarysowana = RodzajObliczen(h) == RodzajObliczenZadania::PlytaZarysowana && s.LicznikIteracji > 0 &&
+                  dp.korekta.Otworz(s.PlikTymczasowy("Korekta.$$$"), tymczasowe::Korekta);
+  const int liczba = static_cast<int>(d.pls.size());
+  const int watki = s.Watki();
+  std::vector<PlytaGotowa, AlokatorAreny<PlytaGotowa>> paczka(static_cast<std::size_t>(std::min(liczba, kPlytWPaczce)));
   PowtorzoneElementy<ElementPlyty> powtorzone;
-  PowtorzoneElementy<ElementPlyty>::Klucz klucz;
-  for (int i = 1; i <= static_cast<int>(d.pls.size()); ++i) {
-    const TDaneSolveraPLS& e = d.pls[i - 1];
-    const int n = LiczbaWezlowElementu(e);
-    std::int32_t rown[30];
-    long double X[5], Y[5], psi = 0;
-    if (n < 3 || !RownaniaElementu(s, e, n, rown) || !UkladLokalnyElementuPlaskiego(s, e, X, Y, psi, s.MacierzElementu))
-      return PrzerwijObliczenia(s, "BŁĄD", "Brak transformacji w el: " + Numer(i));
-    const int m = e.Dane.Material, g = e.Dane.Grubosc;
-    if (m < 1 || m > static_cast<int>(d.materialy.size()))
-      return PrzerwijObliczenia(s, "BŁĄD", "Nie ma danych materiałowych");
-    if (g < 1 || g > static_cast<int>(d.grubosci.size())) return PrzerwijObliczenia(s, "BŁĄD", "Brak grubości");
-    const TGrubosc& gr = d.grubosci[g - 1];
-    const long double hx = gr.h > 0 ? gr.h : gr.T, hy = gr.h > 0 ? gr.h : gr.Y;
-    const long double h1 = skala * hx, h2 = skala * hy, hs = (h1 + h2) / 2;
-    long double wartoscSkretu = e.Dane.WartoscZnacznika;
-    if (RodzajObliczen(h) == RodzajObliczenZadania::PlytaZarysowana && e.Dane.Znacznik == 1 && wartoscSkretu < 40)
-      wartoscSkretu = 40;
-    // A T-beam strip is stiffer by the ratio of its section to the plate's.
-    long double f = zf;
-    if (e.Dane.SzerokoscBelki < e.Dane.SzerokoscPolki) f = StosunekSztywnosciTeownika(e, gp.hmin, hs) * zf;
-    MaterialPlyty mp;
-    StaleMaterialuElementu(kModelPlyta, d.materialy[m - 1], mp.D, mp.orto, mp.alfa, mp.nu, mp.E);
-    if (!mp.orto && !(mp.E > 0))
-      return PrzerwijObliczenia(s, "BŁĄD", "Nie ma danych materiałowych", "Element nr " + Numer(i));
-    TMacierzSprezystosci Dt;
-    MacierzSprezystosci(true, Dt, static_cast<double>(f * mp.E), mp.nu);
-    const long double t0[3][3] = {{Dt[0][0], Dt[0][1], 0}, {Dt[1][0], Dt[1][1], 0}, {0, 0, Dt[3][3]}};
-    std::memcpy(mp.t, t0, sizeof mp.t);
-    SztywnoscElementu sz = SztywnosciZginania(mp, h1, h2, psi);
-    // The torsion of a beam strip falls with its depth over the plate's.
-    if (e.Dane.SzerokoscBelki != 0) {
-      const long double p = WykladnikSkretuBelki(e.Dane.SzerokoscBelki, hs / gp.hmin);
-      sz.P[2][2] = std::pow(gp.hmin / hs, p) * sz.P[2][2] / f;
+  for (int od = 0; od < liczba; od += kPlytWPaczce) {
+    const int ile = std::min(kPlytWPaczce, liczba - od);
+    Rownolegle(watki, (ile + kPlytWCzesci - 1) / kPlytWCzesci, [&](std::int64_t c) {
+      const int k0 = static_cast<int>(c) * kPlytWCzesci, k1 = std::min(ile, k0 + kPlytWCzesci);
+      for (int k = k0; k < k1; ++k) PrzygotujPlyte(s, dp, od + k + 1, paczka[static_cast<std::size_t>(k)], powtorzone);
+    });
+    // In the elements' order: each counted, up to the first that stops the
+    // run; their records then appended file by file.
+    int gotowe = 0;
+    for (; gotowe < ile; ++gotowe) {
+      const PlytaGotowa& g = paczka[static_cast<std::size_t>(gotowe)];
+      if (!g.blad.tekst.empty()) break;
+      ZarejestrujElement(s, g.rown, 6 * g.n);
     }
-    if (zarysowana) {
-      TKorektaSztywnosci k{};
-      if (korekta.Czytaj(i - 1, &k)) SztywnoscZarysowana(sz, k, mp, h1, h2);
+    std::vector<const void*> ply(static_cast<std::size_t>(gotowe)), psw(ply.size()), pse(ply.size());
+    for (int k = 0; k < gotowe; ++k) {
+      const RekordyPlyty& r = paczka[static_cast<std::size_t>(k)].r;
+      ply[k] = &r.ply, psw[k] = &r.psw, pse[k] = &r.pse;
     }
-    // The torsion reduction of the element, or of every element of a
-    // ribbed slab from its thickness record.
-    if (e.Dane.Znacznik == 1 || h.RodzajPlyty == 1) {
-      long double k = h.RodzajPlyty == 1 ? (gr.Wartosc32 == 0 ? 0.1L : gr.Wartosc32) : wartoscSkretu / 100;
-      if (k == 0) k = 1e-10L;
-      sz.P[2][2] *= k;
+    if (!pliki.ply.DopiszRekordy(ply.data(), ply.size(), watki) ||
+        !pliki.psw.DopiszRekordy(psw.data(), psw.size(), watki) ||
+        !pliki.pse.DopiszRekordy(pse.data(), pse.size(), watki))
+      return PrzerwijObliczenia(s, "BŁĄD", "Błąd zapisu pliku", "MacPly.$$$");
+    if (gotowe < ile) {
+      const BladPlyty& b = paczka[static_cast<std::size_t>(gotowe)].blad;
+      return PrzerwijObliczenia(s, b.tytul, b.tekst, b.linia2);
     }
-    // A shrinkage-deflection run loads the plate by the shrinkage curvatures
-    // of the element in place of the material's thermal parameters.
-    double aT = static_cast<double>(mp.alfa[0]), bT = static_cast<double>(mp.alfa[1]);
-    if (RodzajObliczen(h) == RodzajObliczenZadania::SkurczPlyty) {
-      const std::array<double, 2> k = s.KrzywiznaSkurczu(i);
-      aT = k[0], bT = k[1];
-    }
-    klucz.Wyczysc();
-    klucz.Dodaj(n);
-    klucz.Dodaj(X, n);
-    klucz.Dodaj(Y, n);
-    klucz.Dodaj(&sz.P[0][0], 9);
-    klucz.Dodaj(sz.zA ? 1 : 0);
-    if (sz.zA) klucz.Dodaj(&sz.a[0][0], 9);
-    klucz.Dodaj(aT);
-    klucz.Dodaj(bT);
-    if (const ElementPlyty* taki = powtorzone.Znajdz(klucz)) {
-      el = *taki;
-    } else {
-      if (!ZbudujElementPlyty(n, X, Y, sz.P, sz.zA ? sz.a : nullptr, aT, bT, el))
-        return PrzerwijObliczenia(s, "BŁĄD", "Zerowe pole elementu: " + Numer(i));
-      powtorzone.Zapamietaj(klucz, el);
-    }
-    long double Xg[5], Yg[5], Zg[5];
-    WspolrzedneGlobalne(s, e, n, Xg, Yg, Zg);
-    long double Ae = 0;
-    for (int k = 1; k + 1 < n; ++k) Ae += PoleTrojkataElementu(Xg[0], Yg[0], Xg[k], Yg[k], Xg[k + 1], Yg[k + 1]);
-    const long double masa =
-        Ae * GruboscCiezaru(gr) * d.materialy[m - 1].CiezarObjetosciowy / kGrawitacja * d.mnozniki[i - 1];
-    if (!ZapiszRekordyPlyty(s, pliki, rekordy, e, n, rown, el, masa, m)) return false;
   }
-  Jednostkowa(s.MacierzElementu);
   return true;
 }
 bool MacierzePowloki(Solver& s) {

@@ -1,6 +1,7 @@
 #include "solver/prety/wyniki_schematu.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -20,6 +21,7 @@
 #include "solver/rekordy_robocze.h"
 #include "solver/tablice_wezlow.h"
 #include "solver/transformacje.h"
+#include "solver/watki.h"
 
 namespace qd6::kalder {
 
@@ -317,46 +319,51 @@ bool SilyPretow(WynikiPrzebiegu& w) {
 }
 
 // Plane elements: stresses, moments and shear forces from the rows of 30
-// values of the stress records.
+// values of the stress records. Each element's results depend on its own
+// record alone: the elements are worked on the run's threads in parts, a
+// batch of parts at a time, the progress bar moving after each batch.
+constexpr int kPlaskichWCzesciWynikow = 256;
+constexpr int kPlaskichWPaczceWynikow = 32 * kPlaskichWCzesciWynikow;
+
 bool WynikiPlaskich(WynikiPrzebiegu& w) {
   Solver& s = w.s;
   const TNaglowekZadania& h = w.h;
   const int liczba = w.liczba, w0 = w.w0, prety = w.prety, plaskie = w.plaskie;
   const RodzajObliczenZadania rodzaj = w.rodzaj;
   const Przemieszczenia& u = w.u;
-  TKorektaSztywnosci k{};
   if (plaskie <= 0) return true;
   PlikRoboczy plik;
   if (!plik.Otworz(s.PlikTymczasowy("MacPSW.$$$"), tymczasowe::MacPSW)) return false;
   PlikWynikow<TWynikPlaskiego> swp(s.Plik("SWP"), plaskie);
-  std::vector<std::uint8_t> bufor(tymczasowe::MacPSW);
+  const int watki = s.Watki();
   for (int i = 0; i < liczba; ++i) {
     TWynikPlaskiego* blok = swp.Blok(w0 + i);
     if (!blok) return false;
-    for (int e = 0; e < plaskie; ++e) {
-      w.Postep();
+    // Element e of case i into blok[e]; false when its record cannot be read.
+    auto Element = [&](int e, std::uint8_t* bufor) {
+      TKorektaSztywnosci k{};
       w.Stan(prety + e, k);
-      if (!plik.Czytaj(e, bufor.data())) return false;
-      if (StanSchematu::Flaga(s.schemat.PlaskieWylaczone, e + 1)) continue;
+      if (!plik.Czytaj(e, bufor)) return false;
+      if (StanSchematu::Flaga(s.schemat.PlaskieWylaczone, e + 1)) return true;
       TWynikPlaskiego& r = blok[e];
       if (rodzaj == RodzajObliczenZadania::StatykaNieliniowa && k.Flagi[0] == 1) {
         std::fill(std::begin(r.Naprezenia), std::end(r.Naprezenia), 0.0);
-        continue;
+        return true;
       }
       auto Wiersz = [&](int w, int c) {  // row w (1-based), column c (0-based)
         Extended10 x;
-        std::memcpy(x.bajty, bufor.data() + 300 * (w - 1) + 10 * c, 10);
+        std::memcpy(x.bajty, bufor + 300 * (w - 1) + 10 * c, 10);
         return x.Wartosc();
       };
       Macierz3 B;
       for (int a = 0; a < 3; ++a)
         for (int c = 0; c < 3; ++c) {
           Extended10 x;
-          std::memcpy(x.bajty, bufor.data() + 3600 + 10 * (3 * a + c), 10);
+          std::memcpy(x.bajty, bufor + 3600 + 10 * (3 * a + c), 10);
           B[a][c] = x.Wartosc();
         }
       std::int32_t rown[30];
-      std::memcpy(rown, bufor.data() + 3692, sizeof(rown));
+      std::memcpy(rown, bufor + 3692, sizeof(rown));
       const int nn = std::min<int>(bufor[3812], 5);
       const bool usrednienie = bufor[3813] != 0;
       long double uu[30] = {};
@@ -414,6 +421,21 @@ bool WynikiPlaskich(WynikiPrzebiegu& w) {
           D(5) = a;
         }
       }
+      return true;
+    };
+    for (int od = 0; od < plaskie; od += kPlaskichWPaczceWynikow) {
+      const int ile = std::min(kPlaskichWPaczceWynikow, plaskie - od);
+      std::atomic<bool> blad{false};
+      Rownolegle(watki, (ile + kPlaskichWCzesciWynikow - 1) / kPlaskichWCzesciWynikow, [&](std::int64_t c) {
+        std::vector<std::uint8_t> bufor(tymczasowe::MacPSW);
+        const int e0 = od + static_cast<int>(c) * kPlaskichWCzesciWynikow;
+        const int e1 = std::min(od + ile, e0 + kPlaskichWCzesciWynikow);
+        for (int e = e0; e < e1 && !blad; ++e)
+          if (!Element(e, bufor.data())) blad = true;
+      });
+      if (blad) return false;
+      w.licznik += ile - 1;
+      w.Postep();
     }
   }
   if (!swp.Zapisz()) return false;

@@ -25,6 +25,7 @@
 #include "platform/kodowanie.h"
 #include "platform/pliki.h"
 #include "solver/agregacja.h"
+#include "solver/arena_pamieci.h"
 #include "solver/plaskie/plyta_zarysowana.h"
 #include "solver/plaskie/skurcz_plyty.h"
 #include "solver/pliki_tymczasowe.h"
@@ -559,7 +560,7 @@ bool MacierzeElementow(Solver& s, OknoPrzebiegu& okno, const EtapyPrzebiegu& e) 
   const std::int64_t potrzeba = 4584 * prety + 19064 * plaskie + 144ll * std::max(0, h.LiczbaPodpor) + egr;
   LicznikiElementow liczniki{prety, plaskie, std::max(0, h.LiczbaPodpor), egr};
   if (!SprawdzMiejsceNaDysku(potrzeba, true, liczniki, s.DyskTymczasowy, s.SciezkaZadania(), okno)) return false;
-  s.magazyn->Wlacz(LimitRekordowWPamieci(DostepnaPamiec(s.rownania)), static_cast<std::uint64_t>(potrzeba));
+  s.magazyn->Wlacz(LimitRekordowWPamieci(DostepnaPamiec(s.rownania)));
   okno.WlaczEtap(EtapObliczen::MacierzeElementow, "");
   okno.PrzetworzKomunikaty();
 
@@ -1103,7 +1104,11 @@ ZakonczeniePrzebiegu WykonajPrzebieg(Solver& s, StanPrzebiegu& p, OknoPrzebiegu&
   struct Przywroc {
     Solver& s;
     OknoObliczen* o;
-    ~Przywroc() { s.okno = o; }
+    ~Przywroc() {
+      s.okno = o;
+      // What the run's blocks left resident goes back to the system.
+      ArenaPrzebiegu().OddajWolne();
+    }
   } przywroc{s, poprzednie};
   p.WynikiRozpoczete = false;
   try {

@@ -84,8 +84,10 @@ TEST(IteracjaPodprzestrzeni, LancuchMasISprezyn) {
 // m + 1): lambda_ij = k (4 - 2 cos(i pi / (m + 1)) - 2 cos(j pi / (m + 1))),
 // pairs (i, j) and (j, i) equal, like the modes of a square plate. Both ways
 // of solving, the sparse factor and the decomposed band, find the lowest
-// six within 1e-9 in the same number of steps, and the first mode
-// sin(a pi / (m + 1)) sin(b pi / (m + 1)) scaled to 1 at its largest.
+// six within 1e-9, converging in the same number of steps (the sparse path
+// takes one step more, whose solutions are refined, for the results), and
+// the first mode sin(a pi / (m + 1)) sin(b pi / (m + 1)) scaled to 1 at its
+// largest.
 TEST(IteracjaPodprzestrzeni, SiatkaMasNaObuSciezkach) {
   const int m = 12, n = m * m;
   const double k = 1000;
@@ -125,7 +127,7 @@ TEST(IteracjaPodprzestrzeni, SiatkaMasNaObuSciezkach) {
         EXPECT_NEAR(znak * static_cast<double>(w.postacie[0][(b - 1) * m + a - 1]),
                     std::sin(a * h) * std::sin(b * h) / szczyt, 1e-9);
   }
-  EXPECT_EQ(kroki[0], kroki[1]);
+  EXPECT_EQ(kroki[0], kroki[1] + 1);
 }
 
 TEST(IteracjaPodprzestrzeni, RozmiarPodprzestrzeniIMasy) {

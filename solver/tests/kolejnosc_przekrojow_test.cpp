@@ -116,7 +116,7 @@ TEST(KolejnoscPrzekrojow, BlokBrylRozwiazanyDokladnie) {
   for (int j = 0; j < n; ++j) u.rzadka[K[j]] = suma[j] + 0.5;
   std::vector<long double> b(static_cast<std::size_t>(n));
   for (int e = 0; e < n; ++e) b[e] = los(gen) * 100;
-  u.prawe = b;
+  u.prawe.assign(b.begin(), b.end());
   u.BAND = 1;
   for (int j = 0; j < n; ++j) u.BAND = std::max(u.BAND, W[K[j + 1] - 1] - j + 1);
   const MacierzRzadka A = u.rzadka;

@@ -1,11 +1,14 @@
 // Element records kept in memory behave as the temp files they stand for:
 // what is written is read back, the file of the name stays on disk (empty),
-// deleting the run's temp files deletes them, past a quarter of the budget
-// they are compressed, and past the budget a file goes to disk whole.
+// deleting the run's temp files deletes them, they are kept without their
+// zeros, past three quarters of the budget compressed, and past the budget a
+// file goes to disk whole.
 #include "solver/pliki_w_pamieci.h"
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstring>
 #include <filesystem>
 #include <random>
 
@@ -54,9 +57,14 @@ TEST(RekordyWPamieci, ZapisaneCzytaSieZPamieciAPlikNazwyJestPusty) {
   }
   EXPECT_TRUE(folder.Istnieje("MacPly.$$$"));
   EXPECT_EQ(fs::file_size("MacPly.$$$"), 0u);
-  // Well within a quarter of the budget: kept as they are, the record
-  // written again beside its old form.
-  EXPECT_EQ(s.magazyn->Zajete(), 41 * sizeof(TMacierzPlaska));
+  // Kept without their zero words: the 144 stiffness values of a record
+  // (1,440 bytes) lie in 48 runs of three (30 bytes, at most five 8-byte
+  // words each); with the twelve equation numbers (at most twelve words),
+  // the count and material (two) and the map of its 1,160 words (19) a
+  // record takes at most 273 words. 41 records: the one written again
+  // beside its old form.
+  EXPECT_GT(s.magazyn->Zajete(), 41u * 1440);
+  EXPECT_LE(s.magazyn->Zajete(), 41u * 273 * 8);
   PlikRoboczy q;
   ASSERT_TRUE(q.Otworz(s.PlikTymczasowy("MacPly.$$$"), tymczasowe::MacPly));
   EXPECT_EQ(q.LiczbaRekordow(), 40);
@@ -82,58 +90,116 @@ TEST(RekordyWPamieci, ZapisaneCzytaSieZPamieciAPlikNazwyJestPusty) {
   EXPECT_EQ(s.magazyn->Zajete(), 0u);
 }
 
-// Past a quarter of the budget the records are kept compressed: the first
-// ones as they are, the others in a fraction of their size (mostly zeros),
-// and all read back as written.
-TEST(RekordyWPamieci, PonadCwiercLimituRekordySaSciskane) {
+// Past three quarters of the budget the records are compressed: the forty
+// records in a budget of their size without zeros keep three quarters of it
+// so, compress the rest into less than that, and read back as written.
+TEST(RekordyWPamieci, PonadTrzyCwierciLimituRekordySaSciskane) {
   FolderTestu folder;
-  Solver& s = NowyStanSolvera();
-  constexpr std::size_t kRozmiar = sizeof(TMacierzPlaska);
-  s.magazyn->Wlacz(40 * kRozmiar + 2000);  // a quarter of it holds ten records as they are
   std::vector<TMacierzPlaska> rekordy;
   for (unsigned k = 0; k < 40; ++k) rekordy.push_back(Rekord(k + 7));
-  PlikRoboczy p;
-  ASSERT_TRUE(p.Utworz(s.PlikTymczasowy("MacPly.$$$"), tymczasowe::MacPly));
-  ASSERT_TRUE(p.Dopisz(rekordy.data(), 40));
-  p.Zamknij();
-  EXPECT_EQ(fs::file_size("MacPly.$$$"), 0u);
-  EXPECT_GT(s.magazyn->Zajete(), 10 * kRozmiar);
-  EXPECT_LT(s.magazyn->Zajete(), 10 * kRozmiar + 30 * kRozmiar / 3);
-  PlikRoboczy q;
-  ASSERT_TRUE(q.Otworz(s.PlikTymczasowy("MacPly.$$$"), tymczasowe::MacPly));
-  std::vector<TMacierzPlaska> odczyt(40);
-  ASSERT_TRUE(q.Czytaj(0, odczyt.data(), 40));
-  for (int k = 0; k < 40; ++k) EXPECT_TRUE(Rowne(odczyt[k], rekordy[k])) << k;
-}
-
-// A run whose records as they are would take more than a quarter of the
-// budget keeps them all compressed, the first ones too: the forty records
-// above in under a third of their size. Records that fit the quarter keep
-// the first ones as they are.
-TEST(RekordyWPamieci, PrzewidzianePonadCwiercLimituSciskaneOdPierwszego) {
-  FolderTestu folder;
-  constexpr std::size_t kRozmiar = sizeof(TMacierzPlaska);
-  std::vector<TMacierzPlaska> rekordy;
-  for (unsigned k = 0; k < 40; ++k) rekordy.push_back(Rekord(k + 7));
-  struct P {
-    std::uint64_t przewidziane;
-    bool sciskaneOdPierwszego;
-  };
-  for (const P& c : {P{40 * kRozmiar, true}, P{10 * kRozmiar, false}}) {
-    SCOPED_TRACE(c.przewidziane);
+  std::uint64_t bezZer = 0;
+  for (int przebieg = 0; przebieg < 2; ++przebieg) {
+    const std::uint64_t limit = przebieg == 0 ? std::uint64_t{1} << 24 : bezZer;
+    SCOPED_TRACE(limit);
     Solver& s = NowyStanSolvera();
-    s.magazyn->Wlacz(40 * kRozmiar + 2000, c.przewidziane);  // a quarter of it holds ten records as they are
+    s.magazyn->Wlacz(limit);
     PlikRoboczy p;
     ASSERT_TRUE(p.Utworz(s.PlikTymczasowy("MacPly.$$$"), tymczasowe::MacPly));
     ASSERT_TRUE(p.Dopisz(rekordy.data(), 40));
     p.Zamknij();
     EXPECT_EQ(fs::file_size("MacPly.$$$"), 0u);
-    EXPECT_EQ(s.magazyn->Zajete() < 40 * kRozmiar / 3, c.sciskaneOdPierwszego) << s.magazyn->Zajete();
+    if (bezZer == 0) {
+      bezZer = s.magazyn->Zajete();
+    } else {
+      EXPECT_LT(s.magazyn->Zajete(), bezZer);
+      EXPECT_LE(s.magazyn->Zajete(), limit);
+    }
     PlikRoboczy q;
     ASSERT_TRUE(q.Otworz(s.PlikTymczasowy("MacPly.$$$"), tymczasowe::MacPly));
     std::vector<TMacierzPlaska> odczyt(40);
     ASSERT_TRUE(q.Czytaj(0, odczyt.data(), 40));
     for (int k = 0; k < 40; ++k) EXPECT_TRUE(Rowne(odczyt[k], rekordy[k])) << k;
+  }
+}
+
+// A record of no zero words is kept as it is (its map would only add to
+// it), one of a few non-zero bytes in a fraction of its size; a record whose
+// size is no multiple of 8 keeps its last bytes, and nothing past them is
+// written back.
+TEST(RekordyWPamieci, RekordBezZerTakJakJest) {
+  FolderTestu folder;
+  constexpr std::size_t kDlugosc = 1001;
+  struct P {
+    const char* nazwa;
+    bool gesty;
+  };
+  for (const P& c : {P{"gesty", true}, P{"rzadki", false}}) {
+    SCOPED_TRACE(c.nazwa);
+    Solver& s = NowyStanSolvera();
+    s.magazyn->Wlacz(1 << 20);
+    std::vector<char> r(kDlugosc, 0);
+    for (std::size_t i = 0; i < kDlugosc; ++i)
+      if (c.gesty || i % 97 == 0) r[i] = static_cast<char>(1 + i % 251);
+    r[kDlugosc - 1] = 7;
+    PlikRoboczy p;
+    ASSERT_TRUE(p.Utworz(s.PlikTymczasowy("MacPSE.$$$"), kDlugosc));
+    ASSERT_TRUE(p.Dopisz(r.data()));
+    ASSERT_TRUE(p.Dopisz(r.data()));
+    // Sparse: bytes 0, 97, ..., 970 and 1000 in twelve words of their own,
+    // and the map of 126 words (two).
+    EXPECT_EQ(s.magazyn->Zajete(), c.gesty ? 2 * kDlugosc : 2u * (12 + 2) * 8);
+    std::vector<char> odczyt(2 * kDlugosc + 8, 'x');
+    ASSERT_TRUE(p.Czytaj(0, odczyt.data(), 2));
+    EXPECT_EQ(std::memcmp(odczyt.data(), r.data(), kDlugosc), 0);
+    EXPECT_EQ(std::memcmp(odczyt.data() + kDlugosc, r.data(), kDlugosc), 0);
+    EXPECT_EQ(odczyt[2 * kDlugosc], 'x');
+  }
+}
+
+// Records appended many at once (their forms made on several threads) are
+// the records appended one by one: kept without zeros, compressed past three
+// quarters of the budget, on disk past it; and a part of a record reads as
+// those bytes of the whole record, in every form and on disk.
+TEST(RekordyWPamieci, DopisaneNarazICzesciRekordow) {
+  FolderTestu folder;
+  std::vector<TMacierzPlaska> rekordy;
+  for (unsigned k = 0; k < 300; ++k) rekordy.push_back(Rekord(k + 11));
+  std::vector<const void*> wskazniki;
+  for (const auto& r : rekordy) wskazniki.push_back(&r);
+  std::uint64_t bezZer = 0;
+  for (int przebieg = 0; przebieg < 3; ++przebieg) {
+    // All without zeros; three quarters so and the rest compressed; so
+    // little that the file goes to disk on the way.
+    const std::uint64_t limit = przebieg == 0 ? std::uint64_t{1} << 26 : przebieg == 1 ? bezZer : 40000;
+    SCOPED_TRACE(limit);
+    Solver& s = NowyStanSolvera();
+    s.magazyn->Wlacz(limit);
+    PlikRoboczy p;
+    ASSERT_TRUE(p.Utworz(s.PlikTymczasowy("MacPly.$$$"), tymczasowe::MacPly));
+    ASSERT_TRUE(p.DopiszRekordy(wskazniki.data(), 100, 3));
+    ASSERT_TRUE(p.Dopisz(&rekordy[100]));
+    ASSERT_TRUE(p.DopiszRekordy(wskazniki.data() + 101, 199, 3));
+    if (przebieg == 0) bezZer = s.magazyn->Zajete();
+    EXPECT_EQ(fs::file_size("MacPly.$$$") > 0, przebieg == 2);
+    PlikRoboczy q;
+    ASSERT_TRUE(q.Otworz(s.PlikTymczasowy("MacPly.$$$"), tymczasowe::MacPly));
+    ASSERT_EQ(q.LiczbaRekordow(), 300);
+    std::vector<TMacierzPlaska> odczyt(300);
+    ASSERT_TRUE(q.Czytaj(0, odczyt.data(), 300));
+    for (int k = 0; k < 300; ++k) ASSERT_TRUE(Rowne(odczyt[k], rekordy[k])) << k;
+    // Parts: the equations, a run of stiffness values across words, one
+    // byte, the last bytes.
+    struct Czesc {
+      std::size_t od, ile;
+    };
+    for (const Czesc c : {Czesc{offsetof(TMacierzPlaska, Rownania), 121}, Czesc{2 * 300 + 17, 333}, Czesc{9000, 1},
+                          Czesc{sizeof(TMacierzPlaska) - 7, 7}})
+      for (int k : {0, 150, 299}) {
+        std::vector<char> czesc(c.ile, 'x');
+        ASSERT_TRUE(q.CzytajCzesc(k, c.od, c.ile, czesc.data()));
+        EXPECT_EQ(std::memcmp(czesc.data(), reinterpret_cast<const char*>(&rekordy[k]) + c.od, c.ile), 0)
+            << k << " " << c.od;
+      }
   }
 }
 

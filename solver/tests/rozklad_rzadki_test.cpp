@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstring>
 
 #include <fstream>
 #include <random>
@@ -429,37 +430,75 @@ int NajwiecejWatkow(F praca) {
   return najwiecej;
 }
 
-// One thread by default: the factorisation asks some parallel regions for a
-// fixed number of threads, and none of them may start. The factorisation
-// runs on one worker (so the window answers meanwhile), which goes with
-// the solve. Allowed more, the same solve does start threads (so the count
-// can see them).
-TEST(RozkladRzadki, JedenWatekDomyslnie) {
+// The residuals' product A x of the symmetric matrix in parts on several
+// threads gives the bits of the product on one, and both the product
+// summed entry by entry in another order within what extended precision
+// holds.
+TEST(MacierzRzadka, IloczynNaWatkachTenSam) {
+  constexpr int n = 20000;
+  std::mt19937 gen(3);
+  std::uniform_real_distribution<double> los(-1, 1);
+  // Each equation joined to a few later ones, some far (the lists of an
+  // element joining its equations).
+  WektorAreny<std::int32_t> rownania;
+  WektorAreny<std::int64_t> poczatki{0};
+  for (int e = 1; e <= n; ++e) {
+    rownania.push_back(e);
+    for (int d : {1, 2, 97, 4001})
+      if (e + d <= n) rownania.push_back(e + d);
+    poczatki.push_back(static_cast<std::int64_t>(rownania.size()));
+  }
+  MacierzRzadka A;
+  ASSERT_TRUE(A.ZbudujWzor(n, rownania, poczatki));
+  for (std::int64_t k = 0; k < A.Niezerowe(); ++k) A[k] = los(gen) * (1 + 1e-7L * los(gen));
+  std::vector<long double> x(n), y0(n);
+  for (int i = 0; i < n; ++i) x[i] = los(gen), y0[i] = los(gen);
+  std::vector<long double> jeden = y0, kilka = y0;
+  A.DodajIloczyn(x.data(), jeden.data(), 1);
+  A.DodajIloczyn(x.data(), kilka.data(), 3);
+  EXPECT_EQ(std::memcmp(jeden.data(), kilka.data(), n * sizeof(long double)), 0);
+  // Entry by entry over the lower triangle, row i receiving a(i, j) x(j)
+  // and, off the diagonal, row j receiving a(i, j) x(i).
+  std::vector<long double> wzor = y0;
+  const auto& K = A.Kolumny();
+  const auto& W = A.Wiersze();
+  for (int j = 0; j < n; ++j)
+    for (std::int64_t k = K[j]; k < K[j + 1]; ++k) {
+      const int i = W[k];
+      wzor[i] += A.Wartosci()[k] * x[j];
+      if (i != j) wzor[j] += A.Wartosci()[k] * x[i];
+    }
+  for (int i = 0; i < n; i += 7) ASSERT_NEAR(static_cast<double>(jeden[i]), static_cast<double>(wzor[i]), 1e-15) << i;
+}
+
+// The factorisation starts no thread of its own for a system whose BLAS
+// calls are all below the size of a tile, whatever threads it may use: the
+// library's parallel regions stay on the calling thread and the pool is not
+// asked. It runs on one worker (so the window answers meanwhile), which
+// goes with the solve.
+TEST(RozkladRzadki, MalyUkladBezWatkowPuli) {
   FolderTestu folder;
   const Uklad t(3000, 60, 1, 3);
-  const int przed = WatkiProcesu();
-  UkladRownan u;
-  t.DoRzadkiej(u);
-  u.watki = 1;
-  // The count's own thread and the worker.
-  EXPECT_LE(NajwiecejWatkow([&] { ASSERT_EQ(RozkladMacierzy(u, {}, OknoDomyslne()), WynikRozkladu{}); }),
-            przed + 2);
-  ASSERT_EQ(u.ROWS, 0);  // solved on the sparse path
-  // A joined thread leaves the process's task list a moment after the join
-  // returns (the kernel reaps it after waking the joiner): wait for it.
-  for (int i = 0; i < 200 && WatkiProcesu() != przed; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  EXPECT_EQ(WatkiProcesu(), przed);
-  UkladRownan wiecej;
-  t.DoRzadkiej(wiecej);
-  wiecej.watki = 4;
-  EXPECT_GT(NajwiecejWatkow([&] { ASSERT_EQ(RozkladMacierzy(wiecej, {}, OknoDomyslne()), WynikRozkladu{}); }),
-            przed + 2);
+  for (const int watki : {1, 4}) {
+    SCOPED_TRACE(watki);
+    const int przed = WatkiProcesu();
+    UkladRownan u;
+    t.DoRzadkiej(u);
+    u.watki = watki;
+    // The count's own thread and the worker.
+    EXPECT_LE(NajwiecejWatkow([&] { ASSERT_EQ(RozkladMacierzy(u, {}, OknoDomyslne()), WynikRozkladu{}); }),
+              przed + 2);
+    ASSERT_EQ(u.ROWS, 0);  // solved on the sparse path
+    // A joined thread leaves the process's task list a moment after the join
+    // returns (the kernel reaps it after waking the joiner): wait for it.
+    for (int i = 0; i < 200 && WatkiProcesu() != przed; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(WatkiProcesu(), przed);
+  }
   UstawWatkiBibliotek(1);
 }
 
-// The path and the thread count: the environment before the settings store
-// (key CLOSE, flag "Pasmo" and text "Watki"), the sparse path and one
-// thread when neither says anything usable.
+// The path: the environment before the settings store (key CLOSE, flag
+// "Pasmo"), the sparse path when neither says anything usable.
 TEST(UstawieniaRownan, SrodowiskoPrzedRejestrem) {
   FolderTestu folder;
   const std::string klucz = std::string(KluczBazowy) + "\\CLOSE";
@@ -470,21 +509,13 @@ TEST(UstawieniaRownan, SrodowiskoPrzedRejestrem) {
   const std::string zapamietanyRejestr = poprzedniRejestr ? poprzedniRejestr : "";
   setenv("QD6_REGISTRY", rejestr.c_str(), 1);
   unsetenv("QD6_ROWNANIA");
-  unsetenv("QD6_WATKI");
   EXPECT_EQ(SciezkaZUstawien(), SciezkaRownan::Rzadka);
-  EXPECT_EQ(WatkiZUstawien(), 1);
   ASSERT_TRUE(ZapiszFlageRejestru(klucz, "Pasmo", true));
-  ASSERT_TRUE(ZapiszTekstRejestru(klucz, "Watki", "3"));
   EXPECT_EQ(SciezkaZUstawien(), SciezkaRownan::Pasmowa);
-  EXPECT_EQ(WatkiZUstawien(), 3);
   setenv("QD6_ROWNANIA", "rzadko", 1);
-  setenv("QD6_WATKI", "2", 1);
   EXPECT_EQ(SciezkaZUstawien(), SciezkaRownan::Rzadka);
-  EXPECT_EQ(WatkiZUstawien(), 2);
-  setenv("QD6_WATKI", "dwa", 1);
-  ASSERT_TRUE(ZapiszTekstRejestru(klucz, "Watki", "0"));
-  EXPECT_EQ(WatkiZUstawien(), 1);
-  unsetenv("QD6_WATKI");
+  setenv("QD6_ROWNANIA", "cos", 1);
+  EXPECT_EQ(SciezkaZUstawien(), SciezkaRownan::Pasmowa);
   if (poprzedniaDroga) setenv("QD6_ROWNANIA", zapamietana.c_str(), 1);
   else unsetenv("QD6_ROWNANIA");
   if (poprzedniRejestr) setenv("QD6_REGISTRY", zapamietanyRejestr.c_str(), 1);

@@ -14,12 +14,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <thread>
 
 #include "common/rejestr.h"
 #include "solver/plaskie/tests/przebieg_plaskich.h"
 #include "solver/tests/zgodnosc_wynikow.h"
+#include "solver/watki.h"
 
 extern char** environ;
 
@@ -32,8 +34,10 @@ using test::Model;
 // Runs build/bin/Kalder6 headless on task T of the current folder with the
 // script; the sibling programs are stand-ins of the test's own program
 // folder. The exit code (-1 when killed after a minute) and its stderr.
-// `pamiecMB` > 0 limits the program's address space.
-std::pair<int, std::string> UruchomKalder6(const std::string& skrypt, long pamiecMB = 0) {
+// `pamiecMB` > 0 limits the program's address space; `varnel6` is the body
+// of the stand-in results program (a shell script).
+std::pair<int, std::string> UruchomKalder6(const std::string& skrypt, long pamiecMB = 0,
+                                           const std::string& varnel6 = "exit 0") {
   const fs::path folder = fs::current_path();
   fs::create_directories(folder / "bin");
   fs::create_directories(folder / "run");
@@ -43,7 +47,7 @@ std::pair<int, std::string> UruchomKalder6(const std::string& skrypt, long pamie
     EXPECT_TRUE(ZapiszTekstRejestru(std::string(KluczBazowy) + "\\" + rodzina, "Miejsce", (folder / "bin").string()));
   for (const char* program : {"Varnel6", "Tobrin6"}) {
     const fs::path p = folder / "bin" / program;
-    std::ofstream(p) << "#!/bin/sh\nexit 0\n";
+    std::ofstream(p) << "#!/bin/sh\n" << (std::string(program) == "Varnel6" ? varnel6 : "exit 0") << "\n";
     fs::permissions(p, fs::perms::owner_all);
   }
   std::ofstream(folder / "skrypt.txt") << skrypt;
@@ -358,6 +362,100 @@ TEST(ZgodnoscDrog, SlupTarczowyDwaSchematy) {
   test::FolderPlaskich folder;
   const SlupTarczowy p;
   PorownajDrogi();
+}
+
+// The BLAS's thread limit is the solver's own: the results program it starts
+// gets the environment the solver was given -- OPENBLAS_NUM_THREADS unset
+// or as it was, every other entry as it was (the solver lends one of them
+// to the limit while its libraries start) -- and a run under an
+// address-space limit still starts (tested above: the memory messages).
+TEST(ProgramPlyty, SrodowiskoProgramowJakPodane) {
+  if (!fs::exists(std::string(QD6_BIN_DIR) + "/Kalder6")) GTEST_SKIP() << "no Kalder6";
+  for (const char* watki : {"", "7"}) {
+    SCOPED_TRACE(watki);
+    test::FolderPlaskich folder;
+    const Plyta p(4, true);
+    if (*watki) setenv("OPENBLAS_NUM_THREADS", watki, 1);
+    else unsetenv("OPENBLAS_NUM_THREADS");
+    // With no "_" the solver lends OLDPWD (when it has no
+    // OPENBLAS_NUM_THREADS of its own to lend).
+    unsetenv("_");
+    setenv("OLDPWD", "/tmp/poprzedni", 1);
+    const fs::path plik = fs::current_path() / "srodowisko_wynikow.txt";
+    const auto [kod, bledy] =
+        UruchomKalder6("program Kalder6\nclick TFormSolver.ButtonLicz\n", 0, "env > \"" + plik.string() + "\"");
+    unsetenv("OPENBLAS_NUM_THREADS");
+    ASSERT_EQ(kod, 0) << bledy;
+    // The results program runs detached: wait for its file.
+    for (int i = 0; i < 200 && !fs::exists(plik); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    std::ifstream f(plik);
+    ASSERT_TRUE(f.good());
+    std::map<std::string, std::string> env;
+    for (std::string l; std::getline(f, l);)
+      if (const auto k = l.find('='); k != std::string::npos) env[l.substr(0, k)] = l.substr(k + 1);
+    EXPECT_EQ(env.count("OPENBLAS_NUM_THREADS"), *watki ? 1u : 0u);
+    if (*watki) {
+      EXPECT_EQ(env["OPENBLAS_NUM_THREADS"], watki);
+    }
+    EXPECT_EQ(env["OLDPWD"], "/tmp/poprzedni");
+    for (const auto& [nazwa, wartosc] : env) EXPECT_EQ(nazwa.find("QD6_POPRZEDNIE"), std::string::npos) << nazwa;
+  }
+}
+
+// The same task solved by Kalder6 on one thread and on several (as many as
+// the process may use, up to four): every result file the same to the byte.
+// The 100 x 100 plate is large enough for each stage to split its work:
+// elements and results in parts of their own, the assembly in column ranges,
+// the factorisation's largest products in tiles.
+void PorownajWatki() {
+  if (RdzenieProcesu() < 2) GTEST_SKIP() << "one core: no second thread to compare with";
+  const char* watki[2] = {"1", "4"};
+  fs::path foldery[2];
+  for (int k = 0; k < 2; ++k) {
+    setenv("QD6_WATKI", watki[k], 1);
+    const auto [kod, bledy] = UruchomKalder6("program Kalder6\nclick TFormSolver.ButtonLicz\n");
+    unsetenv("QD6_WATKI");
+    ASSERT_EQ(kod, 0) << bledy;
+    foldery[k] = fs::current_path() / (std::string("watki") + watki[k]);
+    test::PrzeniesWyniki("T", foldery[k]);
+  }
+  auto Bajty = [](const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    return std::vector<char>((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  };
+  int pliki = 0;
+  for (const test::PlikWynikow& plik : test::PlikiWynikow()) {
+    const std::string nazwa = std::string("T.") + plik.rozszerzenie;
+    ASSERT_EQ(fs::exists(foldery[0] / nazwa), fs::exists(foldery[1] / nazwa)) << nazwa;
+    if (!fs::exists(foldery[0] / nazwa)) continue;
+    ++pliki;
+    const auto jeden = Bajty(foldery[0] / nazwa), kilka = Bajty(foldery[1] / nazwa);
+    EXPECT_FALSE(jeden.empty()) << nazwa;
+    EXPECT_TRUE(jeden == kilka) << nazwa;
+  }
+  EXPECT_GE(pliki, 3);
+}
+
+TEST(WynikiWatkow, PlytaNaPodlozuDwaSchematy) {
+  if (!fs::exists(std::string(QD6_BIN_DIR) + "/Kalder6")) GTEST_SKIP() << "no Kalder6";
+  test::FolderPlaskich folder;
+  const Plyta p(100, true, true, true);
+  PorownajWatki();
+}
+
+TEST(WynikiWatkow, PowlokaNachylona) {
+  if (!fs::exists(std::string(QD6_BIN_DIR) + "/Kalder6")) GTEST_SKIP() << "no Kalder6";
+  test::FolderPlaskich folder;
+  const Powloka p(40);
+  PorownajWatki();
+}
+
+TEST(WynikiWatkow, SlupTarczowyDwaSchematy) {
+  if (!fs::exists(std::string(QD6_BIN_DIR) + "/Kalder6")) GTEST_SKIP() << "no Kalder6";
+  test::FolderPlaskich folder;
+  const SlupTarczowy p;
+  PorownajWatki();
 }
 
 }  // namespace

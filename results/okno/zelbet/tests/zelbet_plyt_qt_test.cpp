@@ -75,7 +75,9 @@ class ZelbetPlytyQt : public wyniki::testy::ZadanieQt<PlytaZelbetowaWOknie> {
     // The view is set as the window opens; on a busy machine the picture
     // may not have its size yet at that moment, and then the view is set
     // again as a user would, by "Rzut na XY", once the window has it.
-    for (int proba = 0; proba < 200 && wyniki::Stan().Rysunek.PunktyEkranu.empty(); ++proba) {
+    const auto koniec = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    for (int proba = 0; wyniki::Stan().Rysunek.PunktyEkranu.empty() && std::chrono::steady_clock::now() < koniec;
+         ++proba) {
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
       ui::App().ProcessMessages();
       if (proba % 20 == 19) f.RzutNaXY.Click();
@@ -107,9 +109,14 @@ class ZelbetPlytyQt : public wyniki::testy::ZadanieQt<PlytaZelbetowaWOknie> {
     // screen points exist again once the window has repainted, which a busy
     // machine can delay past one turn of the message loop.
     const std::size_t wezlySiatki = static_cast<std::size_t>((kN + 1) * (kN + 1));
-    for (int proba = 0; proba < 500 && w.Rysunek.PunktyEkranu.size() < wezlySiatki; ++proba) {
+    // The wait is for the paint, however late it comes: the picture is
+    // asked for again now and then, as a window uncovered again asks.
+    const auto koniec = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    for (int proba = 0; w.Rysunek.PunktyEkranu.size() < wezlySiatki && std::chrono::steady_clock::now() < koniec;
+         ++proba) {
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
       ui::App().ProcessMessages();
+      if (proba % 50 == 49) f.PaintBoxSzkic.Invalidate();
     }
     EXPECT_GE(w.Rysunek.PunktyEkranu.size(), wezlySiatki) << "the picture was never drawn";
     if (w.Rysunek.PunktyEkranu.size() < wezlySiatki) return 0;

@@ -1,0 +1,149 @@
+// The threads of a run: as many as the cores the process may use, capped
+// by QD6_WATKI or the settings; one, with a warning, for a QD6_WATKI that is
+// no count. The pool runs every part of a job once, whatever the threads,
+// hands an exception of a part to the caller, and runs a job started inside
+// a part on that part's thread.
+#include "solver/watki.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+#include "common/rejestr.h"
+#include "solver/tests/pomocnicze.h"
+
+namespace qd6::kalder {
+namespace {
+
+using test::FolderTestu;
+
+// The cores of the process from /proc/self/status ("Cpus_allowed_list:
+// 0-3,8,10-11"), not from the call the solver makes.
+int RdzenieZStatusu() {
+  std::ifstream f("/proc/self/status");
+  for (std::string linia; std::getline(f, linia);) {
+    if (linia.rfind("Cpus_allowed_list:", 0) != 0) continue;
+    std::stringstream lista(linia.substr(linia.find(':') + 1));
+    int razem = 0;
+    for (std::string zakres; std::getline(lista, zakres, ',');) {
+      const auto kreska = zakres.find('-');
+      const int od = std::stoi(zakres), do_ = kreska == std::string::npos ? od : std::stoi(zakres.substr(kreska + 1));
+      razem += do_ - od + 1;
+    }
+    return razem;
+  }
+  return -1;
+}
+
+// QD6_WATKI for the scope of a test, the old value back after it.
+class ZmiennaWatkow {
+ public:
+  ZmiennaWatkow() {
+    const char* v = std::getenv("QD6_WATKI");
+    if (v) stara_ = v, byla_ = true;
+  }
+  ~ZmiennaWatkow() {
+    if (byla_) setenv("QD6_WATKI", stara_.c_str(), 1);
+    else unsetenv("QD6_WATKI");
+  }
+  void Ustaw(const char* v) {
+    if (v) setenv("QD6_WATKI", v, 1);
+    else unsetenv("QD6_WATKI");
+  }
+
+ private:
+  std::string stara_;
+  bool byla_ = false;
+};
+
+TEST(Watki, RdzenieProcesuOgraniczoneUstawieniem) {
+  FolderTestu folder;
+  ZmiennaWatkow zmienna;
+  const int rdzenie = std::min(RdzenieZStatusu(), 64);
+  ASSERT_GE(rdzenie, 1);
+  EXPECT_EQ(RdzenieProcesu(), RdzenieZStatusu());
+  std::string ostrzezenie = "x";
+  zmienna.Ustaw(nullptr);
+  EXPECT_EQ(WatkiZUstawien(&ostrzezenie), rdzenie);
+  EXPECT_EQ(ostrzezenie, "");
+  // The settings' count caps the cores; QD6_WATKI stands before it.
+  ASSERT_TRUE(ZapiszTekstRejestru(std::string(KluczBazowy) + "\\CLOSE", "Watki", "1"));
+  EXPECT_EQ(WatkiZUstawien(&ostrzezenie), 1);
+  zmienna.Ustaw("2");
+  EXPECT_EQ(WatkiZUstawien(&ostrzezenie), std::min(2, rdzenie));
+  zmienna.Ustaw("1000");
+  EXPECT_EQ(WatkiZUstawien(&ostrzezenie), rdzenie);
+  EXPECT_EQ(ostrzezenie, "");
+  // A settings' text that is no count is passed over.
+  zmienna.Ustaw(nullptr);
+  ASSERT_TRUE(ZapiszTekstRejestru(std::string(KluczBazowy) + "\\CLOSE", "Watki", "wszystkie"));
+  EXPECT_EQ(WatkiZUstawien(&ostrzezenie), rdzenie);
+}
+
+TEST(Watki, ZlaLiczbaWatkowDajeJedenZOstrzezeniem) {
+  FolderTestu folder;
+  ZmiennaWatkow zmienna;
+  for (const char* zla : {"0", "-3", "dwa", "4x", " "}) {
+    SCOPED_TRACE(zla);
+    zmienna.Ustaw(zla);
+    std::string ostrzezenie;
+    EXPECT_EQ(WatkiZUstawien(&ostrzezenie), 1);
+    EXPECT_NE(ostrzezenie.find("QD6_WATKI"), std::string::npos) << ostrzezenie;
+    EXPECT_NE(ostrzezenie.find("jednym wątku"), std::string::npos) << ostrzezenie;
+  }
+}
+
+TEST(Watki, KazdaCzescRazNaWatkachPuli) {
+  for (const int watki : {1, 2, 4, 7}) {
+    SCOPED_TRACE(watki);
+    std::vector<std::atomic<int>> razy(1000);
+    std::mutex m;
+    std::set<std::thread::id> watkiCzesci;
+    Rownolegle(watki, 1000, [&](std::int64_t i) {
+      ++razy[static_cast<std::size_t>(i)];
+      std::lock_guard<std::mutex> l(m);
+      watkiCzesci.insert(std::this_thread::get_id());
+    });
+    for (std::size_t i = 0; i < razy.size(); ++i) ASSERT_EQ(razy[i].load(), 1) << i;
+    EXPECT_LE(static_cast<int>(watkiCzesci.size()), watki);
+  }
+  // No part, one part.
+  int ile = 0;
+  Rownolegle(4, 0, [&](std::int64_t) { ++ile; });
+  Rownolegle(4, 1, [&](std::int64_t) { ++ile; });
+  EXPECT_EQ(ile, 1);
+}
+
+TEST(Watki, WyjatekCzesciIZadanieWCzesci) {
+  EXPECT_THROW(Rownolegle(4, 100,
+                          [](std::int64_t i) {
+                            if (i == 37) throw std::runtime_error("część 37");
+                          }),
+               std::runtime_error);
+  // A job inside a part runs on the part's thread, all of it.
+  std::atomic<int> wewnatrz{0};
+  std::atomic<bool> obcy{false};
+  Rownolegle(3, 8, [&](std::int64_t) {
+    const auto moj = std::this_thread::get_id();
+    Rownolegle(3, 5, [&](std::int64_t) {
+      ++wewnatrz;
+      if (std::this_thread::get_id() != moj) obcy = true;
+    });
+  });
+  EXPECT_EQ(wewnatrz.load(), 40);
+  EXPECT_FALSE(obcy.load());
+  // The pool serves again after both.
+  std::atomic<int> potem{0};
+  Rownolegle(4, 50, [&](std::int64_t) { ++potem; });
+  EXPECT_EQ(potem.load(), 50);
+}
+
+}  // namespace
+}  // namespace qd6::kalder
