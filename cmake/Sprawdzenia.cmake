@@ -4,6 +4,8 @@
 #   (scripts/rdzenie_bez_qt.py);
 # - every source file of the tree is built by a target, since the libraries
 #   list their sources by name (scripts/zrodla_w_celach.py);
+# - every form class of the programs registers a sample of itself, so that
+#   the test of every form shows it (scripts/formy_w_rejestrze.py);
 # - no folder of a window library holds more than 50 sources at its top
 #   (scripts/zrodla_w_folderach.py).
 # Each check also runs once on planted faults (scripts/tests/), so that a
@@ -56,6 +58,13 @@ function(qd6_sprawdz_biblioteki)
            COMMAND ${Python3_EXECUTABLE} ${skrypty}/rdzenie_bez_qt.py ${rdzen_wyzej} -- ${rdzen_wyzej} ${cykl_b})
   set_tests_properties(RdzenieBezQt.WykrywaWywolanieWyzej PROPERTIES
     PASS_REGULAR_EXPRESSION "libqd6_probka_rdzen_wyzej.a needs PolowaB\\(int\\) of libqd6_probka_cykl_b.a, which is not a core")
+
+  # Every form registered; the planted tree holds one form that is not.
+  add_test(NAME FormyWRejestrze COMMAND ${Python3_EXECUTABLE} ${skrypty}/formy_w_rejestrze.py ${CMAKE_SOURCE_DIR})
+  add_test(NAME FormyWRejestrze.WykrywaNiezarejestrowana
+           COMMAND ${Python3_EXECUTABLE} ${skrypty}/formy_w_rejestrze.py ${skrypty}/tests/formy)
+  set_tests_properties(FormyWRejestrze.WykrywaNiezarejestrowana PROPERTIES
+    PASS_REGULAR_EXPRESSION "^TFormPominieta \\(formy.h\\) is a form no registration names\n$")
 
   # Every source built, the planted libraries' too.
   qd6_cele_katalogu(${CMAKE_SOURCE_DIR} cele)

@@ -7,6 +7,8 @@
 #include "komunikaty/komunikat.h"
 #include "platform/kodowanie.h"
 #include "ui/aplikacja.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6 {
 
@@ -138,15 +140,17 @@ void TFormHelp::Wypelnij(const std::vector<std::string>& linie) {
   int listaW = szer + 30;
   int wiersz = b.TextExtent(ListBoxHelp.GetFont(), "1").cy;
   int n = std::clamp(ListBoxHelp.Items().Count(), 6, 20);
-  const int panelW = 90, panelTop = 8;
+  // The panel's buttons laid out by their captions: "Drukuj" at the top,
+  // "Nie" and "pokazuj" reading "Nie pokazuj" under it, "Zamknij" at the
+  // foot; the panel at least 90 pixels wide.
+  const ui::Column przyciski{ui::Fill(SpeedButtonDruk), ui::Row{&CheckBoxNie, &Label1}.Gap(0), ui::Stretch(),
+                             ui::Fill(ButtonOk)};
+  const int panelW = std::max(90, ui::Measure(przyciski).cx + 16), panelTop = 8;
   int panelH = wiersz * n + 3;
   ListBoxHelp.SetBounds(0, 0, listaW, panelH + 2 * panelTop);
   Bevel1.SetBounds(listaW + 5, panelTop - 2, panelW + 4, panelH + 4);
   Panel1.SetBounds(listaW + 15, panelTop, panelW, panelH);
-  SpeedButtonDruk.SetBounds(8, 4, panelW - 16, 25);
-  CheckBoxNie.SetBounds(8, 36, 40, 17);
-  Label1.SetBounds(50, 38, 40, 13);
-  ButtonOk.SetBounds(8, panelH - 30, panelW - 16, 25);
+  ui::Arrange(przyciski, ui::Rect(8, 4, panelW - 8, panelH - 5));
   SetClientSize(listaW + 15 + panelW + 11, panelH + 2 * panelTop);
 }
 
@@ -181,4 +185,22 @@ void TFormHelp::SpeedButtonDrukClick() {
   ButtonOk.SetFocus();
 }
 
+}  // namespace qd6
+
+namespace qd6 {
+namespace {
+
+// The automatic prompter's window with "Nie pokazuj" and a hint of three
+// lines (its list six lines high).
+const ui::FormRegistration kRejestracjaOknaPorady{"wspólne", "TFormHelp/sufler", [] {
+  return ui::MakeSample<StanSuflera>([](StanSuflera& s) {
+    auto f = std::make_unique<TFormHelp>(s);
+    f->SetCaption("Sufler: Ciężar własny");
+    f->Wypelnij({"Ciężar własny elementów modelu działa w kierunku wersora grawitacji.",
+                 "Domyślnie jest to kierunek osi Z, zwrot ujemny.", "Obrót wokół osi zmienia kierunek wersora."});
+    return f;
+  });
+}};
+
+}  // namespace
 }  // namespace qd6

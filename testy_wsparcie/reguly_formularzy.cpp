@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
@@ -16,7 +17,12 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "ui/kontrolki.h"
@@ -157,6 +163,83 @@ void Zakladki(ui::WinControl& c, std::vector<ui::PageControl*>& out) {
 }
 
 
+// Whether the control is a text that names what stands beside it or under
+// it.
+bool Opis(ui::Control& c) {
+  if (c.Caption().empty()) return false;
+  return dynamic_cast<ui::Label*>(&c) || dynamic_cast<ui::StaticText*>(&c) || dynamic_cast<ui::CheckBox*>(&c) ||
+         dynamic_cast<ui::RadioButton*>(&c) || dynamic_cast<ui::Button*>(&c) || dynamic_cast<ui::SpeedButton*>(&c);
+}
+
+// Whether a field holds a number (with its unit): a text (a description, a
+// title) tells what it is by itself, a number does not.
+bool Liczbowe(const std::string& t) {
+  const std::size_t i = t.find_first_not_of(' ');
+  return i != std::string::npos && std::string_view("0123456789-+,.").find(t[i]) != std::string_view::npos;
+}
+
+// A field (a one-line edit, with or without its arrows) is named by the
+// nearest text of its parent on its left in its row or above it in its
+// column (across other fields: a row's or a column's heading names every
+// field of a grid), or a label under its column, or a button on its right
+// with a name, or, the group's only field or the topmost of its controls,
+// by the group's caption.
+bool PoleOpisane(QWidget& pole, const std::vector<ui::Control*>& kontrolki) {
+  const QRect p = pole.geometry();
+  auto jestPolem = [](ui::Control* k) {
+    return (dynamic_cast<ui::Edit*>(k) && !dynamic_cast<ui::Memo*>(k)) || dynamic_cast<ui::UpDown*>(k) ||
+           dynamic_cast<ui::ComboBox*>(k);
+  };
+  auto maNazwe = [](ui::Control* k) {
+    const std::string napis = k->Caption();
+    return std::any_of(napis.begin(), napis.end(),
+                       [](char z) { return std::isalpha(static_cast<unsigned char>(z)) || z < 0; });
+  };
+  // The controls of the field's parent in one direction, the nearest first
+  // (by the gap between them and the field).
+  bool cosNad = false, innePole = false;
+  std::vector<std::pair<int, ui::Control*>> zLewej, nad, pod, zPrawej;
+  for (ui::Control* k : kontrolki) {
+    QWidget* w = ui::qt::WidgetOf(*k);
+    if (w == &pole || w->parentWidget() != pole.parentWidget() || dynamic_cast<ui::Bevel*>(k) ||
+        dynamic_cast<ui::Shape*>(k))
+      continue;
+    innePole = innePole || (dynamic_cast<ui::Edit*>(k) && !dynamic_cast<ui::Memo*>(k));
+    const QRect r = w->geometry();
+    const bool wRzedzie = r.top() < p.bottom() && r.bottom() > p.top();
+    const bool wKolumnie = r.left() < p.right() && r.right() > p.left();
+    if (wRzedzie && r.right() <= p.left() + 2) zLewej.emplace_back(p.left() - r.right(), k);
+    if (wRzedzie && r.left() >= p.right() - 2) zPrawej.emplace_back(r.left() - p.right(), k);
+    if (wKolumnie && r.bottom() <= p.top() + 2) nad.emplace_back(p.top() - r.bottom(), k), cosNad = true;
+    if (wKolumnie && r.top() >= p.bottom() - 2) pod.emplace_back(r.top() - p.bottom(), k);
+  }
+  // Across the fields of a grid's row or column to the first other control:
+  // named when it is a text that names.
+  auto nazwany = [&](std::vector<std::pair<int, ui::Control*>>& strona, auto&& nazywa, bool przezPola = true) {
+    std::sort(strona.begin(), strona.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+    for (const auto& e : strona) {
+      ui::Control* k = e.second;
+      if (dynamic_cast<ui::UpDown*>(k) || (przezPola && jestPolem(k))) continue;
+      return nazywa(k);
+    }
+    return false;
+  };
+  // On the left or above: a label, a check box, a radio button or a button
+  // with its caption (the "X" a coordinate's field is picked by); under the
+  // column: a label; next to it on its right: a button that acts with the
+  // field by its name ("Wsp Z" sets every z to the field; "?" names
+  // nothing).
+  auto opis = [](ui::Control* k) { return Opis(*k); };
+  if (nazwany(zLewej, opis) || nazwany(nad, opis)) return true;
+  if (nazwany(pod, [](ui::Control* k) { return dynamic_cast<ui::Label*>(k) && !k->Caption().empty(); })) return true;
+  if (nazwany(zPrawej, [&](ui::Control* k) {
+        return (dynamic_cast<ui::Button*>(k) || dynamic_cast<ui::SpeedButton*>(k)) && maNazwe(k);
+      }, false))
+    return true;
+  auto* g = qobject_cast<QGroupBox*>(pole.parentWidget());
+  return g && !g->title().trimmed().isEmpty() && (!cosNad || !innePole);
+}
+
 // The rules on what the window shows now.
 std::string BladWidoku(ui::Form& f) {
   QWidget* okno = ui::qt::WidgetOf(f);
@@ -166,29 +249,101 @@ std::string BladWidoku(ui::Form& f) {
     QWidget* w = ui::qt::WidgetOf(*c);
     if (std::string b = BladKontrolki(*c, *w, *okno); !b.empty()) return c->Name() + ": " + b;
   }
-  // No two visible controls of one parent overlap (a bevel is a frame drawn
-  // behind what it frames).
+  // Every field of a number named; the only field to type into of a form with a
+  // caption is named by the window's title.
+  auto pole = [](ui::Control* c) { return dynamic_cast<ui::Edit*>(c) && !dynamic_cast<ui::Memo*>(c); };
+  auto doWpisania = [&pole](ui::Control* c) { return pole(c) && !static_cast<ui::Edit*>(c)->ReadOnly(); };
+  const bool jednoPole = !f.Caption().empty() && std::count_if(kontrolki.begin(), kontrolki.end(), doWpisania) == 1;
+  for (ui::Control* c : kontrolki)
+    if (pole(c) && Liczbowe(c->Text()) && !jednoPole && !PoleOpisane(*ui::qt::WidgetOf(*c), kontrolki))
+      return c->Name() + ": pole bez opisu";
+  // No two visible controls of one parent overlap. A bevel is a frame drawn
+  // behind what it frames; a picture may carry the controls stacked over it
+  // (the buttons of a report, the legends over the results picture); a
+  // panel may be stacked over a group or panel of controls (the RC design
+  // panel over the result buttons).
   auto ramka = [](ui::Control* c) { return dynamic_cast<ui::Bevel*>(c) || dynamic_cast<ui::Shape*>(c); };
+  auto podSpodem = [](ui::Control* spod, QWidget* ws, ui::Control* wierzch, QWidget* ww) {
+    const QObjectList& kolejnosc = ws->parentWidget()->children();
+    if (kolejnosc.indexOf(ws) > kolejnosc.indexOf(ww)) return false;
+    if (dynamic_cast<ui::Image*>(spod) || dynamic_cast<ui::PaintBox*>(spod)) return true;
+    return dynamic_cast<ui::Panel*>(wierzch) && (dynamic_cast<ui::GroupBox*>(spod) || dynamic_cast<ui::Panel*>(spod));
+  };
   for (std::size_t i = 0; i < kontrolki.size(); ++i)
     for (std::size_t j = i + 1; j < kontrolki.size(); ++j) {
       if (ramka(kontrolki[i]) || ramka(kontrolki[j])) continue;
       QWidget* a = ui::qt::WidgetOf(*kontrolki[i]);
       QWidget* b = ui::qt::WidgetOf(*kontrolki[j]);
-      if (a->parentWidget() == b->parentWidget() && a->geometry().intersects(b->geometry()))
-        return kontrolki[i]->Name() + ": zachodzi na " + kontrolki[j]->Name();
+      if (a->parentWidget() != b->parentWidget() || !a->geometry().intersects(b->geometry())) continue;
+      if (podSpodem(kontrolki[i], a, kontrolki[j], b) || podSpodem(kontrolki[j], b, kontrolki[i], a)) continue;
+      return kontrolki[i]->Name() + ": zachodzi na " + kontrolki[j]->Name();
     }
   return {};
 }
 
+std::string Rozmiar(int w, int h) { return std::to_string(w) + " x " + std::to_string(h); }
+
+// The rules of the form as a whole: with its frame inside the screen every
+// form must fit, and not scrolling (a window smaller than what its controls
+// need: fitted to a screen, or sized by the program below its contents).
+std::string BladOkna(ui::Form& f) {
+  const ui::TSize tresc = f.ContentSize();
+  const int ramkaW = f.Width() - f.ClientWidth(), ramkaH = f.Height() - f.ClientHeight();
+  const int w = std::max(f.ClientWidth(), tresc.cx) + ramkaW, h = std::max(f.ClientHeight(), tresc.cy) + ramkaH;
+  if (w > kEkranFormSzerokosc || h > kEkranFormWysokosc)
+    return "forma: z ramką " + Rozmiar(w, h) + " większa niż ekran " + Rozmiar(kEkranFormSzerokosc, kEkranFormWysokosc);
+  QWidget* okno = ui::qt::WidgetOf(f)->window();
+  if (auto* s = okno->findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly); s && s->isVisible())
+    return "forma: przewija się (treść " + Rozmiar(tresc.cx, tresc.cy) + " w oknie " +
+           Rozmiar(s->viewport()->width(), s->viewport()->height()) + ")";
+  return {};
+}
+
+// Shows a form not yet shown for the check, as a program shows it, and
+// hides it again afterwards.
+class PokazDoSprawdzenia {
+ public:
+  explicit PokazDoSprawdzenia(ui::Form& f) : f_(f), pokazal_(!f.IsShown()) {
+    if (pokazal_) f_.SetVisible(true);
+  }
+  ~PokazDoSprawdzenia() {
+    if (pokazal_ && f_.IsShown()) f_.SetVisible(false);
+  }
+  PokazDoSprawdzenia(const PokazDoSprawdzenia&) = delete;
+  PokazDoSprawdzenia& operator=(const PokazDoSprawdzenia&) = delete;
+
+ private:
+  ui::Form& f_;
+  bool pokazal_;
+};
+
 }  // namespace
 
-// The first broken rule of the form, as "<control>: <rule>", or empty; every
-// page of its page controls in turn.
-std::string BladFormy(ui::Form& f, bool skalaJeden) {
+double SkalaEkranu() {
+  const char* s = std::getenv("QT_SCALE_FACTOR");
+  const double v = s && *s ? std::atof(s) : 1.0;
+  return v > 0 ? v : 1.0;
+}
+
+void EkranFormularzyOffscreen(const std::string& folder) {
+  const char* p = std::getenv("QT_QPA_PLATFORM");
+  if (!p || std::string(p) != "offscreen") return;
+  const double s = SkalaEkranu();
+  std::filesystem::create_directories(folder);
+  const std::string plik = folder + "/ekran_formularzy.json";
+  std::ofstream o(plik);
+  o << "{\"screens\": [{\"name\": \"Formularze\", \"x\": 0, \"y\": 0, \"width\": "
+    << static_cast<int>(kEkranFormSzerokosc * s) << ", \"height\": " << static_cast<int>(kEkranFormWysokosc * s)
+    << ", \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}\n";
+  o.close();
+  ::setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + plik).c_str(), 1);
+}
+
+std::string BladFormy(ui::Form& f) {
+  PokazDoSprawdzenia pokaz(f);
   (void)ui::qt::RenderForm(f);
-  if (!ui::qt::WidgetOf(f)) return "forma nie ma okna";
-  if (skalaJeden && (f.Width() > 1280 || f.Height() > 1024))
-    return "forma " + std::to_string(f.Width()) + " x " + std::to_string(f.Height()) + " większa niż 1280 x 1024";
+  if (!ui::qt::WidgetOf(f)) return "forma: nie ma okna";
+  if (std::string b = BladOkna(f); !b.empty()) return b;
   if (std::string b = BladWidoku(f); !b.empty()) return b;
   std::vector<ui::PageControl*> zakladki;
   Zakladki(f, zakladki);
@@ -198,6 +353,7 @@ std::string BladFormy(ui::Form& f, bool skalaJeden) {
       if (i == aktywna || !pc->Pages(i)->TabVisible) continue;
       pc->SetActivePageIndex(i);
       (void)ui::qt::RenderForm(f);
+      if (std::string b = BladOkna(f); !b.empty()) return b + " (zakładka " + pc->Pages(i)->Caption() + ")";
       if (std::string b = BladWidoku(f); !b.empty()) return b + " (zakładka " + pc->Pages(i)->Caption() + ")";
     }
     pc->SetActivePageIndex(aktywna);

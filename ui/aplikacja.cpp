@@ -7,9 +7,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 
 #include "ui/canvas_recording.h"
 #include "ui/menu.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace ui {
 
@@ -238,6 +240,14 @@ class TFormKomunikat : public Form {
     return true;
   }
 };
+
+// The report of an error that escaped a handler, as the programs show it
+// before their own message dialog is set up.
+const FormRegistration kRejestracjaKomunikatu{"wspólne", "TFormKomunikat", [] {
+  return MakeSample<int>([](int&) {
+    return std::make_unique<TFormKomunikat>("BŁĄD", "Nie można otworzyć pliku Zadanie.OGL: brak uprawnień");
+  });
+}};
 }  // namespace
 
 void ShowMessageBox(const std::string& caption, const std::string& text) {

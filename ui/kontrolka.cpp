@@ -148,7 +148,25 @@ TPoint Control::ScreenToClient(TPoint p) const {
   return {p.X - o.X, p.Y - o.Y};
 }
 
-void Control::SetCaption(const std::string& s) { text_ = s; }
+void Control::SetCaption(const std::string& s) {
+  if (s == text_) return;
+  text_ = s;
+  FitLayout();
+}
+
+void Control::SetFont(const ::ui::Font& f) {
+  font_ = f;
+  parentFont_ = false;
+  FitLayout();
+}
+
+void Control::FitLayout() {
+  // A caption or font set after the form was laid out (by its activation,
+  // a choice, a run) that needs more room than the control was given: the
+  // form is laid out again, so the text is not cut and no control lies over
+  // another.
+  if (Form* f = OwnerForm(); f && f != this && f->GetLayout() && f->GetLayout()->Outgrows(this)) f->Relayout();
+}
 
 void Control::SetVisible(bool v) {
   if (visible_ == v) return;

@@ -204,10 +204,9 @@ class Control : public Component {
     return font_;
   }
   const ::ui::Font& GetFont() const { return font_; }
-  void SetFont(const ::ui::Font& f) {
-    font_ = f;
-    parentFont_ = false;
-  }
+  // A described control that then needs more room than it has lays its
+  // form out again (as a new caption does).
+  void SetFont(const ::ui::Font& f);
   bool ParentFont() const { return parentFont_; }
   void SetParentFont(bool v) { parentFont_ = v; }
   const ::ui::Font& EffectiveFont() const;
@@ -257,6 +256,9 @@ class Control : public Component {
 
  protected:
   Control(WinControl* parent, std::string name);
+  // Lays the form out again when the control, described, now needs more
+  // room than it was given.
+  void FitLayout();
   std::string text_;
   int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
 

@@ -21,6 +21,8 @@ ComboBox::ComboBox(WinControl* parent, std::string name) : ItemsControl(parent, 
 void ComboBox::SetItemIndex(int i) {
   ItemsControl::SetItemIndex(i);
   text_ = ItemIndex() >= 0 ? items_[ItemIndex()] : std::string();
+  // Items put in after the layout and wider than it measured them.
+  FitLayout();
 }
 void ComboBox::UserSelect(int i) {
   SetItemIndex(i);

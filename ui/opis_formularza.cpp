@@ -845,6 +845,30 @@ void FormLayout::Arrange(int clientWidth, int clientHeight) {
 
 bool FormLayout::Collapses(const Control* c) const { return CollapsesIn(*root_, c); }
 
+namespace {
+void NodesOf(const Node& n, std::unordered_map<const Control*, const Node*>& out) {
+  if (n.control && (n.kind == Kind::Control || n.kind == Kind::Group)) out.emplace(n.control, &n);
+  for (const auto& i : n.items) NodesOf(*i, out);
+}
+// The kinds whose caption (a combo box: its items) gives them their size.
+bool SizedByCaption(const Control& c) {
+  return As<Label>(&c) || As<StaticText>(&c) || As<Button>(&c) || As<SpeedButton>(&c) || As<CheckBox>(&c) ||
+         As<RadioButton>(&c) || As<GroupBox>(&c) || As<RadioGroup>(&c) || As<ComboBox>(&c);
+}
+}  // namespace
+
+bool FormLayout::Outgrows(const Control* c) const {
+  if (nodes_.empty()) NodesOf(*root_, nodes_);
+  auto it = nodes_.find(c);
+  if (it == nodes_.end() || !SizedByCaption(*c)) return false;
+  Pass pass;
+  const TSize need = Measure(*it->second).pref;
+  // A label is laid out a pixel wider than its text, which its own size
+  // then takes back.
+  const int spare = As<Label>(c) ? 1 : 0;
+  return need.cx > c->Width() + spare || need.cy > c->Height();
+}
+
 bool FormLayout::Places(const Control* c) const {
   std::vector<std::pair<Control*, const WinControl*>> described;
   Collect(*root_, &form_, described);

@@ -31,6 +31,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "ui/geometria.h"
@@ -225,6 +226,11 @@ class FormLayout {
   // True for a control whose showing or hiding lays the form out again.
   bool Collapses(const Control* c) const;
   bool Places(const Control* c) const;
+  // True for a described control whose caption sizes it (a label, button,
+  // check box, radio button, group box; a combo box by its items) and that
+  // now needs more room than its bounds: its caption, font or items changed
+  // after the layout.
+  bool Outgrows(const Control* c) const;
   // Gives a described control (or box) a size of the program's (0 leaves
   // that side as it was); the caller lays the form out again.
   void Resize(const Control* c, int w, int h);
@@ -233,6 +239,8 @@ class FormLayout {
   Form& form_;
   std::shared_ptr<Node> root_;
   std::vector<Control*> placed_;
+  // The node of each described control, made when first asked for.
+  mutable std::unordered_map<const Control*, const Node*> nodes_;
 };
 
 }  // namespace ui

@@ -1,9 +1,10 @@
 #pragma once
-// The registry of described forms: each form that is laid out from its
-// description registers, beside its code, how to make it for display with
-// the least state it needs. A test enumerates the registry (every program's
-// forms) and opens each in real widgets to check that no text is cut and no
-// control overlaps another; nothing else reads it.
+// The registry of forms: each form (described or placed by its program)
+// registers, beside its code, how to make it for display with the least
+// state it needs. A test enumerates the registry (every program's forms)
+// and shows each in real widgets to check that it fits its screen without
+// scrolling, no text is cut and no control overlaps another; nothing else
+// reads it.
 //
 //   const ui::FormRegistration kTFormRozdziel{"wspólne", "TFormRozdziel", [] {
 //     return ui::MakeSample<OtoczenieWydruku>([](OtoczenieWydruku& o) {
@@ -13,8 +14,10 @@
 //
 // A form that needs program state (Edytor&, Wyniki&) makes it in its sample:
 // the state is built first and lives as long as the form. A sample may also
-// bring the form into the state it shows when the user meets it (its
-// activation, a chosen page) before it hands the form back.
+// bring the form into the state it shows when the user meets it (a chosen
+// page, a panel the program shows) before it hands the form back; the test
+// shows the form as its program does, which fires its OnShow and
+// OnActivate.
 // The registration objects live in the programs' libraries, so a test that
 // enumerates them links those libraries whole (qd6_link_whole).
 #include <functional>

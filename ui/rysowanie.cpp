@@ -40,7 +40,10 @@ void EnsureGuiApplication() {
   const char* tryb = std::getenv("QD6_UI");
   const char* platforma = std::getenv("QT_QPA_PLATFORM");
   bool headless = tryb && std::strcmp(tryb, "headless") == 0;
-  if (headless || (!(platforma && *platforma) && !SaEkrany())) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // The offscreen platform with options of its own (a configured screen)
+  // stays as it was given.
+  const bool offscreen = platforma && std::strncmp(platforma, "offscreen", 9) == 0;
+  if ((headless && !offscreen) || (!(platforma && *platforma) && !SaEkrany())) qputenv("QT_QPA_PLATFORM", "offscreen");
   if (g_tworca) g_tworca();
   // Lives until the process ends.
   if (!QCoreApplication::instance()) new QGuiApplication(ApplicationArgc(), ApplicationArgv());

@@ -1,13 +1,15 @@
 // The forms whose pictures once showed cut texts, hidden buttons and
 // windows beyond the screen, shown again in real windows on an X server
-// (1280 x 1024) from their registered samples: the caption dialog "Podpis
-// rysunku" (also after "Drukarka" is picked with the mouse, when it is
-// shorter by the file group), the line-load dialog (with "Zakończ klawiszem
-// Enter" shown by a key typed into a field), the message boxes with their
-// check box, the steel design report, and the results window at 1000 x 650
-// and on a screen scaled by 2. Each window must keep the rules of
+// (1280 x 1024 pixels of the display scale) from their registered samples:
+// the caption dialog "Podpis rysunku" (also after "Drukarka" is picked with
+// the mouse, when it is shorter by the file group), the line-load dialog
+// (with "Zakończ klawiszem Enter" shown by a key typed into a field), the
+// message boxes with their check box, the steel design report, the results
+// window at 1000 x 650 and on a screen scaled by 2, and the forms a user
+// found clipped at scale 1 and 2. Each window must keep the rules of
 // testy_wsparcie/reguly_formularzy.h, lie on the screen, and show its OK and
-// "Anuluj" (or "Zamknij") with their captions drawn in the screen's picture.
+// "Anuluj" (or "Zamknij") with their captions drawn in the screen's
+// picture.
 #include <QGuiApplication>
 #include <QImage>
 #include <QScreen>
@@ -35,13 +37,11 @@ std::unique_ptr<ui::FormSample> ProbkaFormy(const std::string& program, const st
   return nullptr;
 }
 
-// Shows the form in its window and waits until the window is mapped and
-// painted.
+// Shows the form in its window and waits until the window is mapped (the
+// checks wait for its picture).
 bool PokazOkno(ui::Form& f) {
   f.SetVisible(true);
-  if (!Czekaj([&] { return ui::testy::OknoX(f) != 0; })) return false;
-  Czekaj([] { return false; }, 700);
-  return true;
+  return Czekaj([&] { return ui::testy::OknoX(f) != 0; });
 }
 
 // How many pixels of the control's rectangle in the window's picture stand
@@ -72,13 +72,22 @@ int PikseleNapisu(const QImage& obraz, ui::Control& c) {
   return n;
 }
 
-// The checks of one shown form: the rules, the window on the screen, and
-// each of the buttons drawn with its caption.
-void SprawdzOkno(ui::Form& f, const std::vector<ui::Control*>& przyciski, bool skalaJeden) {
-  const std::string blad = qd6::testy::BladFormy(f, skalaJeden);
-  EXPECT_EQ(blad, "") << f.ClassName();
+// The checks of one shown form: the rules (on the real widgets, with the X
+// server's fonts and the style's margins), the window with its frame on the
+// screen, and each of the controls drawn with its caption. They wait for
+// the window manager's frame and the paint, then tell what failed.
+void SprawdzOkno(ui::Form& f, const std::vector<ui::Control*>& przyciski) {
   QWidget* okno = ui::qt::WidgetOf(f)->window();
   const QRect ekran = QGuiApplication::primaryScreen()->availableGeometry();
+  auto narysowane = [&] {
+    const QImage obraz = ui::testy::ZrzutOkna(f);
+    if (obraz.isNull()) return false;
+    for (ui::Control* p : przyciski)
+      if (PikseleNapisu(obraz, *p) <= 10) return false;
+    return true;
+  };
+  Czekaj([&] { return qd6::testy::BladFormy(f).empty() && ekran.contains(okno->frameGeometry()) && narysowane(); });
+  EXPECT_EQ(qd6::testy::BladFormy(f), "") << f.ClassName();
   EXPECT_TRUE(ekran.contains(okno->frameGeometry()))
       << f.ClassName() << ": okno " << okno->frameGeometry().x() << "," << okno->frameGeometry().y() << " "
       << okno->frameGeometry().width() << "x" << okno->frameGeometry().height() << " poza ekranem " << ekran.width()
@@ -132,7 +141,7 @@ TEST_F(ZrzutyForm, PodpisRysunkuZPrzyciskamiIPoWyborzeDrukarki) {
   ASSERT_TRUE(druk && ok && anuluj && plik);
   ASSERT_TRUE(PokazOkno(f));
   ASSERT_TRUE(plik->Visible());
-  SprawdzOkno(f, {ok, anuluj}, true);
+  SprawdzOkno(f, {ok, anuluj});
   const int wysokosc = f.ClientHeight();
 
   // "Drukarka" picked with the mouse: the file group goes, the dialog is
@@ -143,9 +152,8 @@ TEST_F(ZrzutyForm, PodpisRysunkuZPrzyciskamiIPoWyborzeDrukarki) {
   ASSERT_TRUE(sesja.Zakoncz());
   ASSERT_TRUE(sesja.U().Ok()) << sesja.U().Bledy();
   ASSERT_TRUE(Czekaj([&] { return druk->Checked() && f.ClientHeight() < wysokosc; }));
-  Czekaj([] { return false; }, 500);
   EXPECT_FALSE(plik->Visible());
-  SprawdzOkno(f, {ok, anuluj}, true);
+  SprawdzOkno(f, {ok, anuluj});
 }
 
 TEST_F(ZrzutyForm, ObciazenieLinioweCzytelneZNapisemEnter) {
@@ -161,8 +169,7 @@ TEST_F(ZrzutyForm, ObciazenieLinioweCzytelneZNapisemEnter) {
   // A digit typed into a field shows "Zakończ klawiszem Enter".
   ASSERT_NO_FATAL_FAILURE(KliknijIWpisz(f, *pole));
   ASSERT_TRUE(Czekaj([&] { return enter->Visible(); }));
-  Czekaj([] { return false; }, 500);
-  SprawdzOkno(f, {ok, anuluj, enter}, true);
+  SprawdzOkno(f, {ok, anuluj, enter});
 }
 
 // "Zadaj" of a beam type pressed with the mouse: the way of picking takes
@@ -179,7 +186,7 @@ TEST_F(ZrzutyForm, BelkaWPlycieZadajPokazujeSposobWyboruNadPrzyciskami) {
   ASSERT_TRUE(zadaj && sposob && ok && anuluj);
   ASSERT_TRUE(PokazOkno(f));
   ASSERT_FALSE(sposob->Visible());
-  SprawdzOkno(f, {ok, anuluj, zadaj}, true);
+  SprawdzOkno(f, {ok, anuluj, zadaj});
   const int wysokosc = f.ClientHeight();
   const unsigned long x = ui::testy::OknoX(f);
   const ui::TPoint p = ui::testy::Srodek(*zadaj);
@@ -187,10 +194,9 @@ TEST_F(ZrzutyForm, BelkaWPlycieZadajPokazujeSposobWyboruNadPrzyciskami) {
   ASSERT_TRUE(sesja.Zakoncz());
   ASSERT_TRUE(sesja.U().Ok()) << sesja.U().Bledy();
   ASSERT_TRUE(Czekaj([&] { return sposob->Visible() && f.ClientHeight() > wysokosc; }));
-  Czekaj([] { return false; }, 500);
   EXPECT_FALSE(zadaj->Visible());
   EXPECT_GE(ok->Top(), sposob->Top() + sposob->Height()) << "OK under the way of picking";
-  SprawdzOkno(f, {ok, anuluj}, true);
+  SprawdzOkno(f, {ok, anuluj});
 }
 
 TEST_F(ZrzutyForm, KomunikatyZPolemNiePokazuj) {
@@ -204,7 +210,7 @@ TEST_F(ZrzutyForm, KomunikatyZPolemNiePokazuj) {
     ASSERT_TRUE(pytaj && ok && nie) << program;
     ASSERT_TRUE(PokazOkno(f));
     EXPECT_TRUE(pytaj->Visible()) << program;
-    SprawdzOkno(f, {ok, nie, pytaj}, true);
+    SprawdzOkno(f, {ok, nie, pytaj});
   }
 }
 
@@ -215,7 +221,7 @@ TEST_F(ZrzutyForm, ZestawienieStaliNaEkranie) {
   auto* zamknij = dynamic_cast<ui::Control*>(f.FindComponent("ButtonOK"));
   ASSERT_NE(zamknij, nullptr);
   ASSERT_TRUE(PokazOkno(f));
-  SprawdzOkno(f, {zamknij}, true);
+  SprawdzOkno(f, {zamknij});
 }
 
 TEST_F(ZrzutyForm, OknoWynikow1000x650) {
@@ -223,7 +229,7 @@ TEST_F(ZrzutyForm, OknoWynikow1000x650) {
   ASSERT_NE(s, nullptr);
   ui::Form& f = s->Get();
   ASSERT_TRUE(PokazOkno(f));
-  SprawdzOkno(f, PrzyciskiKolumny(f), true);
+  SprawdzOkno(f, PrzyciskiKolumny(f));
 }
 
 // How many pixels of the control's rectangle in the window's picture are
@@ -265,18 +271,73 @@ TEST_F(ZrzutyForm, PrzegladPlytyOrtotropowejBezZmianZWartosciamiCzytelnymi) {
   EXPECT_EQ(gx->Text(), przed);
   EXPECT_FALSE(enter->Visible());
   EXPECT_NE(f.ActiveControl(), gx);
-  SprawdzOkno(f, {ok}, true);
+  SprawdzOkno(f, {ok});
   const QImage obraz = ui::testy::ZrzutOkna(f);
   for (ui::Control* c : {static_cast<ui::Control*>(gx), static_cast<ui::Control*>(py)})
     EXPECT_GT(CiemnePiksele(obraz, *c), 10) << c->Name() << " nieczytelne";
 }
 
+// The forms a user found clipped in real windows: "Ciężar własny" (it
+// scrolled and cut its OK), the plate's RC design data (PN-B and EN, its
+// bottom row of buttons), the steel assumptions ("Wariant" bold, the three
+// partial factors with their names under EN), the prompter's hint window
+// ("Nie pokazuj") and the results window in RC design of a plate (the
+// design panel's buttons and the unit heading of the colour legend). Each
+// is shown in turn as its program shows it, fits the screen, keeps every
+// rule (no caption wider than its room) and draws the captions named.
+struct FormaZUwag {
+  const char* program;
+  const char* klasa;
+  std::vector<const char*> napisy;
+};
+const FormaZUwag kFormyZUwag[] = {
+    {"Tobrin6", "TFormCW", {"ButtonOK", "SpeedButtonAnuluj", "CheckBoxDyn", "Label1"}},
+    {"Varnel6", "TFormDaneZelb", {"ButtonOK", "SpeedButtonAnuluj", "RadioButtonObw"}},
+    {"Varnel6", "TFormDaneZelbEN", {"ButtonOK", "SpeedButtonAnuluj"}},
+    {"Varnel6", "TFormStaleSt", {"RadioButtonWar", "ButtonOK", "SpeedButtonAnuluj"}},
+    {"Varnel6", "TFormStaleSt/EN", {"LabelM0", "LabelM1", "LabelM2", "ButtonOK"}},
+    {"wspólne", "TFormHelp/sufler", {"CheckBoxNie", "Label1", "ButtonOk"}},
+    {"Varnel6",
+     "TFormWyniki/żelbet płyty",
+     {"SpeedButtonZelbet", "SpeedButtonRysy", "SpeedButtonUg", "SpeedButtonSlup", "SpeedButtonWroc", "LabelJedn"}},
+};
+
+void PokazFormyZUwag() {
+  // A message of a sample's activation (a file its empty task lacks) is
+  // answered.
+  ui::App().ModalHandler = [](ui::Form& m) { m.SetModalResult(ui::mrCancel); };
+  for (const FormaZUwag& z : kFormyZUwag) {
+    SCOPED_TRACE(z.klasa);
+    auto s = ProbkaFormy(z.program, z.klasa);
+    ASSERT_NE(s, nullptr);
+    ui::Form& f = s->Get();
+    ASSERT_TRUE(PokazOkno(f));
+    std::vector<ui::Control*> napisy;
+    for (const char* n : z.napisy) {
+      auto* c = dynamic_cast<ui::Control*>(f.FindComponent(n));
+      ASSERT_NE(c, nullptr) << n;
+      ASSERT_TRUE(c->Visible()) << n;
+      napisy.push_back(c);
+    }
+    SprawdzOkno(f, napisy);
+    f.SetVisible(false);
+  }
+}
+
+TEST_F(ZrzutyForm, FormyZUwagCaleNaEkranie) { PokazFormyZUwag(); }
+
 // A screen scaled by 2 (set before the application is made: each test of
-// this program runs in a process of its own).
+// this program runs in a process of its own), of 2560 x 2048 device pixels.
 class ZrzutyFormSkalaDwa : public ui::testy::TestOkienX11 {
  protected:
   static void SetUpTestSuite() { ::setenv("QT_SCALE_FACTOR", "2", 1); }
 };
+
+TEST_F(ZrzutyFormSkalaDwa, FormyZUwagCaleNaEkranie) {
+  ASSERT_EQ(qGuiApp->devicePixelRatio(), 2.0) << "the application was made before the scale was set";
+  ASSERT_EQ(QGuiApplication::primaryScreen()->geometry().width(), 1280);
+  PokazFormyZUwag();
+}
 
 TEST_F(ZrzutyFormSkalaDwa, OknoWynikowPrzyciskiNieZaZamknij) {
   auto s = ProbkaFormy("Varnel6", "TFormWyniki");
@@ -284,7 +345,7 @@ TEST_F(ZrzutyFormSkalaDwa, OknoWynikowPrzyciskiNieZaZamknij) {
   ASSERT_EQ(qGuiApp->devicePixelRatio(), 2.0) << "the application was made before the scale was set";
   ui::Form& f = s->Get();
   ASSERT_TRUE(PokazOkno(f));
-  SprawdzOkno(f, PrzyciskiKolumny(f), false);
+  SprawdzOkno(f, PrzyciskiKolumny(f));
 }
 
 }  // namespace

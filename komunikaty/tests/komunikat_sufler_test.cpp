@@ -115,9 +115,15 @@ TEST_F(SuflerTest, WysokoscOknaOd6Do20Linii) {
     f.Wypelnij(std::vector<std::string>(static_cast<std::size_t>(c.linie), "linia"));
     EXPECT_EQ(f.Panel1.Height(), c.panel) << c.linie;
     EXPECT_EQ(f.ListBoxHelp.Items().Count(), c.linie);
-    // list width = widest line + 30; window = list + panel + 26
+    // list width = widest line + 30; window = list + panel + 26, the
+    // panel at least 90 wide and holding "Nie" and "pokazuj" side by side
+    // with "Drukuj" over them.
     EXPECT_EQ(f.ListBoxHelp.Width(), 5 * 6 + 30);
-    EXPECT_EQ(f.ClientWidth(), 5 * 6 + 30 + 90 + 26);
+    EXPECT_GE(f.Panel1.Width(), 90);
+    EXPECT_EQ(f.ClientWidth(), 5 * 6 + 30 + f.Panel1.Width() + 26);
+    EXPECT_EQ(f.Label1.Left(), f.CheckBoxNie.Left() + f.CheckBoxNie.Width());
+    EXPECT_LE(f.Label1.Left() + f.Label1.Width(), f.Panel1.Width() - 8);
+    EXPECT_GE(f.CheckBoxNie.Top(), f.SpeedButtonDruk.Top() + f.SpeedButtonDruk.Height());
   }
 }
 

@@ -6,6 +6,7 @@
 #include "komunikaty/komunikat_sufler.h"
 #include "results/atrybuty.h"
 #include "results/zestaw_okien/otoczenie_dialogow.h"
+#include "ui/rejestr_formularzy.h"
 #include "results/wyniki.h"
 
 namespace qd6::wyniki {
@@ -213,4 +214,24 @@ void TFormWarunek::ButtonOKKeyPress(ui::KeyChar& klawisz) {
   if (w_.Sufler.ButtonZamknijKeyPress) w_.Sufler.ButtonZamknijKeyPress(klawisz);
 }
 
+}  // namespace qd6::wyniki
+
+namespace qd6::wyniki {
+namespace {
+
+// Three variants read from .WAR, the third being edited by the attribute
+// dialog that opens the table.
+const ui::FormRegistration kRejestracjaWykluczen{"Varnel6", "TFormWarunek", [] {
+  return ui::MakeSample<Wyniki>([](Wyniki& w) {
+    for (const char* nazwa : {"Ciężar własny", "Śnieg", "Wiatr z lewej"}) {
+      TSchematObciazen s{};
+      s.Nazwa.Ustaw(nazwa);
+      w.SchematyWariantow.push_back(s);
+    }
+    w.WariantyEdytowane = {3};
+    return std::make_unique<TFormWarunek>(w);
+  });
+}};
+
+}  // namespace
 }  // namespace qd6::wyniki

@@ -497,24 +497,25 @@ TFormOdczytR::TFormOdczytR(Wyniki& w, OknoOdczytu okno) : Form("TFormOdczytR"), 
   CheckBoxSklad.SetBounds(8, y, 105, 17);
   CheckBoxSklad.SetVisible(false);
   GroupBox3.SetCaption(" Co czytać ");
-  GroupBox3.SetBounds(130, 60, 124, 140);
+  GroupBox3.SetBounds(130, 60, 124, 142);
   RadioButtonSklad.SetCaption("Składowe");
-  RadioButtonSklad.SetBounds(8, 14, 110, 17);
+  // Each choice under the group's caption.
+  RadioButtonSklad.SetBounds(8, 16, 110, 17);
   RadioButtonSklad.SetChecked(true);
   RadioButtonPelny.SetCaption("Pełny odczyt");
-  RadioButtonPelny.SetBounds(8, 32, 110, 17);
+  RadioButtonPelny.SetBounds(8, 34, 110, 17);
   RadioButtonSlupy.SetCaption("Momenty góra/dół");
-  RadioButtonSlupy.SetBounds(8, 50, 114, 17);
+  RadioButtonSlupy.SetBounds(8, 52, 114, 17);
   RadioButtonSlupy.SetVisible(false);
   RadioButtonZm.SetCaption("Składniki obwiedni");
-  RadioButtonZm.SetBounds(8, 68, 110, 17);
+  RadioButtonZm.SetBounds(8, 70, 110, 17);
   RadioButtonLista.SetCaption("Pełna lista");
-  RadioButtonLista.SetBounds(8, 86, 110, 17);
+  RadioButtonLista.SetBounds(8, 88, 110, 17);
   RadioButtonWypad.SetCaption("Wypadkowa z odcinka");
-  RadioButtonWypad.SetBounds(8, 104, 114, 17);
+  RadioButtonWypad.SetBounds(8, 106, 114, 17);
   RadioButtonWypad.SetVisible(false);
   RadioButtonSrednie.SetCaption("Średnie ze ścian");
-  RadioButtonSrednie.SetBounds(8, 122, 114, 17);
+  RadioButtonSrednie.SetBounds(8, 124, 114, 17);
   RadioButtonSrednie.SetVisible(false);
   LabelDod.SetCaption("Dodać");
   // The added length of the wall lines under the components, beside the
@@ -865,6 +866,7 @@ ui::FormRegistration RejestracjaOdczytuRamy(const char* nazwa) {
 }
 
 const ui::FormRegistration kRejestracjaOdczytuUgiec = RejestracjaOdczytuRamy<TFormOdczytU>("TFormOdczytU/rama 3D");
+const ui::FormRegistration kRejestracjaOdczytuReakcji = RejestracjaOdczytuRamy<TFormOdczytR>("TFormOdczytR/rama 3D");
 
 }  // namespace
 

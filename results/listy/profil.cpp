@@ -340,7 +340,7 @@ TFormProfilRea::TFormProfilRea(Wyniki& w, std::function<void(bool)> rodzaj)
   SetCaption("Lista reakcji");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientSize(330, 220);
+  SetClientSize(366, 220);
   GroupBox1.SetBounds(4, 4, 180, 116);
   RadioButtonGlob.SetCaption("W układzie globalnym");
   RadioButtonGlob.SetBounds(8, 8, 166, 17);
@@ -352,28 +352,30 @@ TFormProfilRea::TFormProfilRea(Wyniki& w, std::function<void(bool)> rodzaj)
   CheckBoxSred.SetBounds(8, 72, 166, 17);
   CheckBoxSumy.SetCaption("Sumy składowych");
   CheckBoxSumy.SetBounds(8, 92, 166, 17);
+  // The components beside the options, the buttons in a column at the
+  // right of them.
   GroupBox2.SetCaption(" Składowe ");
-  GroupBox2.SetBounds(190, 4, 130, 150);
+  GroupBox2.SetBounds(190, 4, 104, 140);
   SpeedButtonZmien.SetCaption("Z");
   SpeedButtonZmien.SetHint("Zmiana ustaleń");
-  SpeedButtonZmien.SetBounds(100, 10, 22, 20);
+  SpeedButtonZmien.SetBounds(76, 10, 22, 20);
   const char* napisy[6] = {"Reakcja X", "Reakcja Y", "Reakcja Z", "Mom.Utw.X", "Mom.Utw.Y", "mom.Utw.Z"};
-  int y = 32, k = 0;
+  int y = 28, k = 0;
   for (ui::CheckBox* b : Pola()) {
     b->SetCaption(napisy[k++]);
-    b->SetBounds(8, y, 110, 17);
+    b->SetBounds(8, y, 90, 17);
     b->SetVisible(false);
-    y += 19;
+    y += 18;
   }
   SpeedButtonAnuluj.SetCaption("Anuluj");
   SpeedButtonAnuluj.SetHint("Zamykanie okna i przerwanei działań");
-  SpeedButtonAnuluj.SetBounds(190, 170, 60, 25);
+  SpeedButtonAnuluj.SetBounds(300, 140, 60, 25);
   ButtonOK.SetCaption("OK");
   ButtonOK.SetHint("Zamykanie okna i wybór miejsc");
-  ButtonOK.SetBounds(260, 170, 60, 25);
+  ButtonOK.SetBounds(300, 170, 60, 25);
   SpeedButtonHelp.SetCaption("?");
   SpeedButtonHelp.SetHint("Porada");
-  SpeedButtonHelp.SetBounds(298, 4, 22, 22);
+  SpeedButtonHelp.SetBounds(338, 4, 22, 22);
   GroupBox3.SetBounds(4, 124, 180, 50);
   Bevel3.Style = ui::bsRaised;
   Bevel4.Shape = ui::bsFrame;
@@ -461,10 +463,12 @@ void TFormProfilRea::Uloz() {
     GroupBox3.SetTop(dol(GroupBox1) + 4);
     spod = dol(GroupBox3);
   }
-  Bevel3.SetBounds(2, 2, 326, spod - 2);
-  Bevel4.SetBounds(2, 2, 326, Bevel3.Height());
+  Bevel3.SetBounds(2, 2, ClientWidth() - 4, spod - 2);
+  Bevel4.SetBounds(2, 2, ClientWidth() - 4, Bevel3.Height());
+  // The buttons' column at the right: "OK" ends a pixel above the frame's
+  // bottom, "Anuluj" over it, "?" at the top.
   ButtonOK.SetTop(dol(Bevel4) - 1 - ButtonOK.Height());
-  SpeedButtonAnuluj.SetTop(ButtonOK.Top());
+  SpeedButtonAnuluj.SetTop(ButtonOK.Top() - SpeedButtonAnuluj.Height() - 5);
   SetHeight(dol(Bevel4) + 40);
 }
 
@@ -487,17 +491,15 @@ bool PokazProfilReakcji(Wyniki& w, std::function<void(bool)> rodzaj) {
 
 namespace {
 
-// The profiles of a space frame's bar forces and of its capacity list (no
-// components).
+// The profiles of a space frame's bar forces, of its capacity list (no
+// components) and of its reactions.
 template <class Zrob>
 std::unique_ptr<ui::FormSample> ProbkaProfilu(Zrob zrob) {
   return ui::MakeSample<Wyniki>([zrob](Wyniki& w) {
     w.NaglowekZadania.TypModelu = TypModeluZadania::Rama3D;
     w.Sufler.PokazSuflera = false;
     w.BiezacyWariant = 0;
-    std::unique_ptr<ui::Form> f = zrob(w);
-    f->OnActivate(f.get());
-    return f;
+    return zrob(w);
   });
 }
 
@@ -506,6 +508,9 @@ const ui::FormRegistration kRejestracjaProfiluSil{"Varnel6", "TFormProfil", [] {
 }};
 const ui::FormRegistration kRejestracjaProfiluNosnosci{"Varnel6", "TFormProfil/nośności", [] {
   return ProbkaProfilu([](Wyniki& w) { return std::make_unique<TFormProfil>(w, RodzajListy::Nosnosci); });
+}};
+const ui::FormRegistration kRejestracjaProfiluReakcji{"Varnel6", "TFormProfilRea", [] {
+  return ProbkaProfilu([](Wyniki& w) { return std::make_unique<TFormProfilRea>(w); });
 }};
 
 }  // namespace

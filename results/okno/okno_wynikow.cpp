@@ -95,27 +95,36 @@ int TFormWyniki::UlozPrzyciskiWynikow() {
 }
 
 // The RC design panel: "Żelbet SGN" over "Rysy", "Ugięcia SGU" over
-// "Przebicie", and "X" at the right; hidden until an RC design opens.
+// "Przebicie", and "X" at the right, the buttons 21 pixels high and as wide
+// as their captions need, the panel as wide as they are; hidden until an
+// RC design opens.
 void TFormWyniki::UlozPanelWymiaru() {
-  PanelWymiar.SetBounds(1, 0, 94, 2 * 21 + 3);
-  PanelWymiar.SetVisible(false);
   const struct {
     ui::SpeedButton* b;
-    int x, y, szer;
     const char* napis;
     const char* podpowiedz;
-  } przyciski[5] = {{&SpeedButtonZelbet, 1, 1, 44, "Żelbet SGN", "Zbrojenie"},
-                    {&SpeedButtonRysy, 1, 23, 44, "Rysy", "Rysy"},
-                    {&SpeedButtonUg, 46, 1, 34, "Ugięcia SGU", "Ugięcia płyt zarysowanych"},
-                    {&SpeedButtonSlup, 46, 23, 34, "Przebicie", "Analiza strefy przysłupowej"},
-                    {&SpeedButtonWroc, 81, 1, 12, "X", "Zamykanie pola żelbetu"}};
+  } przyciski[5] = {{&SpeedButtonZelbet, "Żelbet SGN", "Zbrojenie"},
+                    {&SpeedButtonRysy, "Rysy", "Rysy"},
+                    {&SpeedButtonUg, "Ugięcia SGU", "Ugięcia płyt zarysowanych"},
+                    {&SpeedButtonSlup, "Przebicie", "Analiza strefy przysłupowej"},
+                    {&SpeedButtonWroc, "X", "Zamykanie pola żelbetu"}};
   for (const auto& p : przyciski) {
-    p.b->SetBounds(p.x, p.y, p.szer, 21);
     p.b->SetCaption(p.napis);
     p.b->SetHint(p.podpowiedz);
     p.b->GetFont().Color = ui::clBlue;
   }
-  SpeedButtonWroc.SetHeight(43);
+  constexpr int h = 21;
+  const auto przycisk = [](ui::SpeedButton& b) { return ui::Item(&b).Fill().Height(h); };
+  ui::Column zelbet{przycisk(SpeedButtonZelbet), przycisk(SpeedButtonRysy)}, ugiecia{przycisk(SpeedButtonUg),
+                                                                                przycisk(SpeedButtonSlup)};
+  zelbet.Gap(1);
+  ugiecia.Gap(1);
+  ui::Row uklad{zelbet, ugiecia, ui::Item(&SpeedButtonWroc).Height(2 * h + 1)};
+  uklad.Gap(1);
+  const ui::TSize rozmiar = ui::Measure(uklad);
+  PanelWymiar.SetBounds(PanelMenu.Left() + 1, PanelMenu.Top(), rozmiar.cx + 2, 2 * h + 3);
+  ui::Arrange(uklad, ui::Bounds(1, 1, rozmiar.cx, 2 * h + 1));
+  PanelWymiar.SetVisible(false);
 }
 
 // The model and view buttons and the view panel; the column of the window
@@ -768,22 +777,54 @@ namespace {
 // The results window before a task is read, at its designed size and at
 // 1000 x 650 (where the button column no longer fits one column). A window
 // without a task says "Nie ma takiego zadania:" while it is made; the
-// sample answers that message itself and keeps the window.
-std::unique_ptr<ui::FormSample> OknoWynikowDoPokazu(int szerokosc, int wysokosc) {
+// sample answers that message itself and keeps the window. `stan` brings
+// the window, once activated, into the state the sample shows.
+std::unique_ptr<ui::FormSample> OknoWynikowDoPokazu(int szerokosc, int wysokosc,
+                                                    std::function<void(Wyniki&, TFormWyniki&)> stan = {}) {
   return ui::MakeSample<Wyniki>([=](Wyniki& w) {
     auto poprzedni = std::move(ui::App().ModalHandler);
     ui::App().ModalHandler = [](ui::Form& m) { m.SetModalResult(ui::mrOk); };
     auto f = std::make_unique<TFormWyniki>(w, std::vector<std::string>{});
     ui::App().ModalHandler = std::move(poprzedni);
     f->SetClientSize(szerokosc, wysokosc);
+    if (stan) {
+      TFormWyniki* okno = f.get();
+      auto aktywacja = f->OnActivate;
+      f->OnActivate = [&w, okno, aktywacja, stan](ui::Component* c) {
+        if (aktywacja) aktywacja(c);
+        stan(w, *okno);
+      };
+    }
     return f;
   });
+}
+
+// A plate in RC design: the design panel over the result buttons ("Żelbet
+// SGN", "Rysy", "Ugięcia SGU", "Przebicie", "X") and the colour legend of
+// the moments' map.
+void WymiarPlyty(Wyniki& w, TFormWyniki& okno) {
+  w.NaglowekZadania.TypModelu = static_cast<std::uint8_t>(TypModeluZadania::Plyta);
+  if (!okno.SpeedButtonMenu.Down()) okno.SpeedButtonMenu.Click();
+  okno.PokazPrzyciskPrzebicia();
+  okno.SpeedButtonUg.SetVisible(true);
+  TLegendaBarw l;
+  l.Jednostka = "kNm/m";
+  l.LiczbaEtykiet = 11;
+  l.LiczbaPol = 10;
+  for (int k = 0; k < l.LiczbaEtykiet; ++k)
+    l.Etykiety[static_cast<std::size_t>(k)] = FormatujLiczbe(w.Liczby, 2, 48.5 - 9.7 * k);
+  for (int k = 0; k < l.LiczbaPol; ++k) l.KoloryPol[static_cast<std::size_t>(k)] = ui::clAqua;
+  l.GoraPierwszej = 30;
+  l.Przesuniecie = 4;
+  if (w.Plaskie.Okno.PokazLegendeBarw) w.Plaskie.Okno.PokazLegendeBarw(l);
 }
 
 const ui::FormRegistration kRejestracjaOknaWynikow{"Varnel6", "TFormWyniki",
                                                    [] { return OknoWynikowDoPokazu(1000, 700); }};
 const ui::FormRegistration kRejestracjaOknaWynikowNiskiego{"Varnel6", "TFormWyniki/1000x650",
                                                            [] { return OknoWynikowDoPokazu(1000, 650); }};
+const ui::FormRegistration kRejestracjaOknaWymiaruPlyty{"Varnel6", "TFormWyniki/żelbet płyty",
+                                                        [] { return OknoWynikowDoPokazu(1000, 700, WymiarPlyty); }};
 
 }  // namespace
 }  // namespace qd6::wyniki

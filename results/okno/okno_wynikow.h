@@ -71,7 +71,9 @@ class TFormWyniki : public ui::Form {
   ui::GroupBox GroupBoxMenu{&PanelMenu, "GroupBoxMenu"};
   // The RC design panel over the result buttons while an RC design is open:
   // "Żelbet SGN", "Rysy", "Ugięcia SGU", "Przebicie" and "X" that closes it.
-  ui::Panel PanelWymiar{&PanelMenu, "PanelWymiar"};
+  // It lies on the form, brought to the front: where its buttons need more
+  // room than the column has, it reaches over the picture's edge.
+  ui::Panel PanelWymiar{this, "PanelWymiar"};
   ui::SpeedButton SpeedButtonWariant{&GroupBoxMenu, "SpeedButtonWariant"};
   ui::SpeedButton SpeedButtonObwiednia{&GroupBoxMenu, "SpeedButtonObwiednia"};
   ui::SpeedButton SpeedButtonUgiecia{&GroupBoxMenu, "SpeedButtonUgiecia"};

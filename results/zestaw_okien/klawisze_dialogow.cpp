@@ -20,12 +20,18 @@ bool KlawiszPolaLiczby(ui::KeyChar& klawisz, ui::Label& enter, bool ujemne) {
 }
 
 void WyroznijWybor(ui::RadioButton& wybrany, ui::RadioButton& drugi) {
-  wybrany.GetFont().Size = 10;
-  wybrany.GetFont().Style = ui::fsBold;
-  wybrany.GetFont().Color = ui::clRed;
-  drugi.GetFont().Size = 8;
-  drugi.GetFont().Style = 0;
-  drugi.GetFont().Color = ui::clBlack;
+  // Set as whole fonts: the larger bold caption lays its dialog out again
+  // where it needs more room.
+  ui::Font f = wybrany.GetFont();
+  f.Size = 10;
+  f.Style = ui::fsBold;
+  f.Color = ui::clRed;
+  wybrany.SetFont(f);
+  f = drugi.GetFont();
+  f.Size = 8;
+  f.Style = 0;
+  f.Color = ui::clBlack;
+  drugi.SetFont(f);
 }
 
 void KlawiszOpisu(ui::KeyChar& klawisz, ui::Button& ok) {

@@ -15,6 +15,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 
@@ -268,6 +269,7 @@ void QtBackend::SyncForm(Form& f) {
     }
   }
   for (Control* c : f.Controls()) SyncControl(*c, w->client);
+  SyncStacking(f, p);
   // The focus follows the model. A control made of several widgets (a
   // radio group's buttons) has it when one of its widgets has it: its own
   // widget hands the focus on to them.
@@ -295,7 +297,19 @@ void QtBackend::SyncControl(Control& c, QWidget* parent) {
     SyncPages(*pc, p);
   } else if (auto* wc = dynamic_cast<WinControl*>(&c)) {
     for (Control* ch : wc->Controls()) SyncControl(*ch, p.container);
+    SyncStacking(*wc, p);
   }
+}
+
+// The children's widgets stacked as the model orders them (the last on
+// top): a panel brought to the front after its widgets were made lies over
+// the controls it covers in the window too.
+void QtBackend::SyncStacking(WinControl& c, Peer& p) {
+  const std::vector<Control*>& dzieci = c.Controls();
+  if (std::equal(dzieci.begin(), dzieci.end(), p.kolejnosc.begin(), p.kolejnosc.end())) return;
+  p.kolejnosc.assign(dzieci.begin(), dzieci.end());
+  for (Control* ch : dzieci)
+    if (Peer* cp = PeerOf(ch); cp && cp->w) cp->w->raise();
 }
 
 // The tabs of a page control follow its pages; each page holds the widgets

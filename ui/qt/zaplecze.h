@@ -115,6 +115,9 @@ struct Peer {
   // The picture last drawn of a control the backend draws itself (see
   // ObrazZmieniony).
   QImage obraz;
+  // A container's children in the stacking order last given to their
+  // widgets (the models' order: BringToFront, SendToBack).
+  std::vector<const Control*> kolejnosc;
 };
 
 // The look of a control the backend draws itself (not a canvas) on p, the
@@ -240,6 +243,7 @@ class QtBackend : public Backend {
   FormWindow* WindowOf(Form& f, bool make);
   void SyncForm(Form& f);
   void SyncControl(Control& c, QWidget* parent);
+  void SyncStacking(WinControl& c, Peer& p);
   void SyncPages(PageControl& pc, Peer& p);
   void Apply(Control& c, Peer& p);
   void ApplyColors(Control& c, Peer& p);

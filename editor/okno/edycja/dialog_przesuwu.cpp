@@ -118,14 +118,13 @@ TFormPrzesunWez::TFormPrzesunWez(Edytor& e, const std::vector<std::int32_t>& wez
                          &CheckBoxDod, &LabelEnter, ui::Row{&ButtonOK, &SpeedButtonAnuluj, &SpeedButtonPomoc}},
               ui::Item(&Bevel1).Size(2, 1).Grow(),
               ui::Group(Panel2,
-                        {ui::Grid(2, {ui::Group(PanelKierunek,
-                                                ui::Grid(3, {strzalka(SpeedButtonLG), strzalka(SpeedButtonG), strzalka(SpeedButtonPG),
-                                                             strzalka(SpeedButtonL), ui::Empty(), strzalka(SpeedButtonP),
-                                                             strzalka(SpeedButtonLD), strzalka(SpeedButtonD),
-                                                             strzalka(SpeedButtonPD)})
-                                                    .Gap(1)),
-                                      &LabelPoziom, ui::Row{ui::Stretch(), &LabelPion, ui::Stretch()}, ui::Empty()}),
-                         ui::Row{ui::Chars(EditpX, 9), ui::Chars(EditpY, 9)},
+                        {ui::Group(PanelKierunek,
+                                   ui::Grid(3, {strzalka(SpeedButtonLG), strzalka(SpeedButtonG), strzalka(SpeedButtonPG),
+                                                strzalka(SpeedButtonL), ui::Empty(), strzalka(SpeedButtonP),
+                                                strzalka(SpeedButtonLD), strzalka(SpeedButtonD), strzalka(SpeedButtonPD)})
+                                       .Gap(1)),
+                         // Each sum of the arrow steps named by its axis.
+                         ui::Row{&LabelPoziom, ui::Chars(EditpX, 9), &LabelPion, ui::Chars(EditpY, 9)},
                          ui::Row{&LabelKrok, ui::Chars(ComboBoxKrok, 8), &CheckBoxCm},
                          &RadioButtonWybrane, ui::Row{&RadioButtonPierwszy, &UpDown1}, &CheckBoxBez})});
 

@@ -26,6 +26,7 @@
 #include "editor/usuwanie.h"
 #include "ui/aplikacja.h"
 #include "ui/bitmap.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::edytor {
 
@@ -828,4 +829,20 @@ void FragmentyOkna::UpDownPrzClick(ui::UDBtnType przycisk) {
   if (okno_.ButtonZamknij.Enabled()) okno_.ButtonZamknij.SetFocus();
 }
 
+}  // namespace qd6::edytor
+
+namespace qd6::edytor {
+namespace {
+
+// The fragment by materials of a model of three materials, the second
+// ticked.
+const ui::FormRegistration kRejestracjaFragmentuMaterialow{"Tobrin6", "TFormFragMat", [] {
+  return ui::MakeSample<Edytor>([](Edytor& e) {
+    return std::make_unique<TFormFragMat>(e, "Wybór wg materiałów",
+                                          std::vector<std::string>{"1. Beton C25/30", "2. Stal S235", "3. Drewno C24"},
+                                          std::vector<std::uint8_t>{0, 1, 0}, false);
+  });
+}};
+
+}  // namespace
 }  // namespace qd6::edytor

@@ -66,6 +66,9 @@ void TFormDaneKuli::UlozPola() {
   CheckBoxStaly.SetCaption("Stały podział");
   GroupBoxSrodek.SetCaption(" Wsp.środka ");
   GroupBoxSrodek.SetHint("Współrzędne środka kuli");
+  LabelX0.SetCaption("X");
+  LabelY0.SetCaption("Y");
+  LabelZ0.SetCaption("Z");
   GroupBoxOs.SetCaption(" Oś równoległa do ");
   const struct {
     ui::RadioButton* r;
@@ -102,8 +105,9 @@ void TFormDaneKuli::UlozPola() {
                                        dwa(&LabelSt1, ui::Item(&LabelSt2).Texts({"podziału"})),
                                        ui::Spin(EditSt, UpDownSt, 9)}),
                           &CheckBoxStaly, ui::Stretch()},
-               ui::Column{ui::Group(GroupBoxSrodek, {ui::Spin(EditX0, UpDownX0, 12), ui::Spin(EditY0, UpDownY0, 12),
-                                                     ui::Spin(EditZ0, UpDownZ0, 12)}),
+               ui::Column{ui::Group(GroupBoxSrodek, ui::Grid(2, {&LabelX0, ui::Spin(EditX0, UpDownX0, 12), &LabelY0,
+                                                                   ui::Spin(EditY0, UpDownY0, 12), &LabelZ0,
+                                                                   ui::Spin(EditZ0, UpDownZ0, 12)})),
                           ui::Group(GroupBoxOs, ui::Grid(3, {&RadioButtonPX, &RadioButtonPY, &RadioButtonPZ,
                                                              &RadioButtonMX, &RadioButtonMY, &RadioButtonMZ})),
                           ui::Stretch()}},

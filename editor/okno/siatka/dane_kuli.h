@@ -48,6 +48,10 @@ class TFormDaneKuli : public ui::Form {
   ui::UpDown UpDownSt{this, "UpDownSt"};
   ui::CheckBox CheckBoxStaly{this, "CheckBoxStaly"};
   ui::GroupBox GroupBoxSrodek{this, "GroupBoxSrodek"};
+  // The axes' names beside the centre's three fields.
+  ui::Label LabelX0{&GroupBoxSrodek, "LabelX0"};
+  ui::Label LabelY0{&GroupBoxSrodek, "LabelY0"};
+  ui::Label LabelZ0{&GroupBoxSrodek, "LabelZ0"};
   ui::Edit EditX0{&GroupBoxSrodek, "EditX0"};
   ui::UpDown UpDownX0{&GroupBoxSrodek, "UpDownX0"};
   ui::Edit EditY0{&GroupBoxSrodek, "EditY0"};

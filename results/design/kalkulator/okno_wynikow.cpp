@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
 #include "komunikaty/komunikat.h"
+#include "platform/pliki.h"
 #include "results/design/kalkulator/okno_danych.h"
 #include "results/design/kalkulator/rysunek_raportu.h"
 #include "results/design/kalkulator/wspolna_strona.h"
+#include "results/design/zelbet/strakon_biblioteka.h"
 #include "results/wyniki.h"
 #include "ui/aplikacja.h"
 #include "ui/bitmap.h"
@@ -63,6 +66,9 @@ TForm8::TForm8(const wyniki::Wyniki& w, TDaneRaportu dane, const TFunkcjeStrakon
   // FormCreate.
   OknoOtwarte = true;
   Label1.SetCaption("Zestaw nr");
+  // The caption's own width may pass the 48 pixels of its place: it ends 2
+  // pixels before the counter, whose place stays.
+  Label1.SetLeft(std::min(216, SpinEdit1.Left() - 2 - Label1.Width()));
   SpinEdit1.MinValue = 1;
   SpinEdit1.MaxValue = 18;
   SpinEdit1.SetValue(1);
@@ -307,9 +313,20 @@ const ui::FormRegistration kRejestracjaWynikowKalkulatora{"Varnel6", "TForm3", [
     TWynikiKalkulatora migawka;
     migawka.RodzajPreta = 0;
     migawka.PrzypadekSciskania = 0;
-    auto f = std::make_unique<TForm3>(s.w, std::move(migawka), s.f, std::string(), ',');
-    f->FormActivate();
-    return f;
+    return std::make_unique<TForm3>(s.w, std::move(migawka), s.f, std::string(), ',');
+  });
+}};
+
+// The report window of a column's section (its combination counter shown),
+// drawn with the formula library of the program folder.
+const ui::FormRegistration kRejestracjaRaportuKalkulatora{"Varnel6", "TForm8", [] {
+  return ui::MakeSample<StanWynikow>([](StanWynikow& s) {
+    std::string komunikat;
+    if (!Strakon().Kompletne() && !ZaladujStrakon(komunikat, platform::ProgramFolder())) throw std::runtime_error(komunikat);
+    TDaneRaportu dane;
+    dane.RodzajPreta = 0;
+    dane.TytulElementu = "Słup nr 3";
+    return std::make_unique<TForm8>(s.w, std::move(dane), Strakon(), std::string(), ',');
   });
 }};
 

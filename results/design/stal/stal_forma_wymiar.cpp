@@ -26,7 +26,7 @@
 #include "results/design/stal/stal_statecznosc.h"
 #include "results/design/stal/stal_wytrzymalosci.h"
 #include "results/zestaw_okien/otoczenie_dialogow.h"
-#include "results/rejestracja_formy.h"
+#include "ui/rejestr_formularzy.h"
 #include "ui/opis_formularza.h"
 #include "results/wyniki.h"
 
@@ -1231,7 +1231,14 @@ void TFormWymiarSt::SpeedButtonKlasaStClick() {
 
 namespace {
 
-const ui::FormRegistration kRejestracjaWymiaruStali = RejestracjaFormy<TFormWymiarSt>("TFormWymiarSt");
+// One bar picked, as the design of a member opens the form.
+const ui::FormRegistration kRejestracjaWymiaruStali{"Varnel6", "TFormWymiarSt", [] {
+  return ui::MakeSample<Wyniki>([](Wyniki& w) {
+    w.ElementyPretowe.resize(1);
+    w.Stal.ZbiorWyboru = {1};
+    return std::make_unique<TFormWymiarSt>(w);
+  });
+}};
 
 }  // namespace
 

@@ -128,6 +128,9 @@ TFormStaleSt::TFormStaleSt(Wyniki& wyniki) : Form("TFormStaleSt"), w_(wyniki) {
   EditM1.SetText("1,0");
   EditM2.SetText("1,25");
   for (ui::Button* b : {&SpeedButtonM0, &SpeedButtonM1, &SpeedButtonm2}) b->SetCaption("?");
+  LabelM0.SetCaption("γM0");
+  LabelM1.SetCaption("γM1");
+  LabelM2.SetCaption("γM2");
   GroupBoxGamma.SetVisible(false);
 
   GroupBoxSGN.SetCaption(" SGN ");
@@ -152,10 +155,10 @@ TFormStaleSt::TFormStaleSt(Wyniki& wyniki) : Form("TFormStaleSt"), w_(wyniki) {
   LabelEnter.SetVisible(false);
   // The documentation file over the serviceability variants; the steel
   // grade with its texts (captions the activation writes) and the partial
-  // factors; the ultimate limit state's envelope or variant with the
+  // factors, each named beside its field; the ultimate limit state's envelope or variant with the
   // buttons under it.
   const auto tekst = [](ui::Label& l, std::initializer_list<std::string> t) { return ui::Item(&l).Texts(t).Fill(); };
-  const auto gamma = [](ui::Edit& e, ui::Button& b) { return ui::Row{ui::Chars(e, 6), &b}; };
+
   ui::Describe(
       *this,
       {ui::Row{ui::Column{ui::Group(GroupBoxPlik, {tekst(LabelPlik, {"Nazwa zadania.WST"}), &CheckBoxPelna,
@@ -168,8 +171,9 @@ TFormStaleSt::TFormStaleSt(Wyniki& wyniki) : Form("TFormStaleSt"), w_(wyniki) {
                           tekst(LabelWalc, {"(g) - Walcowana na gorąco", "(z) - Walcowana na zimno"}),
                           tekst(LabelWytrzym, {"f=1234/1234 MPa", "fd= 1234 MPa"}), tekst(LabelOpis, {"S355J2+N wg EN 10025"}),
                           &LabelRoznaStal, &CheckBoxPlast, &LabelRoznaPlast,
-                          ui::Group(GroupBoxGamma, {gamma(EditM0, SpeedButtonM0), gamma(EditM1, SpeedButtonM1),
-                                                    gamma(EditM2, SpeedButtonm2)})}),
+                          ui::Group(GroupBoxGamma, ui::Grid(3, {&LabelM0, ui::Chars(EditM0, 6), &SpeedButtonM0, &LabelM1,
+                                                                ui::Chars(EditM1, 6), &SpeedButtonM1, &LabelM2,
+                                                                ui::Chars(EditM2, 6), &SpeedButtonm2}))}),
                ui::Column{ui::Group(GroupBoxSGN, {&RadioButtonObw, ui::Chars(ComboBoxObw, 18), &RadioButtonWar,
                                                   ui::Chars(ComboBoxWar, 18),
                                                   ui::Row{ui::Spin(EditMn, UpDownMn, 5), &SpeedButtonNowy},
@@ -833,6 +837,14 @@ void TFormStaleSt::ButtonOKClick() {
 namespace {
 
 const ui::FormRegistration kRejestracjaZalozenStali = RejestracjaFormy<TFormStaleSt>("TFormStaleSt");
+// To the European code: the partial factors shown with the envelope "Automat
+// wg EN" of a linear analysis.
+const ui::FormRegistration kRejestracjaZalozenStaliEN{"Varnel6", "TFormStaleSt/EN", [] {
+  return ui::MakeSample<Wyniki>([](Wyniki& w) {
+    w.Stal.NormaStaliEN = true;
+    return std::make_unique<TFormStaleSt>(w);
+  });
+}};
 
 }  // namespace
 

@@ -44,6 +44,10 @@ class TFormStaleSt : public ui::Form {
   ui::CheckBox CheckBoxPlast{&GroupBoxGatunek, "CheckBoxPlast"};
   ui::Label LabelRoznaPlast{&GroupBoxGatunek, "LabelRoznaPlast"};
   ui::GroupBox GroupBoxGamma{&GroupBoxGatunek, "GroupBoxGamma"};
+  // The names of the three partial factors beside their fields.
+  ui::Label LabelM0{&GroupBoxGamma, "LabelM0"};
+  ui::Label LabelM1{&GroupBoxGamma, "LabelM1"};
+  ui::Label LabelM2{&GroupBoxGamma, "LabelM2"};
   ui::Edit EditM0{&GroupBoxGamma, "EditM0"};
   ui::Edit EditM1{&GroupBoxGamma, "EditM1"};
   ui::Edit EditM2{&GroupBoxGamma, "EditM2"};

@@ -9,6 +9,7 @@
 #include "results/design/zelbet_plyt/zelbet_plyt_zestawy.h"
 #include "results/zestaw_okien/otoczenie_dialogow.h"
 #include "results/dialogi/stan_uzytkowalnosci.h"
+#include "results/rejestracja_formy.h"
 #include "results/wyniki.h"
 
 namespace qd6::wyniki {
@@ -112,4 +113,12 @@ bool WybierzKilkaMiejsc(Wyniki& w) {
   return PokazDialogWMiejscu(w, f) == ui::mrOk;
 }
 
+}  // namespace qd6::wyniki
+
+namespace qd6::wyniki {
+namespace {
+
+const ui::FormRegistration kRejestracjaWyboruMiejsc = RejestracjaFormy<TFormWyborMiejsc>("TFormWyborMiejsc");
+
+}  // namespace
 }  // namespace qd6::wyniki

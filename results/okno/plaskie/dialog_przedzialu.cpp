@@ -5,27 +5,20 @@
 #include "common/liczby.h"
 #include "results/okno/dialogi_widoku.h"
 #include "results/wyniki.h"
+#include "ui/opis_formularza.h"
+#include "ui/rejestr_formularzy.h"
 
 namespace qd6::wyniki {
-
-namespace {
-constexpr int H = 13;  // the height of a line of the dialog's text
-}
 
 TFormOd_do::TFormOd_do(const Wyniki& w, double maksimum, double minimum, double gorna, double dolna, Obraz obraz)
     : Form("TFormOd_do"), Gorna(gorna), Dolna(dolna), w_(w), maksimum_(maksimum), minimum_(minimum), obraz_(obraz) {
   SetCaption("Przedział");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  SetClientWidth(230);
-  GroupBox1.SetBounds(8, 8, 104, 100);
   const std::pair<ui::RadioButton*, const char*> zakresy[] = {
       {&RadioButtonCaly, "Cały"}, {&RadioButtonPlus, "Dodatnie"}, {&RadioButtonMinus, "Ujemne"}, {&RadioButtonOdDo, "Od - do"}};
-  int y = 16;
   for (const auto& [b, t] : zakresy) {
     b->SetCaption(t);
-    b->SetBounds(8, y, 90, 17);
-    y += 20;
     b->OnClick = [&w, this, b = b](ui::Component*) {
       if (!b->Checked()) return;
       if (b == &RadioButtonCaly) {
@@ -40,7 +33,6 @@ TFormOd_do::TFormOd_do(const Wyniki& w, double maksimum, double minimum, double 
       }
       if (b != &RadioButtonCaly) RadioButtonCaly.SetEnabled(true);
       GroupBox2.SetVisible(b == &RadioButtonOdDo);
-      Uloz();
       ButtonOK.SetFocus();
     };
   }
@@ -48,28 +40,33 @@ TFormOd_do::TFormOd_do(const Wyniki& w, double maksimum, double minimum, double 
   RadioButtonMinus.SetHint("Rysunek tylko dl wartości ujemnych");
   RadioButtonOdDo.SetHint("Rysunke wartości z zadanego przedziału");
   LabelMax.SetCaption("Max");
-  LabelMax.SetBounds(122, 18, 30, H);
-  EditMax.SetBounds(150, 14, 72, 21);
   EditMax.SetHint("Wartość maksymalna");
   LabelMin.SetCaption("Min");
-  LabelMin.SetBounds(122, 48, 30, H);
-  EditMin.SetBounds(150, 44, 72, 21);
   EditMin.SetHint("Wartość minimalna");
-  GroupBox2.SetBounds(8, 112, 214, 40);
   RadioButtonZos.SetCaption("Zostawić");
-  RadioButtonZos.SetBounds(8, 16, 90, 17);
   RadioButtonUs.SetCaption("Usunąć");
-  RadioButtonUs.SetBounds(110, 16, 90, 17);
   RadioButtonZos.SetChecked(true);
   RadioButtonZos.OnClick = [this](ui::Component*) { Usun = false; };
   RadioButtonUs.OnClick = [this](ui::Component*) { Usun = RadioButtonUs.Checked(); };
   GroupBox2.SetVisible(false);
   LabelEnter.SetCaption("Zakończ klawiszme Enter");
-  LabelEnter.SetBounds(8, 160, 200, H);
   LabelEnter.SetVisible(false);
   SpeedButtonHelp.SetCaption("?");
   SpeedButtonAnuluj.SetCaption("Anuluj");
   ButtonOK.SetCaption("OK");
+  // The ranges and the bounds beside them in a frame, with "Zostawić" /
+  // "Usunąć" of a range "Od - do" and the Enter hint under them, each
+  // taking room only while shown; the buttons on their panel at the foot.
+  ui::Describe(*this, {ui::Stack{ui::Item(&Bevel1).Fill().Grow(),
+                                 ui::Column{ui::Row{ui::Group(GroupBox1, {&RadioButtonCaly, &RadioButtonPlus,
+                                                                          &RadioButtonMinus, &RadioButtonOdDo}),
+                                                    ui::Grid(2, {&LabelMax, ui::Chars(EditMax, 9), &LabelMin,
+                                                                 ui::Chars(EditMin, 9)})},
+                                            ui::Item(ui::Group(GroupBox2, ui::Row{&RadioButtonZos, &RadioButtonUs}))
+                                                .Collapse(),
+                                            ui::Item(&LabelEnter).Collapse()}
+                                     .Margin(6)},
+                       ui::Group(Panel1, ui::Buttons{&SpeedButtonHelp, ui::Stretch(), &SpeedButtonAnuluj, &ButtonOK})});
   SpeedButtonHelp.OnClick = [this](ui::Component*) { PokazOpisHasla(w_.Sufler, 2, "Przedział"); };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
   ButtonOK.OnClick = [this](ui::Component*) { OK(); };
@@ -79,7 +76,6 @@ TFormOd_do::TFormOd_do(const Wyniki& w, double maksimum, double minimum, double 
       if (k == '\r') {
         k = 0;
         LabelEnter.SetVisible(false);
-        Uloz();
         ButtonOK.SetFocus();
         return;
       }
@@ -91,7 +87,6 @@ TFormOd_do::TFormOd_do(const Wyniki& w, double maksimum, double minimum, double 
       }
       FiltrujZnakLiczby(false, true, k);
       LabelEnter.SetVisible(true);
-      Uloz();
     };
   OnActivate = [this](ui::Component*) {
     if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Przedział");
@@ -104,18 +99,6 @@ TFormOd_do::TFormOd_do(const Wyniki& w, double maksimum, double minimum, double 
   const bool jedenZnak = maksimum * minimum >= 0;
   RadioButtonPlus.SetEnabled(!jedenZnak);
   RadioButtonMinus.SetEnabled(!jedenZnak);
-  Uloz();
-}
-
-void TFormOd_do::Uloz() {
-  int dol = GroupBox2.Visible() ? GroupBox2.Top() + GroupBox2.Height() : GroupBox1.Top() + GroupBox1.Height();
-  if (LabelEnter.Visible()) dol = LabelEnter.Top() + H + 4;
-  Bevel1.SetBounds(4, 4, ClientWidth() - 8, dol);
-  Panel1.SetBounds(0, dol + 6, ClientWidth(), 32);
-  SpeedButtonHelp.SetBounds(4, 4, 25, 25);
-  SpeedButtonAnuluj.SetBounds(ClientWidth() - 176, 4, 80, 25);
-  ButtonOK.SetBounds(ClientWidth() - 88, 32 - 1 - 25, 80, 25);
-  SetClientHeight(dol + 40);
 }
 
 // Nothing happens until a range is ticked; a minimum not below the maximum
@@ -165,4 +148,15 @@ void TFormOd_do::OK() {
   SetModalResult(ui::mrOk);
 }
 
+}  // namespace qd6::wyniki
+
+namespace qd6::wyniki {
+namespace {
+
+// The range of a map of moments between -12,5 and 30,25.
+const ui::FormRegistration kRejestracjaPrzedzialu{"Varnel6", "TFormOd_do", [] {
+  return ui::MakeSample<Wyniki>([](Wyniki& w) { return std::make_unique<TFormOd_do>(w, 30.25, -12.5, 30.25, -12.5); });
+}};
+
+}  // namespace
 }  // namespace qd6::wyniki

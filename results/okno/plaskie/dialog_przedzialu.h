@@ -55,7 +55,6 @@ class TFormOd_do : public ui::Form {
   const Wyniki& w_;
   double maksimum_, minimum_;
   Obraz obraz_;
-  void Uloz();
   void OK();
 };
 

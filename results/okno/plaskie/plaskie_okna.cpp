@@ -350,7 +350,9 @@ void PowierzchnieOkna::ZbudujLegendeBarw() {
   ui::Panel& L = Okno.PanelLegenda;
   L.SetBounds(0, 0, 96, 474);
   LabelJedn = std::make_unique<ui::Label>(&L, "LabelJedn");
-  LabelJedn->SetBounds(30, 22, 60, 13);
+  // The unit over the value labels, under the panel's corner and close
+  // buttons (15 pixels high from the top and from 2).
+  LabelJedn->SetBounds(30, 17, 60, 13);
   LabelJedn->SetCaption("MPa");
   LabelJedn->GetFont().Style = ui::fsBold;
   Bevel1 = std::make_unique<ui::Bevel>(&L, "Bevel1");
@@ -380,6 +382,11 @@ void PowierzchnieOkna::ZbudujLegendeBarw() {
   };
   PrzyciskiRogow(L, "SpeedButton", {"LG", "PG", "LD", "PD"}, {{{0, 0}, {60, 0}, {0, 459}, {81, 459}}}, 2,
                  {&SpeedButtonLG, &SpeedButtonPG, &SpeedButtonLD, &SpeedButtonPD}, [this](int r) { UstawRogLegendy(r); });
+  // 13 pixels square: the layout of the legend puts the right and the
+  // bottom ones 13 pixels in from the panel's edges.
+  for (ui::SpeedButton* b : {SpeedButtonLG.get(), SpeedButtonPG.get(), SpeedButtonLD.get(), SpeedButtonPD.get(),
+                             SpeedButtonZamknij.get()})
+    b->SetBounds(b->Left(), b->Top(), 13, 13);
 }
 
 void PowierzchnieOkna::ZbudujLegendeIzoliniiISkladowych() {
@@ -942,6 +949,9 @@ void PowierzchnieOkna::PokazLegendeBarw(const TLegendaBarw& l) {
   Bevel1->SetBounds(Bevel1->Left(), Bevel1->Top(), W + 2, wysokosc);
   L.SetWidth(W + 2 + 6);
   L.SetHeight(wysokosc + 24);
+  // The unit (bold, wider than the canvas measured it) over the labels, or
+  // as far left as it needs to lie whole on the panel.
+  LabelJedn->SetLeft(std::max(4, std::min(30, L.Width() - 4 - LabelJedn->Width())));
   SpeedButtonLD->SetTop(wysokosc + 11);
   SpeedButtonPD->SetTop(wysokosc + 11);
   SpeedButtonPG->SetLeft(L.Width() - 13);

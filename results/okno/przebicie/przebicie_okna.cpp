@@ -42,6 +42,7 @@
 #include "results/rysunki/kontur_przebicia.h"
 #include "results/rysunki/malarze.h"
 #include "results/rysunki/rysunek.h"
+#include "results/sily_plaskie.h"
 #include "results/fragmenty.h"
 #include "results/widok.h"
 #include "results/wyniki.h"
@@ -669,6 +670,10 @@ void PrzebicieOkna::ZakonczWyborSlupa() {
   d.Z = A[2];
   KierunekSlupa_ = A[2] > B[2] ? -1 : 1;
   if (!ElementyWokolPrzebicia()) return;
+  // Over a subgrade the mean pressure under the place's elements stands
+  // for the concrete's weight in the check.
+  d.NaPodlozu = w.Plik("EGR", 1).Istnieje();
+  NaciskPodlozaPrzebicia();
   // The column's size from its section; a section of another kind or shape
   // leaves it 0, a round place.
   const TPret& pret = w.ElementyPretowe[static_cast<std::size_t>(PretSlupa_ - 1)];
@@ -1236,23 +1241,43 @@ void PrzebicieOkna::NaciskPodlozaPrzebicia() {
   zelbet::DanePrzebicia& d = Stan.Dane;
   d.q1 = d.q2 = 0;
   if (!w.Plik("EGR", 1).Istnieje()) return;
-  // The pressure of every chosen case under every element of the place,
-  // as the subgrade layer reads it for that case, added; then divided by
-  // the place's elements, those without subgrade counting too.
-  const std::int32_t pokazany = w.BiezacyWariant;
-  for (const zelbet::WariantSilSkupionych& c : Schematy_) {
-    if (!c.Wybrany) continue;
-    w.BiezacyWariant = c.Numer;
+  // The pressure under an element of the place as the subgrade layer reads
+  // it for the shown variant (A; the minima of an envelope in B).
+  auto naciski = [&w](std::int32_t e, std::array<double, 3>& A, std::array<double, 3>& B) {
+    const std::int32_t r =
+        NumerRekorduPodloza(w, w.NaglowekZadania.LiczbaPretow + NumerModeluPozycji(w.IndeksyPlaskich, e + 1));
+    A = B = {0, 0, 0};
+    return r >= 1 && OdporyGruntuWariantu(w, false, r, B, A) >= 1;
+  };
+  if (PretowySlup_) {
+    // A column bar: the shown variant (or the envelope) under every
+    // element of the place, its second component the envelope's minimum.
     for (std::int32_t e : Elementy_) {
-      const std::int32_t r = NumerRekorduPodloza(
-          w, w.NaglowekZadania.LiczbaPretow + NumerModeluPozycji(w.IndeksyPlaskich, e + 1));
       std::array<double, 3> A{}, B{};
-      if (r >= 1 && OdporyGruntuWariantu(w, false, r, B, A) >= 1) d.q1 += A[2];
+      if (!naciski(e, A, B)) continue;
+      d.q1 += A[2];
+      d.q2 += B[2];
     }
+  } else {
+    // The pressure of every chosen case under every element of the place,
+    // added.
+    const std::int32_t pokazany = w.BiezacyWariant;
+    for (const zelbet::WariantSilSkupionych& c : Schematy_) {
+      if (!c.Wybrany) continue;
+      w.BiezacyWariant = c.Numer;
+      for (std::int32_t e : Elementy_) {
+        std::array<double, 3> A{}, B{};
+        if (naciski(e, A, B)) d.q1 += A[2];
+      }
+    }
+    // The shown variant stays the one the dialog chose.
+    w.BiezacyWariant = pokazany;
   }
-  // The shown variant stays the one the dialog chose.
-  w.BiezacyWariant = pokazany;
-  if (!Elementy_.empty()) d.q1 /= static_cast<double>(Elementy_.size());
+  // Divided by the place's elements, those without subgrade counting too.
+  if (!Elementy_.empty()) {
+    d.q1 /= static_cast<double>(Elementy_.size());
+    d.q2 /= static_cast<double>(Elementy_.size());
+  }
 }
 
 bool PrzebicieOkna::ElementyWokolPrzebicia() {
@@ -1301,12 +1326,11 @@ bool PrzebicieOkna::ElementyWokolPrzebicia() {
           return false;
         }
     // The first element's normal pointing down turns its faces over: its
-    // bottom layer is the upper one.
-    const TElementPlaski& e = w.ElementyPlaskie[static_cast<std::size_t>(Elementy_.front())];
-    const Punkt3& a = w.WspolrzedneWezlow[static_cast<std::size_t>(e.Wezly[0] - 1)];
-    const Punkt3& b = w.WspolrzedneWezlow[static_cast<std::size_t>(e.Wezly[1] - 1)];
-    const Punkt3& c = w.WspolrzedneWezlow[static_cast<std::size_t>(e.Wezly[2] - 1)];
-    OsieOdwrocone_ = (b[0] - a[0]) * (c[1] - a[1]) - (b[1] - a[1]) * (c[0] - a[0]) < 0;
+    // bottom layer is the upper one. Down is judged in the axes of the
+    // active section plane (the global ones when none is set), as the
+    // shell's results are read there.
+    std::array<double, 9> osie{};
+    OsieOdwrocone_ = WezlyWPlaszczyznieCiecia(w, Elementy_.front() + 1, osie) && osie[8] < 0;
   }
   // The thinnest plate around the place.
   std::vector<TGrubosc> gru;

@@ -143,8 +143,9 @@ struct PrzebicieOkna {
   // the elements round it.
   void ZakonczWyborPrzebicia(const std::array<double, 3>& miejsce, PozycjaWezla wezel);
   bool ElementyWokolPrzebicia();
-  // A point force on a foundation: the mean subgrade pressure under the
-  // place's elements [kPa], the chosen cases added.
+  // The mean subgrade pressure under the place's elements [kPa]: of a
+  // point force on a foundation the chosen cases added; of a column bar
+  // the shown variant, or the envelope's maximum and minimum.
   void NaciskPodlozaPrzebicia();
   bool ObciazeniaDoPrzebicia();
   // The covers and bars of the layer the force presses against.

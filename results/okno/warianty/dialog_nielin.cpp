@@ -317,6 +317,10 @@ void TFormNielin::FormActivate() {
     RadioButtonRysy.SetChecked(true);
     GroupBoxElementy.SetVisible(false);
     SpeedButtonDane.SetVisible(true);
+  } else if (r.TrybOsiadania) {
+    // The settlement keeps "Wymiana podłoża" ticked, hidden, in the type
+    // group it disabled: a second-order tick here would make the new task
+    // of a frame or shell a second-order one instead of a settlement.
   } else if (h.RodzajObliczen != 0 || !nieliniowe) {
     if (TypDrugiegoRzedu(typ)) RadioButtonIIgi.SetChecked(true);
   } else {

@@ -209,10 +209,10 @@ void TFormWyniki::PokazPrzyciskPrzebicia() {
   PanelWymiar.SetHeight(2 * h + 3);
   PanelWymiar.SetLeft(PanelMenu.Left() + 1);
   // Its bottom at the bottom of "Różne", or up at "Wymiar" when that lies
-  // higher.
+  // higher (places in the column; the panel lies on the form).
   int gora = GroupBoxMenu.Top() + SpeedButtonRozne.Top() + SpeedButtonRozne.Height() - PanelWymiar.Height();
   gora = std::min(gora, GroupBoxMenu.Top() + SpeedButtonWymiar.Top() - 8);
-  PanelWymiar.SetTop(std::max(0, gora));
+  PanelWymiar.SetTop(PanelMenu.Top() + std::max(0, gora));
   PanelWymiar.SetVisible(true);
   PanelWymiar.BringToFront();
   UpDownPrz.SetVisible(false);

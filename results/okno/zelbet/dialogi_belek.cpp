@@ -366,7 +366,7 @@ int TFormSzerPod::JedynyZaznaczony() const {
 }
 
 void TFormSzerPod::CheckListBoxClick() {
-  // The distances of one support are given only while it is the one ticked.
+  // The distances of a support are given only while one support is ticked.
   const int i = JedynyZaznaczony();
   const bool jeden = i >= 0;
   for (ui::Control* c : std::initializer_list<ui::Control*>{&GroupBoxDane, &LabelL, &EditL, &LabelP, &EditP, &ButtonZadaj})
@@ -376,7 +376,11 @@ void TFormSzerPod::CheckListBoxClick() {
     EditP.SetText("0 m");
     return;
   }
-  const TSzerokoscPodpory p = Podpory()[static_cast<std::size_t>(i)];
+  // The boxes show the distances of the line the user selected (any line,
+  // ticked or not); with no line selected, those of the one ticked.
+  const int wybrana = CheckListBox.ItemIndex();
+  const int pokazana = wybrana >= 0 && wybrana < CheckListBox.Items().Count() ? wybrana : i;
+  const TSzerokoscPodpory p = Podpory()[static_cast<std::size_t>(pokazana)];
   EditL.SetText(FormatujWartosc(w_.Liczby, 2, 4, 2, p.Przed) + " m");
   EditP.SetText(FormatujWartosc(w_.Liczby, 2, 4, 2, p.Za) + " m");
 }

@@ -1604,7 +1604,7 @@ TEST_F(DialogiPlaskie, ReactionProfileBoxesAndTheirTicks) {
 // the options (which end at 4 + 116 = 120), 124 to 174, the frame reaches
 // 174, "OK" ends a pixel above it and the window is 40 pixels taller; for
 // the envelope with "Bez Stałych" the kind of values is hidden and the
-// frame is as high as the component group (4 to 154).
+// frame is as high as the component group (4 to 144).
 TEST_F(DialogiPlaskie, ReactionProfileFrameFollowsTheGroupsShown) {
   using wyniki::TFormProfilRea;
   Typ(4);
@@ -1613,7 +1613,7 @@ TEST_F(DialogiPlaskie, ReactionProfileFrameFollowsTheGroupsShown) {
     int wariant;
     bool bezStalych, rodzaj;
     int spod;
-  } przypadki[] = {{1, false, true, 174}, {0, true, false, 154}, {0, false, true, 174}};
+  } przypadki[] = {{1, false, true, 174}, {0, true, false, 144}, {0, false, true, 174}};
   for (const auto& c : przypadki) {
     SCOPED_TRACE(c.wariant);
     w.BiezacyWariant = c.wariant;

@@ -124,10 +124,11 @@ TEST_F(DialogNielin, ZadanieZCiegnemIKontroleOK) {
   EXPECT_TRUE(dane.Obliczeniowe);
 }
 
-// The caller's modes on a plate (no second order): the caption, the
-// proposed name and description, what is ticked and the kind the accepted
-// dialog asks for; the accidental mode's change of supports only when the
-// user ticks it.
+// The caller's modes on a plate (no second order) and the settlement of a
+// shell (which has second order): the caption, the proposed name and
+// description, what is ticked and the kind the accepted dialog asks for
+// (a settlement is kind 3 whatever the model type); the accidental mode's
+// change of supports only when the user ticks it.
 struct PrzypadekTrybu {
   const char* nazwa;
   bool osiadanie, wyjatkowy, zmiana;
@@ -136,13 +137,14 @@ struct PrzypadekTrybu {
   const char* opis;
   std::vector<std::string> pozycje;
   std::uint8_t rodzaj;
+  std::uint8_t typ = 9;
 };
 
 class TrybyNielin : public DialogNielin, public ::testing::WithParamInterface<PrzypadekTrybu> {};
 
 TEST_P(TrybyNielin, PostacIRodzajObliczen) {
   const PrzypadekTrybu& p = GetParam();
-  Zadanie(9, false);
+  Zadanie(p.typ, false);
   Stan().Rysunek.TrybOsiadania = p.osiadanie;
   Stan().Rysunek.TrybWyjatkowy = p.wyjatkowy;
   odpowiedzTak = false;  // "Tak": the accidental mode ticks a second variant
@@ -151,7 +153,10 @@ TEST_P(TrybyNielin, PostacIRodzajObliczen) {
     EXPECT_EQ(d.EditZadanie.Text(), p.zadanie);
     EXPECT_EQ(d.EditOpis.Text(), p.opis);
     EXPECT_EQ(Pozycje(d), p.pozycje);
-    EXPECT_FALSE(d.RadioButtonIIgi.Visible());
+    if (p.typ == 9) {
+      EXPECT_FALSE(d.RadioButtonIIgi.Visible());
+    }
+    EXPECT_EQ(d.RadioButtonIIgi.Checked(), false);
     EXPECT_FALSE(d.RadioButtonWymiana.Visible());
     EXPECT_EQ(d.RadioButtonWymiana.Checked(), p.osiadanie);
     EXPECT_EQ(d.GroupBoxTyp.Enabled(), !p.osiadanie);
@@ -170,6 +175,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         PrzypadekTrybu{"Osiadanie", true, false, false, "Osiadanie na podłożu uwarstwionym", "T_Osiad",
                        "Rama (Osiadanie na podłożu uwarstwionym)", {"1.Ciężar [x]", "2.Wiatr", "3/1.Komb"}, 3},
+        PrzypadekTrybu{"OsiadaniePowloki", true, false, false, "Osiadanie na podłożu uwarstwionym", "T_Osiad",
+                       "Rama (Osiadanie na podłożu uwarstwionym)", {"1.Ciężar [x]", "2.Wiatr", "3/1.Komb"}, 3, 10},
         PrzypadekTrybu{"Wyjatkowe", false, true, false, "Obliczenia dla obciążeń wyjątkowych", "T_ZP",
                        "Rama (zmiana podpór)", {"1.Ciężar [x]", "2.Wiatr", "3/1.Komb [x]"}, 3},
         PrzypadekTrybu{"WyjatkoweZmianaPodpor", false, true, true, "Obliczenia dla obciążeń wyjątkowych", "T_ZP",

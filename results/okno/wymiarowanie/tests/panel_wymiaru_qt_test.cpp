@@ -169,8 +169,12 @@ class PanelWymiaruQt : public wyniki::testy::ZadanieQt<PlytaZelbetowaWOknie> {
   // concrete column bar of a 40 × 30 cm section (its description file of
   // kind 9, a rectangle) from the centre node down to a fixed node (3, 3,
   // −3), the last node; the one case permanent with γG = 1,2 stored for it;
-  // solved, then `poObliczeniu`.
-  void PowlokaNaSlupie(const std::function<void()>& poObliczeniu = {}) {
+  // solved, then `poObliczeniu`. With `naPodlozu` the shell floats instead
+  // on Winkler springs of 20 MPa/m under every element, held only in its
+  // plane and about its normal, under node forces of a uniform q alone
+  // (its case's factors all 1), and the column hangs from it, its lower
+  // node free.
+  void PowlokaNaSlupie(const std::function<void()>& poObliczeniu = {}, bool naPodlozu = false) {
     std::vector<TWezel> wezly;
     std::vector<TElementPlaski> el;
     ASSERT_NO_FATAL_FAILURE(KwadratZPodporami(kN, wezly, el));
@@ -184,10 +188,27 @@ class PanelWymiaruQt : public wyniki::testy::ZadanieQt<PlytaZelbetowaWOknie> {
     const int srodek = (kN / 2) * (kN + 1) + kN / 2 + 1;
     wezly.push_back({kA / 2, kA / 2, -3});
     const int dol = static_cast<int>(wezly.size());
-    std::vector<TPodpora> podpory = PodporyPowloki();
-    podpory.push_back(Podpora(dol, 1, {0, 1, 2, 3, 4, 5}));
+    std::vector<TPodpora> podpory;
+    if (naPodlozu) {
+      for (int n = 1; n <= (kN + 1) * (kN + 1); ++n)
+        podpory.push_back(Podpora(n, 1, n == 1 ? std::vector<int>{0, 1, 5} : n == kN + 1 ? std::vector<int>{1, 5}
+                                                                                            : std::vector<int>{5}));
+      H().RodzajPodloza = 3;
+    } else {
+      podpory = PodporyPowloki();
+      podpory.push_back(Podpora(dol, 1, {0, 1, 2, 3, 4, 5}));
+    }
     ASSERT_NO_FATAL_FAILURE(Zapisz(10, wezly, {Pret(srodek, dol)}, el, podpory));
-    TylkoCiezar();
+    if (naPodlozu) {
+      SchematSilWezlowych("Obciążenie");
+      ASSERT_EQ(P_().SKU.ZapiszWszystkie(SilyUdzialow(kQ)), StanPliku::Ok);
+      ASSERT_NO_FATAL_FAILURE(TypPodloza(20));
+      std::vector<TPodlozeElementu> egr(el.size());
+      for (std::size_t e = 0; e < egr.size(); ++e) egr[e].Element = static_cast<std::int32_t>(e + 1), egr[e].Opis = 1;
+      ASSERT_EQ(P_().EGR.ZapiszWszystkie(egr), StanPliku::Ok);
+    } else {
+      TylkoCiezar();
+    }
     ASSERT_NO_FATAL_FAILURE(Licz());
     if (poObliczeniu) poObliczeniu();
     // The column's section description, and the case's design factors.
@@ -199,7 +220,29 @@ class PanelWymiaruQt : public wyniki::testy::ZadanieQt<PlytaZelbetowaWOknie> {
     ASSERT_EQ(PlikZadania((folder_ / "Test.001").string(), sizeof(TRekordPrzekrojuPlik))
                   .ZapiszWszystkie(std::vector<TRekordPrzekrojuPlik>{opis}),
               StanPliku::Ok);
-    ASSERT_EQ(P_().AEN.ZapiszWszystkie(std::vector<TWspolczynnikiEN>{{1.2, 0.85, 1.4, 0.7}}), StanPliku::Ok);
+    const TWspolczynnikiEN f = naPodlozu ? TWspolczynnikiEN{1.0, 1.0, 1.0, 1.0} : TWspolczynnikiEN{1.2, 0.85, 1.4, 0.7};
+    ASSERT_EQ(P_().AEN.ZapiszWszystkie(std::vector<TWspolczynnikiEN>{f}), StanPliku::Ok);
+  }
+  // "Słup (pręt)" of the designed shell on its column: the column's lower
+  // node hidden (the horizontal fragment shown), the item chosen from the
+  // punching menu, then clicks on the column's two ends, which in plan are
+  // drawn at one point.
+  wyniki::PrzebicieOkna* SlupPretowyKliknieciami(TFormWyniki& f, wyniki::testy::OdpowiedziMenuQt& menu) {
+    wyniki::Wyniki& w = wyniki::Stan();
+    const int dol = (kN + 1) * (kN + 1) + 1;
+    w.WidoczneWezly.at(static_cast<std::size_t>(Pozycja(dol) - 1)) = 0;
+    menu.Odpowiedz({"Słup (pręt)"});
+    Klik(f.SpeedButtonSlup);
+    ui::App().ProcessMessages();
+    if (!f.Przebicia) return nullptr;
+    EXPECT_TRUE(f.Przebicia->Filarek.Checked());
+    EXPECT_EQ(w.Rysunek.KomunikatRysunku, "Wybierz słup - dwa węzły - pierwszy w miejscu przebicia");
+    for (int n : {kWezelSrodka, dol}) {
+      const ui::TPoint e = w.Rysunek.PunktyEkranu.at(static_cast<std::size_t>(Pozycja(n) - 1));
+      Kliknij(ui::qt::WidgetOf(f.PaintBoxSzkic), QPointF(e.X, e.Y));
+      ui::App().ProcessMessages();
+    }
+    return f.Przebicia.get();
   }
   // A modal handler that confirms "Schematy z siłami skupionymi" by a click
   // on OK and leaves the other dialogs to `poprzedni`.
@@ -326,7 +369,7 @@ TEST_F(PanelWymiaruQt, WymiarOtwieraPanelAXGoZamyka) {
   EXPECT_FALSE(Bylo("Wymiarowanie żelbetu wg PN-B")) << "no sets before the first design";
   EXPECT_TRUE(f.PanelWymiar.Visible());
   EXPECT_EQ(f.PanelWymiar.Height(), 2 * f.SpeedButtonZelbet.Height() + 3);
-  EXPECT_EQ(f.PanelWymiar.Top(), f.GroupBoxMenu.Top() + f.SpeedButtonWymiar.Top() - 8);
+  EXPECT_EQ(f.PanelWymiar.Top(), f.PanelMenu.Top() + f.GroupBoxMenu.Top() + f.SpeedButtonWymiar.Top() - 8);
   EXPECT_FALSE(f.SpeedButtonSlup.Visible()) << "punching needs the full menu";
   EXPECT_FALSE(f.UpDownNrWar.Visible());
   const float srodek = SrodekDolneX();
@@ -3142,12 +3185,18 @@ TEST_F(PrzebicieSilyPolaQt, SilaNaPodporzeOdrzucona) {
 // their layer 3, d = 0,2 − (40 + 40 + 6 + 6)/2000 = 0,154 m; with every
 // element's nodes turned round after the solution (normals down) it is
 // their layer 1, d = 0,2 − (30 + 30 + 5 + 5)/2000 = 0,165 m; both say
-// "Zbrojenie górne". By hand as for a plate's column: A = 4·(0,4 + d)·d,
+// "Zbrojenie górne". Under a section plane whose z axis points down the
+// two swap: up and down are those of the plane's axes. By hand as for a
+// plate's column: A = 4·(0,4 + d)·d,
 // τ = (Rz − 27,5·h·(0,4 + d)²)/A/1000 with Rz the node's reaction.
 struct PodporaPowloki {
   const char* Nazwa;
   bool Odwrocona;  // the elements' nodes turned round
   double d;        // the depth of the layer the check takes [m]
+  // A section plane active whose z axis points down (through (0, 0, 0),
+  // (1, 0, 0) and (0, −1, 0)): up and down are judged in its axes, so an
+  // element whose normal points up globally points down there.
+  bool PlaszczyznaOdwrocona = false;
 };
 
 class PrzebiciePowlokiQt : public PanelWymiaruQt, public ::testing::WithParamInterface<PodporaPowloki> {};
@@ -3175,6 +3224,7 @@ TEST_P(PrzebiciePowlokiQt, PodporaWarstwaGorna) {
   TFormWyniki& f = *okno;
   wyniki::Wyniki& w = wyniki::Stan();
   komunikaty.clear();
+  if (c.PlaszczyznaOdwrocona) w.Plaskie.PlaszczyznaPrzekroju = {{0, 0, 0}, {1, 0, 0}, {0, -1, 0}};
   menu.Odpowiedz({"Podpora"});
   Klik(f.SpeedButtonSlup);
   ui::App().ProcessMessages();
@@ -3206,7 +3256,9 @@ TEST_P(PrzebiciePowlokiQt, PodporaWarstwaGorna) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Normalne, PrzebiciePowlokiQt,
-                         ::testing::Values(PodporaPowloki{"WGore", false, 0.154}, PodporaPowloki{"WDol", true, 0.165}),
+                         ::testing::Values(PodporaPowloki{"WGore", false, 0.154}, PodporaPowloki{"WDol", true, 0.165},
+                                           PodporaPowloki{"WGoreWDolWPlaszczyznie", false, 0.165, true},
+                                           PodporaPowloki{"WDolWGoreWPlaszczyznie", true, 0.154, true}),
                          [](const ::testing::TestParamInfo<PodporaPowloki>& i) { return std::string(i.param.Nazwa); });
 
 // "Słup (pręt)" of a shell: the shell square under three times its weight
@@ -3229,21 +3281,9 @@ TEST_F(PanelWymiaruQt, PrzebicieSlupemPretowymPowloki) {
   TFormWyniki& f = *okno;
   wyniki::Wyniki& w = wyniki::Stan();
   komunikaty.clear();
-  // The horizontal fragment shown: the column's lower node hidden.
-  w.WidoczneWezly.at(static_cast<std::size_t>(Pozycja(dol) - 1)) = 0;
-  menu.Odpowiedz({"Słup (pręt)"});
-  Klik(f.SpeedButtonSlup);
-  ui::App().ProcessMessages();
-  ASSERT_TRUE(f.Przebicia);
-  wyniki::PrzebicieOkna& p = *f.Przebicia;
-  EXPECT_TRUE(p.Filarek.Checked());
-  EXPECT_EQ(w.Rysunek.KomunikatRysunku, "Wybierz słup - dwa węzły - pierwszy w miejscu przebicia");
-  // In plan the column's two ends are drawn at one point: two clicks there.
-  for (int n : {(kN / 2) * (kN + 1) + kN / 2 + 1, dol}) {
-    const ui::TPoint e = w.Rysunek.PunktyEkranu.at(static_cast<std::size_t>(Pozycja(n) - 1));
-    Kliknij(ui::qt::WidgetOf(f.PaintBoxSzkic), QPointF(e.X, e.Y));
-    ui::App().ProcessMessages();
-  }
+  wyniki::PrzebicieOkna* przebicia = SlupPretowyKliknieciami(f, menu);
+  ASSERT_TRUE(przebicia);
+  wyniki::PrzebicieOkna& p = *przebicia;
   EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
   ASSERT_TRUE(p.Formularz && p.Formularz->Visible());
   std::vector<TWynikReakcji> swr;
@@ -3265,6 +3305,40 @@ TEST_F(PanelWymiaruQt, PrzebicieSlupemPretowymPowloki) {
   EXPECT_NEAR(p.Stan.TauMax, std::abs(1.2 * N - 27.5 * kH * (0.4 + 0.154) * (0.3 + 0.154)) / A / 1000, 1e-6);
   EXPECT_EQ(p.Formularz->LabelOpis.Caption(), "Przebicie słupem");
   EXPECT_EQ(p.Formularz->GroupBoxObc.Caption(), " Obciążenie słupem ");
+}
+
+// "Słup (pręt)" of a shell over a subgrade: the shell square floats on
+// Winkler springs under every element (held only in its plane and about
+// its normal), loaded by node forces of a uniform q = 10 kN/m²; a concrete
+// column bar of 40 × 30 cm hangs from the centre node to a free node
+// (3, 3, −3) and carries nothing. A uniform load on a free plate on uniform
+// springs settles it evenly, so every element is pressed by q: the mean
+// pressure under the four elements at the place is q, and it replaces the
+// concrete's weight in the check: r1 = −q·Ad, Ad = (0,4 + 2d)(0,3 + 2d),
+// so the reduced force is the column's load (the force at the place) plus
+// q·Ad.
+TEST_F(PanelWymiaruQt, PrzebicieSlupemPretowymPowlokiNaPodlozu) {
+  if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
+  ASSERT_NO_FATAL_FAILURE(PowlokaNaSlupie({}, true));
+  wyniki::testy::OdpowiedziMenuQt menu;
+  TFormWyniki* okno = nullptr;
+  ASSERT_NO_FATAL_FAILURE(PowlokaZPanelem(menu, okno));
+  komunikaty.clear();
+  wyniki::PrzebicieOkna* przebicia = SlupPretowyKliknieciami(*okno, menu);
+  ASSERT_TRUE(przebicia);
+  wyniki::PrzebicieOkna& p = *przebicia;
+  EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+  ASSERT_TRUE(p.Formularz && p.Formularz->Visible());
+  const zelbet::DanePrzebicia& d = p.Stan.Dane;
+  EXPECT_TRUE(d.NaPodlozu);
+  EXPECT_NEAR(d.q1, kQ, 1e-3 * kQ);
+  EXPECT_NEAR(d.q2, 0, 1e-9);
+  // The column's load is the force at the place alone; the reduction is
+  // the pressure over the area within the contour, whatever layer the
+  // load's sense chose.
+  const double Ad = (0.4 + 2 * d.d) * (0.3 + 2 * d.d);
+  EXPECT_NEAR(d.r1, -kQ * Ad, 1e-3 * kQ * Ad);
+  EXPECT_NEAR(d.Sily[0].Rz, p.Stan.Sily[0].Rz + kQ * Ad, 1e-3 * kQ * Ad);
 }
 
 // While the column bar of the shell is picked, the columns meeting the

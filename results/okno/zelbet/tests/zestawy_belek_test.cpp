@@ -349,6 +349,53 @@ TEST_F(ZestawyBelek, KlawiszeIStrzalkiSzerokosciPodpor) {
   EXPECT_EQ(strzalkaWGore, FormatujWartosc(Stan().Liczby, 2, 4, 2, 0.3) + " m");
 }
 
+// The distance boxes show the line the user selects, not the one ticked:
+// with only the third support ticked, the second line given 0,35/0,45 m by
+// "Zadaj" while it alone was ticked, a click on the second line shows
+// "0,35 m" and "0,45 m" (the third keeps what the beam gave it); "Zadaj"
+// then writes the boxes into the ticked third line, and OK hands the
+// widths back to the beam.
+TEST_F(ZestawyBelek, OdleglosciWybranejLiniiSzerokosciPodpor) {
+  ASSERT_NO_FATAL_FAILURE(BelkaDwuprzeslowa());
+  akcje["TFormZelbBelek"] = [](ui::Form& f) { static_cast<TFormZelbBelek&>(f).ButtonOK.Click(); };
+  const auto& L = Stan().Liczby;
+  auto metry = [&L](double x) { return FormatujWartosc(L, 2, 4, 2, x) + " m"; };
+  std::string przedWybranej, zaWybranej, trzeciaPrzed, liniaTrzecia, liniaDruga;
+  int linie = 0;
+  akcje["TFormSzerPod"] = [&](ui::Form& f) {
+    auto& d = static_cast<TFormSzerPod&>(f);
+    linie = d.CheckListBox.Items().Count();
+    if (linie != 3) return d.ButtonAnuluj.Click();
+    // Ctrl turns the first line over and gives every line its state: none
+    // is ticked; then the second alone.
+    d.PressKey(&d.CheckListBox, ui::VK_CONTROL, ui::ssCtrl, 0);
+    d.CheckListBox.UserToggle(1);
+    for (auto [e, t] : {std::pair<ui::Edit*, const char*>{&d.EditL, "0,35"}, {&d.EditP, "0,45"}}) {
+      e->SetText(t);
+      d.PressKey(e, ui::VK_RETURN, 0, 13);
+    }
+    liniaDruga = d.CheckListBox.Items()[1];
+    // The third alone ticked, its own distances in the boxes.
+    d.CheckListBox.UserToggle(1);
+    d.CheckListBox.UserToggle(2);
+    trzeciaPrzed = d.EditL.Text();
+    // The second line clicked (selected, not ticked).
+    d.CheckListBox.UserSelect(1);
+    przedWybranej = d.EditL.Text();
+    zaWybranej = d.EditP.Text();
+    d.ButtonZadaj.Click();
+    liniaTrzecia = d.CheckListBox.Items()[2];
+    d.ButtonOK.Click();
+  };
+  auto f = WymiarujBelke();
+  ASSERT_EQ(linie, 3);
+  EXPECT_EQ(liniaDruga, "2." + FormatujWartosc(L, 2, 4, 2, 0.35) + "/" + FormatujWartosc(L, 2, 4, 2, 0.45) + " m");
+  EXPECT_NE(trzeciaPrzed, metry(0.35)) << "the third support's own distance differs";
+  EXPECT_EQ(przedWybranej, metry(0.35));
+  EXPECT_EQ(zaWybranej, metry(0.45));
+  EXPECT_EQ(liniaTrzecia, "3." + FormatujWartosc(L, 2, 4, 2, 0.35) + "/" + FormatujWartosc(L, 2, 4, 2, 0.45) + " m");
+}
+
 // The support-width dialog sketches the section of the beam's first bar:
 // the 0.30 x 0.50 m rectangle of the section program's contour record on
 // a 192-pixel box, the larger extent (500 mm) filling 192 - 25 pixels, so

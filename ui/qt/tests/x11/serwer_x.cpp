@@ -89,6 +89,15 @@ int Zaczekaj(pid_t pid, int limitMs) {
   }
 }
 
+// The screen every form must fit, 1280 x 1024 pixels of the display scale
+// in force (QT_SCALE_FACTOR set before the server starts): at a scale of 2
+// a screen of 2560 x 2048 device pixels.
+std::string RozmiarEkranu() {
+  const char* s = std::getenv("QT_SCALE_FACTOR");
+  const double skala = s && *s && std::atof(s) > 0 ? std::atof(s) : 1.0;
+  return std::to_string(static_cast<int>(1280 * skala)) + "x" + std::to_string(static_cast<int>(1024 * skala)) + "x24";
+}
+
 struct Serwer {
   pid_t xvfb = 0, wm = 0;
   std::string blad;
@@ -101,7 +110,7 @@ struct Serwer {
       blad = "pipe";
       return;
     }
-    xvfb = StartSerwera({"Xvfb", "-displayfd", std::to_string(rura[1]), "-screen", "0", "1280x1024x24",
+    xvfb = StartSerwera({"Xvfb", "-displayfd", std::to_string(rura[1]), "-screen", "0", RozmiarEkranu(),
                          "-nolisten", "tcp", "-noreset"},
                         rura[1]);
     ::close(rura[1]);

@@ -12,6 +12,9 @@
 // QD6_UI=qt. The first test to start calls SerwerX() (through the fixture
 // TestOkienX11), which starts the server and the window manager, points
 // DISPLAY at them and makes the QApplication; both end with the process.
+// The screen is the one every form must fit: 1280 x 1024 pixels of the
+// display scale the process sets before (QT_SCALE_FACTOR; 2560 x 2048
+// device pixels at a scale of 2).
 //
 // While a program waits in a modal dialog, the test's own thread is inside
 // that dialog's event loop, so the user acts from a thread of its own
