@@ -17,7 +17,8 @@
 #   QD6_BEZ_JEDNOLITEJ still compile one source at a time.
 # The standard headers nearly every source includes are precompiled once for
 # all libraries and once for all tests (a precompiled header serves only
-# sources compiled with its optimisation, position-independence and macros).
+# sources compiled with its optimisation, position-independence, visibility
+# and macros).
 
 # Libraries of windows and dialogs, built at -O1.
 set(QD6_BIBLIOTEKI_OKIEN
@@ -83,8 +84,13 @@ function(qd6_ustaw_kompilacje)
         set_target_properties(${cel} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${QD6_BIBLIOTEKI_UNITY_BATCH})
         target_compile_options(${cel} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
       endif()
+      # A library that hides its symbols (libStrakon.so exports only its
+      # formulas) compiles with another default visibility than the shared
+      # header was made with, which clang refuses: it does without one.
       get_target_property(pic ${cel} POSITION_INDEPENDENT_CODE)
-      if(NOT QD6_BUILD_FUZZ AND NOT pic STREQUAL "OFF")
+      get_target_property(widocznosc ${cel} CXX_VISIBILITY_PRESET)
+      get_target_property(ukryte_inline ${cel} VISIBILITY_INLINES_HIDDEN)
+      if(NOT QD6_BUILD_FUZZ AND NOT pic STREQUAL "OFF" AND NOT widocznosc AND NOT ukryte_inline)
         target_precompile_headers(${cel} REUSE_FROM qd6_naglowki_bibliotek)
       endif()
     endif()

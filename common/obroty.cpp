@@ -58,6 +58,22 @@ void MacierzObrotu(int k, double m[9], double alfa) {
   Mnoz(r, m, m);
 }
 
+bool MacierzWidokuPoprawna(const double m[9]) {
+  if (std::all_of(m, m + 9, [](double v) { return v == 0; })) return true;
+  if (!std::all_of(m, m + 9, [](double v) { return std::isfinite(v); })) return false;
+  // M Mᵀ = I: each pair of rows; the products of a matrix turned many times
+  // stray from it by units of the last place, far inside the tolerance.
+  constexpr double kTolerancja = 1e-6;
+  for (int a = 0; a < 3; ++a)
+    for (int b = a; b < 3; ++b) {
+      const double s = m[3 * a] * m[3 * b] + m[3 * a + 1] * m[3 * b + 1] + m[3 * a + 2] * m[3 * b + 2];
+      if (std::fabs(s - (a == b ? 1.0 : 0.0)) > kTolerancja) return false;
+    }
+  const double wyznacznik = m[0] * (m[4] * m[8] - m[5] * m[7]) - m[1] * (m[3] * m[8] - m[5] * m[6]) +
+                            m[2] * (m[3] * m[7] - m[4] * m[6]);
+  return wyznacznik > 0;
+}
+
 void MacierzWidokuStandardowego(bool aksonometria, int kod, double m[9]) {
   std::fill(m, m + 9, 0.0);
   if (aksonometria) {

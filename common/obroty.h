@@ -32,6 +32,13 @@ void MacierzWidokuStandardowego(bool aksonometria, int kod, double m[9]);
 // on XY (also for any other code).
 std::array<std::uint8_t, 3> KolejnoscOsiRzutu(int kod);
 
+// Whether m (row by row) can be the view matrix the model is seen through:
+// a rotation, its rows of unit length and at right angles within 1e-6 and
+// its determinant positive (a reflection or a degenerate matrix turns the
+// model inside out or flattens it), or all zeros (a record never shown,
+// which takes the standard view of its model type).
+bool MacierzWidokuPoprawna(const double m[9]);
+
 // A standard view into the header: the view matrix and the projection and
 // vertical-axis bytes.
 void UstawWidokStandardowy(TNaglowekZadania& h, bool aksonometria, int kod);

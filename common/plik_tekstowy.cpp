@@ -45,7 +45,7 @@ bool CzytajPlikTekstowy(const std::string& sciezka, std::vector<std::string>& li
 
 bool DopiszPlikTekstowy(const std::string& sciezka, const std::vector<std::string>& linie) {
   const std::string t = Zakoduj(linie);
-  std::FILE* f = std::fopen(platform::ToNativePath(sciezka).c_str(), "ab");
+  std::FILE* f = std::fopen(sciezka.c_str(), "ab");
   if (!f) return false;
   const bool ok = std::fwrite(t.data(), 1, t.size(), f) == t.size();
   return std::fclose(f) == 0 && ok;

@@ -58,7 +58,7 @@ const char* OpisStanu(StanPliku s) {
 }
 
 void PlikZadania::Przypisz(std::string nazwa, std::size_t rozmiarRekordu) {
-  nazwa_ = platform::ToNativePath(nazwa);
+  nazwa_ = std::move(nazwa);
   rozmiar_ = rozmiarRekordu == 0 ? 1 : rozmiarRekordu;
 }
 

@@ -44,9 +44,8 @@ std::string Zadanie::Sciezka(const std::string& rozszerzenie) const {
 }
 
 void RozbierzSciezkeZadania(const std::string& argument, std::string& folder, std::string& nazwa) {
-  std::string s = argument;
-  for (char& c : s)
-    if (c == '\\') c = '/';
+  // The argument names the task as Linux does: a `\` is part of a name.
+  const std::string& s = argument;
   auto kreska = s.find_last_of('/');
   if (kreska == std::string::npos) {
     folder.clear();

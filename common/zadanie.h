@@ -62,8 +62,9 @@ struct Zadanie {
   std::string PlikWFolderze(const std::string& nazwaPliku) const;
 };
 
-// Splits a command-line task path into folder and base name: `\` and `/` both
-// separate folders, an extension is cut, and "$$$" gives "Bez_nazwy".
+// Splits a command-line task path into folder and base name: `/` separates
+// folders (a `\` is a character of a name, as Linux has it), an extension is
+// cut, and "$$$" gives "Bez_nazwy".
 void RozbierzSciezkeZadania(const std::string& argument, std::string& folder, std::string& nazwa);
 
 // Binds the 82 file variables to the task's folder and name; replaces the

@@ -99,7 +99,7 @@ bool PrzywrocBajty(const std::string& sciezka, const std::vector<std::uint8_t>& 
 ZapisPlikow::~ZapisPlikow() { Sprzatnij(); }
 
 void ZapisPlikow::Zapisz(const std::string& sciezka, std::vector<std::uint8_t> bajty) {
-  const std::string s = platform::ToNativePath(sciezka);
+  const std::string& s = sciezka;
   std::erase_if(wpisy_, [&s](const Wpis& w) { return w.Sciezka == s; });
   Wpis w;
   w.Sciezka = s;
@@ -108,7 +108,7 @@ void ZapisPlikow::Zapisz(const std::string& sciezka, std::vector<std::uint8_t> b
 }
 
 void ZapisPlikow::Usun(const std::string& sciezka) {
-  const std::string s = platform::ToNativePath(sciezka);
+  const std::string& s = sciezka;
   std::erase_if(wpisy_, [&s](const Wpis& w) { return w.Sciezka == s; });
   Wpis w;
   w.Sciezka = s;
@@ -117,7 +117,7 @@ void ZapisPlikow::Usun(const std::string& sciezka) {
 }
 
 bool ZapisPlikow::Zawiera(const std::string& sciezka) const {
-  const std::string s = platform::ToNativePath(sciezka);
+  const std::string& s = sciezka;
   return std::any_of(wpisy_.begin(), wpisy_.end(), [&s](const Wpis& w) { return w.Sciezka == s; });
 }
 

@@ -40,13 +40,27 @@ bool ZapiszNumeracjeList(Edytor& e, bool wlasna) {
 
 }  // namespace qd6::edytor
 
+#include "common/obroty.h"
 #include "editor/komunikaty.h"
 
 namespace qd6::edytor {
 
 bool CzytajNaglowekZadania(Edytor& e) {
-  StanPliku s = qd6::CzytajNaglowekZadania(e.Pliki().OGL, e.zadanie.Naglowek);
-  if (s == StanPliku::Ok) return true;
+  TNaglowekZadania h{};
+  StanPliku s = qd6::CzytajNaglowekZadania(e.Pliki().OGL, h);
+  // A view matrix that is no rotation (a damaged element) is damage of the
+  // record: it would flatten the sketch or throw it out of any window.
+  if (s == StanPliku::Ok && !MacierzWidokuPoprawna(h.MacierzWidoku)) s = StanPliku::Zniszczony;
+  // The load cases are the records of .WAR (the editor never counts one that
+  // did not reach it): a count beyond them would size the case lists.
+  if (s == StanPliku::Ok && (h.LiczbaSchematow < 0 || h.LiczbaSchematow > e.Pliki().WAR.LiczbaRekordow())) {
+    KomunikatEdytora(e, "BŁĄD", "Zadanie zniszczone", e.zadanie.Nazwa + ".WAR", "OK");
+    return false;
+  }
+  if (s == StanPliku::Ok) {
+    e.zadanie.Naglowek = h;
+    return true;
+  }
   if (s != StanPliku::Brak) KomunikatEdytora(e, "BŁĄD", "Zadanie zniszczone", "Trzeba go usunąć", "OK");
   return false;
 }

@@ -261,8 +261,10 @@ bool CzytajOpisPrzekroju(Edytor& e, TRekordPrzekrojuPlik& naglowek);
 
 namespace qd6::edytor {
 // Reads the general record from .OGL. A missing file gives false quietly (a
-// new task); a file of any other size than one record shows "Zadanie
-// zniszczone" and gives false; memory and the file are left as they were.
+// new task); a file of any other size than one record, or a record whose
+// view matrix is no rotation, shows "Zadanie zniszczone" and gives false, as
+// does a load-case count beyond the records of .WAR (the file named); memory
+// and the files are left as they were.
 bool CzytajNaglowekZadania(Edytor& e);
 }  // namespace qd6::edytor
 

@@ -39,6 +39,10 @@ bool RozszerzeniePlikuZadania(const std::string& rozszerzenie) {
   return CzyRozszerzenieZadania(rozszerzenie.substr(1));
 }
 
+// A file of the folder as the packer's argument: a name that begins with
+// "-" goes as "./name", so that no packer takes it for an option.
+std::string JakoArgument(const std::string& nazwa) { return !nazwa.empty() && nazwa[0] == '-' ? "./" + nazwa : nazwa; }
+
 bool Pakuj(const ArchiwizacjaZadania& a, const std::string& nazwa, const std::string& program,
            const std::string& parametry, const std::string& rozszerzenie) {
   const std::string folder = a.Folder.empty() ? platform::GetCurrentFolder() : a.Folder;
@@ -58,18 +62,23 @@ bool Pakuj(const ArchiwizacjaZadania& a, const std::string& nazwa, const std::st
   // that no other archiving in the folder and no end of this one half-way
   // can take them.
   std::vector<std::string> argumenty = platform::SplitParameters(parametry);
-  argumenty.push_back(nazwa + rozszerzenie);
+  argumenty.push_back(JakoArgument(nazwa + rozszerzenie));
   for (const std::string& p : PlikiZadaniaONazwie(folder, nazwa))
     if (!TaSamaNazwa(p, nazwa + ".NOT") && !TaSamaNazwa(p, nazwa + ".BMP") && !TaSamaNazwa(p, nazwa + rozszerzenie))
-      argumenty.push_back(p);
+      argumenty.push_back(JakoArgument(p));
   std::string powod;
-  if (!platform::Shell::execute(program, argumenty, folder, &powod)) {
+  platform::ProcessEnd koniec;
+  if (!platform::Shell::execute(program, argumenty, folder, &powod, &koniec)) {
     a.Komunikat({KomunikatBlad, powod.empty() ? program : powod});
     return false;
   }
   const auto start = std::chrono::steady_clock::now();
   while (!platform::FileExists(archiwum)) {
-    const bool dalej = a.Czekaj ? a.Czekaj() : std::chrono::steady_clock::now() - start <= std::chrono::minutes(2);
+    // A packer that has ended without its archive will not make it: that is
+    // said at once, not after the whole wait.
+    const bool skonczyl = koniec.ended() && !platform::FileExists(archiwum);
+    const bool dalej =
+        !skonczyl && (a.Czekaj ? a.Czekaj() : std::chrono::steady_clock::now() - start <= std::chrono::minutes(2));
     if (!dalej) {
       // A packer that ended without its archive (or one still busy when the
       // wait is over) is told of: the window stays without it.

@@ -2,8 +2,6 @@
 #include "komunikaty/okno_notki.h"
 
 #include <ctime>
-#include <filesystem>
-#include <fstream>
 #include <utility>
 
 #include "komunikaty/komunikat.h"
@@ -25,12 +23,6 @@ std::string DataICzas() {
   return bufor;
 }
 
-std::string Polacz(const std::vector<std::string>& linie) {
-  std::string t;
-  for (std::size_t i = 0; i < linie.size(); ++i) t += (i ? "\r\n" : "") + linie[i];
-  return t;
-}
-
 }  // namespace
 
 std::string NaglowekNotki(const std::string& nazwaZadania) {
@@ -42,33 +34,45 @@ bool UtworzNotke(const std::string& sciezka, const std::string& nazwaZadania) {
   return ZapiszNotke(sciezka, {NaglowekNotki(nazwaZadania)});
 }
 
-std::vector<std::string> CzytajNotke(const std::string& sciezka) {
-  std::vector<std::string> linie;
-  std::ifstream plik(sciezka, std::ios::binary);
-  std::string w;
-  while (std::getline(plik, w)) {
-    if (!w.empty() && w.back() == '\r') w.pop_back();
-    linie.push_back(platform::Cp1250NaUtf8(w));
+TekstNotki CzytajTekstNotki(const std::string& sciezka) {
+  TekstNotki t;
+  std::string bajty;
+  if (!platform::ReadWholeFile(sciezka, bajty)) return t;
+  t.Istnieje = true;
+  // The line end the file uses most (CR LF before LF before CR at a tie).
+  std::size_t crlf = 0, lf = 0, cr = 0;
+  for (std::size_t i = 0; i < bajty.size(); ++i) {
+    if (bajty[i] == '\r' && i + 1 < bajty.size() && bajty[i + 1] == '\n') {
+      ++crlf;
+      ++i;
+    } else if (bajty[i] == '\n') {
+      ++lf;
+    } else if (bajty[i] == '\r') {
+      ++cr;
+    }
   }
-  return linie;
+  t.KoniecLinii = crlf >= lf && crlf >= cr ? "\r\n" : lf >= cr ? "\n" : "\r";
+  t.KoniecPoOstatniej = bajty.empty() || bajty.back() == '\n' || bajty.back() == '\r';
+  // The lines as the window's edit splits its text (ui::Strings).
+  ui::Strings linie;
+  linie.SetText(platform::Cp1250NaUtf8(bajty));
+  t.Linie = linie.Items();
+  return t;
+}
+
+std::vector<std::string> CzytajNotke(const std::string& sciezka) { return CzytajTekstNotki(sciezka).Linie; }
+
+bool ZapiszNotke(const std::string& sciezka, const std::vector<std::string>& linie, const TekstNotki& forma) {
+  std::string t;
+  for (std::size_t i = 0; i < linie.size(); ++i) {
+    t += linie[i];
+    if (i + 1 < linie.size() || forma.KoniecPoOstatniej) t += forma.KoniecLinii;
+  }
+  return platform::WriteFileAtomically(sciezka, platform::Utf8NaCp1250(t));
 }
 
 bool ZapiszNotke(const std::string& sciezka, const std::vector<std::string>& linie) {
-  // Written beside the note first: a failed write leaves the old note whole.
-  const std::string tymczasowy = sciezka + ".$$$";
-  {
-    std::ofstream plik(tymczasowy, std::ios::binary | std::ios::trunc);
-    for (const std::string& l : linie) plik << platform::Utf8NaCp1250(l) << "\r\n";
-    plik.flush();
-    if (!plik) {
-      static_cast<void>(platform::RemoveFile(tymczasowy));  // clean-up after the failure reported below
-      return false;
-    }
-  }
-  std::error_code blad;
-  std::filesystem::rename(tymczasowy, sciezka, blad);
-  if (blad) static_cast<void>(platform::RemoveFile(tymczasowy));  // clean-up after the failure reported below
-  return !blad;
+  return ZapiszNotke(sciezka, linie, TekstNotki{});
 }
 
 TFormNotka::TFormNotka(std::string sciezka, std::string nazwaZadania,
@@ -91,14 +95,14 @@ TFormNotka::TFormNotka(std::string sciezka, std::string nazwaZadania,
   SpeedButtonAnuluj.SetCaption("Anuluj");
   SpeedButtonAnuluj.SetHint("Zamknięcie okna bez zapisania notki");
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) {
-    if (RichEditNotka.Text() != wczytany_ && pytaj_ && pytaj_("Zapisać zmiany w notce?")) Zapisz();
+    if (Zmieniona() && pytaj_ && pytaj_("Zapisać zmiany w notce?")) Zapisz();
     SetModalResult(ui::mrAbort);
   };
   SpeedButtonData.SetCaption("Dodaj datę");
   SpeedButtonData.OnClick = [this](ui::Component*) {
     std::vector<std::string> linie = RichEditNotka.Lines().Items();
     linie.push_back(DataICzas());
-    RichEditNotka.SetText(Polacz(linie));
+    RichEditNotka.SetText(ui::Strings(std::move(linie)).Text());
     RichEditNotka.SetFocus();
   };
   SpeedButtonSchowek.SetCaption("Do schowka");
@@ -111,16 +115,26 @@ TFormNotka::TFormNotka(std::string sciezka, std::string nazwaZadania,
 }
 
 void TFormNotka::Wczytaj() {
-  std::vector<std::string> linie = CzytajNotke(sciezka_);
-  if (!platform::FileExists(sciezka_)) linie = {NaglowekNotki(nazwa_)};
-  RichEditNotka.SetText(Polacz(linie));
-  wczytany_ = RichEditNotka.Text();
+  wczytany_ = CzytajTekstNotki(sciezka_);
+  std::vector<std::string> linie = wczytany_.Istnieje ? wczytany_.Linie : std::vector<std::string>{NaglowekNotki(nazwa_)};
+  // Each line given its end, so that empty last lines stay lines of the edit.
+  RichEditNotka.SetText(ui::Strings(std::move(linie)).Text());
+  if (!wczytany_.Istnieje) wczytany_.Linie = RichEditNotka.Lines().Items();
 }
+
+bool TFormNotka::Zmieniona() const { return RichEditNotka.Lines().Items() != wczytany_.Linie; }
 
 void TFormNotka::Zapisz() {
   bladZapisu_.clear();
-  if (!ZapiszNotke(sciezka_, RichEditNotka.Lines().Items())) bladZapisu_ = sciezka_;
-  else wczytany_ = RichEditNotka.Text();
+  // A note closed unchanged is not rewritten: it keeps its bytes.
+  if (wczytany_.Istnieje && !Zmieniona()) return;
+  const std::vector<std::string> linie = RichEditNotka.Lines().Items();
+  if (!ZapiszNotke(sciezka_, linie, wczytany_)) {
+    bladZapisu_ = sciezka_;
+    return;
+  }
+  wczytany_.Linie = linie;
+  wczytany_.Istnieje = true;
 }
 
 bool PokazNotke(const std::string& sciezka, const std::string& nazwaZadania,

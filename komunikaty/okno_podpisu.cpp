@@ -369,7 +369,7 @@ void TFormPodpis::LabelMiejsceClick() {
   OpenDialogMiejsce.FileName = "I";
   if (OpenDialogMiejsce.Execute()) {
     const std::string& plik = OpenDialogMiejsce.FileName;
-    const std::size_t ukosnik = plik.find_last_of("/\\");
+    const std::size_t ukosnik = plik.find_last_of('/');
     std::string folder = ukosnik == std::string::npos ? std::string() : plik.substr(0, ukosnik);
     if (folder.empty() && ukosnik == 0) folder = "/";
     o_.Podpis->Katalog = folder;

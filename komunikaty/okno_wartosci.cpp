@@ -123,7 +123,7 @@ TFormOdchylka::TFormOdchylka(const OpcjeOknaWartosci& opcje, int rodzaj, const s
       FiltrujZnakLiczby(false, false, k);
     }
   };
-  SpeedButtonRysuj.OnClick = [this, rysuj = opcje.Rysuj](ui::Component*) {
+  SpeedButtonRysuj.OnClick = [rysuj = opcje.Rysuj](ui::Component*) {
     if (rysuj) rysuj();
   };
   // Keys on "OK" (Enter aside, which clicks it) are the program's shortcuts.

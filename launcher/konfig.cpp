@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "komunikaty/komunikat.h"
+#include "komunikaty/okno_notki.h"
 #include "common/rejestr.h"
 #include "launcher/vyr.h"
 #include "ui/opis_formularza.h"
@@ -181,13 +182,8 @@ TFormNotka::TFormNotka(std::string plik) : Form("TFormNotka"), plik_(std::move(p
   ui::Describe(*this, {ui::Item(&RichEditNotka).Chars(64).Lines(18).Fill().Grow(),
                        ui::Row{&ButtonData, &ButtonDrukuj, &ButtonOK, &ButtonAnuluj}.Gap(25)});
   ButtonAnuluj.SetModalResult(ui::mrCancel);
-  std::string dane;
-  if (platform::ReadWholeFile(plik_, dane)) {
-    RichEditNotka.SetText(platform::Cp1250NaUtf8(dane));
-    // A note whose lines end in LF alone keeps them so when it is rewritten.
-    samLF_ = dane.find('\n') != std::string::npos && dane.find("\r\n") == std::string::npos;
-  }
-  wczytany_ = RichEditNotka.Lines().Text();
+  wczytany_ = CzytajTekstNotki(plik_);
+  RichEditNotka.SetText(ui::Strings(wczytany_.Linie).Text());
   ButtonData.OnClick = [this](ui::Component*) { ButtonDataClick(); };
   ButtonDrukuj.OnClick = [this](ui::Component*) { ButtonDrukujClick(); };
   ButtonOK.OnClick = [this](ui::Component*) { ButtonOKClick(); };
@@ -202,22 +198,15 @@ void TFormNotka::ButtonDataClick() {
 }
 
 void TFormNotka::ButtonOKClick() {
-  std::string tekst = RichEditNotka.Lines().Text();
+  const std::vector<std::string> linie = RichEditNotka.Lines().Items();
   // A note closed unchanged is not rewritten: it stays byte for byte as it
   // was (its line ends, a last line without one, whatever the edit would
-  // make of its bytes).
-  if (tekst == wczytany_ && platform::FileExists(plik_)) {
+  // make of its bytes). A changed one is written with its line ends.
+  if (linie == wczytany_.Linie && wczytany_.Istnieje) {
     SetModalResult(ui::mrOk);
     return;
   }
-  if (samLF_) {
-    std::string lf;
-    lf.reserve(tekst.size());
-    for (std::size_t i = 0; i < tekst.size(); ++i)
-      if (!(tekst[i] == '\r' && i + 1 < tekst.size() && tekst[i + 1] == '\n')) lf += tekst[i];
-    tekst = std::move(lf);
-  }
-  if (!platform::WriteFileAtomically(plik_, platform::Utf8NaCp1250(tekst))) {
+  if (!ZapiszNotke(plik_, linie, wczytany_)) {
     PokazKomunikat({KomunikatBlad, "Nie można zapisać pliku", plik_});
     return;
   }

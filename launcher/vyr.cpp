@@ -75,7 +75,7 @@ TFormVyr::TFormVyr() : Form("TFormVyr") {
   EditFolder.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
     if (k != 13) return;
     k = 0;
-    Stan.Folder = platform::ToNativePath(EditFolder.Text());
+    Stan.Folder = EditFolder.Text();
     CzytajZadania();
     // A folder that exists becomes the family's working folder.
     if (platform::FolderExists(Stan.Folder)) static_cast<void>(ZapiszTekstRejestru(Stan.KluczRodziny(), "Roboczy", Stan.Folder));  // a setting: a failed write keeps the stored one
@@ -109,8 +109,8 @@ void TFormVyr::WybierzRodzine(int rodzina) {
   if (rodzina < 0 || rodzina >= static_cast<int>(Rodziny().size())) return;
   Stan.Rodzina = rodzina;
   const std::string klucz = Stan.KluczRodziny();
-  Stan.FolderProgramu = platform::ToNativePath(TekstUstawienia(klucz, "Miejsce", platform::ProgramFolder()));
-  Stan.Folder = platform::ToNativePath(TekstUstawienia(klucz, "Roboczy", platform::GetCurrentFolder()));
+  Stan.FolderProgramu = TekstUstawienia(klucz, "Miejsce", platform::ProgramFolder());
+  Stan.Folder = TekstUstawienia(klucz, "Roboczy", platform::GetCurrentFolder());
   EditFolder.SetText(Stan.Folder);
   CzytajZadania();
 }

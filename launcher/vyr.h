@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/mapy_kolorow.h"
+#include "komunikaty/okno_notki.h"
 #include "ui/dialogi.h"
 #include "ui/formularz.h"
 #include "ui/kontrolki.h"
@@ -156,8 +157,9 @@ class TFormNotka : public ui::Form {
 
  private:
   std::string plik_;
-  std::string wczytany_;  // the text as read, to tell whether "OK" changes it
-  bool samLF_ = false;    // the file's lines end in LF alone
+  // The note as read: its lines tell whether "OK" changes it, its form
+  // gives a changed note the line ends it had.
+  TekstNotki wczytany_;
 };
 
 }  // namespace qd6::vyr

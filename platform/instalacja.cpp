@@ -18,7 +18,6 @@ namespace qd6::platform {
 namespace {
 
 std::string BezUkosnika(std::string s) {
-  s = ToNativePath(s);
   while (s.size() > 1 && s.back() == '/') s.pop_back();
   return s;
 }

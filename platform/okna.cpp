@@ -60,7 +60,7 @@ std::map<std::string, std::unique_ptr<WindowRegistration>>& Kept() {
 
 std::string RuntimeFolder() {
   if (const char* d = std::getenv("QD6_RUNTIME_DIR"); d && *d) {
-    std::string f = ToNativePath(d);
+    std::string f = d;
     return ForceFolders(f) ? f : std::string();
   }
   if (const char* x = std::getenv("XDG_RUNTIME_DIR"); x && *x && FolderExists(x)) {

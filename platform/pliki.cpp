@@ -140,8 +140,11 @@ bool Match(std::string_view n, std::string_view p) {
 
 }  // namespace
 
-std::string ToNativePath(std::string_view path) {
+std::string FromWindowsPath(std::string_view path) {
   std::string s(path);
+  // A path written here holds `/` and stays as it is: a `\` in it is part of
+  // a name.
+  if (s.find('/') != std::string::npos && !(s.size() >= 2 && s[1] == ':')) return s;
   std::replace(s.begin(), s.end(), '\\', '/');
   return s;
 }
@@ -167,7 +170,7 @@ bool ProgramFolderIsSet() {
 
 void SetProgramFolder(const std::string& folder) {
   std::lock_guard<std::mutex> g(FolderMutex());
-  ProgramFolderOverride() = WithoutTrailingSeparator(ToNativePath(folder));
+  ProgramFolderOverride() = WithoutTrailingSeparator(folder);
 }
 
 std::string GetCurrentFolder() {
@@ -177,29 +180,29 @@ std::string GetCurrentFolder() {
 }
 
 bool SetCurrentFolder(const std::string& folder) {
-  std::string f = ToNativePath(folder);
+  std::string f = folder;
   return !f.empty() && ::chdir(f.c_str()) == 0;
 }
 
 bool FileExists(const std::string& path) {
   struct stat st;
-  return ::stat(ToNativePath(path).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 bool FolderExists(const std::string& path) {
   struct stat st;
-  return ::stat(ToNativePath(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 bool RemoveFile(const std::string& path) {
-  std::string p = ToNativePath(path);
+  std::string p = path;
   struct stat st;
   if (::lstat(p.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
   return ::unlink(p.c_str()) == 0;
 }
 
 bool RenameFile(const std::string& from, const std::string& to) {
-  std::string a = ToNativePath(from), b = ToNativePath(to);
+  std::string a = from, b = to;
   struct stat st;
   if (::lstat(a.c_str(), &st) != 0) return false;
   // A rename never replaces an existing entry, as the original's did not.
@@ -208,7 +211,7 @@ bool RenameFile(const std::string& from, const std::string& to) {
 }
 
 bool CopyFile(const std::string& from, const std::string& to, bool failIfExists) {
-  std::string a = ToNativePath(from), b = ToNativePath(to);
+  std::string a = from, b = to;
   struct stat st;
   if (::stat(a.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
   if (failIfExists && ::lstat(b.c_str(), &st) == 0) return false;
@@ -233,7 +236,7 @@ bool CopyFile(const std::string& from, const std::string& to, bool failIfExists)
 }
 
 int RemoveAbandonedTemporaries(const std::string& pathPattern) {
-  const std::string p = ToNativePath(pathPattern);
+  const std::string p = pathPattern;
   const auto slash = p.rfind('/');
   const std::string folder = slash == std::string::npos ? std::string() : p.substr(0, slash + 1);
   const std::time_t teraz = std::time(nullptr);
@@ -253,14 +256,14 @@ int RemoveAbandonedTemporaries(const std::string& pathPattern) {
 }
 
 bool CreateFolder(const std::string& path) {
-  std::string p = WithoutTrailingSeparator(ToNativePath(path));
+  std::string p = WithoutTrailingSeparator(path);
   if (p.empty()) return false;
   if (::mkdir(p.c_str(), 0777) == 0) return true;
   return errno == EEXIST && FolderExists(p);
 }
 
 bool ForceFolders(const std::string& path) {
-  std::string p = WithoutTrailingSeparator(ToNativePath(path));
+  std::string p = WithoutTrailingSeparator(path);
   if (p.empty()) return false;
   if (FolderExists(p)) return true;
   auto slash = p.rfind('/');
@@ -268,17 +271,17 @@ bool ForceFolders(const std::string& path) {
   return CreateFolder(p);
 }
 
-bool RemoveFolder(const std::string& path) { return ::rmdir(ToNativePath(path).c_str()) == 0; }
+bool RemoveFolder(const std::string& path) { return ::rmdir(path.c_str()) == 0; }
 
 std::int64_t FileSize(const std::string& path) {
   struct stat st;
-  if (::stat(ToNativePath(path).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
+  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
   return static_cast<std::int64_t>(st.st_size);
 }
 
 std::int64_t FileDate(const std::string& path) {
   struct stat st;
-  if (::stat(ToNativePath(path).c_str(), &st) != 0) return -1;
+  if (::stat(path.c_str(), &st) != 0) return -1;
   return static_cast<std::int64_t>(st.st_mtime);
 }
 
@@ -287,12 +290,12 @@ bool SetFileDate(const std::string& path, std::int64_t secondsSinceEpoch) {
   struct timespec t[2];
   t[0].tv_sec = t[1].tv_sec = static_cast<time_t>(secondsSinceEpoch);
   t[0].tv_nsec = t[1].tv_nsec = 0;
-  return ::utimensat(AT_FDCWD, ToNativePath(path).c_str(), t, 0) == 0;
+  return ::utimensat(AT_FDCWD, path.c_str(), t, 0) == 0;
 }
 
 std::int64_t DiskFree(const std::string& path) {
   struct statvfs s;
-  const std::string p = path.empty() ? std::string(".") : ToNativePath(path);
+  const std::string p = path.empty() ? std::string(".") : path;
   if (::statvfs(p.c_str(), &s) != 0) return -1;
   return static_cast<std::int64_t>(s.f_bavail) * static_cast<std::int64_t>(s.f_frsize);
 }
@@ -317,7 +320,7 @@ bool MatchesPattern(std::string_view name, std::string_view pattern) {
 }
 
 std::vector<std::string> FindFiles(const std::string& pathPattern, FindKind kind) {
-  std::string p = ToNativePath(pathPattern);
+  std::string p = pathPattern;
   std::string folder = ".", pattern = p;
   auto slash = p.rfind('/');
   if (slash != std::string::npos) {
@@ -346,7 +349,7 @@ std::vector<std::string> FindFiles(const std::string& pathPattern, FindKind kind
 
 bool ReadWholeFile(const std::string& path, std::string& content) {
   content.clear();
-  int fd = ::open(ToNativePath(path).c_str(), O_RDONLY | O_CLOEXEC);
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;
   char buf[65536];
   bool ok = true;
@@ -365,11 +368,11 @@ bool ReadWholeFile(const std::string& path, std::string& content) {
 }
 
 bool WriteFileAtomically(const std::string& path, std::string_view content) {
-  return WriteThroughTemporary(ToNativePath(path), [&](int fd) { return WriteAll(fd, content.data(), content.size()); });
+  return WriteThroughTemporary(path, [&](int fd) { return WriteAll(fd, content.data(), content.size()); });
 }
 
 bool WriteFileAtomically(const std::string& path, const std::function<bool(std::FILE*)>& writer) {
-  return WriteThroughTemporary(ToNativePath(path), [&](int fd) {
+  return WriteThroughTemporary(path, [&](int fd) {
     int dup = ::dup(fd);
     if (dup < 0) return false;
     std::FILE* f = ::fdopen(dup, "wb");
@@ -398,7 +401,7 @@ void FileWritten() {
 }
 
 FileLock::FileLock(const std::string& lockPath, Mode mode) {
-  fd_ = ::open(ToNativePath(lockPath).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  fd_ = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
   if (fd_ < 0) return;
   int op = mode == Mode::Exclusive ? LOCK_EX : LOCK_SH;
   while (::flock(fd_, op) != 0) {

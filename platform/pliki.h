@@ -2,9 +2,11 @@
 // Files and folders as the suite uses them: the current folder, existence,
 // removal, renaming and copying, finding by a wildcard pattern, folder
 // creation, file dates, free disk space and free memory, and the program
-// folder. Paths written with `\`, as the suite's own code writes them, are
-// mapped to `/` by ToNativePath; every function here takes either form.
-// Nothing throws: failures give false, -1 or an empty result.
+// folder. Every function takes a path as Linux names it: a `\` in it is a
+// character of a name (a folder "q\w", a task "a\b"). A path that the
+// system stores in the Windows form (a task file's path, a drive's root) is
+// turned by FromWindowsPath where it is read. Nothing throws: failures give
+// false, -1 or an empty result.
 #include <cstdint>
 #include <ctime>
 #include <cstdio>
@@ -15,8 +17,11 @@
 
 namespace qd6::platform {
 
-// `\` becomes `/`.
-std::string ToNativePath(std::string_view path);
+// A path the system writes in the Windows form ("D:\", "C:\Zad\Rama",
+// "Zad\Rama") with its `\` turned into `/`. A path that holds `/` and no
+// drive was written on Linux and is given back as it stands, its `\` being
+// characters of its names.
+std::string FromWindowsPath(std::string_view path);
 
 // The folder of the running program (from /proc/self/exe), without a
 // trailing separator. SetProgramFolder replaces it for this process (tests
@@ -65,7 +70,7 @@ bool MatchesPattern(std::string_view name, std::string_view pattern);
 enum class FindKind { Files, Folders, Both };
 // Names (without folder) of the entries matching the pattern's last part in
 // the pattern's folder (the current folder when it has none), sorted;
-// "." and ".." are never listed. Example: FindFiles("C:\\Zad\\*.OGL").
+// "." and ".." are never listed. Example: FindFiles("/home/zad/*.OGL").
 std::vector<std::string> FindFiles(const std::string& pathPattern, FindKind kind = FindKind::Files);
 
 // Whole-file helpers. WriteFileAtomically writes a temporary file beside the

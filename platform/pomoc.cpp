@@ -7,7 +7,7 @@
 namespace qd6::platform {
 
 bool ShowHelp(const std::string& helpFile, std::string* reason) {
-  std::string path = ToNativePath(helpFile);
+  std::string path = helpFile;
   if (path.empty()) {
     if (reason) *reason = "Nie ma pliku pomocy: ";
     return false;

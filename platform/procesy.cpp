@@ -1,6 +1,7 @@
 #include "platform/procesy.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -66,7 +67,7 @@ bool Shell::hasHook() {
 }
 
 std::string Shell::resolveProgram(const std::string& program) {
-  std::string p = ToNativePath(program);
+  const std::string& p = program;
   if (p.empty()) return {};
   if (p.find('/') != std::string::npos) return InFolder("", p);
   if (std::string f = InFolder(ProgramFolder(), p); !f.empty()) return f;
@@ -84,9 +85,29 @@ std::string Shell::resolveProgram(const std::string& program) {
   return {};
 }
 
+ProcessEnd::~ProcessEnd() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+void ProcessEnd::watch(int fd) {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = fd;
+}
+
+bool ProcessEnd::ended() const {
+  if (fd_ < 0) return false;
+  // Nothing is ever written into the pipe: it becomes readable (at its end)
+  // when the last holder of its writing end has gone.
+  pollfd p{fd_, POLLIN, 0};
+  int n;
+  while ((n = ::poll(&p, 1, 0)) < 0 && errno == EINTR) {
+  }
+  return n > 0 && (p.revents & (POLLIN | POLLHUP | POLLERR)) != 0;
+}
+
 bool Shell::execute(const std::string& program, const std::vector<std::string>& arguments,
-                    const std::string& workingFolder, std::string* reason) {
-  ProcessStart start{program, resolveProgram(program), arguments, ToNativePath(workingFolder)};
+                    const std::string& workingFolder, std::string* reason, ProcessEnd* end) {
+  ProcessStart start{program, resolveProgram(program), arguments, workingFolder};
   Hook hook;
   {
     std::lock_guard<std::mutex> g(HookMutex());
@@ -99,7 +120,7 @@ bool Shell::execute(const std::string& program, const std::vector<std::string>& 
     return ok;
   }
   if (start.resolvedPath.empty()) {
-    Fail(reason, "Nie ma programu: " + ToNativePath(program));
+    Fail(reason, "Nie ma programu: " + program);
     return false;
   }
   if (!start.workingFolder.empty() && !FolderExists(start.workingFolder)) {
@@ -124,16 +145,27 @@ bool Shell::execute(const std::string& program, const std::vector<std::string>& 
     Fail(reason, std::string("Nie można uruchomić programu: ") + std::strerror(errno));
     return false;
   }
-  pid_t child = ::fork();
-  if (child < 0) {
+  // The watch of the program's end: its writing end stays open across the
+  // exec in the program alone (close-on-exec everywhere else).
+  int endPipe[2] = {-1, -1};
+  if (end && ::pipe2(endPipe, O_CLOEXEC) != 0) {
     int e = errno;
     ::close(fds[0]);
     ::close(fds[1]);
     Fail(reason, std::string("Nie można uruchomić programu: ") + std::strerror(e));
     return false;
   }
+  pid_t child = ::fork();
+  if (child < 0) {
+    int e = errno;
+    for (int fd : {fds[0], fds[1], endPipe[0], endPipe[1]})
+      if (fd >= 0) ::close(fd);
+    Fail(reason, std::string("Nie można uruchomić programu: ") + std::strerror(e));
+    return false;
+  }
   if (child == 0) {
     ::close(fds[0]);
+    if (endPipe[0] >= 0) ::close(endPipe[0]);
     // A second fork detaches the program: its parent ends at once, so it is
     // never left as a zombie of the caller.
     pid_t grandchild = ::fork();
@@ -153,12 +185,14 @@ bool Shell::execute(const std::string& program, const std::vector<std::string>& 
       (void)!::write(fds[1], &e, sizeof e);  // the parent sees a closed pipe anyway
       ::_exit(127);
     }
+    if (endPipe[1] >= 0) ::fcntl(endPipe[1], F_SETFD, 0);
     ::execv(argv[0], argv.data());
     int e = errno;
     (void)!::write(fds[1], &e, sizeof e);  // the parent sees a closed pipe anyway
     ::_exit(127);
   }
   ::close(fds[1]);
+  if (endPipe[1] >= 0) ::close(endPipe[1]);
   int status = 0;
   while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
   }
@@ -168,9 +202,11 @@ bool Shell::execute(const std::string& program, const std::vector<std::string>& 
   }
   ::close(fds[0]);
   if (n > 0) {
+    if (endPipe[0] >= 0) ::close(endPipe[0]);
     Fail(reason, "Nie można uruchomić programu " + start.resolvedPath + ": " + std::strerror(err));
     return false;
   }
+  if (end) end->watch(endPipe[0]);
   Fail(reason, {});
   return true;
 }

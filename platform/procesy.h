@@ -1,14 +1,14 @@
 #pragma once
 // Starting programs. A program of the suite is named as the suite's code
-// names it ("Varnel6.exe", "Kalder6", or a full path written with `\`); the
+// names it ("Varnel6.exe", "Kalder6", or a full path); the
 // ".exe" is dropped when the file exists without it, and a bare name is
 // looked up first in the program folder, then on PATH. The program runs
 // detached, in its own session, with the caller's environment (so the
 // interface backend and the automation script pass on), in the given working
 // folder. Arguments go to the program one by one as they stand: no command
 // line is ever built or handed to a shell, so task names with spaces or
-// shell characters arrive intact. Only the program and the working folder
-// have their `\` mapped; the programs of the suite map their arguments.
+// shell characters arrive intact. Paths are taken as Linux names them (a
+// `\` is a character of a name).
 #include <functional>
 #include <string>
 #include <vector>
@@ -22,6 +22,26 @@ struct ProcessStart {
   std::string workingFolder;   // empty: the caller's current folder
 };
 
+// The end of a program started by Shell::execute, watched through a pipe
+// whose writing end the program (and whatever it starts in turn) holds open
+// until it ends, so that a program that runs detached can still be seen to
+// have ended. Nothing is watched when none was started, or when the start
+// went to a hook: ended() is false then, and the caller waits as without it.
+class ProcessEnd {
+ public:
+  ProcessEnd() = default;
+  ~ProcessEnd();
+  ProcessEnd(const ProcessEnd&) = delete;
+  ProcessEnd& operator=(const ProcessEnd&) = delete;
+  // True once the program has ended.
+  bool ended() const;
+
+ private:
+  friend class Shell;
+  void watch(int fd);
+  int fd_ = -1;
+};
+
 class Shell {
  public:
   // Replaces starting a process: every execute() calls the hook instead and
@@ -33,9 +53,11 @@ class Shell {
 
   // Starts the program; false with a reason (a Polish text for the caller's
   // message) when the program or the working folder is missing or the start
-  // failed. The program's end is not awaited.
+  // failed. The program's end is not awaited; with `end` given, it can be
+  // watched there.
   static bool execute(const std::string& program, const std::vector<std::string>& arguments,
-                      const std::string& workingFolder, std::string* reason = nullptr);
+                      const std::string& workingFolder, std::string* reason = nullptr,
+                      ProcessEnd* end = nullptr);
 
   // The file that execute() would run, or an empty text.
   static std::string resolveProgram(const std::string& program);

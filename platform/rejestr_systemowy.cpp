@@ -376,7 +376,7 @@ std::optional<Entry> Lookup(Store& st, RootKey root, const std::string& path, co
   return std::nullopt;
 }
 
-std::string ResolvedStorePath(std::string p) { return ToNativePath(p.empty() ? DefaultRegistryPath() : p); }
+std::string ResolvedStorePath(std::string p) { return p.empty() ? DefaultRegistryPath() : p; }
 
 }  // namespace
 

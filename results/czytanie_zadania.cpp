@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "komunikaty/okno_ikon.h"
+#include "common/obroty.h"
 #include "common/rekordy_podpor.h"
 #include "common/rekordy_solvera.h"
 #include "common/rekordy_zbrojenia_plyt.h"
@@ -36,17 +37,6 @@ bool CzytajRekordy(const Wyniki& w, const char* rozszerzenie, std::int32_t ile, 
   return true;
 }
 
-// Whether the view matrix can be the one the model is seen through: nine
-// finite reals, each of magnitude at most 1 as in any rotation (all zeros in
-// a record never shown yet). A damaged element (1e300, NaN) would project
-// the model some 2^31 pixels away from any picture.
-bool MacierzWidokuPoprawna(const TNaglowekZadania& h) {
-  // The products that built a rotation may pass 1 by units of the last place.
-  return std::all_of(std::begin(h.MacierzWidoku), std::end(h.MacierzWidoku),
-                     [](double m) { return std::isfinite(m) && std::fabs(m) <= 1 + 1e-9; });
-}
-
-
 std::int32_t Pozycja(const Wyniki& w, std::int32_t model) {
   if (model < 1 || model >= static_cast<std::int32_t>(w.IndeksyWezlow.size())) return 0;
   return w.IndeksyWezlow[model];
@@ -63,9 +53,10 @@ bool OtworzZadanie(Wyniki& w, const std::string& folder, const std::string& nazw
     Komunikat(w, "BŁĄD", "Nie ma takiego zadania:", w.Sciezka("OGL"));
     return false;
   }
-  // A view matrix that is no rotation's (a damaged element) is damage of
-  // the record too.
-  if (s != StanPliku::Ok || !MacierzWidokuPoprawna(w.NaglowekZadania)) {
+  // A view matrix that is no rotation (a damaged element: 1e300, NaN, a 1
+  // turned into -0) is damage of the record too: it would project the model
+  // some 2^31 pixels away from any picture, or flatten it.
+  if (s != StanPliku::Ok || !MacierzWidokuPoprawna(w.NaglowekZadania.MacierzWidoku)) {
     Komunikat(w, "BŁĄD", "Zadanie zniszczone", w.NazwaZadania + ".OGL");
     return false;
   }
@@ -101,6 +92,9 @@ bool WynikiKompletne(Wyniki& w, TNaglowekZadania& h) {
     const std::int64_t war = w.Plik("WAR", sizeof(TSchematObciazen)).LiczbaRekordow();
     if (h.LiczbaSchematow > war || h.LiczbaWariantowDodanych > war) return Zniszczone(w, "WAR");
   }
+  // The subsoil results hold one record for each record of .EGR (the
+  // blocks of .SWG are read by that count).
+  if (h.LiczbaPodlozySolvera > w.Plik("EGR", sizeof(TPodlozeElementu)).LiczbaRekordow()) return Zniszczone(w, "EGR");
   if (WynikiStarszeNizModel(w)) return false;
   return true;
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/obroty.h"
 #include "common/rodzaj_obliczen.h"
 #include "results/czytanie_zadania.h"
 #include "results/sily_pretow.h"
@@ -130,7 +131,10 @@ void ZamknijWynikiWidoku(Wyniki& w) {
 bool CzytajModelPonownie(Wyniki& w) {
   const float glebokosc = w.NaglowekZadania.GlebokoscGruntu;
   TNaglowekZadania h{};
-  if (CzytajNaglowekZadania(w.Plik("OGL", sizeof(TNaglowekZadania)), h) != StanPliku::Ok) {
+  // A view matrix that is no rotation is damage of the record, as at the
+  // start.
+  if (CzytajNaglowekZadania(w.Plik("OGL", sizeof(TNaglowekZadania)), h) != StanPliku::Ok ||
+      !MacierzWidokuPoprawna(h.MacierzWidoku)) {
     Komunikat(w, "BŁĄD", "Zadanie zniszczone", w.NazwaZadania + ".OGL");
     return false;
   }

@@ -14,7 +14,7 @@ namespace qd6::kalder {
 
 bool PlikRoboczy::Utworz(const SciezkaRobocza& s, std::size_t rozmiarRekordu) {
   if (!s.magazyn) return Utworz(s.sciezka, rozmiarRekordu);
-  const std::string sciezka = platform::ToNativePath(s.sciezka);
+  const std::string& sciezka = s.sciezka;
   const std::size_t ukosnik = sciezka.find_last_of('/');
   const std::string nazwa = ukosnik == std::string::npos ? sciezka : sciezka.substr(ukosnik + 1);
   std::shared_ptr<PlikWPamieci> p = s.magazyn->Utworz(sciezka, nazwa, rozmiarRekordu);
@@ -33,7 +33,7 @@ bool PlikRoboczy::Utworz(const SciezkaRobocza& s, std::size_t rozmiarRekordu) {
 
 bool PlikRoboczy::Otworz(const SciezkaRobocza& s, std::size_t rozmiarRekordu) {
   if (s.magazyn) {
-    const std::string sciezka = platform::ToNativePath(s.sciezka);
+    const std::string& sciezka = s.sciezka;
     if (std::shared_ptr<PlikWPamieci> p = s.magazyn->Otworz(sciezka)) {
       if (!platform::FileExists(sciezka)) {
         p->Usun();  // deleted by name: the records went with it
@@ -55,7 +55,7 @@ bool PlikRoboczy::Otworz(const SciezkaRobocza& s, std::size_t rozmiarRekordu) {
 
 bool PlikRoboczy::Utworz(const std::string& sciezka, std::size_t rozmiarRekordu) {
   Zamknij();
-  sciezka_ = platform::ToNativePath(sciezka);
+  sciezka_ = sciezka;
   rozmiar_ = rozmiarRekordu ? rozmiarRekordu : 1;
   fd_ = ::open(sciezka_.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd_ < 0 && errno == ENOENT) {
@@ -70,7 +70,7 @@ bool PlikRoboczy::Utworz(const std::string& sciezka, std::size_t rozmiarRekordu)
 
 bool PlikRoboczy::Otworz(const std::string& sciezka, std::size_t rozmiarRekordu) {
   Zamknij();
-  sciezka_ = platform::ToNativePath(sciezka);
+  sciezka_ = sciezka;
   rozmiar_ = rozmiarRekordu ? rozmiarRekordu : 1;
   fd_ = ::open(sciezka_.c_str(), O_RDWR | O_CLOEXEC);
   if (fd_ < 0) return false;

@@ -19,7 +19,7 @@ const char* const kNazwyTymczasowe[] = {"A.$$$",      "Apo.$$$",    "Disp.$$$", 
 
 // The task name: the path after its last separator.
 std::string NazwaZadania(const std::string& sciezkaZadania) {
-  const auto k = sciezkaZadania.find_last_of("\\/:");
+  const auto k = sciezkaZadania.find_last_of('/');
   return k == std::string::npos ? sciezkaZadania : sciezkaZadania.substr(k + 1);
 }
 
@@ -28,7 +28,7 @@ std::string NazwaZadania(const std::string& sciezkaZadania) {
 std::string Kanoniczna(const std::string& sciezka) {
   namespace fs = std::filesystem;
   std::error_code ec;
-  fs::path p = fs::absolute(platform::ToNativePath(sciezka), ec);
+  fs::path p = fs::absolute(sciezka, ec);
   if (ec) return sciezka;
   fs::path c = fs::weakly_canonical(p, ec);
   return ec ? p.lexically_normal().string() : c.string();
@@ -59,12 +59,14 @@ std::string FolderTymczasowy(int dyskTymczasowy) {
 
 std::string FolderRoboczy(int dyskTymczasowy, const std::string& sciezkaZadania) {
   const std::string nazwa = NazwaZadania(sciezkaZadania);
-  if (nazwa.empty()) return FolderTymczasowy(dyskTymczasowy);
-  return FolderTymczasowy(dyskTymczasowy) + nazwa + ".$$$\\";
+  if (nazwa.empty()) return platform::FromWindowsPath(FolderTymczasowy(dyskTymczasowy));
+  // The drive's root, which the system names in the Windows form, turned;
+  // the task's name taken as it stands.
+  return platform::FromWindowsPath(FolderTymczasowy(dyskTymczasowy)) + nazwa + ".$$$/";
 }
 
 std::string SciezkaTymczasowa(int dyskTymczasowy, const std::string& sciezkaZadania, std::string_view nazwa) {
-  return platform::ToNativePath(FolderRoboczy(dyskTymczasowy, sciezkaZadania) + std::string(nazwa));
+  return FolderRoboczy(dyskTymczasowy, sciezkaZadania) + std::string(nazwa);
 }
 
 void UsunPlikiTymczasowe(int dyskTymczasowy, const std::string& sciezkaZadania) {
@@ -76,7 +78,7 @@ void UsunPlikiTymczasowe(int dyskTymczasowy, const std::string& sciezkaZadania) 
     static_cast<void>(platform::RemoveFolder(FolderRoboczy(dyskTymczasowy, sciezkaZadania)));  // only when emptied
   if (!sciezkaZadania.empty()) {
     for (const char* roz : {".TEB", ".TEP"}) {
-      std::string s = platform::ToNativePath(sciezkaZadania + roz);
+      std::string s = sciezkaZadania + roz;
       if (platform::FileExists(s)) static_cast<void>(platform::RemoveFile(s));  // clean-up: a file left behind is written anew
     }
   }
@@ -84,7 +86,7 @@ void UsunPlikiTymczasowe(int dyskTymczasowy, const std::string& sciezkaZadania) 
 
 void UsunPozostalosciPrzebiegu(int dyskTymczasowy, const std::string& sciezkaZadania) {
   if (NazwaZadania(sciezkaZadania).empty()) return;
-  const std::string folder = platform::ToNativePath(FolderRoboczy(dyskTymczasowy, sciezkaZadania));
+  const std::string folder = FolderRoboczy(dyskTymczasowy, sciezkaZadania);
   std::error_code ec;
   // A link in its place is removed as a link; nothing outside is touched.
   std::filesystem::remove_all(folder, ec);
@@ -100,7 +102,7 @@ bool BlokadaPrzebiegu::Zajmij(int dyskTymczasowy, const std::string& sciezkaZada
   Zwolnij();
   zadanie_ = std::make_unique<platform::ExclusiveRegistration>(NazwaBlokady("Z", Kanoniczna(sciezkaZadania)));
   if (zadanie_->Held()) {
-    const std::string folder = platform::ToNativePath(FolderRoboczy(dyskTymczasowy, sciezkaZadania));
+    const std::string folder = FolderRoboczy(dyskTymczasowy, sciezkaZadania);
     folder_ = std::make_unique<platform::ExclusiveRegistration>(NazwaBlokady("F", Kanoniczna(folder)));
   }
   obca_ = (zadanie_ && zadanie_->HeldElsewhere()) || (folder_ && folder_->HeldElsewhere());

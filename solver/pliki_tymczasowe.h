@@ -29,11 +29,14 @@ inline constexpr std::size_t MacBel = 1552, MacBSW = 3032, MacPly = 9280, MacPSW
                              Sis = 30, Disp = 1000, Apo = 10, Hmax = 8, A = 1000, B = 1000, D = 10, Przem0 = 10;
 }  // namespace tymczasowe
 
-// The temp folder: the root of drive A..Z for DyskTymczasowy 1..26, else
-// the current folder (names used without a folder).
+// The temp folder as the system names it, in the Windows form: the root of
+// drive A..Z ("D:\") for DyskTymczasowy 1..26, else empty (the current
+// folder: names used without a folder).
 std::string FolderTymczasowy(int dyskTymczasowy);
-// The work folder of the task's run inside the temp folder, with its
-// trailing separator: "<task name>.$$$\". Without a task, the temp folder.
+// The work folder of the task's run inside the temp folder, as a Linux
+// path with its trailing separator: "<temp folder>/<task name>.$$$/", the
+// task's name (after the last `/` of its path) as it stands. Without a
+// task, the temp folder.
 std::string FolderRoboczy(int dyskTymczasowy, const std::string& sciezkaZadania);
 // The path of a temp file in the work folder of the task's run.
 std::string SciezkaTymczasowa(int dyskTymczasowy, const std::string& sciezkaZadania, std::string_view nazwa);

@@ -35,7 +35,7 @@ bool ZapiszObraz(const QImage& img, const std::string& path, const char* format)
   QByteArray bajty;
   QBuffer bufor(&bajty);
   if (!bufor.open(QIODevice::WriteOnly) || !img.save(&bufor, format)) return false;
-  return qd6::platform::WriteFileAtomically(qd6::platform::ToNativePath(path),
+  return qd6::platform::WriteFileAtomically(path,
                                        std::string_view(bajty.constData(), static_cast<std::size_t>(bajty.size())));
 }
 
@@ -76,7 +76,7 @@ bool BmpKompletny(const std::string& b) {
 
 bool CzytajObraz(const std::string& path, const char* format, QImage& out) {
   std::string tresc;
-  if (!qd6::platform::ReadWholeFile(qd6::platform::ToNativePath(path), tresc) || tresc.empty()) return false;
+  if (!qd6::platform::ReadWholeFile(path, tresc) || tresc.empty()) return false;
   bool bmp = tresc.size() >= 2 && tresc[0] == 'B' && tresc[1] == 'M';
   if ((bmp || (format && std::string_view(format) == "BMP")) && !BmpKompletny(tresc)) return false;
   QByteArray bajty(tresc.data(), static_cast<qsizetype>(tresc.size()));

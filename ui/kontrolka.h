@@ -60,6 +60,7 @@ class Strings {
  public:
   Strings() = default;
   Strings(std::initializer_list<std::string> items) : items_(items) {}
+  explicit Strings(std::vector<std::string> items) : items_(std::move(items)) {}
   int Count() const { return static_cast<int>(items_.size()); }
   const std::string& operator[](int i) const { return items_.at(static_cast<std::size_t>(i)); }
   std::string& operator[](int i) { return items_.at(static_cast<std::size_t>(i)); }

@@ -56,7 +56,7 @@ bool WritePcx(const std::string& path, Canvas& canvas, int width, int height) {
   std::vector<std::uint8_t> bajty = PcxEncode(canvas, width, height);
   if (bajty.empty()) return false;
   return qd6::platform::WriteFileAtomically(
-      qd6::platform::ToNativePath(path),
+      path,
       std::string_view(reinterpret_cast<const char*>(bajty.data()), bajty.size()));
 }
 

@@ -84,7 +84,7 @@ bool ZapiszPdf(const PrintJob& job, const std::vector<std::vector<QPicture>>& st
     if (pierwsza) return true;  // no page: nothing to write
     if (!malarz.end()) return false;
   }
-  return qd6::platform::WriteFileAtomically(qd6::platform::ToNativePath(job.FileName),
+  return qd6::platform::WriteFileAtomically(job.FileName,
                                             std::string_view(bajty.constData(), static_cast<std::size_t>(bajty.size())));
 }
 
@@ -99,7 +99,7 @@ bool PdfPrintTarget::Begin(const PrintJob& job) {
   if (job.FileName.empty()) return false;
   // The file is written at the end and at each flush; a folder that is not
   // there fails the job now, as a file that cannot be created does.
-  std::string plik = qd6::platform::ToNativePath(job.FileName);
+  std::string plik = job.FileName;
   std::size_t ukosnik = plik.find_last_of('/');
   std::string folder = ukosnik == std::string::npos ? std::string(".") : plik.substr(0, ukosnik == 0 ? 1 : ukosnik);
   if (!qd6::platform::FolderExists(folder)) return false;
@@ -290,7 +290,7 @@ namespace {
 
 // The folder of the printer's default file, without a trailing slash.
 std::string FolderWydruku(const std::string& folder) {
-  std::string f = folder.empty() ? qd6::platform::GetCurrentFolder() : qd6::platform::ToNativePath(folder);
+  std::string f = folder.empty() ? qd6::platform::GetCurrentFolder() : folder;
   while (f.size() > 1 && f.back() == '/') f.pop_back();
   return f;
 }

@@ -41,9 +41,13 @@ TEST(Zadanie, UntitledTaskIsBezNazwy) {
   RozbierzSciezkeZadania("$$$", folder, nazwa);
   EXPECT_EQ(folder, "");
   EXPECT_EQ(nazwa, "Bez_nazwy");
-  RozbierzSciezkeZadania("C:\\Zadania\\$$$", folder, nazwa);
-  EXPECT_EQ(folder, "C:/Zadania");
+  RozbierzSciezkeZadania("/dane/Zadania/$$$", folder, nazwa);
+  EXPECT_EQ(folder, "/dane/Zadania");
   EXPECT_EQ(nazwa, "Bez_nazwy");
+  // A backslash is a character of a folder's or a task's name.
+  RozbierzSciezkeZadania("/dane/q\\w/a\\b.OGL", folder, nazwa);
+  EXPECT_EQ(folder, "/dane/q\\w");
+  EXPECT_EQ(nazwa, "a\\b");
   Zadanie z;
   PrzypiszPlikiZadania(z, "", "$$$");
   EXPECT_EQ(z.Pliki.OGL.Nazwa(), "Bez_nazwy.OGL");

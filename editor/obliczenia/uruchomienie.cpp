@@ -40,7 +40,7 @@ std::string FolderProgramow(Edytor& e) {
 
 std::string Program(Edytor& e, const std::string& nazwa) {
   std::string f = FolderProgramow(e);
-  if (!f.empty() && f.back() != '/' && f.back() != '\\') f += '/';
+  if (!f.empty() && f.back() != '/') f += '/';
   return f + nazwa;
 }
 

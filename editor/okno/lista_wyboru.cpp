@@ -34,7 +34,6 @@ ListaWyboruOkna::ListaWyboruOkna(TFormDane& okno, Edytor& e)
       Label1(&PanelWybor, "Label1"),
       ListBoxWybor(&PanelWybor, "ListBoxWybor"),
       SpeedButton1(&PanelWybor, "SpeedButton1"),
-      okno_(okno),
       e_(e) {
   // The sketch's top left corner, hidden until a menu fills the list.
   PanelWybor.SetBounds(2, 2, 100, 60);

@@ -49,7 +49,6 @@ class ListaWyboruOkna {
   void Zarejestruj(const std::string& tytul, Polecenie polecenie);
 
  private:
-  TFormDane& okno_;
   Edytor& e_;
   std::map<std::string, Polecenie> polecenia_;
   void ListBoxWyborDblClick();

@@ -101,7 +101,7 @@ void TFormDane::PodlaczMenuIkon() {
   for (ui::MenuItem* m : {&PokazPrzegubyP, &IkonyKoncow, &IkonySymetri, &IkonyZalezne, &IkonyMasy, &UkladyDlaBelek,
                           &UkladyDlaPlyt, &IkonyDlaZ, &UkladyDlaWezlow, &UkladyDlaScian, &IkonyBelek, &IkonyPekaj, &IkonyNielin, &WezCAD,
                           &ZarysScian}) {
-    m->OnClick = [this, m, polecenie = m->OnClick](ui::Component* c) {
+    m->OnClick = [this, polecenie = m->OnClick](ui::Component* c) {
       polecenie(c);
       ZaznaczMenuIkon();
     };

@@ -63,13 +63,13 @@ bool FlagaPolecenia(const std::string& nazwa) {
 }
 
 std::string FolderPliku(const std::string& sciezka) {
-  std::string s = platform::ToNativePath(sciezka);
+  const std::string& s = sciezka;
   const auto k = s.find_last_of('/');
   return k == std::string::npos ? std::string() : s.substr(0, k == 0 ? 1 : k);
 }
 
 std::string NazwaPliku(const std::string& sciezka) {
-  std::string s = platform::ToNativePath(sciezka);
+  const std::string& s = sciezka;
   const auto k = s.find_last_of('/');
   return k == std::string::npos ? s : s.substr(k + 1);
 }

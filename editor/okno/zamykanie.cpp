@@ -59,9 +59,9 @@ std::string WlascicielPlikuNaBoku(const Edytor& e, const char* rozszerzenie, boo
 }  // namespace
 
 bool KopiujPlik(const std::string& zrodlo, const std::string& cel) {
-  std::ifstream we(platform::ToNativePath(zrodlo), std::ios::binary);
+  std::ifstream we(zrodlo, std::ios::binary);
   if (!we) return false;
-  std::ofstream wy(platform::ToNativePath(cel), std::ios::binary | std::ios::trunc);
+  std::ofstream wy(cel, std::ios::binary | std::ios::trunc);
   if (!wy) return false;
   const std::int64_t rozmiar = platform::FileSize(zrodlo);
   std::vector<char> bufor(10000);
@@ -77,7 +77,7 @@ bool KopiujPlik(const std::string& zrodlo, const std::string& cel) {
 std::int32_t RozmiarPliku(const std::string& nazwa) {
   const std::vector<std::string> pliki = platform::FindFiles(nazwa);
   if (pliki.empty()) return -1;
-  std::string s = platform::ToNativePath(nazwa);
+  const std::string& s = nazwa;
   const auto kreska = s.find_last_of('/');
   const std::string folder = kreska == std::string::npos ? std::string() : s.substr(0, kreska + 1);
   return static_cast<std::int32_t>(platform::FileSize(folder + pliki.front()));

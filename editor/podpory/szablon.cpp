@@ -119,9 +119,9 @@ TOpisSlupaSciany TypNaPozycjeSzablonu(const Edytor& e, const TTypPodpory& t) {
 }
 
 std::string PlikOpisuSzablonu(const std::string& nazwa, const std::string& folderProgramu) {
-  std::string n = nazwa;
-  std::replace(n.begin(), n.end(), '\\', '/');
-  if (nazwa.find(":\\") != std::string::npos || nazwa.find(":/") != std::string::npos) return n;
+  // The list names the files in the Windows form, a drive's path whole.
+  const std::string n = platform::FromWindowsPath(nazwa);
+  if (n.find(":/") != std::string::npos) return n;
   return FolderBazyPodpor(folderProgramu) + (n.rfind('/', 0) == 0 ? "" : "/") + n;
 }
 

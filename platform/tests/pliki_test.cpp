@@ -53,10 +53,37 @@ TEST(Wzorzec, DosWildcardsIgnoreLetterCase) {
   }
 }
 
-TEST(Sciezki, BackslashesBecomeSlashes) {
-  EXPECT_EQ(ToNativePath("C:\\Zadania\\RAMA.OGL"), "C:/Zadania/RAMA.OGL");
-  EXPECT_EQ(ToNativePath("/a/b"), "/a/b");
-  EXPECT_EQ(ToNativePath("\\Kolory.map"), "/Kolory.map");
+// A path in the Windows form has its backslashes turned; one written on
+// Linux (it holds `/` and no drive) keeps them as characters of its names.
+TEST(Sciezki, OnlyPathsInTheWindowsFormAreTurned) {
+  EXPECT_EQ(FromWindowsPath("C:\\Zadania\\RAMA.OGL"), "C:/Zadania/RAMA.OGL");
+  EXPECT_EQ(FromWindowsPath("D:\\"), "D:/");
+  EXPECT_EQ(FromWindowsPath("Zadania\\RAMA"), "Zadania/RAMA");
+  EXPECT_EQ(FromWindowsPath("\\Kolory.map"), "/Kolory.map");
+  EXPECT_EQ(FromWindowsPath("C:\\Zadania/RAMA"), "C:/Zadania/RAMA");
+  EXPECT_EQ(FromWindowsPath("/a/b"), "/a/b");
+  EXPECT_EQ(FromWindowsPath("/home/q\\w/a\\b"), "/home/q\\w/a\\b");
+}
+
+// The file functions take a path as Linux names it: a folder "q\w" and a
+// file "a\b" are made, found, copied and removed there, and no folder "q"
+// comes into being.
+TEST_F(PlikiTest, BackslashesArePartOfNames) {
+  const std::string q = folder_ + "/q\\w";
+  ASSERT_TRUE(ForceFolders(q));
+  EXPECT_TRUE(fs::is_directory(folder_ + "/q\\w"));
+  ASSERT_TRUE(WriteFileAtomically(q + "/a\\b.OGL", "dane"));
+  EXPECT_TRUE(FileExists(q + "/a\\b.OGL"));
+  EXPECT_EQ(FindFiles(q + "/a\\b.*"), std::vector<std::string>{"a\\b.OGL"});
+  ASSERT_TRUE(CopyFile(q + "/a\\b.OGL", q + "/c\\d.OGL", true));
+  EXPECT_EQ(FileSize(q + "/c\\d.OGL"), 4);
+  ASSERT_TRUE(SetCurrentFolder(q));
+  EXPECT_EQ(GetCurrentFolder(), fs::canonical(folder_ + "/q\\w").string());
+  EXPECT_TRUE(FileExists("a\\b.OGL"));
+  ASSERT_TRUE(SetCurrentFolder(folder_));
+  EXPECT_TRUE(RemoveFile(q + "/a\\b.OGL"));
+  EXPECT_FALSE(fs::exists(folder_ + "/q\\w/a\\b.OGL"));
+  EXPECT_FALSE(fs::exists(folder_ + "/q"));
 }
 
 TEST_F(PlikiTest, FindByPatternInTheNamedOrCurrentFolder) {
@@ -64,7 +91,7 @@ TEST_F(PlikiTest, FindByPatternInTheNamedOrCurrentFolder) {
   Put("belka.ogl", "");
   Put("RAMA.WEZ", "");
   fs::create_directories(P("KATALOG.OGL"));
-  const std::string wzorzec = folder_ + "\\*.OGL";
+  const std::string wzorzec = folder_ + "/*.OGL";
   EXPECT_EQ(FindFiles(wzorzec), (std::vector<std::string>{"RAMA.OGL", "belka.ogl"}));
   EXPECT_EQ(FindFiles(wzorzec, FindKind::Folders), std::vector<std::string>{"KATALOG.OGL"});
   EXPECT_EQ(FindFiles(wzorzec, FindKind::Both).size(), 3u);
@@ -81,7 +108,7 @@ TEST_F(PlikiTest, FindByPatternInTheNamedOrCurrentFolder) {
 TEST_F(PlikiTest, CopyRenameAndRemove) {
   Put("A.OGL", std::string("\x01\x00\xFF", 3));
   ASSERT_TRUE(SetFileDate(P("A.OGL"), 1000000000));
-  ASSERT_TRUE(CopyFile(P("A.OGL"), folder_ + "\\B.OGL", true));
+  ASSERT_TRUE(CopyFile(P("A.OGL"), folder_ + "/B.OGL", true));
   EXPECT_EQ(Get("B.OGL"), std::string("\x01\x00\xFF", 3));
   EXPECT_EQ(FileDate(P("B.OGL")), 1000000000);
 
@@ -114,7 +141,7 @@ TEST_F(PlikiTest, CopyRenameAndRemove) {
 
 TEST_F(PlikiTest, FoldersAndSpace) {
   EXPECT_FALSE(CreateFolder(P("x/y/z")));  // parent missing
-  EXPECT_TRUE(ForceFolders(folder_ + "\\x\\y\\z"));
+  EXPECT_TRUE(ForceFolders(folder_ + "/x/y/z"));
   EXPECT_TRUE(FolderExists(P("x/y/z")));
   EXPECT_FALSE(FileExists(P("x/y/z")));
   EXPECT_TRUE(CreateFolder(P("x/y/z")));  // already there

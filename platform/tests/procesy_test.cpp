@@ -70,9 +70,9 @@ TEST_F(ShellTest, StartsASiblingWithArgumentsAsTheyStandInItsFolder) {
                               "\n/tmp/skrypt ąę.txt\n<zad nr 1>\n<$(touch X);*|`id`>\n<>\n");
   EXPECT_FALSE(fs::exists(folder_ / "zadania" / "X"));
 
-  // A full path written with `\`, with the suite's ".exe".
+  // A full path, with the suite's ".exe".
   const fs::path out2 = folder_ / "wynik2.txt";
-  std::string full = (folder_ / "bin").string() + "\\Pomocnik.EXE";
+  std::string full = (folder_ / "bin").string() + "/Pomocnik.EXE";
   ASSERT_TRUE(Shell::execute(full, {out2.string()}, (folder_ / "bin").string()));
   EXPECT_EQ(WaitFor(out2), fs::canonical(folder_ / "bin").string() + "\n/tmp/skrypt ąę.txt\n");
 }
@@ -101,13 +101,13 @@ TEST_F(ShellTest, HookRecordsStartsInsteadOfRunningThem) {
     starts.push_back(s);
     return true;
   });
-  ASSERT_TRUE(Shell::execute("Kalder6.exe", {(folder_ / "nic").string()}, "C:\\Zadania"));
+  ASSERT_TRUE(Shell::execute("Kalder6.exe", {(folder_ / "nic").string()}, "/dane/q\\w"));
   ASSERT_TRUE(Shell::execute("Tobrin6.exe", {"RAMA", "Rama2D"}, ""));
   ASSERT_EQ(starts.size(), 2u);
   EXPECT_EQ(starts[0].program, "Kalder6.exe");
   EXPECT_EQ(starts[0].resolvedPath, (folder_ / "bin" / "Kalder6").string());
   EXPECT_EQ(starts[0].arguments, std::vector<std::string>{(folder_ / "nic").string()});
-  EXPECT_EQ(starts[0].workingFolder, "C:/Zadania");
+  EXPECT_EQ(starts[0].workingFolder, "/dane/q\\w");
   EXPECT_EQ(starts[1].resolvedPath, "");  // the hook sees missing programs too
   EXPECT_EQ(starts[1].arguments, (std::vector<std::string>{"RAMA", "Rama2D"}));
   std::this_thread::sleep_for(std::chrono::milliseconds(100));

@@ -139,7 +139,7 @@ TEST_F(RegistryTest, ModelFamilyKeysExistWithTheProgramFolder) {
   EXPECT_EQ(r.ReadString("miejsce"), qd6::platform::ProgramFolder());
   EXPECT_FALSE(fs::exists(store_));  // reading wrote nothing
   qd6::platform::SetProgramFolder("/opt/qd6\\bin/");
-  EXPECT_EQ(r.ReadString("Miejsce"), "/opt/qd6/bin");
+  EXPECT_EQ(r.ReadString("Miejsce"), "/opt/qd6\\bin");
   qd6::platform::SetProgramFolder("");
   // Another root has no such keys.
   r.SetRootKey(qd6::platform::HKEY_CURRENT_USER);

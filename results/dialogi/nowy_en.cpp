@@ -162,7 +162,7 @@ void TFormNowy_EN::PodlaczWzor() {
 // 0.1, and leave the lines as they are.
 void TFormNowy_EN::PodlaczWspolczynniki() {
   auto edycja = [this](ui::Edit& e, ui::UpDown& s, double minimum) {
-    e.OnKeyPress = [this, &e](ui::Component*, ui::KeyChar& k) {
+    e.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
       if (k == '\r') {
         k = 0;
         LabelEnter.SetVisible(false);

@@ -60,7 +60,7 @@ bool TFormWyniki::PorownajZadaniaUwarstwione(const std::string& cel) {
   // The other task: the picked sketch's name without its folder, cut at
   // its first ".BMP"; looked up in the task folder.
   std::string m = OpenPictureDialog.FileName;
-  if (const std::size_t k = m.find_last_of("/\\"); k != std::string::npos) m.erase(0, k + 1);
+  if (const std::size_t k = m.find_last_of('/'); k != std::string::npos) m.erase(0, k + 1);
   if (const std::size_t b = m.find(".BMP"); b != std::string::npos) m.erase(b);
   const std::string inne = folder + "/" + m;
   TNaglowekZadania h{};
@@ -96,7 +96,7 @@ bool TFormWyniki::PorownajZadaniaUwarstwione(const std::string& cel) {
   }
   // A target named with its folder (a derived task made elsewhere) is
   // written there.
-  const std::string doCelu = cel.find_first_of("/\\") != std::string::npos ? platform::ToNativePath(cel) : folder + "/" + cel;
+  const std::string doCelu = cel.find('/') != std::string::npos ? cel : folder + "/" + cel;
   const PlikZadania doTgr(doCelu + ".TGR", sizeof(TPodloze));
   const PlikZadania doEgr(doCelu + ".EGR", sizeof(TPodlozeElementu));
   return ZapisUdany(w, doTgr, doTgr.ZapiszWszystkie(tgr)) && ZapisUdany(w, doEgr, doEgr.ZapiszWszystkie(egr));

@@ -15,6 +15,7 @@
 #include "common/liczby.h"
 #include "common/rejestr.h"
 #include "common/rekordy_podpor.h"
+#include "common/rekordy_solvera.h"
 #include "common/rekordy_wynikow.h"
 #include "common/rodzaj_obliczen.h"
 #include "common/typ_modelu.h"
@@ -86,7 +87,7 @@ void TFormWyniki::FormCreate(const std::vector<std::string>& argumenty) {
   // The task and its folder; ".PRD" in the argument chooses the mode shapes.
   const std::string arg = argumenty.empty() ? std::string(ZadanieBezNazwy) : argumenty[0];
   RozbierzSciezkeZadania(arg, KatalogZadania, NazwaZadania);
-  std::string plik = arg.substr(arg.find_last_of("/\\") == std::string::npos ? 0 : arg.find_last_of("/\\") + 1);
+  std::string plik = arg.substr(arg.find_last_of('/') == std::string::npos ? 0 : arg.find_last_of('/') + 1);
   for (char& c : plik) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   const bool dynamika = plik.find(".PRD") != std::string::npos;
   Dynamika.SetChecked(dynamika);
@@ -313,9 +314,13 @@ void TFormWyniki::UstawKodWymiarowania(Wyniki& w) {
 // colour scale of the bar maps.
 void TFormWyniki::UstawStronyRzednych(Wyniki& w) {
   TNaglowekZadania& h = w.NaglowekZadania;
-  StronaRzednychPretow.assign(std::max(0, h.LiczbaPretowSolvera), 1);
+  // One side for each record of .BES: a count of the header beyond that
+  // file's records is damage, which the reading of the bars reports; the
+  // sides stay empty until then and the saved ones are left alone.
+  const bool wPliku = h.LiczbaPretowSolvera > 0 && h.LiczbaPretowSolvera <= Rekordow(w, "BES", sizeof(TDaneSolveraBES));
+  StronaRzednychPretow.assign(wPliku ? static_cast<std::size_t>(h.LiczbaPretowSolvera) : 0, 1);
   PlikZadania zkb = w.Plik("ZKB", 1);
-  if (zkb.Istnieje() && h.LiczbaSchematow > 1) {
+  if (wPliku && zkb.Istnieje() && h.LiczbaSchematow > 1) {
     std::vector<std::uint8_t> strony;
     if (zkb.CzytajWszystkie(strony) == StanPliku::Ok && strony.size() == StronaRzednychPretow.size())
       StronaRzednychPretow = strony;

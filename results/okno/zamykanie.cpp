@@ -39,7 +39,7 @@ bool FlagaZamykanie(const std::string& nazwa) {
 void Uruchom(const Wyniki& w, const std::string& folderProgramu, const char* program, const std::string& zadanie,
              const std::string& folder) {
   std::string powod;
-  const std::string sciezka = folderProgramu.empty() ? std::string(program) : folderProgramu + "\\" + program;
+  const std::string sciezka = folderProgramu.empty() ? std::string(program) : folderProgramu + "/" + program;
   if (!platform::Shell::execute(sciezka, {zadanie}, folder, &powod))
     Komunikat(w, "BŁĄD", powod.empty() ? std::string(program) : powod);
 }

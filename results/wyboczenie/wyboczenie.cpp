@@ -236,7 +236,10 @@ bool PodatnoscKonstrukcji(Obliczenie& o) {
   std::vector<TDaneSolveraNUR> nur;
   const std::size_t n = static_cast<std::size_t>(std::max(0, w.NaglowekZadania.LiczbaRownan));
   const std::size_t N = w.WspolrzedneWezlow.size();
-  if (n == 0 || !CzytajPlik(w, w.Plik("NUR", sizeof(TDaneSolveraNUR)), nur) || nur.size() < static_cast<std::size_t>(w.LiczbaWezlow()))
+  // A node has six equations at most: a count beyond them (a damaged
+  // record) would size the band matrix.
+  if (n == 0 || n > 6 * N || !CzytajPlik(w, w.Plik("NUR", sizeof(TDaneSolveraNUR)), nur) ||
+      nur.size() < static_cast<std::size_t>(w.LiczbaWezlow()))
     return nieRozwiazane();
   auto rownanie = [&](std::int32_t wezel, int k) -> std::size_t {
     if (wezel < 1 || static_cast<std::size_t>(wezel) > nur.size()) return 0;

@@ -532,7 +532,7 @@ TFormDruk::TFormDruk(TDrukSekvio& druk) : Form("TFormDruk"), druk_(druk) {
     RadioGroupRysunek.SetItemIndex(0);
   };
   CheckBoxDoPliku.OnClick = [this](ui::Component*) { druk_.DoPliku = CheckBoxDoPliku.Checked(); };
-  SpeedButtonKonfig.OnClick = [this](ui::Component*) {
+  SpeedButtonKonfig.OnClick = [](ui::Component*) {
     ui::PrintDialog p;
     p.Execute();
   };

@@ -555,7 +555,7 @@ void TSekvio::Start(const std::vector<std::string>& argumenty) {
   while (!slowo.empty() && slowo.front() == ' ') slowo.erase(0, 1);
   Stan.TrybEN = slowo.find("EN") != std::string::npos;
   Stan.SlowoKontekstu = Stan.TrybEN ? slowo.substr(0, slowo.find("EN")) : slowo;
-  Stan.PlikPrzekroju = platform::ToNativePath(plik);
+  Stan.PlikPrzekroju = plik;
   int strona = 0;
   for (const auto& k : kSlowa)
     if (Stan.SlowoKontekstu == k.Slowo) strona = k.Strona;
@@ -591,8 +591,7 @@ void TSekvio::Start(const std::vector<std::string>& argumenty) {
       // A real that is not a number is named, so that the user knows what
       // the file lacks.
       Komunikat(KomunikatBlad, "Plik przekroju zniszczony", "", "OK",
-                nieskonczona.Rekord > 0 ? OpisNieskonczonej(platform::ToNativePath(plik), nieskonczona)
-                                        : platform::ToNativePath(plik));
+                nieskonczona.Rekord > 0 ? OpisNieskonczonej(plik, nieskonczona) : plik);
       zniszczony = true;
     }
   }

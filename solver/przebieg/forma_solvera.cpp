@@ -33,11 +33,17 @@ namespace {
 
 const std::string kKluczClose = std::string(KluczBazowy) + "\\CLOSE";
 
-// The folder part of a task path: up to and including its last "\", "/"
-// or ":"; empty when it has none.
+// The folder part of a task path: up to and including its last "/"; empty
+// when it has none.
 std::string FolderSciezki(const std::string& sciezka) {
-  const auto k = sciezka.find_last_of("\\/:");
+  const auto k = sciezka.find_last_of('/');
   return k == std::string::npos ? std::string() : sciezka.substr(0, k + 1);
+}
+
+// A program of the suite in the folder of the settings; a bare name (looked
+// up in the program folder) when none is set.
+std::string ProgramWFolderze(const std::string& folder, const char* program) {
+  return folder.empty() ? std::string(program) : folder + "/" + program;
 }
 
 void NazwijEtykiete(ui::Label& opis, ui::Label& wartosc, const std::string& tekst) {
@@ -373,7 +379,7 @@ void TFormSolver::ButtonWynikiClick() {
   const std::string sciezka = s_.SciezkaZadania();
   const std::string argument = sciezka + (h.Dynamika != 0 ? ".PRD" : ".PRS");
   std::string powod;
-  if (!platform::Shell::execute(s_.FolderProgramu + "\\Varnel6.exe", {argument}, FolderSciezki(sciezka), &powod))
+  if (!platform::Shell::execute(ProgramWFolderze(s_.FolderProgramu, "Varnel6.exe"), {argument}, FolderSciezki(sciezka), &powod))
     Komunikat({KomunikatBlad, powod.empty() ? "Varnel6" : powod, ""});
   Zakoncz();
 }
@@ -384,7 +390,8 @@ void TFormSolver::LabelDaneClick() {
   if (!CzytajTekstRejestru(KluczModulu(s_.Naglowek().TypModelu), "Miejsce", folder)) folder.clear();
   s_.FolderProgramu = folder;
   std::string powod;
-  if (!platform::Shell::execute(folder + "\\Tobrin6.exe", {s_.SciezkaZadania()}, platform::GetCurrentFolder(), &powod))
+  if (!platform::Shell::execute(ProgramWFolderze(folder, "Tobrin6.exe"), {s_.SciezkaZadania()}, platform::GetCurrentFolder(),
+                                &powod))
     Komunikat({KomunikatBlad, powod.empty() ? "Tobrin6" : powod, ""});
   Zakoncz();
 }
@@ -412,7 +419,7 @@ void TFormSolver::UsunKrokiEdytora() {
   // before its cleaning) and go with the run. An editor open meanwhile
   // keeps them: they are its undo.
   if (!platform::FindWindow("TFormDane"))
-    UsunPlikiKrokowCofania(platform::ToNativePath(FolderSciezki(s_.SciezkaZadania())));
+    UsunPlikiKrokowCofania(FolderSciezki(s_.SciezkaZadania()));
 }
 
 void TFormSolver::Zakoncz() {

@@ -527,7 +527,7 @@ const char* const kPlikiWynikow[] = {"PRS", "SWB", "SWP", "SWR", "SWG", "SWZ", "
 StanPlikuWynikow OpisPliku(const std::string& nazwa) {
   StanPlikuWynikow o;
   struct stat st {};
-  if (::stat(platform::ToNativePath(nazwa).c_str(), &st) != 0) return o;
+  if (::stat(nazwa.c_str(), &st) != 0) return o;
   o.istnieje = true;
   o.inode = static_cast<std::uint64_t>(st.st_ino);
   o.rozmiar = static_cast<std::int64_t>(st.st_size);

@@ -16,7 +16,9 @@ TEST(PlikiTymczasowe, FolderZNumeruDysku) {
   EXPECT_EQ(SciezkaTymczasowa(0, "", "Disp.$$$"), "Disp.$$$");
   EXPECT_EQ(SciezkaTymczasowa(0, "Z", "Disp.$$$"), "Z.$$$/Disp.$$$");
   EXPECT_EQ(SciezkaTymczasowa(0, "/dane/zad/Z", "Disp.$$$"), "Z.$$$/Disp.$$$");
-  EXPECT_EQ(SciezkaTymczasowa(4, "C:\\zad\\Rama", "MacBel.$$$"), "D:/Rama.$$$/MacBel.$$$");
+  EXPECT_EQ(SciezkaTymczasowa(4, "/dane/zad/Rama", "MacBel.$$$"), "D:/Rama.$$$/MacBel.$$$");
+  // A backslash is part of the task's name.
+  EXPECT_EQ(SciezkaTymczasowa(0, "/dane/q\\w/a\\b", "Disp.$$$"), "a\\b.$$$/Disp.$$$");
 }
 
 // Every temp file of the run goes, with its emptied work folder and the

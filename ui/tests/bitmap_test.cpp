@@ -81,12 +81,14 @@ TEST(Bitmap, BmpFileHasTheWindowsLayoutAndReadsBack) {
   ASSERT_EQ(c.Height(), 2);
   for (int y = 0; y < 2; ++y)
     for (int x = 0; x < 3; ++x) EXPECT_EQ(c.Canvas().GetPixel(x, y), b.Canvas().GetPixel(x, y)) << x << "," << y;
-  // Paths written the original's way, with backslashes, work too.
+  // A backslash in a name is part of it: the picture is written and read
+  // where Linux names it, and nothing is found under the name turned.
+  const std::string zBackslashem = plik.substr(0, plik.rfind('/')) + "/a\\b.BMP";
+  ASSERT_TRUE(b.SaveToFile(zBackslashem));
+  EXPECT_TRUE(std::filesystem::exists(zBackslashem));
   Bitmap d;
-  std::string zBackslashem = plik;
-  for (char& z : zBackslashem)
-    if (z == '/') z = '\\';
   EXPECT_TRUE(d.LoadFromFile(zBackslashem));
+  EXPECT_FALSE(std::filesystem::exists(plik.substr(0, plik.rfind('/')) + "/a"));
 }
 
 TEST(Bitmap, OneBitBmpIsBlackAndWhite) {

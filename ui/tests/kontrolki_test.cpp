@@ -253,7 +253,7 @@ class TFormKlawisze : public Form {
   TFormKlawisze() : Form("TFormKlawisze") {
     ButtonOK.SetDefault(true);
     ButtonOK.OnClick = [this](Component*) { log += "OK;"; };
-    EditA.OnKeyPress = [this](Component*, KeyChar& k) {
+    EditA.OnKeyPress = [](Component*, KeyChar& k) {
       if (k == U'.') k = U',';  // a replaced key
       if (k == U'x') k = 0;     // a swallowed key
     };

@@ -475,7 +475,7 @@ TFormMotyw::TFormMotyw(Edytor& e, bool prety, bool plaskie, bool poPromieniu) : 
     przyrosty[i]->SetText(wartosc(d[i]));
     przyrosty[i]->SetHint(std::string("Przyrost współrzędnej ") + osie[i]);
     Strzalki(*strzalki[i], *przyrosty[i], *liczniki[i], 1, metry);
-    PoleZEnterem(*przyrosty[i], LabelEnter, ButtonOK, false, true, [this, pole = przyrosty[i]] { pole->SetText(ZJednostka(pole->Text(), " m")); });
+    PoleZEnterem(*przyrosty[i], LabelEnter, ButtonOK, false, true, [pole = przyrosty[i]] { pole->SetText(ZJednostka(pole->Text(), " m")); });
   }
   RadioButtonObrot.SetCaption("Obrotowo co");
   EditKat.SetHint("Przyrost kąta obrotu");

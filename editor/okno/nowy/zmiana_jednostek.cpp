@@ -209,7 +209,7 @@ void ZmianaJednostekOkna::JakoRama3DClick(Edytor& e) {
   }
   // The new name: the chosen file's name up to ".BMP", without spaces,
   // points and commas.
-  const std::filesystem::path wybrany(platform::ToNativePath(dialog.FileName));
+  const std::filesystem::path wybrany(dialog.FileName);
   std::string nowa = wybrany.filename().string();
   if (const auto bmp = nowa.find(".BMP"); bmp != std::string::npos) nowa.resize(bmp);
   std::erase_if(nowa, [](char c) { return c == ' ' || c == '.' || c == ','; });

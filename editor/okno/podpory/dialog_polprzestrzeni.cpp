@@ -43,7 +43,7 @@ TFormBusines::TFormBusines(Edytor& e, const TPodloze& t, bool powloka, bool peln
   PoleLiczbowe(e_, EditNi, UpDownNi, LabelEnter, ButtonOK, false, 0.01, [](double v) { return v < 0.01 ? 0.01 : v; },
                [this](double v) { return LiczbaDialogPolprzestrzeni(e_, v); }, [](ui::Edit&) {});
   PoleLiczbowe(e_, EditGa, UpDownGa, LabelEnter, ButtonOK, false, 1,
-               [this](double v) { return std::fabs(v) < 1e-6 ? 0.0 : v; }, [this](double v) { return LiczbaDialogPolprzestrzeni(e_, v) + " kN/m3"; },
+               [](double v) { return std::fabs(v) < 1e-6 ? 0.0 : v; }, [this](double v) { return LiczbaDialogPolprzestrzeni(e_, v) + " kN/m3"; },
                [this](ui::Edit& p) { p.SetText(LiczbaDialogPolprzestrzeni(e_, TekstNaLiczbe(e_.Liczby, p.Text())) + " kN/m3"); });
   PoleLiczbowe(e_, EditStyczne, UpDownStyczne, LabelEnter, ButtonOK, false, 0.1,
                [](double v) { return v < 0.1 ? 0.1 : v; }, [this](double v) { return LiczbaDialogPolprzestrzeni(e_, v); }, [](ui::Edit&) {});

@@ -8,7 +8,7 @@
 
 namespace qd6::edytor {
 
-class Edytor;
+struct Edytor;
 
 struct ListaParametrowPodloza {
   std::string Tytul;

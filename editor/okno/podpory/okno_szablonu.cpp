@@ -574,7 +574,7 @@ void TFormSzablon::Anuluj() {
 // --- The entry dialog ------------------------------------------------------
 
 TFormEdycjaSzablonu::TFormEdycjaSzablonu(Edytor& e, TFormDane* okno, int biezacy, int wybrane, bool dodanie)
-    : Form("TFormEdycjaSzablonu"), e_(e), okno_(okno), biezacy_(biezacy), wybrane_(wybrane), dodanie_(dodanie) {
+    : Form("TFormEdycjaSzablonu"), e_(e), okno_(okno), wybrane_(wybrane), dodanie_(dodanie) {
   SetCaption(dodanie ? "Dodanie pozycji" : "Edycja szablonu");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());

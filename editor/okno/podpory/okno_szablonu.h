@@ -67,7 +67,7 @@ class TFormEdycjaSzablonu : public ui::Form {
  private:
   Edytor& e_;
   TFormDane* okno_;
-  int biezacy_, wybrane_;
+  int wybrane_;
   bool dodanie_;
   bool zBazy_ = false;  // a base record or a task type was chosen
   void PokazPola();

@@ -727,11 +727,11 @@ TFormDlDrewna::TFormDlDrewna(Edytor& e, double dlugosc) : Form("TFormDlDrewna"),
     if (CheckBoxWspornik.Checked()) CheckBoxCiagla.SetChecked(false);
   };
   // The arrows step by 0,1 m and never go below 1 m.
-  UpDownDl.OnClick = [this, &e](ui::Component*, ui::UDBtnType b) {
+  UpDownDl.OnClick = [this](ui::Component*, ui::UDBtnType b) {
     const double v = LDialogiPrzekrojow(e_, EditDl) + (b == ui::btNext ? 0.1 : -0.1);
     EditDl.SetText(M(e_, std::max(1.0, v)));
   };
-  EditDl.OnKeyPress = [this, &e](ui::Component*, ui::KeyChar& k) {
+  EditDl.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
     if (k == '\r') {
       k = 0;
       EditDl.SetText(M(e_, LDialogiPrzekrojow(e_, EditDl)));

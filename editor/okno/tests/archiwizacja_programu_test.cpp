@@ -1,13 +1,16 @@
 // Closing the real editor with the archive: Tobrin6 run headless, a packer
 // of the settings (a shell script standing in for the outside packer) that
-// writes its archive after a while. Two editors archiving two tasks of one
-// folder at once, an editor killed while it waits for the packer, and an
-// archive extension that names a task file: no task loses its note or any
-// other file. A picture and note that an archiving left aside under the
-// names "$$$.BMP" and "$$$.NOT" go back to their task at the next start.
+// writes its archive after a while, or GNU tar itself. Two editors
+// archiving two tasks of one folder at once, an editor killed while it
+// waits for the packer, and an archive extension that names a task file: no
+// task loses its note or any other file. A task named like an option is
+// packed, and a packer that ends without its archive is told of at once. A
+// picture and note that an archiving left aside under the names "$$$.BMP"
+// and "$$$.NOT" go back to their task at the next start.
 #include <signal.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <thread>
 
@@ -64,6 +67,13 @@ class ArchiwizacjaProgramu : public TestOkna {
   std::string Tresc(const std::string& plik) const {
     std::ifstream f(folder_ / plik, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(f), {});
+  }
+  // GNU tar as the packer of the settings, with `parametry`, archives ".tar".
+  void PakowanieTarem(const std::string& parametry) {
+    const std::string v = std::string(KluczBazowy) + "\\VURODA";
+    ASSERT_TRUE(ZapiszTekstRejestru(v, "SciezkaPak", "tar"));
+    ASSERT_TRUE(ZapiszTekstRejestru(v, "ParamPak", parametry));
+    ASSERT_TRUE(ZapiszTekstRejestru(v, "ExtPak", ".tar"));
   }
   bool Jest(const std::string& plik) const { return fs::exists(folder_ / plik); }
   static constexpr const char* kZamknijZArchiwum =
@@ -168,6 +178,42 @@ TEST_F(ArchiwizacjaProgramu, AnArchiveExtensionOfATaskFileIsRefused) {
   EXPECT_EQ(w.Niewykonane, "");
   EXPECT_EQ(Tresc("A.BEL"), bel);
   EXPECT_FALSE(Jest("pakuj_A.BEL.pid"));
+  EXPECT_EQ(Tresc("A.NOT"), "notka\r\n");
+}
+
+// A task whose name begins with "-", packed by GNU tar ("-cf", ".tar"): the
+// archive is made and holds the task's files. (The names reached tar as
+// they stood and it read them as options: no archive was made, and the
+// editor waited its two minutes.)
+TEST_F(ArchiwizacjaProgramu, ATaskNamedLikeAnOptionIsPacked) {
+  ASSERT_NO_FATAL_FAILURE(PakowanieTarem("-cf"));
+  ASSERT_NO_FATAL_FAILURE(ZadanieZNotka("-a", "notka\r\n"));
+  const testy::WynikProgramu w = testy::CzekajNaProgram(Start("-a", kZamknijZArchiwum), 90);
+  ASSERT_EQ(w.Kod, 0) << w.Bledy;
+  EXPECT_EQ(w.Niewykonane, "");
+  ASSERT_TRUE(Jest("-a.tar"));
+  // What the archive holds, as tar itself lists it.
+  const std::string spis = (folder_ / "spis.txt").string();
+  ASSERT_EQ(std::system(("cd '" + folder_.string() + "' && tar -tf ./-a.tar > '" + spis + "'").c_str()), 0);
+  const std::string lista = Tresc("spis.txt");
+  for (const char* p : {"-a.OGL", "-a.WEZ", "-a.BEL"}) EXPECT_NE(lista.find(std::string(p) + "\n"), std::string::npos) << lista;
+  EXPECT_EQ(lista.find(".NOT"), std::string::npos) << lista;
+  EXPECT_EQ(Tresc("-a.NOT"), "notka\r\n");
+}
+
+// A packer that ends without an archive (tar refusing an option it does not
+// know): "Nie powstało archiwum" comes as soon as it has ended, not after
+// the two minutes of the wait, and the editor stays open; the task keeps
+// its note.
+TEST_F(ArchiwizacjaProgramu, APackerThatEndsWithoutAnArchiveIsToldAtOnce) {
+  ASSERT_NO_FATAL_FAILURE(PakowanieTarem("--nie-ma-takiej-opcji -cf"));
+  ASSERT_NO_FATAL_FAILURE(ZadanieZNotka("A", "notka\r\n"));
+  // Half the wait: a run that waits it out is killed before the message.
+  const testy::WynikProgramu w = testy::CzekajNaProgram(
+      Start("A", std::string(kZamknijZArchiwum) + "answer \"Nie powstało archiwum\" OK\n"), 60);
+  ASSERT_EQ(w.Kod, 0) << w.Bledy;
+  EXPECT_EQ(w.Niewykonane, "");
+  EXPECT_FALSE(Jest("A.tar"));
   EXPECT_EQ(Tresc("A.NOT"), "notka\r\n");
 }
 

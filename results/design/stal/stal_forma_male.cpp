@@ -331,7 +331,7 @@ TFormPsi::TFormPsi(Wyniki& wyniki) : Form("TFormPsi"), w_(wyniki) {
     r.e->SetVisible(false);
     r.u->SetVisible(false);
     ui::Edit* e = r.e;
-    r.u->OnClick = [&wyniki, this, e](ui::Component*, ui::UDBtnType b) {
+    r.u->OnClick = [&wyniki, e](ui::Component*, ui::UDBtnType b) {
       e->SetText(N2(wyniki, std::clamp(Wartosc(wyniki, *e) + (b == ui::btNext ? 0.01 : -0.01), 0.01, 1.0)));
     };
     PoleLiczbyStali(*r.e, LabelEnter, ButtonOK, false, [&wyniki, e] { e->SetText(N2(wyniki, std::min(Wartosc(wyniki, *e), 1.0))); });

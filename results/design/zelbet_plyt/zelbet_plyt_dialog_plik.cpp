@@ -79,9 +79,9 @@ void TFormPlik::ButtonOKClick() {
   const std::string plik = EditPlik.Text();
   // An existing file is replaced only when the user agrees; the dialog
   // closes either way.
-  if (!platform::FileExists(platform::ToNativePath(plik)) ||
+  if (!platform::FileExists(plik) ||
       Komunikat(w_, "PYTANIE", "Plik istnieje", "Zmienić go?", "Tak", "Nie"))
-    (void)ZapiszPlikZbrojenia(w_, platform::ToNativePath(plik), EditOpis.Text());
+    (void)ZapiszPlikZbrojenia(w_, plik, EditOpis.Text());
   SetModalResult(ui::mrOk);
 }
 

@@ -153,12 +153,12 @@ void TFormUgSkurcz::Podlacz() {
   SpeedButtonPrzeglad.OnClick = [this](ui::Component*) {
     if (!OpenDialogZadanie.Execute()) return;
     std::string nazwa = EditZadanie.Text();
-    const std::size_t k = nazwa.find_last_of("\\/");
+    const std::size_t k = nazwa.find_last_of('/');
     if (k != std::string::npos) nazwa = nazwa.substr(k + 1);
     std::string folder = OpenDialogZadanie.FileName;
-    const std::size_t f = folder.find_last_of("\\/");
+    const std::size_t f = folder.find_last_of('/');
     folder = f == std::string::npos ? std::string() : folder.substr(0, f);
-    EditZadanie.SetText(folder.empty() ? nazwa : folder + "\\" + nazwa);
+    EditZadanie.SetText(folder.empty() ? nazwa : folder + "/" + nazwa);
   };
   // The start values again. The stored record is the .USK of a shrinkage
   // task, which its run reads: it stays on disk.
@@ -204,7 +204,7 @@ void TFormUgSkurcz::Domyslne() {
 }
 
 void TFormUgSkurcz::WczytajZapisane() {
-  const PlikZadania usk(platform::ToNativePath(sciezka_ + "_Sk.USK"), sizeof(TUstawieniaSkurczu));
+  const PlikZadania usk(sciezka_ + "_Sk.USK", sizeof(TUstawieniaSkurczu));
   TUstawieniaSkurczu u{};
   if (!usk.Istnieje() || usk.Czytaj(0, u) != StanPliku::Ok) return;
   if (u.WariantUgiec >= 1 && u.WariantUgiec <= ComboBoxWar.Items().Count()) ComboBoxWar.SetItemIndex(u.WariantUgiec - 1);
@@ -229,18 +229,18 @@ void TFormUgSkurcz::ButtonOKClick() {
   // Blanks, points and commas of the name become "_"; the folder before it
   // stays as typed, so a folder with a point in its name is still found.
   std::string nazwa = EditZadanie.Text();
-  const std::size_t od = nazwa.find_last_of("\\/");
+  const std::size_t od = nazwa.find_last_of('/');
   for (std::size_t i = od == std::string::npos ? 0 : od + 1; i < nazwa.size(); ++i)
     if (nazwa[i] == ' ' || nazwa[i] == '.' || nazwa[i] == ',') nazwa[i] = '_';
   EditZadanie.SetText(nazwa);
   // A task of that name: replaced only when the user agrees, every file of
   // its name going first.
-  if (platform::FileExists(platform::ToNativePath(nazwa + ".BMP"))) {
+  if (platform::FileExists(nazwa + ".BMP")) {
     if (!Komunikat(w_, "PYTANIE", "Takie zadanie już jest", "Podstawić na nowo?", "Tak", "Nie")) {
       EditZadanie.SetFocus();
       return;
     }
-    const std::string sciezka = platform::ToNativePath(nazwa);
+    const std::string& sciezka = nazwa;
     const std::size_t k = sciezka.find_last_of('/');
     const std::string folder = k == std::string::npos ? std::string() : sciezka.substr(0, k + 1);
     for (const std::string& plik : platform::FindFiles(sciezka + ".*")) (void)platform::RemoveFile(folder + plik);

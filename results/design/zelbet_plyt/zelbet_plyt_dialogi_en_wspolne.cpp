@@ -149,7 +149,7 @@ void PodlaczPolaBetonuEN(Wyniki& w, const PolaBetonuEN& p, const std::function<v
     PokazCementy(*pw, q.Cem.ItemIndex());
     q.OK.SetFocus();
   };
-  auto dni = [pw](int t) { return std::to_string(t) + " dni"; };
+  auto dni = [](int t) { return std::to_string(t) + " dni"; };
   p.Czas.OnKeyPress = [pw, q, dni](ui::Component*, ui::KeyChar& k) {
     if (k == '\r') {
       k = 0;

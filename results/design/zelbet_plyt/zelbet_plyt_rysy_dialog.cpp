@@ -152,7 +152,7 @@ void TFormRysyPlyty::KoniecLiczby() {
 
 void TFormRysyPlyty::PodlaczPola() {
   const UstawieniaLiczb& L = w_.Liczby;
-  auto liczba = [this, &L](const ui::Edit& e) { return TekstNaLiczbe(L, e.Text()); };
+  auto liczba = [&L](const ui::Edit& e) { return TekstNaLiczbe(L, e.Text()); };
   // Each box: its key filter, what Enter makes of the value and what an
   // arrow does; `po` runs after both (the history boxes enable "Dodaj").
   struct Pole {

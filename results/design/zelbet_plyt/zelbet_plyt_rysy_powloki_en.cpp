@@ -179,7 +179,7 @@ void TFormRysyPowEN::Podlacz() {
     std::function<void()> enter;
     std::function<void(bool)> krok;
   };
-  auto wpisz = [this](ui::Edit& e, int v, const char* j) { e.SetText(std::to_string(v) + j); };
+  auto wpisz = [](ui::Edit& e, int v, const char* j) { e.SetText(std::to_string(v) + j); };
   const std::vector<TPole> pola = {
       {&EditCzasEff, &UpDownCzasEff, false,
        [this, wpisz] { wpisz(EditCzasEff, std::min(Calkowita(w_, EditCzasEff), NajwiekszyWiekEff()), " dni"); },

@@ -37,7 +37,8 @@ constexpr const char* kKopiowane[] = {"BMP", "CAD", "OSP", "KIW", "MAT", "GRP", 
 }  // namespace
 
 bool ZapiszZadanieSkurczu(Wyniki& w, const TUstawieniaSkurczu& u) {
-  const std::string nazwa = platform::ToNativePath(u.NazwaZadania.Tekst());
+  // The new task's path as the dialog took it, a Linux path.
+  const std::string nazwa = u.NazwaZadania.Tekst();
   auto plik = [&nazwa](const char* roz, std::size_t rozmiar) { return PlikZadania(nazwa + "." + roz, rozmiar); };
 
   // The design of the current task: every element's bars and its set.
@@ -50,6 +51,15 @@ bool ZapiszZadanieSkurczu(Wyniki& w, const TUstawieniaSkurczu& u) {
   const std::size_t n = w.ElementyPlaskie.size();
   if (zbp.size() != n || zbo.empty()) {
     Komunikat(w, "UWAGA", "Oblicz na nowo zbrojenie");
+    return false;
+  }
+
+  // The temperature load below has a record for every node of the model:
+  // a count of the general record beyond the task's node file is damage,
+  // found before anything of the new task is written.
+  const std::int32_t wezly = w.NaglowekZadania.LiczbaWezlow;
+  if (wezly < 0 || wezly > w.Plik("WEZ", sizeof(TWezel)).LiczbaRekordow()) {
+    Komunikat(w, "BŁĄD", "Zadanie zniszczone", w.NazwaZadania + ".WEZ");
     return false;
   }
 
@@ -80,7 +90,7 @@ bool ZapiszZadanieSkurczu(Wyniki& w, const TUstawieniaSkurczu& u) {
   s.Mnoznik[0] = s.Mnoznik[1] = s.Mnoznik[2] = 1.0f;
   const PlikZadania war = plik("WAR", sizeof(TSchematObciazen));
   if (!ZapisUdany(w, war, war.ZapiszWszystkie(std::vector<TSchematObciazen>{s}))) return false;
-  std::vector<TTemperatura> ten(static_cast<std::size_t>(std::max(0, h.LiczbaWezlow)));
+  std::vector<TTemperatura> ten(static_cast<std::size_t>(wezly));
   for (std::size_t i = 0; i < ten.size(); ++i) ten[i] = {static_cast<std::int32_t>(i + 1), 1, 0.5f, -0.5f};
   const PlikZadania pTen = plik("TEN", sizeof(TTemperatura));
   if (!ZapisUdany(w, pTen, pTen.ZapiszWszystkie(ten))) return false;

@@ -195,7 +195,7 @@ TFormListaDoRys::TFormListaDoRys(Wyniki& w) : Form("TFormListaDoRys"), w_(w) {
     for (std::int32_t v : w_.ZelbetPlyt.WariantyDoRys) t += (t.empty() ? "" : ",") + std::to_string(v);
     if (DodajDoOpisu) DodajDoOpisu(" (" + t + ")");
   };
-  ButtonOK.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
+  ButtonOK.OnKeyPress = [](ui::Component*, ui::KeyChar& k) {
     if (k == '\b') k = 0;
   };
   ButtonOK.OnClick = [this](ui::Component*) { SetModalResult(ui::mrOk); };

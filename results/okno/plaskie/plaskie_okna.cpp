@@ -289,8 +289,7 @@ void PowierzchnieOkna::ZbudujMenuNaprezen() {
   DodajDrugie(Sig, "DrugieSigma");
   Sig.Dodaj(nullptr, "LinieSigma", "Linie wplywu")->OnClick = [this](ui::Component*) { LinieWynikow(w_, Okno, 6); };
   // The faces of the stresses: a plate's top or bottom, a shell's side.
-  Wyniki& w = w_;
-  auto strona = [this, &w](const char* nazwa, const char* napis, int grupa, auto ustaw) {
+  auto strona = [this](const char* nazwa, const char* napis, int grupa, auto ustaw) {
     ui::MenuItem* p = Sig.Dodaj(nullptr, nazwa, napis, grupa);
     p->OnClick = [this, p, ustaw](ui::Component*) {
       p->SetChecked(true);

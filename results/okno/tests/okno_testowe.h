@@ -99,7 +99,9 @@ inline bool RozwiazZadanie(const fs::path& folder, const std::string& nazwa,
   const fs::path znacznik = folder / "Varnel6.start";
   {
     std::ofstream s(folder / "bin" / "Varnel6");
-    s << "#!/bin/sh\necho \"$@\" > '" << znacznik.string() << "'\n";
+    // (printf: the shell's echo would take a `\` of the task's name for an
+    // escape.)
+    s << "#!/bin/sh\nprintf '%s\\n' \"$*\" > '" << znacznik.string() << "'\n";
   }
   fs::permissions(folder / "bin" / "Varnel6", fs::perms::owner_all);
   const fs::path rejestr = folder / "registry.ini";

@@ -33,7 +33,7 @@ bool TypDrugiegoRzedu(std::uint8_t typ) { return typ == 4 || typ == 6 || typ == 
 
 // The folder and the name of a path, split at its last separator.
 std::pair<std::string, std::string> FolderINazwa(const std::string& sciezka) {
-  const std::size_t k = sciezka.find_last_of("\\/");
+  const std::size_t k = sciezka.find_last_of('/');
   if (k == std::string::npos) return {"", sciezka};
   return {sciezka.substr(0, k), sciezka.substr(k + 1)};
 }
@@ -173,7 +173,7 @@ void TFormNielin::Podlacz() {
     if (!OpenPictureDialog.Execute()) return;
     const std::string folder = FolderINazwa(OpenPictureDialog.FileName).first;
     const std::string nazwa = FolderINazwa(EditZadanie.Text()).second;
-    EditZadanie.SetText(folder.empty() ? nazwa : folder + "\\" + nazwa);
+    EditZadanie.SetText(folder.empty() ? nazwa : folder + "/" + nazwa);
   };
   CheckListBox.OnClickCheck = [this](ui::Component*) { CheckListBox.OnClick(&CheckListBox); };
   CheckListBox.OnClick = [this](ui::Component*) {
@@ -371,7 +371,7 @@ void TFormNielin::FormActivate() {
 }
 
 std::string TFormNielin::SciezkaNowego(const std::string& nazwa) const {
-  if (nazwa.find_first_of("\\/") != std::string::npos) return platform::ToNativePath(nazwa);
+  if (nazwa.find('/') != std::string::npos) return nazwa;
   return (w_.Folder.empty() ? platform::GetCurrentFolder() : w_.Folder) + "/" + nazwa;
 }
 
@@ -383,7 +383,7 @@ void TFormNielin::ButtonOKClick() {
   // Blanks, points and commas of the name become "_"; a folder before it
   // stays as typed, so that a folder with a point in its name is found.
   std::string nazwa = EditZadanie.Text();
-  const std::size_t od = nazwa.find_last_of("\\/");
+  const std::size_t od = nazwa.find_last_of('/');
   for (std::size_t i = od == std::string::npos ? 0 : od + 1; i < nazwa.size(); ++i)
     if (nazwa[i] == ' ' || nazwa[i] == '.' || nazwa[i] == ',') nazwa[i] = '_';
   EditZadanie.SetText(nazwa);

@@ -37,7 +37,6 @@ class TFormNumerWar : public ui::Form {
  private:
   Wyniki& w_;
   std::vector<std::string> nazwy_;
-  bool zmiana_ = false;  // the number is being set by the dialog itself
   int Numer() const;
   int Ostatni() const;  // B with "Tylko bazowe" (or without added variants), else B + A
   void UstawNumer(int n);

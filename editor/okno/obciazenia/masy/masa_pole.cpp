@@ -275,7 +275,7 @@ bool SrodekCiezkosci(Edytor& e, double& xs, double& ys, double& zs) {
   return true;
 }
 
-TFormMasaPole::TFormMasaPole(Edytor& e, bool fragment, bool jedenPrzekroj, bool lista) : Form("TFormMasaPole"), e_(e) {
+TFormMasaPole::TFormMasaPole(Edytor&, bool fragment, bool jedenPrzekroj, bool lista) : Form("TFormMasaPole") {
   SetCaption(fragment ? "Wybrany fragment" : "Model");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());

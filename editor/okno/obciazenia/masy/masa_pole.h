@@ -79,9 +79,6 @@ class TFormMasaPole : public ui::Form {
   // jedenPrzekroj: the fragment of one section is shown (the section
   // arrows); lista: the list of masses by sections is offered.
   TFormMasaPole(Edytor& e, bool fragment, bool jedenPrzekroj, bool lista);
-
- private:
-  Edytor& e_;
 };
 
 // The menu item and its command.

@@ -382,7 +382,7 @@ TEST_F(PokazPrzekroje, SteppedSectionsNameTheMaterialsOfTheirBars) {
 // stepping ends.
 TEST_F(PokazPrzekroje, FirstSteppedSectionIsNamedOnTheSketch) {
   std::vector<bool> napis;
-  const auto rysuj = [this] {
+  const auto rysuj = [] {
     ui::RecordingCanvas c(StanEdytora().Widok.SzerokoscSzkicu, StanEdytora().Widok.WysokoscSzkicu);
     RysujSzkicModelu(StanEdytora(), nullptr, c, StanEdytora().Widok.SzerokoscSzkicu, StanEdytora().Widok.WysokoscSzkicu);
     return c.FindText("  Przekroj nr 1  ") != nullptr;

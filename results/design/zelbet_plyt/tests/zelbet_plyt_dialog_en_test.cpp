@@ -53,7 +53,7 @@ class DialogPlytyEN : public ZadanieZelbetowe {
 // 8 mm bars, 28 mm.
 TEST_F(DialogPlytyEN, NowyZestawZapisanyPoOK) {
   NowaPlyta();
-  const int wynik = Dialog([this](TFormDaneZelbEN& d) {
+  const int wynik = Dialog([](TFormDaneZelbEN& d) {
     EXPECT_EQ(d.Caption(), "Dane do zbrojenia płyty żelbetowej wg PN-EN 1992-1-1:2008");
     // One load case: the variant, with the factor of a permanent load.
     EXPECT_TRUE(d.RadioButtonWar.Checked());
@@ -163,7 +163,7 @@ TEST_F(DialogPlytyEN, WarstwaWewnetrznaLezyNaZewnetrznej) {
 
 TEST_F(DialogPlytyEN, WiekIWspolczynnikiBetonu) {
   NowaPlyta();
-  Dialog([this](TFormDaneZelbEN& d) {
+  Dialog([](TFormDaneZelbEN& d) {
     TZbrojenieObszaru& z = Stan().ZelbetPlyt.AktualneDaneZelb;
     Nadpisz(d.EditCzas, "2");
     EXPECT_EQ(d.EditCzas.Text(), "3 dni");
@@ -313,7 +313,7 @@ TEST_F(DialogPlytyEN, MiejsceBelkiWObszarze) {
   b.StalDolna = 9;
   b.SrednicaGorna = 10;
   Zapisz("ZBB", std::vector<TZbrojenieBelki>{b});
-  auto zmiany = [this](TFormDaneZelbEN& d) {
+  auto zmiany = [](TFormDaneZelbEN& d) {
     Wybierz(d.ComboBoxStDx, "RB400");
     Wybierz(d.ComboBoxFiDx, "16 mm");
     Wybierz(d.ComboBoxFiGy, "12 mm");
@@ -396,7 +396,7 @@ TEST_F(DialogPlytyEN, ZbrojenieOdSkurczu) {
 // fyd = fyk / 1.15 to the nearest MPa: 410 → 357, 400 → 348, 490 → 426.
 TEST_F(DialogPlytyEN, GatunkiIPretyWarstw) {
   NowaPlyta();
-  Dialog([this](TFormDaneZelbEN& d) {
+  Dialog([](TFormDaneZelbEN& d) {
     Wybierz(d.ComboBoxFiDx, "20 mm");
     // A grade of dX goes to every layer; 35G2Y offers bars up to 16 mm, so
     // the 20 mm bar falls back to the first, 6 mm.
@@ -537,7 +537,7 @@ TEST_F(DialogPlytyEN, PlikPreferencji) {
   NowaPlyta();
   TZbrojenieObszaru& z = Stan().ZelbetPlyt.AktualneDaneZelb;
   z.EkspozycjaGora = z.EkspozycjaDol = 1;  // XC1: S2, cmin,dur 10 mm, cnom 20 mm
-  Dialog([this](TFormDaneZelbEN& d) {
+  Dialog([](TFormDaneZelbEN& d) {
     Wybierz(d.ComboBoxFiDx, "12 mm");
     d.SpeedButtonDolne.Click();
     for (ui::Edit* e : {&d.EditDx, &d.EditDy, &d.EditGx, &d.EditGy}) Wpisz(*e, "30");
@@ -572,7 +572,7 @@ TEST_F(DialogPlytyEN, FiligranDodajeGruboscPrefabrykatu) {
   g.h = g.T = 0.2;
   g.Wartosc32 = 0.06;
   Zapisz("GRU", std::vector<TGrubosc>{g});
-  Dialog([this](TFormDaneZelbEN& d) {
+  Dialog([](TFormDaneZelbEN& d) {
     ASSERT_TRUE(d.SpeedButtonFiliXPl.Visible());
     EXPECT_EQ(d.SpeedButtonFiliXPl.Caption(), "+60");
     EXPECT_EQ(d.SpeedButtonFiliYMi.Caption(), "-60");

@@ -100,7 +100,7 @@ TEST_F(DialogiZelbetu, DanePlytyZapisaneDoZestawu) {
 
 TEST_F(DialogiZelbetu, PolaLiczboweDialoguPlyty) {
   NowaPlyta(2);
-  DialogPlyty([this](TFormDaneZelb& d) {
+  DialogPlyty([](TFormDaneZelb& d) {
     EXPECT_TRUE(d.RadioButtonObw.Checked());
     // Δc of a monolithic structure: 3 gives 5, 12 gives 10; precast 7 gives 5.
     Wpisz(d.EditDc, "3");
@@ -137,14 +137,14 @@ TEST_F(DialogiZelbetu, PolaLiczboweDialoguPlyty) {
 
 TEST_F(DialogiZelbetu, StalInnaISytuacjaWyjatkowa) {
   NowaPlyta();
-  akcje["TFormFcdFck"] = [this](ui::Form& f) {
+  akcje["TFormFcdFck"] = [](ui::Form& f) {
     auto& d = static_cast<TFormFcdFck&>(f);
     EXPECT_EQ(d.Caption(), "Wytrzymałości");
     Wpisz(d.EditFcd, "400");
     Wpisz(d.EditFck, "460");
     d.ButtonOK.Click();
   };
-  DialogPlyty([this](TFormDaneZelb& d) {
+  DialogPlyty([](TFormDaneZelb& d) {
     d.ComboBoxStDx.UserSelect(20);  // "Inna"
     EXPECT_EQ(d.LabelSDx.Caption(), "Inna/400 MPa");
     d.RadioButtonWyjatkowa.Click();
@@ -305,7 +305,7 @@ TEST_F(DialogiZelbetu, FragmentWgMaterialuDajeNajwyzszyMaterial) {
 
 TEST_F(DialogiZelbetu, PreferencjePlytyZapisaneIWczytane) {
   NowaPlyta();
-  DialogPlyty([this](TFormDaneZelb& d) {
+  DialogPlyty([](TFormDaneZelb& d) {
     EXPECT_FALSE(d.SpeedButtonUsun.Visible());
     Wybierz(d.ComboBoxFiDx, "16 mm");
     d.SpeedButtonZapisz.Click();
@@ -430,7 +430,7 @@ TEST_F(DialogiZelbetu, DaneTarczyOtulinyIKat) {
   Zadanie(8, 1, 1, 1.0, 0.2, {Schemat("G", 1)}, {{Sily{}}});
   CzytajOstatnieDaneZelb(Stan());
   Stan().ZelbetPlyt.NrMiejsca = 1;
-  const int wynik = DialogTarczy([this](TFormDaneZelbT& d) {
+  const int wynik = DialogTarczy([](TFormDaneZelbT& d) {
     EXPECT_EQ(d.Caption(), "Dane do zbrojenia tarczy żelbetowej  wg PN-B-03264:2002");
     // XC3: B30 with 12 mm bars 20 mm; B37 (above item 4) 15 mm; 25 mm bars 20 mm.
     Wybierz(d.ComboBoxBet, "B30");

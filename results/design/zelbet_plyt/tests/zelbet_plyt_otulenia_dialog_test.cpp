@@ -136,7 +136,7 @@ TEST_F(OtuleniaPlyty, NowaKlasaBetonuOtwieraOtulenia) {
 TEST_F(OtuleniaPlyty, OtulinaGornaPoKlasieKonstrukcji) {
   ZestawC2530();
   Z().EkspozycjaGora = Z().EkspozycjaDol = 1;
-  ASSERT_EQ(Otulenia([this](TFormOtulenia_P& o) {
+  ASSERT_EQ(Otulenia([](TFormOtulenia_P& o) {
               EXPECT_TRUE(o.CheckBoxPlyta.Checked());
               EXPECT_EQ(o.Gora.ComboBoxEks.Text(), "XC1");
               EXPECT_EQ(o.EditGora.Text(), "26 mm");
@@ -166,7 +166,7 @@ TEST_F(OtuleniaPlyty, OtulinaGornaPoKlasieKonstrukcji) {
 // Δc_dev typed as 15 is held at 10; below 5 "dla prefabrykatów" shows.
 TEST_F(OtuleniaPlyty, DolPrefabrykatFundamentIOdchylka) {
   ZestawC2530();
-  ASSERT_EQ(Otulenia([this](TFormOtulenia_P& o) {
+  ASSERT_EQ(Otulenia([](TFormOtulenia_P& o) {
               o.CheckBoxKontroOdch.Click();
               Wpisz(o.EditKontroOdch, "15");
               EXPECT_EQ(o.EditKontroOdch.Text(), "10 mm");
@@ -237,7 +237,7 @@ TEST_F(OtuleniaPlyty, DodatekGornyPrzenosiKlaseNaDol) {
   Z().Beton = 5;
   Z().EkspozycjaGora = 3;
   Z().EkspozycjaDol = 1;
-  ASSERT_EQ(Otulenia([this](TFormOtulenia_P& o) {
+  ASSERT_EQ(Otulenia([](TFormOtulenia_P& o) {
               EXPECT_EQ(o.EditGora.Text(), "30 mm");
               EXPECT_EQ(o.EditDol.Text(), "26 mm");
               o.Gora.Dodatki.CheckBoxBezp.Click();

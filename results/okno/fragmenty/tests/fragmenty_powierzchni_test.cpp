@@ -52,6 +52,7 @@ class FragmentyPowierzchni : public FragmentyArkusza {
            {Podpora(1, 1, wszystkie), Podpora(2, 1, wszystkie), Podpora(3, 2, wszystkie), Podpora(7, 2, wszystkie)});
     ASSERT_NO_FATAL_FAILURE(SilaIOkno(Sila(10, {0, 0, -1})));
   }
+  using FragmentyArkusza::Elementy;
   // The elements shown, by their numbers.
   std::set<int> Elementy() {
     std::set<int> e;

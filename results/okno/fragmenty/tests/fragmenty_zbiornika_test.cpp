@@ -58,6 +58,7 @@ class FragmentySilosu : public FragmentyArkusza {
     Zapisz(10, wezly, {}, plaskie, podpory);
     ASSERT_NO_FATAL_FAILURE(SilaIOkno(Sila(WezelSilosu(kRzedyWalca + kRzedyLeja, 0), {0, 0, -1})));
   }
+  using FragmentyArkusza::Elementy;
   // The elements shown, by their numbers.
   std::set<int> Elementy() {
     std::set<int> e;

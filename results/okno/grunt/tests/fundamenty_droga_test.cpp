@@ -266,7 +266,7 @@ TEST_F(FundamentyPlyty, FootingFileHoldsTheColumnFootingAndDesignReaction) {
   const std::vector<long long> c = LiczbyWiersza(dane[6]);
   ASSERT_EQ(c.size(), 6u);
   const auto R = Reakcje();
-  const auto z = std::find_if(R.begin(), R.end(), [n](const TWynikReakcji& r) { return r.Wezel == n; });
+  const auto z = std::find_if(R.begin(), R.end(), [](const TWynikReakcji& r) { return r.Wezel == n; });
   ASSERT_NE(z, R.end());
   EXPECT_NEAR(z->Reakcje[2], 90, 0.01) << "a quarter of the plate by symmetry";
   for (int k = 0; k < 6; ++k) EXPECT_NEAR(c[static_cast<std::size_t>(k)], 1350 * z->Reakcje[k], 0.51) << k;

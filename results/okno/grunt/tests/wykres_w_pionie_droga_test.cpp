@@ -81,7 +81,7 @@ TEST_P(PierwotneWPionie, PrimaryLineOfTheCellsProfileEndsAtTheLastDepth) {
   wyniki::Wyniki& w = wyniki::Stan();
   const int e = ElementW(w, 2.75, 2.75);
   ASSERT_NO_FATAL_FAILURE(Profile(e, 2, GetParam().warstwy));
-  OdpowiadajDialogowi([this](wyniki::TFormWGlab& d) {
+  OdpowiadajDialogowi([](wyniki::TFormWGlab& d) {
     Wpisz(d, d.EditMax, "10");
     EXPECT_EQ(d.EditMax.Text(), "10 m");
     d.CheckBoxPierw.Click();
@@ -127,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(WykresWPionie, DialogKeepsTheDepthsApartAndTheRatioWithinItsBounds) {
   TFormWyniki& f = PlytaNaSprezynach();
   wyniki::Wyniki& w = wyniki::Stan();
-  OdpowiadajDialogowi([this](wyniki::TFormWGlab& d) {
+  OdpowiadajDialogowi([](wyniki::TFormWGlab& d) {
     Wpisz(d, d.EditMin, "25");
     EXPECT_EQ(d.EditMin.Text(), "25 m");
     EXPECT_EQ(d.EditMax.Text(), "35 m");
@@ -160,7 +160,7 @@ TEST_F(WykresWPionie, DialogKeepsTheDepthsApartAndTheRatioWithinItsBounds) {
   EXPECT_FALSE(w.Rysunek.WyborWToku);
   EXPECT_TRUE(f.SpeedButtonOdpory.Enabled());
   // Confirmed, the values come back in the next dialog.
-  OdpowiadajDialogowi([this](wyniki::TFormWGlab& d) {
+  OdpowiadajDialogowi([](wyniki::TFormWGlab& d) {
     Wpisz(d, d.EditMin, "2");
     Wpisz(d, d.EditMax, "8");
     d.CheckBoxPierw.Click();

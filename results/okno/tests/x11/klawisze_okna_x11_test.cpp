@@ -563,7 +563,8 @@ TEST_F(KlawiszeOknaX11, ToolFragmentAndMarkKeysRunTheirCommands) {
     const std::size_t przed = r.MiejscaOdczytu.size();
     ASSERT_NO_FATAL_FAILURE(Klawisz(okno, klawisz));
     ASSERT_TRUE(ui::testy::Czekaj([&] { return r.WyborWToku && w.WarstwyPretow.Pokaz.PokazOdl; }, 5000));
-    ui::testy::Sesja s([&](ui::testy::Uzytkownik& u) {
+    // (The bindings by copy: a lambda may not capture them.)
+    ui::testy::Sesja s([&, a = a, b = b](ui::testy::Uzytkownik& u) {
       u.Aktywuj(okno);
       kliknijWezel(u, a);
       kliknijWezel(u, b);

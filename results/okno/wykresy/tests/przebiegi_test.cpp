@@ -767,7 +767,7 @@ class PrzebiegIWykresQt : public ZadanieQt<PrzebiegRamy> {
   // The caption dialog of a picture answered with real clicks: to the
   // printer (a PDF file here) or to a BMP file named `plik`.
   void Podpis(const std::string& plik) {
-    akcje["TFormPodpis"] = [this, plik](ui::Form& forma) {
+    akcje["TFormPodpis"] = [plik](ui::Form& forma) {
       auto& p = static_cast<TFormPodpis&>(forma);
       if (plik.empty()) {
         Klik(p.RadioButtonDruk);

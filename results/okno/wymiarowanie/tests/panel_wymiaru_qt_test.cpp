@@ -556,7 +556,7 @@ TEST_F(PanelWymiaruQt, UgieciaSGUChowaPanelMiejsc) {
   Z.PanelZestaw.SetVisible(true);
   f.PanelSklad.SetVisible(true);
   bool ukryte = false;
-  const int dialogi = ZDialogiem<wyniki::TFormRysyPlyty>([this, &f] { Klik(f.SpeedButtonUg); },
+  const int dialogi = ZDialogiem<wyniki::TFormRysyPlyty>([&f] { Klik(f.SpeedButtonUg); },
                                                           [&](wyniki::TFormRysyPlyty& d) {
                                                             ukryte = !Z.PanelZestaw.Visible() && !f.PanelSklad.Visible();
                                                             d.SpeedButtonAnuluj.Click();
@@ -1824,7 +1824,7 @@ TEST_F(PanelWymiaruQt, PrzebicieSlupemObwiedniaDwochWariantow) {
 TEST_F(PanelWymiaruQt, PrzebicieSlupemZSilaWPoluSlupa) {
   if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
   const int wezel = kN / 2 + 1;
-  const auto [Rz, R] = SlupZSilamiPoRozwiazaniu([this, wezel] {
+  const auto [Rz, R] = SlupZSilamiPoRozwiazaniu([this] {
     std::vector<TSchematObciazen> war;
     ASSERT_EQ(P_().WAR.CzytajWszystkie(war), StanPliku::Ok);
     ASSERT_EQ(war.size(), 1u);
@@ -2891,7 +2891,7 @@ TEST_F(PanelWymiaruQt, PrzebicieSilaSkupionaNaFundamencie) {
   if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
   constexpr double k = 20;  // MPa/m
   const int wezel = (kN / 2) * (kN + 1) + kN / 2 + 1;
-  przedObliczeniem = [this, wezel] {
+  przedObliczeniem = [this] {
     TPodloze t{};
     t.C = static_cast<float>(k);
     PodlozeWinklera(t, kN * kN);
@@ -2964,7 +2964,7 @@ TEST_F(PanelWymiaruQt, PrzebicieSilaSkupionaDwochSchematow) {
   wyniki::testy::OdpowiedziMenuQt menu;
   menu.Odpowiedz({""});
   const int wezel = (kN / 2) * (kN + 1) + kN / 2 + 1;
-  TFormWyniki& f = PlytaZaprojektowana(3, [this, wezel] {
+  TFormWyniki& f = PlytaZaprojektowana(3, [this] {
     std::vector<TSchematObciazen> war;
     ASSERT_EQ(P_().WAR.CzytajWszystkie(war), StanPliku::Ok);
     ASSERT_EQ(war.size(), 2u);
@@ -3501,7 +3501,7 @@ TEST_F(PanelWymiaruQt, PrzebicieSlupWiekszyOdPlyty) {
 TEST_F(PanelWymiaruQt, PrzebicieSilaSkupionaNaPowloce) {
   if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
   const int srodek = (kN / 2) * (kN + 1) + kN / 2 + 1;
-  ASSERT_NO_FATAL_FAILURE(PowlokaNaSlupie([this, srodek] {
+  ASSERT_NO_FATAL_FAILURE(PowlokaNaSlupie([this] {
     std::vector<TSchematObciazen> war;
     ASSERT_EQ(P_().WAR.CzytajWszystkie(war), StanPliku::Ok);
     war.at(0).SilySkupione = war.at(0).SilyPolowe = 1;
@@ -3566,7 +3566,7 @@ TEST_P(PrzebicieKombinacjiDEF, SilaNaMiejscuJestSumaReczna) {
   wyniki::testy::OdpowiedziMenuQt menu;
   menu.Odpowiedz({""});
   const int wezel = (kN / 2) * (kN + 1) + kN / 2 + 1;
-  TFormWyniki& f = PlytaZaprojektowana(3, [this, wezel, polaIRuchome] {
+  TFormWyniki& f = PlytaZaprojektowana(3, [this, polaIRuchome] {
     std::vector<TSchematObciazen> war;
     ASSERT_EQ(P_().WAR.CzytajWszystkie(war), StanPliku::Ok);
     ASSERT_EQ(war.size(), 2u);

@@ -354,7 +354,7 @@ TEST_F(WymiarowanieQt, RaportZapisanyDwaRazyIUsuniety) {
   EXPECT_EQ(tytuly, (std::vector<std::string>{"Wymiarowanie stalowego elementu", "Wymiarowanie stalowego elementu"}));
   EXPECT_EQ(przed, (std::vector<std::string>{"-", "(1)"}));
   EXPECT_EQ(po, (std::vector<std::string>{"(1)", "(2)"}));
-  auto linie = [this] {
+  auto linie = [] {
     std::ifstream p(Stan().Sciezka("WST"));
     std::vector<std::string> l;
     for (std::string t; std::getline(p, t);) {

@@ -59,7 +59,7 @@ class PaletaZbrojeniaQt : public wyniki::testy::ZadanieQt<PlytaZelbetowaWOknie> 
   // while the dialog is open; how many palette dialogs opened.
   int KlikSwatcha(int p, const std::function<void(wyniki::TFormPaleta&, ui::Color)>& odpowiedz) {
     ui::Panel& pole = *P().Pola[static_cast<std::size_t>(p - 1)];
-    return ZDialogiem<wyniki::TFormPaleta>([this, &pole] { Kliknij(ui::qt::WidgetOf(pole)); },
+    return ZDialogiem<wyniki::TFormPaleta>([&pole] { Kliknij(ui::qt::WidgetOf(pole)); },
                                           [&](wyniki::TFormPaleta& d) { odpowiedz(d, pole.GetColor()); });
   }
   static std::vector<TKolorMapy> Rekordy(const char* rozszerzenie) {

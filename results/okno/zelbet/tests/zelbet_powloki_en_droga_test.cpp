@@ -87,7 +87,7 @@ TEST_F(DaneZelbetuEN, PowlokaOtuleniaIDaneZapisaneWZbo) {
   ASSERT_FALSE(HasFatalFailure());
   wyniki::Wyniki& w = wyniki::Stan();
   Dialogi(
-      [this](wyniki::TFormOtulenia_O& o) {
+      [](wyniki::TFormOtulenia_O& o) {
         EXPECT_EQ(o.Caption(), "Otulenia dla powłoki (PN-EN 1992-1-1:2008)");
         EXPECT_EQ(o.LabelBet.Caption(), "C30/37");
         EXPECT_EQ(o.Gora.ComboBoxEks.Text(), "XC1") << "a new set starts dry";

@@ -309,7 +309,7 @@ TEST_F(DaneZelbetuEN, PowlokaUsunWariantyDodatkowe) {
   };
   bool drugi = false;
   Dialogi([](wyniki::TFormOtulenia_O& o) { o.ButtonOK.Click(); },
-          [this, &drugi](wyniki::TFormDaneZelbO_EN& d) {
+          [&drugi](wyniki::TFormDaneZelbO_EN& d) {
             d.CheckBoxRysy.Click();
             // The stored crack data are opened by their button.
             if (drugi && d.SpeedButtonDaneDoRys.Visible()) d.SpeedButtonDaneDoRys.Click();

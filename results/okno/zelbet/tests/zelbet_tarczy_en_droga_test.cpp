@@ -137,7 +137,7 @@ TEST_F(DaneTarczyEN, DaneZapisaneWZbo) {
     EXPECT_EQ(t.ComboBoxEksp.Text(), "XC1");
     t.ButtonOK.Click();
   };
-  dane = [this, &w](wyniki::TFormDaneZelbT_EN& d) {
+  dane = [&w](wyniki::TFormDaneZelbT_EN& d) {
     EXPECT_EQ(d.Caption(), "Dane do zbrojenia tarczy żelbetowej  wg PN-EN 1992:2008");
     EXPECT_FALSE(d.RadioButtonObw.Visible()) << "one load case";
     EXPECT_TRUE(d.RadioButtonWar.Checked());

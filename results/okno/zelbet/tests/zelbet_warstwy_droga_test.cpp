@@ -573,7 +573,7 @@ TEST_F(WarstwaZbrojeniaPlyty, PanelZestawowDanych) {
   for (int i = 0; i < m->Count(); ++i)
     if (m->Items(i)->Visible()) podpisy.push_back(m->Items(i)->Caption());
   EXPECT_EQ(podpisy, (std::vector<std::string>{"1.A", "2.B", "3.C", "Kilka miejsc", "Całość"}));
-  auto widoczne = [&w, this] {
+  auto widoczne = [&w] {
     std::vector<bool> v;
     for (double x : {1.25, 2.75, 4.75}) v.push_back(w.WidocznePlaskie.at(static_cast<std::size_t>(ElementW(w, x, 2.75) - 1)) != 0);
     return v;
