@@ -1,5 +1,6 @@
 // Kalder6: the solver of the suite.
 #include <malloc.h>
+#include <pthread.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -97,10 +98,20 @@ void PrzywrocSrodowisko() {
 // 64 MB of that space, and how many of the run's threads reach malloc
 // first depends on the machine's load: a run that fits when the machine is
 // quiet would run out of memory beside other work, somewhere else than in
-// the equations. With one arena what fits is the same on every run.
+// the equations. With one arena what fits is the same on every run. The
+// threads' stacks take that space too (8 MB each by default, a thread
+// for each core): under the limit they get 2 MB each, ample for the
+// solver's work, so the room left for the equations hardly depends on the
+// number of cores.
 void JednaArenaPodLimitemPamieci() {
   rlimit r{};
-  if (getrlimit(RLIMIT_AS, &r) == 0 && r.rlim_cur != RLIM_INFINITY) mallopt(M_ARENA_MAX, 1);
+  if (getrlimit(RLIMIT_AS, &r) != 0 || r.rlim_cur == RLIM_INFINITY) return;
+  mallopt(M_ARENA_MAX, 1);
+  pthread_attr_t a;
+  if (pthread_attr_init(&a) != 0) return;
+  if (pthread_attr_setstacksize(&a, std::size_t{2} << 20) == 0)
+    static_cast<void>(pthread_setattr_default_np(&a));  // without it the threads keep the default stacks
+  pthread_attr_destroy(&a);
 }
 
 }  // namespace
