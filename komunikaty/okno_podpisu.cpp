@@ -205,6 +205,9 @@ TFormPodpis::TFormPodpis(OtoczenieWydruku& o) : Form("TFormPodpis"), o_(o) {
           ui::Buttons{&LabelEnter, ui::Stretch(), &SpeedButtonHelp, &SpeedButtonAnuluj, &ButtonOk},
       });
 
+  // Enter acts as OK, which reads the text itself: leaving the field or
+  // OK clicked does not run OK a second time.
+  EditOpis.EndsInputOnExit = false;
   EditOpis.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
     if (k == '\r') {
       k = 0;

@@ -196,6 +196,8 @@ void TFormNowy_EN::PodlaczPrzyciskiKombinacji() {
   SpeedButtonNext.OnClick = [this](ui::Component*) { SpeedButtonNextClick(); };
   ComboBoxEN.OnChange = [this](ui::Component*) { ComboBoxENChange(); };
   SpeedButtonZapisz.OnClick = [this](ui::Component*) { SpeedButtonZapiszClick(); };
+  // Enter saves the combination: leaving the field saves nothing.
+  EditOpis.EndsInputOnExit = false;
   EditOpis.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
     if (k != '\r') return;
     k = 0;

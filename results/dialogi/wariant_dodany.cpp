@@ -154,6 +154,8 @@ void TFormNowy::Opisz() {
 
 void TFormNowy::PodlaczWyborWariantow() {
   EditWybrane.OnChange = [this](ui::Component*) { SpeedButtonWybrane.SetEnabled(!EditWybrane.Text().empty()); };
+  // Enter picks the variants typed: leaving the field picks none.
+  EditWybrane.EndsInputOnExit = false;
   EditWybrane.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
     if (k == '\r') {
       k = 0;

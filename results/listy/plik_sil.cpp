@@ -219,6 +219,9 @@ TFormOpisPliku::TFormOpisPliku(Wyniki& w, std::vector<std::int32_t> wezly, int r
     FiltrujZnakLiczby(false, false, k);
     LabelEnter.SetVisible(true);
   };
+  // Enter acts as OK, which reads the text itself: leaving the field or
+  // OK clicked does not run OK a second time.
+  EditOpis.EndsInputOnExit = false;
   EditOpis.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
     if (k != '\r') return;
     k = 0;

@@ -103,7 +103,7 @@ void PrzywrocSrodowisko() {
 // for each core): under the limit they get 2 MB each, ample for the
 // solver's work, so the room left for the equations hardly depends on the
 // number of cores.
-void JednaArenaPodLimitemPamieci() {
+void PamiecPodLimitemAdresow() {
   rlimit r{};
   if (getrlimit(RLIMIT_AS, &r) != 0 || r.rlim_cur == RLIM_INFINITY) return;
   mallopt(M_ARENA_MAX, 1);
@@ -118,7 +118,7 @@ void JednaArenaPodLimitemPamieci() {
 
 int main(int argc, char** argv) {
   PrzywrocSrodowisko();
-  JednaArenaPodLimitemPamieci();
+  PamiecPodLimitemAdresow();
   if (qd6::OdpowiedzNaOpcje("Kalder6", argc, argv)) return 0;
   std::string ostrzezenie;
   static_cast<void>(qd6::kalder::WatkiZUstawien(&ostrzezenie));  // the count is read again where it is used

@@ -80,6 +80,8 @@ TFormObcRazem::TFormObcRazem(Edytor& e, std::int32_t s, bool plyta, bool kolory)
 
   ListBoxWar.OnClick = [this](ui::Component*) { ListBoxWarClick(); };
   EditNowy.OnChange = [this](ui::Component*) { SpeedButtonZmien.SetEnabled(true); };
+  // Enter renames by "Zmień": leaving the field renames nothing.
+  EditNowy.EndsInputOnExit = false;
   EditNowy.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
     if (k == U'\r') {
       k = 0;

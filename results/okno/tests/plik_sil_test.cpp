@@ -155,13 +155,28 @@ TEST_F(PlikiSil, ForceFileOfAVariantHoldsTheFeetReactionsTurnedOnTheSupports) {
   EXPECT_LT(Liczba(w[0][9]) * Liczba(w[1][9]), 0);
   // Forces below 5 kN are left out: the thrusts and the moments (3.6)
   // become 0, the 18 kN stay.
-  ZapiszJako("Reakcje_5kN");
   odpowiedzi.clear();
+  // The description typed as a user types it, then OK: the file is asked
+  // for and written once (Enter in the description is OK itself), its
+  // first line the typed text.
+  int zapisy = 0;
+  ui::App().DialogHandler = [this, &zapisy](ui::CommonDialog& d) {
+    ++zapisy;
+    static_cast<ui::OpenDialog&>(d).Accept((folder_ / "Reakcje_5kN").string());
+    return true;
+  };
+  wiadomosci.clear();
   Zapisz(*f, "PlikSilowy", [&](TFormOpisPliku& d) {
     d.EditMin.SetText("5 kN");
+    d.EditOpis.UserSetText("Reakcje stóp");
     d.ButtonOK.Click();
   });
+  EXPECT_EQ(zapisy, 1);
+  EXPECT_EQ(std::count_if(wiadomosci.begin(), wiadomosci.end(),
+                          [](const Wiadomosc& m) { return m.Tekst == "Plik z reakcjami jest tu:"; }),
+            1);
   const auto w5 = Czytaj("Reakcje_5kN.TXT", pierwsza);
+  EXPECT_EQ(pierwsza, "Reakcje stóp");
   ASSERT_EQ(w5.size(), 2u);
   for (const auto& l : w5) {
     ASSERT_EQ(l.size(), 11u);

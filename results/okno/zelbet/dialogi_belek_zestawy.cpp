@@ -83,7 +83,9 @@ void TFormZelbBelek::UlozKontrolkiZestawow() {
   ButtonZamien.OnClick = [this](ui::Component*) { ButtonZamienClick(); };
   ButtonUsun.OnClick = [this](ui::Component*) { ButtonUsunClick(); };
   ButtonUsunWszystkie.OnClick = [this](ui::Component*) { ButtonUsunWszystkieClick(); };
-  // Enter in the description replaces the selected set.
+  // Enter in the description replaces the selected set; leaving the field
+  // replaces none.
+  EditOpis.EndsInputOnExit = false;
   EditOpis.OnKeyPress = [this](ui::Component*, ui::KeyChar& k) {
     if (k != 13) return;
     k = 0;
