@@ -27,7 +27,18 @@
 namespace qd6::droga {
 namespace {
 
-class PrzebicieNaRysunku : public PlytaZelbetowaWOknie {};
+class PrzebicieNaRysunku : public PlytaZelbetowaWOknie {
+ protected:
+  // The punching check open at the centre node, its dialog shown.
+  TFormWyniki& OtwartePrzebicie() {
+    int wezel = 0;
+    TFormWyniki& f = PrzebicieWSrodku(wezel);
+    if (HasFatalFailure()) return f;
+    EXPECT_TRUE(f.Przebicia && f.Przebicia->Formularz && f.Przebicia->Formularz->Visible())
+        << (komunikaty.empty() ? "" : komunikaty.front());
+    return f;
+  }
+};
 
 // A thickness of 0,02 m leaves no effective depth under the covers and bars
 // (d = h − (cX + cY + φX/2 + φY/2)/2000 < 0): the contour has no area, so
@@ -108,11 +119,8 @@ TEST_F(PrzebicieNaRysunku, ControlPerimeterStandsHalfTheDepthOffTheColumnFace) {
 // decimals of the task), in one aqua box joined to the place's screen
 // point.
 TEST_F(PrzebicieNaRysunku, ChosenPlaceIsLabelledWithItsCoordinates) {
-  int wezel = 0;
-  TFormWyniki& f = PrzebicieWSrodku(wezel);
-  ASSERT_FALSE(HasFatalFailure());
-  ASSERT_TRUE(f.Przebicia && f.Przebicia->Formularz && f.Przebicia->Formularz->Visible())
-      << (komunikaty.empty() ? "" : komunikaty.front());
+  TFormWyniki& f = OtwartePrzebicie();
+  ASSERT_FALSE(HasFailure());
   wyniki::Wyniki& w = wyniki::Stan();
   Rysunek().Clear();
   f.PaintBoxSzkicPaint();
@@ -239,11 +247,8 @@ TEST_F(PrzebicieNaRysunku, JordahlFileHoldsThePlaceAndTheProgramStartsFromItsSet
 // line "Zadanie: ..." only with the check's read-out on the picture or when
 // it goes to the clipboard; a picture file alone has none.
 TEST_F(PrzebicieNaRysunku, PrintedFooterOnlyWithTheReadOutOrForTheClipboard) {
-  int wezel = 0;
-  TFormWyniki& f = PrzebicieWSrodku(wezel);
-  ASSERT_FALSE(HasFatalFailure());
-  ASSERT_TRUE(f.Przebicia && f.Przebicia->Formularz && f.Przebicia->Formularz->Visible())
-      << (komunikaty.empty() ? "" : komunikaty.front());
+  OtwartePrzebicie();
+  ASSERT_FALSE(HasFailure());
   wyniki::Wyniki& w = wyniki::Stan();
   ASSERT_TRUE(w.Okno.TrybPrzebicia && w.Okno.TrybPrzebicia());
   wyniki::UsunOdczytyRodzaju(w, wyniki::kOdczytPrzebicia);
