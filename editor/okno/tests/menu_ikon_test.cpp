@@ -9,6 +9,7 @@
 #include <tuple>
 #include <vector>
 
+#include "common/rejestr.h"
 #include "common/rekordy_obciazen.h"
 #include "common/rekordy_podpor.h"
 #include "editor/okno/edycja/edycja_okna.h"
@@ -287,6 +288,44 @@ TEST_F(MenuIkon, EuropeanNamingExchangesTheSecondAndThirdBarAxes) {
   for (const auto& [x, y, t] : pn) zamienione.emplace_back(x, y, t == "y`" ? "z`" : t == "z`" ? "y`" : t);
   std::sort(zamienione.begin(), zamienione.end());
   EXPECT_EQ(en, zamienione);
+}
+
+// "Pokaż węzły" marks every node by a square of the node icon size: 8
+// pixels from the setting in a frame (4 on either side of the node),
+// always 3 in a beam (1 left and above, 2 right and below), whatever the
+// setting holds.
+TEST_F(MenuIkon, NodeIconsTakeTheSettingsSizeExceptInBeams) {
+  ASSERT_TRUE(ZapiszTekstRejestru(std::string(KluczBazowy) + "\\CLOSE", "IkonyW", "8"));
+  struct Przypadek {
+    bool belka;
+    int lo, hi;
+  };
+  for (const Przypadek& p : {Przypadek{false, 4, 4}, Przypadek{true, 1, 2}}) {
+    SCOPED_TRACE(p.belka ? "belka" : "rama");
+    NowyStart();
+    UstawZadanie(StanEdytora(), (folder_ / "Test").string());
+    ASSERT_TRUE(przyklad::ZapiszBelkeDwuprzeslowa(folder_.string(), "Test"));
+    if (p.belka) {
+      TNaglowekZadania h{};
+      ASSERT_EQ(CzytajNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+      h.TypModelu = TypModeluZadania::BelkaProsta;
+      ASSERT_EQ(ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+    }
+    auto f = Otworz();
+    ASSERT_FALSE(f->KoniecProgramu);
+    ASSERT_FALSE(f->PokazWezly.Checked());
+    f->PokazWezly.Click();
+    ASSERT_TRUE(f->PokazWezly.Checked());
+    const ui::RecordingCanvas& c = Rysunek(*f);
+    std::vector<ui::TRect> ikony;
+    for (const ui::DrawOp* o : c.OfKind(ui::DrawKind::Rectangle))
+      if (o->Pen.Color == StanEdytora().Rysunek.KolorNiebieski && o->Brush.Style == ui::bsSolid) ikony.push_back(o->Rect);
+    std::vector<ui::TRect> oczekiwane;
+    for (const ui::TPoint& w : StanEdytora().Widok.PunktyWezlow)
+      oczekiwane.push_back({w.X - p.lo, w.Y - p.lo, w.X + p.hi, w.Y + p.hi});
+    ASSERT_EQ(oczekiwane.size(), 5u);
+    EXPECT_EQ(ikony, oczekiwane);
+  }
 }
 
 // In a shell "Tylko z` płaskich" ticks the z` axes of the plane elements
