@@ -29,9 +29,9 @@ namespace {
 
 class PrzebicieNaRysunku : public PlytaZelbetowaWOknie {
  protected:
-  // The punching check open at the centre node, its dialog shown.
-  TFormWyniki& OtwartePrzebicie() {
-    int wezel = 0;
+  // The punching check open at the centre node (`wezel`), its dialog
+  // shown.
+  TFormWyniki& OtwartePrzebicie(int& wezel) {
     TFormWyniki& f = PrzebicieWSrodku(wezel);
     if (HasFatalFailure()) return f;
     EXPECT_TRUE(f.Przebicia && f.Przebicia->Formularz && f.Przebicia->Formularz->Visible())
@@ -119,7 +119,8 @@ TEST_F(PrzebicieNaRysunku, ControlPerimeterStandsHalfTheDepthOffTheColumnFace) {
 // decimals of the task), in one aqua box joined to the place's screen
 // point.
 TEST_F(PrzebicieNaRysunku, ChosenPlaceIsLabelledWithItsCoordinates) {
-  TFormWyniki& f = OtwartePrzebicie();
+  int wezel = 0;
+  TFormWyniki& f = OtwartePrzebicie(wezel);
   ASSERT_FALSE(HasFailure());
   wyniki::Wyniki& w = wyniki::Stan();
   Rysunek().Clear();
@@ -247,7 +248,8 @@ TEST_F(PrzebicieNaRysunku, JordahlFileHoldsThePlaceAndTheProgramStartsFromItsSet
 // line "Zadanie: ..." only with the check's read-out on the picture or when
 // it goes to the clipboard; a picture file alone has none.
 TEST_F(PrzebicieNaRysunku, PrintedFooterOnlyWithTheReadOutOrForTheClipboard) {
-  OtwartePrzebicie();
+  int wezel = 0;
+  OtwartePrzebicie(wezel);
   ASSERT_FALSE(HasFailure());
   wyniki::Wyniki& w = wyniki::Stan();
   ASSERT_TRUE(w.Okno.TrybPrzebicia && w.Okno.TrybPrzebicia());
