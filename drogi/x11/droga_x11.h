@@ -78,6 +78,29 @@ class DrogaX11 : public edytor::test::OknoX11 {
     ui::testy::Czekaj([] { return false; }, 300);
   }
 
+  // The user's click on a button of the window `f`, then in the dialog it
+  // opens (captioned to match `tytul`, of the form class `klasa`) a click
+  // on its OK; `potem` goes on in the same session.
+  template <class Okno>
+  void OkDialoguPrzycisku(Okno& f, ui::Control& przycisk, const std::string& tytul, const std::string& klasa,
+                          const std::function<void(ui::testy::Uzytkownik&)>& potem = nullptr) {
+    MiejsceKontrolki ok(klasa, "ButtonOK");
+    const unsigned long okno = ui::testy::OknoX(f);
+    const ui::TPoint p = ui::testy::Srodek(przycisk);
+    ui::testy::Sesja s([&](ui::testy::Uzytkownik& u) {
+      u.Aktywuj(okno);
+      u.Kliknij(okno, p.X, p.Y);
+      const unsigned long d = u.Okno(tytul);
+      if (d == 0) return;
+      u.Aktywuj(d);
+      const ui::TPoint q = ok.Czekaj();
+      u.Kliknij(d, q.X, q.Y);
+      if (potem) potem(u);
+    });
+    ASSERT_TRUE(s.Zakoncz(60000));
+    ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();
+  }
+
   // The real Kalder6, which the editor started, in its window (captioned
   // by the analysis, "Statyka liniowa — Kalder6"):
   // the user's click on "Licz"; the run then starts the results program
