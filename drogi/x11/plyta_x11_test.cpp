@@ -3,8 +3,8 @@
 // (0,2 m thick, the dialog's concrete), "Sztywne.." with Z given to the
 // edge nodes by four windows dragged along the edges, one load case of the
 // plate's own weight ("Ciężar", OK), "Obliczenia"; in the real Kalder6's
-// window "Licz"; in the results window "Wymiar", "Zbrojenie płyty", the
-// plate's data dialog confirmed with OK, and the map of the required bottom
+// window "Licz"; in the results window "Wymiar", the plate's data dialog
+// it opens confirmed with OK, and the map of the required bottom
 // X steel it shows, its numbers read back from the task's files.
 //
 // By hand: a plate simply supported on all edges, a = 6 m along X, b = 5 m
@@ -34,7 +34,6 @@
 #include "editor/okno/obciazenia/okno_ciezaru.h"
 #include "editor/okno/obciazenia/panel_obciazen.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_obliczenia.h"
-#include "results/okno/tests/menu_qt.h"
 #include "results/okno/zelbet/zelbet_okna.h"
 #include "results/okno/plaskie/plaskie_okna.h"
 
@@ -176,8 +175,8 @@ TEST_F(PlytaX11, OdStartuDoMapyZbrojenia) {
   ASSERT_NO_FATAL_FAILURE(OtworzWyniki());
   wyniki::Wyniki& w = wyniki::Stan();
   {
-    // "Wymiar", "Zbrojenie płyty" (a click on the item): the plate's data
-    // to PN-EN (the start dialog's concrete is of the EN list), OK.
+    // "Wymiar": a plate's design opens at once the plate's data to PN-EN
+    // (the start dialog's concrete is of the EN list), once; OK.
     KomunikatyNaEkranie komunikaty;
     std::vector<std::string> formy;
     QTimer zapis;
@@ -189,8 +188,6 @@ TEST_F(PlytaX11, OdStartuDoMapyZbrojenia) {
     zapis.start(20);
     MiejsceKontrolki okEN("TFormDaneZelbEN", "ButtonOK");
     bool dialog = false;
-    wyniki::testy::OdpowiedziMenuQt menu;
-    menu.Odpowiedz({"Zbrojenie płyty"});
     const ui::TPoint wymiar = Srodek(wyniki_->SpeedButtonWymiar);
     const unsigned long okno = OknoX(*wyniki_);
     Sesja s([&](Uzytkownik& u) {

@@ -1,13 +1,14 @@
 // The load multiplier of the RC plate designed to PN-EN, typed in the real
 // window: the simply supported plate of the road tests (C25/30, three
 // times its weight, the one permanent load case) solved by the real
-// Kalder6, "Żelbet SGN" clicked, and in "Dane do zbrojenia płyty
+// Kalder6, "Wymiar" clicked, and in "Dane do zbrojenia płyty
 // żelbetowej wg PN-EN 1992-1-1:2008" the multiplier (1,35 for the
 // permanent case) typed over and left by Tab or by the click on OK. The
 // value is taken as Enter takes it (above 2,55 the dialog's message and
 // 2,55), the header keeps it in hundredths, the status bar names it, and
 // the design's moments and steel at the centre follow it. Designed again
-// with another multiplier, the face the user chose stays shown.
+// from "Żelbet SGN" > "Założenia.." with another multiplier, the face the
+// user chose stays shown.
 #include <QTimer>
 
 #include <cmath>
@@ -120,10 +121,9 @@ class MnoznikPlytyX11 : public PlytaWOknieX11T<PlytaZelbetowaWOknie> {
     ui::testy::Czekaj([] { return false; }, 300);
     return dialog;
   }
-  // "Wymiar" clicked by the user in the main window and "Zbrojenie płyty"
-  // chosen from its menu: the design of a plate not designed yet.
+  // "Wymiar" clicked by the user in the main window: a plate goes to its
+  // design at once.
   std::function<void(ui::testy::Uzytkownik&)> Wymiar() {
-    menu_.Odpowiedz({"Zbrojenie płyty"});
     const ui::TPoint z = ui::testy::Srodek(okno->SpeedButtonWymiar);
     const unsigned long o = ui::testy::OknoX(*okno);
     return [z, o](ui::testy::Uzytkownik& u) {
