@@ -32,7 +32,7 @@ void ZajmijFolder(const fs::path& sciezka, const std::string& test) {
   static std::string biezacy;                       // the test holding `trzymane`
   static std::vector<std::pair<std::string, int>> trzymane;
   if (test != biezacy) {
-    for (const auto& [plik, fd] : trzymane) ::close(fd);
+    for (const auto& t : trzymane) ::close(t.second);
     trzymane.clear();
     biezacy = test;
   }
