@@ -7,19 +7,24 @@
 // case of P = 20 kN down at the beam's middle, "Obliczenia"; in the real
 // Kalder6's window "Licz"; in the results window "Wymiar", "Wymiarowanie
 // prętów", the steel assumptions "Zalożenia do wymiarowania stali" by the
-// user's keys and clicks, "Wymiarowanie elem.", the beam picked from its left corner to its
-// right corner, the member dialog's OK, "Lista" of the result, "Drukuj",
-// the print description's OK and the platform's print dialog; the PDF read
-// back.
+// user's keys and clicks, "Wymiarowanie elem.", the beam picked from its
+// left corner to its right corner, the member dialog's OK, the frame's sway
+// at the nodes as offered (OK), "Lista" of the result, "Drukuj", the print
+// description's OK and the platform's print dialog; the PDF read back. The
+// member's stability checks (buckling, lateral-torsional buckling) are
+// read, not checked against hand values.
 //
 // By hand (slope deflection as in the plane frame's road, no shear
-// deformation; the case's partial factor 1,35): the beam's compression
-// N = 1,35 · 4,21875 = 5,695 kN, its largest moment at the middle
-// M = 1,35 · 18,75 = 25,31 kNm. IPE 300 of the published table (EN 10365):
-// A = 53,81 cm², Wpl,y = 628,4 cm³; S235, class 1; by EN 1993-1-1 with
-// γM0 = 1,0: NRc = A fy = 1264,5 kN (6.10), MRy = Wpl,y fy = 147,67 kNm
-// (6.13); the section's utilisation N/NRc + M/MRy = 0,0045 + 0,1714 =
-// 0,176, shown as 0,18 (6.2.1 (7)).
+// deformation), the design variant of the case with the load multiplier 1
+// typed in the assumptions: the beam's compression N = H = 4,21875 kN (the
+// beam's own shortening eases it by under 1,5 %), its shear at the corners
+// V = P/2 = 10 kN, its largest moment at the middle M = 18,75 kNm. IPE 300
+// of the published table (EN 10365): A = 53,81 cm², Avz = 25,68 cm²,
+// Wpl,y = 628,4 cm³; S235, class 1; by EN 1993-1-1 with γM0 = 1,0:
+// NRc = A fy = 1264,5 kN (6.10), VRz = Avz fy/√3 = 348,4 kN (6.18),
+// MRy = Wpl,y fy = 147,67 kNm (6.13); the section's utilisation
+// M/MRy = 0,127 and N/NRc + M/MRy = 0,0033 + 0,1270 = 0,130, shown as 0,13
+// (6.2.1 (7)), and V/VRz = 0,029, shown as 0,03.
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
@@ -149,13 +154,7 @@ double PoZnaku(const std::string& tekst, const std::string& poczatek) {
   return std::nan("");
 }
 
-// Disabled while the member dialog, which the pick's second click opens from
-// within that click's press, loses the user's first click: the press's
-// widget in the results window keeps the mouse, the release goes to the
-// window the dialog blocks, and the dialog's OK answers only a second click
-// (or after one more release of the button). The road runs up to that
-// dialog.
-TEST_F(StalX11, DISABLED_RamaStalowaDoRaportuWymiarowania) {
+TEST_F(StalX11, RamaStalowaDoRaportuWymiarowania) {
   ASSERT_NO_FATAL_FAILURE(NoweZadanie(4));
   platform::SetProgramFolder(QD6_BIN_DIR);
   const MiejscaSekvio sekvio = ZmierzSekvio();
@@ -193,7 +192,7 @@ TEST_F(StalX11, DISABLED_RamaStalowaDoRaportuWymiarowania) {
         90000));
     ASSERT_TRUE(Czekaj([&] { return e.LiczbaPrzekrojow == 1; }, 20000)) << "no section came back from Sekvio6";
     for (const TPret& p : e.ElementyPretowe) EXPECT_EQ(p.Przekroj, 1);
-    EXPECT_NE(e.Przekroje.BiezacyPrzekroj.Nazwa.Tekst().find("IPE 300"), std::string::npos)
+    EXPECT_NE(e.Przekroje.BiezacyPrzekroj.Nazwa.Tekst().find("IPE300"), std::string::npos)
         << e.Przekroje.BiezacyPrzekroj.Nazwa.Tekst();
 
     // "Podpory", "Sztywne..": X, Z and YY at both feet, "Zakończ".
@@ -228,7 +227,7 @@ TEST_F(StalX11, DISABLED_RamaStalowaDoRaportuWymiarowania) {
   const ui::TPoint wymiar = Srodek(w.SpeedButtonWymiar);
   const unsigned long oknoWynikow = OknoX(w);
   MiejsceKontrolki mnoznik("TFormStaleSt", "EditMn"), okZalozen("TFormStaleSt", "ButtonOK");
-  MiejsceKontrolki okElementu("TFormWymiarSt", "ButtonOK");
+  MiejsceKontrolki okElementu("TFormWymiarSt", "ButtonOK"), okPrzesuwu("TFormPrzesuwEN", "ButtonOK");
   MiejsceKontrolki lista("TFormWynikSt", "SpeedButtonLista"), okWyniku("TFormWynikSt", "ButtonOK");
   MiejsceKontrolki drukuj("TFormListaSt", "SpeedButtonDruk"), okListy("TFormListaSt", "ButtonOK");
   MiejsceKontrolki okOpisu("TFormNumerStr", "ButtonOK");
@@ -264,11 +263,24 @@ TEST_F(StalX11, DISABLED_RamaStalowaDoRaportuWymiarowania) {
     u.Kliknij(oknoWynikow, lewy.X, lewy.Y);
     chwila(300);
     u.Kliknij(oknoWynikow, prawy.X, prawy.Y);
-    const ui::TPoint okE = okElementu.Czekaj(20000);
-    if (okE.X < 0) return;
-    chwila(300);
-    u.Kliknij(okElementu.Okno(), okE.X, okE.Y);
-    const ui::TPoint l = lista.Czekaj(30000);
+    // The member dialog's OK; the questions of the frame's sway at the
+    // member's nodes answered as they are offered (OK); then the result.
+    bool element = false;
+    ui::TPoint l{-1, -1};
+    for (int t = 0; t < 60000 && l.X < 0; t += 100) {
+      chwila(100);
+      if (const ui::TPoint q = okPrzesuwu.Czekaj(0); q.X >= 0) {
+        chwila(300);
+        u.Kliknij(okPrzesuwu.Okno(), q.X, q.Y);
+        chwila(500);
+      } else if (const ui::TPoint q2 = okElementu.Czekaj(0); q2.X >= 0 && !element) {
+        chwila(300);
+        u.Kliknij(okElementu.Okno(), q2.X, q2.Y);
+        element = true;
+        chwila(500);
+      }
+      l = lista.Czekaj(0);
+    }
     if (l.X < 0) return;
     chwila(300);
     u.Kliknij(lista.Okno(), l.X, l.Y);
@@ -300,17 +312,28 @@ TEST_F(StalX11, DISABLED_RamaStalowaDoRaportuWymiarowania) {
   const fs::path pdf = folder_ / "wydruk.pdf";
   ASSERT_TRUE(fs::exists(pdf)) << "the report was not printed";
   const std::string tekst = qd6::testy::TekstPdf(pdf);
-  EXPECT_NE(tekst.find("IPE 300"), std::string::npos) << tekst;
+  EXPECT_NE(tekst.find("IPE300"), std::string::npos) << tekst;
   const auto blisko = [](double v, double oczekiwana, double wzgledna) {
     return std::abs(std::abs(v) - oczekiwana) <= wzgledna * oczekiwana;
   };
-  const double Nc = PoZnaku(tekst, "Ściskanie (Nc)="), My = PoZnaku(tekst, "Zginanie (My)=");
-  const double NRc = PoZnaku(tekst, "Na ściskanie (NRc)="), MRy = PoZnaku(tekst, "Na zginanie (MRy)=");
-  EXPECT_TRUE(blisko(Nc, 1.35 * 4.21875, 0.02)) << Nc << "\n" << tekst;
-  EXPECT_TRUE(blisko(My, 1.35 * 18.75, 0.01)) << My;
-  EXPECT_TRUE(blisko(NRc, 53.81 * 23.5, 0.005)) << NRc;
-  EXPECT_TRUE(blisko(MRy, 628.4 * 0.235, 0.005)) << MRy;
-  EXPECT_NEAR(PoZnaku(tekst, "Nc/NRc+My/MRy="), 0.18, 1e-9);
+  struct Wartosc {
+    const char* linia;
+    double oczekiwana, wzgledna;
+  };
+  const Wartosc wartosci[] = {
+      {"Ściskanie (Nc)=", 4.21875, 0.015},   {"Ścinanie (Vz)=", 10, 0.005},
+      {"Zginanie (My)=", 18.75, 0.01},       {"Na ściskanie (NRc)=", 53.81 * 23.5, 0.005},
+      {"Na ścinanie (VRz)=", 25.68 * 23.5 / std::sqrt(3.0), 0.005},
+      {"Na zginanie (MRy)=", 628.4 * 0.235, 0.005},
+  };
+  for (const Wartosc& w : wartosci) {
+    const double v = PoZnaku(tekst, w.linia);
+    EXPECT_TRUE(blisko(v, w.oczekiwana, w.wzgledna)) << w.linia << " " << v << " (" << w.oczekiwana << ")";
+  }
+  // The ratios as the report rounds them, two decimals.
+  EXPECT_NEAR(PoZnaku(tekst, "My/MRy="), 0.13, 1e-9);
+  EXPECT_NEAR(PoZnaku(tekst, "Nc/NRc+My/MRy="), 0.13, 1e-9);
+  EXPECT_NEAR(PoZnaku(tekst, "Vz/VRz,Nc="), 0.03, 1e-9) << tekst;
 }
 
 }  // namespace
