@@ -27,44 +27,13 @@
 #include "results/wyniki.h"
 #include "solver/przebieg/forma_solvera.h"
 #include "testy_wsparcie/programy_zastepcze.h"
+#include "ui/qt/tests/x11/miejsce_kontrolki.h"
 
 namespace qd6::drogi {
 
 namespace fs = std::filesystem;
 
-// Where a control of an open form lies now (in its form's client
-// coordinates), noted by the test's thread for the user's thread: for a
-// dialog whose layout follows what the program put into it.
-class MiejsceKontrolki {
- public:
-  MiejsceKontrolki(const std::string& klasa, const std::string& nazwa) {
-    QObject::connect(&zegar_, &QTimer::timeout, [this, klasa, nazwa] {
-      ui::Form* f = ui::Form::FindForm(klasa);
-      auto* c = f ? dynamic_cast<ui::Control*>(f->FindNamed(nazwa)) : nullptr;
-      if (!c || !f->IsShown() || !c->Showing() || !c->Enabled()) {
-        x_ = y_ = -1;
-        return;
-      }
-      const ui::TPoint p = ui::testy::Srodek(*c);
-      okno_ = ui::testy::OknoX(*f);
-      x_ = p.X;
-      y_ = p.Y;
-    });
-    zegar_.start(20);
-  }
-  // The place, waited for by the user's thread (-1, -1 when it never came).
-  ui::TPoint Czekaj(int limitMs = 10000) const {
-    for (int t = 0; t < limitMs && x_ < 0; t += 20) std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    return {x_, y_};
-  }
-  // The X window of the form (0 before it was seen).
-  unsigned long Okno() const { return okno_; }
-
- private:
-  std::atomic<int> x_{-1}, y_{-1};
-  std::atomic<unsigned long> okno_{0};
-  QTimer zegar_;
-};
+using ui::testy::MiejsceKontrolki;
 
 class DrogaX11 : public edytor::test::OknoX11 {
  protected:
@@ -107,6 +76,29 @@ class DrogaX11 : public edytor::test::OknoX11 {
     ASSERT_TRUE(s.Zakoncz());
     ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();
     ui::testy::Czekaj([] { return false; }, 300);
+  }
+
+  // The user's click on a button of the window `f`, then in the dialog it
+  // opens (captioned to match `tytul`, of the form class `klasa`) a click
+  // on its OK; `potem` goes on in the same session.
+  template <class Okno>
+  void OkDialoguPrzycisku(Okno& f, ui::Control& przycisk, const std::string& tytul, const std::string& klasa,
+                          const std::function<void(ui::testy::Uzytkownik&)>& potem = nullptr) {
+    MiejsceKontrolki ok(klasa, "ButtonOK");
+    const unsigned long okno = ui::testy::OknoX(f);
+    const ui::TPoint p = ui::testy::Srodek(przycisk);
+    ui::testy::Sesja s([&](ui::testy::Uzytkownik& u) {
+      u.Aktywuj(okno);
+      u.Kliknij(okno, p.X, p.Y);
+      const unsigned long d = u.Okno(tytul);
+      if (d == 0) return;
+      u.Aktywuj(d);
+      const ui::TPoint q = ok.Czekaj();
+      u.Kliknij(d, q.X, q.Y);
+      if (potem) potem(u);
+    });
+    ASSERT_TRUE(s.Zakoncz(60000));
+    ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();
   }
 
   // The real Kalder6, which the editor started, in its window (captioned

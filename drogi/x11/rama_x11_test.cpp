@@ -186,22 +186,7 @@ TEST_F(RamaX11, PierwszeKrokiDoWykresowIList) {
   // "Obliczenia": with "M" down the dialog "Obliczenia" asks the analysis
   // ("Statyka liniowa" as it opens), OK; the model is checked, the solver
   // started and the editor closes.
-  {
-    MiejsceKontrolki okObliczen("TFormOblicz", "ButtonOK");
-    const unsigned long okno = OknoX(f);
-    const ui::TPoint oblicz = Srodek(f.SpeedButtonOblicz);
-    Sesja s([&](Uzytkownik& u) {
-      u.Aktywuj(okno);
-      u.Kliknij(okno, oblicz.X, oblicz.Y);
-      const unsigned long d = u.Okno("^Obliczenia$");
-      if (d == 0) return;
-      u.Aktywuj(d);
-      const ui::TPoint ok = okObliczen.Czekaj();
-      u.Kliknij(d, ok.X, ok.Y);
-    });
-    ASSERT_TRUE(s.Zakoncz(60000));
-    ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();
-  }
+  ASSERT_NO_FATAL_FAILURE(OkDialoguPrzycisku(f, f.SpeedButtonOblicz, "^Obliczenia$", "TFormOblicz"));
   ASSERT_TRUE(Czekaj([&] { return !f.IsShown(); }, 20000)) << "the editor stayed open";
   const std::vector<std::string> start = LiczWOknieSolvera();
   ASSERT_FALSE(start.empty()) << "the solver did not start the results program";
