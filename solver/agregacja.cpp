@@ -405,12 +405,16 @@ bool DodajObciazenia(Solver& s, Zrodla& z, Cel& cel) {
     return false;
   }
   const bool wszystkieSchematy = RodzajObliczen(h) == RodzajObliczenZadania::StatykaLiniowa && h.RodzajPodloza != 1;
-  TSilaWezlowa sila;
+  // Read in blocks, not a call to the system a record.
+  constexpr std::int64_t kWBloku = 4096;
+  std::vector<TSilaWezlowa> blok(static_cast<std::size_t>(std::min(rekordy, kWBloku)));
   for (std::int64_t r = 0; r < rekordy; ++r) {
-    if (!z.silWez.Czytaj(r, &sila)) {
+    const std::int64_t k = r % kWBloku;
+    if (k == 0 && !z.silWez.Czytaj(r, blok.data(), static_cast<std::size_t>(std::min(kWBloku, rekordy - r)))) {
       Zakoncz(s, "BŁĄD", "Błąd odczytu pliku", "SilWez.$$$");
       return false;
     }
+    const TSilaWezlowa& sila = blok[static_cast<std::size_t>(k)];
     int kolumna;
     if (wszystkieSchematy) {
       kolumna = sila.Schemat;

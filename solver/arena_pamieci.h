@@ -23,6 +23,7 @@
 #include <memory>
 #include <mutex>
 #include <new>
+#include <type_traits>
 #include <vector>
 
 namespace qd6::kalder {
@@ -110,5 +111,27 @@ struct AlokatorAreny {
 
 template <class T>
 using WektorAreny = std::vector<T, AlokatorAreny<T>>;
+
+// A block of `n` objects of a trivial type from the arena of the process,
+// not cleared: a buffer whose every byte is written before it is read
+// (WektorAreny clears what it is given, a cost that a buffer filled anew
+// in every batch of a run pays again and again). Null when the memory
+// cannot be had.
+template <class T>
+class BlokAreny {
+  static_assert(std::is_trivial_v<T>);
+
+ public:
+  explicit BlokAreny(std::size_t n) {
+    if (n > 0 && n <= SIZE_MAX / sizeof(T)) p_ = static_cast<T*>(ArenaPrzebiegu().Przydziel(n * sizeof(T), false));
+  }
+  ~BlokAreny() { ArenaPrzebiegu().Zwolnij(p_); }
+  BlokAreny(const BlokAreny&) = delete;
+  BlokAreny& operator=(const BlokAreny&) = delete;
+  T* data() const { return p_; }
+
+ private:
+  T* p_ = nullptr;
+};
 
 }  // namespace qd6::kalder

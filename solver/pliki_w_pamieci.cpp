@@ -167,7 +167,8 @@ bool PlikWPamieci::DopiszRekordy(const void* const* rekordy, std::size_t ile, in
   }
   // 1. Every record without its zeros, in a room of its own.
   const std::size_t miejsce = 8 * (SlowaMapy() + Slowa() + 1);
-  WektorAreny<char> formy(ile * miejsce);
+  BlokAreny<char> formy(ile * miejsce);
+  if (ile > 0 && !formy.data()) return false;
   std::vector<std::size_t> dlugosci(ile);
   constexpr std::size_t kWCzesci = 64;
   Rownolegle(watki, static_cast<std::int64_t>((ile + kWCzesci - 1) / kWCzesci), [&](std::int64_t c) {

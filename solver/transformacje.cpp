@@ -208,14 +208,23 @@ void TransformacjaKoncaElementu(const Solver& s, const Macierz3 R, int wezel, Ma
 }
 
 void ObrotyKoncowPreta(const Solver& s, const TDaneSolveraBES& pret, Macierz3 T1, Macierz3 T2) {
-  KoniecLubR(s, s.MacierzElementu, pret.Dane.Wezel1, T1);
-  KoniecLubR(s, s.MacierzElementu, pret.Dane.Wezel2, T2);
+  ObrotyKoncowPreta(s, s.MacierzElementu, pret, T1, T2);
+}
+
+void ObrotyKoncowPreta(const Solver& s, const Macierz3 R, const TDaneSolveraBES& pret, Macierz3 T1, Macierz3 T2) {
+  KoniecLubR(s, R, pret.Dane.Wezel1, T1);
+  KoniecLubR(s, R, pret.Dane.Wezel2, T2);
 }
 
 void TransformujMacierzePreta(const Solver& s, const TDaneSolveraBES& pret, TMacierzPreta& sztywnosc,
                               TWynikowaPreta& wyniki) {
+  TransformujMacierzePreta(s, s.MacierzElementu, pret, sztywnosc, wyniki);
+}
+
+void TransformujMacierzePreta(const Solver& s, const Macierz3 R, const TDaneSolveraBES& pret,
+                              TMacierzPreta& sztywnosc, TWynikowaPreta& wyniki) {
   long double T1[3][3], T2[3][3];
-  ObrotyKoncowPreta(s, pret, T1, T2);
+  ObrotyKoncowPreta(s, R, pret, T1, T2);
   if (JestJednostkowa(T1) && JestJednostkowa(T2)) return;
   auto Buduj = [&](int n) {
     TransformacjaBlokowa t(2 * n);

@@ -29,13 +29,17 @@ void TransformacjaKoncaElementu(const Solver& s, const Macierz3 R, int wezel, Ma
 
 // The turnings T1 and T2 of the current bar's two ends (T = R S' of each
 // end's node, R alone when the model has no node systems): all that the
-// turning below reads of the model.
+// turning below reads of the model. The forms with R take the bar's axes
+// of their own, for the stages that build bars on several threads.
 void ObrotyKoncowPreta(const Solver& s, const TDaneSolveraBES& pret, Macierz3 T1, Macierz3 T2);
+void ObrotyKoncowPreta(const Solver& s, const Macierz3 R, const TDaneSolveraBES& pret, Macierz3 T1, Macierz3 T2);
 
 // Turns the current bar's work records in place: K := T' K T, A := A T and
 // B := B T when B is used.
 void TransformujMacierzePreta(const Solver& s, const TDaneSolveraBES& pret, TMacierzPreta& sztywnosc,
                               TWynikowaPreta& wyniki);
+void TransformujMacierzePreta(const Solver& s, const Macierz3 R, const TDaneSolveraBES& pret,
+                              TMacierzPreta& sztywnosc, TWynikowaPreta& wyniki);
 
 // Turns the current plane element's work records in place: K := T' K T over
 // 6 x (node count) rows and columns, and the 7 x 30 result matrix := S T.

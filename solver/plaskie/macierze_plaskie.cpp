@@ -114,10 +114,6 @@ void TurnToNodes(const Solver& s, const Macierz3 R, const TDaneSolveraPLS& e, TM
   std::memcpy(static_cast<void*>(&psw.S[0][0]), &w.S[0][0], sizeof(w.S));
 }
 
-void TurnToNodes(const Solver& s, const TDaneSolveraPLS& e, TMacierzPlaska& ply, TMacierzNaprezenPlaskiego& psw) {
-  TurnToNodes(s, s.MacierzElementu, e, ply, psw);
-}
-
 std::string Numer(int e) { return std::to_string(e); }
 
 }  // namespace
@@ -166,6 +162,121 @@ long double WykladnikSkretuBelki(int wb, long double x) {
   return 1;
 }
 
+namespace {
+
+// The four records of a wall, axisymmetric or shell element.
+struct PlaskiGotowy : ElementGotowy {
+  TMacierzPlaska ply;
+  TMacierzNaprezenPlaskiego psw;
+  TMacierzOdksztalcenPlaskiego pls;
+  TUdzialyWezlowPlaskiego pse;
+  void WyczyscRekordy() {
+    ply = TMacierzPlaska{};
+    psw = TMacierzNaprezenPlaskiego{};
+    pls = TMacierzOdksztalcenPlaskiego{};
+    pse = TUdzialyWezlowPlaskiego{};
+  }
+};
+
+bool ZapiszPlaskie(Solver& s, PlikiPlaskie& pliki, const PlaskiGotowy* p, int ile) {
+  const int w = s.Watki();
+  if (!DopiszPaczke(pliki.ply, p, ile, w, [](const PlaskiGotowy& g) { return &g.ply; }) ||
+      !DopiszPaczke(pliki.psw, p, ile, w, [](const PlaskiGotowy& g) { return &g.psw; }) ||
+      !DopiszPaczke(pliki.pls, p, ile, w, [](const PlaskiGotowy& g) { return &g.pls; }) ||
+      !DopiszPaczke(pliki.pse, p, ile, w, [](const PlaskiGotowy& g) { return &g.pse; }))
+    return PrzerwijObliczenia(s, "BŁĄD", "Błąd zapisu pliku", "MacPly.$$$");
+  return true;
+}
+
+bool ZatrzymajNaElemencie(const Solver& s, const ElementGotowy& g) {
+  return PrzerwijObliczenia(s, g.tytul, g.tekst, g.linia2);
+}
+
+// Wall or axisymmetric element i (1-based) made ready: reads the model and
+// the run's tables only.
+void PrzygotujTarcze(const Solver& s, const DaneElementow& d, TypModeluZadania typ, int i, PlaskiGotowy& g) {
+  const TDaneSolveraPLS& e = d.pls[i - 1];
+  const int n = LiczbaWezlowElementu(e);
+  if (n < 3 || !RownaniaElementu(s, e, n, g.rown)) return g.Blad("UWAGA", "Zerowe pole w elemencie: " + Numer(i));
+  const int m = e.Dane.Material;
+  if (m < 1 || m > static_cast<int>(d.materialy.size())) return g.Blad("BŁĄD", "Nie ma danych materiałowych");
+  TMacierzSprezystosci D = {};
+  bool orto = false;
+  long double alfa[3];
+  double nu = 0, E = 0;
+  StaleMaterialuElementu(kModelTarcza, d.materialy[m - 1], D, orto, alfa, nu, E);
+  // A material with no stiffness (no modulus and no constants of its own)
+  // would leave the element out of the structure without a word.
+  if (!orto && !(E > 0)) return g.Blad("BŁĄD", "Nie ma danych materiałowych", "Element nr " + Numer(i));
+  // The run's stiffness factor scales the modulus; a material with its own
+  // constants keeps them as given.
+  if (!orto) MacierzSprezystosci(typ == kModelTarcza && e.Dane.Znacznik / 100 != 1, D, s.WspolczynnikSztywnosci(i) * E, nu);
+  double t = 1.0;
+  if (typ == kModelTarcza) {
+    const int gr = e.Dane.Grubosc;
+    if (gr < 1 || gr > static_cast<int>(d.grubosci.size())) return g.Blad("BŁĄD", "Brak grubości");
+    t = d.grubosci[gr - 1].h;
+  }
+  long double X[5], Y[5], Z[5];
+  WspolrzedneGlobalne(s, e, n, X, Y, Z);
+  ElementTarczy el;
+  const BladElementu b = ZbudujElementTarczy(typ, n, X, Y, D, t, el);
+  if (b == BladElementu::ZerowePole) return g.Blad("UWAGA", "Zerowe pole w elemencie: " + Numer(i));
+  if (b == BladElementu::ZerowyWyznacznik) return g.Blad("BŁĄD", "Zerowy wyznacznik w", "elemencie nr: " + Numer(i));
+  long double udzialy[10];
+  long double masa = 0;
+  if (typ == kModelOsiowy) {
+    std::copy(el.Udzialy, el.Udzialy + 10, udzialy);
+  } else {
+    std::fill(udzialy, udzialy + 10, 0.0L);
+    long double xc = 0, yc = 0, A = 0;
+    for (int k = 0; k < n; ++k) xc += X[k] / n, yc += Y[k] / n;
+    for (int k = 0; k < n; ++k) {
+      const int l = (k + 1) % n;
+      const long double a = PoleTrojkataElementu(xc, yc, X[k], Y[k], X[l], Y[l]);
+      for (int c = 0; c < 2; ++c) udzialy[2 * k + c] += a / 2, udzialy[2 * l + c] += a / 2;
+      A += a;
+    }
+    masa = A * t * d.materialy[m - 1].CiezarObjetosciowy / kGrawitacja * d.mnozniki[i - 1];
+  }
+  TMacierzPlaska& ply = g.ply;
+  TMacierzNaprezenPlaskiego& psw = g.psw;
+  TMacierzOdksztalcenPlaskiego& pls = g.pls;
+  TUdzialyWezlowPlaskiego& pse = g.pse;
+  g.WyczyscRekordy();
+  for (int k = 0; k < n; ++k)
+    for (int c = 0; c < 2; ++c) {
+      const int r = 6 * k + c, re = 2 * k + c;
+      for (int l = 0; l < n; ++l)
+        for (int q = 0; q < 2; ++q) ply.K[r][6 * l + q].Ustaw(el.K[re][2 * l + q]);
+      for (int w = 0; w < 4; ++w) {
+        psw.S[w][r].Ustaw(el.DB[w][re]);
+        pls.DB[w][r].Ustaw(el.DB[w][re]);
+        pls.B[w][r].Ustaw(el.B[w][re]);
+      }
+      pse.Wiersz1[r].Ustaw(udzialy[re]);
+    }
+  for (int k = 0; k < n; ++k)
+    for (int c = 0; c < 3; ++c) ply.Masy[3 * k + c].Ustaw(masa / n);
+  std::copy(g.rown, g.rown + 30, ply.Rownania);
+  std::copy(g.rown, g.rown + 30, psw.Rownania);
+  std::copy(g.rown, g.rown + 30, pls.Rownania);
+  std::copy(g.rown, g.rown + 30, pse.Rownania);
+  ply.LiczbaWezlow = psw.LiczbaWezlow = pls.LiczbaWezlow = pse.LiczbaWezlow = static_cast<std::uint8_t>(n);
+  ply.Material = static_cast<std::uint8_t>(m);
+  // Wall elements keep the global axes.
+  Macierz3 R;
+  Jednostkowa(R);
+  ZapiszObrot(psw.Obrot, R);
+  ZapiszObrot(pls.Obrot, R);
+  ZapiszObrot(pse.Obrot, R);
+  for (int k = 0; k < 5; ++k) pls.Wezly[k] = e.Dane.Wezly[k];
+  TurnToNodes(s, R, e, ply, psw);
+  g.n = 6 * n;
+}
+
+}  // namespace
+
 bool MacierzeTarczy(Solver& s) {
   DaneElementow d;
   const TypModeluZadania typ = TypModelu(s.Naglowek());
@@ -173,95 +284,10 @@ bool MacierzeTarczy(Solver& s) {
   PlikiPlaskie pliki;
   if (!pliki.Otworz(s)) return PrzerwijObliczenia(s, "BŁĄD", "Błąd zapisu pliku", "MacPly.$$$");
   Jednostkowa(s.MacierzElementu);
-  auto ply = std::make_unique<TMacierzPlaska>();
-  auto psw = std::make_unique<TMacierzNaprezenPlaskiego>();
-  auto pls = std::make_unique<TMacierzOdksztalcenPlaskiego>();
-  auto pse = std::make_unique<TUdzialyWezlowPlaskiego>();
-  ElementTarczy el;
-  for (int i = 1; i <= static_cast<int>(d.pls.size()); ++i) {
-    const TDaneSolveraPLS& e = d.pls[i - 1];
-    const int n = LiczbaWezlowElementu(e);
-    std::int32_t rown[30];
-    if (n < 3 || !RownaniaElementu(s, e, n, rown))
-      return PrzerwijObliczenia(s, "UWAGA", "Zerowe pole w elemencie: " + Numer(i));
-    const int m = e.Dane.Material;
-    if (m < 1 || m > static_cast<int>(d.materialy.size()))
-      return PrzerwijObliczenia(s, "BŁĄD", "Nie ma danych materiałowych");
-    TMacierzSprezystosci D = {};
-    bool orto = false;
-    long double alfa[3];
-    double nu = 0, E = 0;
-    StaleMaterialuElementu(kModelTarcza, d.materialy[m - 1], D, orto, alfa, nu, E);
-    // A material with no stiffness (no modulus and no constants of its own)
-    // would leave the element out of the structure without a word.
-    if (!orto && !(E > 0)) return PrzerwijObliczenia(s, "BŁĄD", "Nie ma danych materiałowych", "Element nr " + Numer(i));
-    // The run's stiffness factor scales the modulus; a material with its own
-    // constants keeps them as given.
-    if (!orto)
-      MacierzSprezystosci(typ == kModelTarcza && e.Dane.Znacznik / 100 != 1, D, s.WspolczynnikSztywnosci(i) * E, nu);
-    double t = 1.0;
-    if (typ == kModelTarcza) {
-      const int g = e.Dane.Grubosc;
-      if (g < 1 || g > static_cast<int>(d.grubosci.size())) return PrzerwijObliczenia(s, "BŁĄD", "Brak grubości");
-      t = d.grubosci[g - 1].h;
-    }
-    long double X[5], Y[5], Z[5];
-    WspolrzedneGlobalne(s, e, n, X, Y, Z);
-    const BladElementu b = ZbudujElementTarczy(typ, n, X, Y, D, t, el);
-    if (b == BladElementu::ZerowePole) return PrzerwijObliczenia(s, "UWAGA", "Zerowe pole w elemencie: " + Numer(i));
-    if (b == BladElementu::ZerowyWyznacznik)
-      return PrzerwijObliczenia(s, "BŁĄD", "Zerowy wyznacznik w", "elemencie nr: " + Numer(i));
-    long double udzialy[10];
-    long double masa = 0;
-    if (typ == kModelOsiowy) {
-      std::copy(el.Udzialy, el.Udzialy + 10, udzialy);
-    } else {
-      std::fill(udzialy, udzialy + 10, 0.0L);
-      long double xc = 0, yc = 0, A = 0;
-      for (int k = 0; k < n; ++k) xc += X[k] / n, yc += Y[k] / n;
-      for (int k = 0; k < n; ++k) {
-        const int l = (k + 1) % n;
-        const long double a = PoleTrojkataElementu(xc, yc, X[k], Y[k], X[l], Y[l]);
-        for (int c = 0; c < 2; ++c) udzialy[2 * k + c] += a / 2, udzialy[2 * l + c] += a / 2;
-        A += a;
-      }
-      masa = A * t * d.materialy[m - 1].CiezarObjetosciowy / kGrawitacja * d.mnozniki[i - 1];
-    }
-    *ply = TMacierzPlaska{};
-    *psw = TMacierzNaprezenPlaskiego{};
-    *pls = TMacierzOdksztalcenPlaskiego{};
-    *pse = TUdzialyWezlowPlaskiego{};
-    for (int k = 0; k < n; ++k)
-      for (int c = 0; c < 2; ++c) {
-        const int r = 6 * k + c, re = 2 * k + c;
-        for (int l = 0; l < n; ++l)
-          for (int q = 0; q < 2; ++q) ply->K[r][6 * l + q].Ustaw(el.K[re][2 * l + q]);
-        for (int w = 0; w < 4; ++w) {
-          psw->S[w][r].Ustaw(el.DB[w][re]);
-          pls->DB[w][r].Ustaw(el.DB[w][re]);
-          pls->B[w][r].Ustaw(el.B[w][re]);
-        }
-        pse->Wiersz1[r].Ustaw(udzialy[re]);
-      }
-    for (int k = 0; k < n; ++k)
-      for (int c = 0; c < 3; ++c) ply->Masy[3 * k + c].Ustaw(masa / n);
-    std::copy(rown, rown + 30, ply->Rownania);
-    std::copy(rown, rown + 30, psw->Rownania);
-    std::copy(rown, rown + 30, pls->Rownania);
-    std::copy(rown, rown + 30, pse->Rownania);
-    ply->LiczbaWezlow = psw->LiczbaWezlow = pls->LiczbaWezlow = pse->LiczbaWezlow = static_cast<std::uint8_t>(n);
-    ply->Material = static_cast<std::uint8_t>(m);
-    ZapiszObrot(psw->Obrot, s.MacierzElementu);
-    ZapiszObrot(pls->Obrot, s.MacierzElementu);
-    ZapiszObrot(pse->Obrot, s.MacierzElementu);
-    for (int k = 0; k < 5; ++k) pls->Wezly[k] = e.Dane.Wezly[k];
-    TurnToNodes(s, e, *ply, *psw);
-    if (!ZapiszElement(s, rown, 6 * n,
-                       {{pliki.ply, ply.get()}, {pliki.psw, psw.get()}, {pliki.pls, pls.get()}, {pliki.pse, pse.get()}},
-                       "MacPly.$$$"))
-      return false;
-  }
-  return true;
+  return EtapElementow<PlaskiGotowy>(
+      s, static_cast<int>(d.pls.size()), [&](int i, PlaskiGotowy& g) { PrzygotujTarcze(s, d, typ, i, g); },
+      [&](const PlaskiGotowy* p, int ile) { return ZapiszPlaskie(s, pliki, p, ile); },
+      [&](const PlaskiGotowy& g) { return ZatrzymajNaElemencie(s, g); });
 }
 
 namespace {
@@ -436,34 +462,24 @@ struct DanePlyt {
   PlikRoboczy korekta;
 };
 
-// The message that stops the run at an element (none: an empty text).
-struct BladPlyty {
-  std::string tytul, tekst, linia2;
-};
-
 // Plate element i (1-based) made ready to be written: its records and
 // equations, or the message that stops the run at it. Reads the model and
 // the run's tables only, and writes nothing but `gotowy` and the store of
 // repeated elements (which takes its own lock), so that the elements are
 // made on several threads.
-struct PlytaGotowa {
+struct PlytaGotowa : ElementGotowy {
   RekordyPlyty r;
-  std::int32_t rown[30];
-  int n = 0;
-  BladPlyty blad;
 };
 
 void PrzygotujPlyte(const Solver& s, const DanePlyt& dp, int i, PlytaGotowa& gotowy,
                     PowtorzoneElementy<ElementPlyty>& powtorzone) {
   const TNaglowekZadania& h = s.Naglowek();
   const DaneElementow& d = dp.d;
-  gotowy.blad = BladPlyty{};
   auto Blad = [&](const char* tytul, std::string tekst, std::string linia2 = "") {
-    gotowy.blad = BladPlyty{tytul, std::move(tekst), std::move(linia2)};
+    gotowy.Blad(tytul, std::move(tekst), std::move(linia2));
   };
   const TDaneSolveraPLS& e = d.pls[i - 1];
   const int n = LiczbaWezlowElementu(e);
-  gotowy.n = n;
   std::int32_t* rown = gotowy.rown;
   long double X[5], Y[5], psi = 0;
   Macierz3 R;
@@ -536,12 +552,8 @@ void PrzygotujPlyte(const Solver& s, const DanePlyt& dp, int i, PlytaGotowa& got
   for (int k = 1; k + 1 < n; ++k) Ae += PoleTrojkataElementu(Xg[0], Yg[0], Xg[k], Yg[k], Xg[k + 1], Yg[k + 1]);
   const long double masa = Ae * GruboscCiezaru(gr) * d.materialy[m - 1].CiezarObjetosciowy / kGrawitacja * d.mnozniki[i - 1];
   ZbudujRekordyPlyty(s, R, gotowy.r, e, n, rown, *el, masa, m);
+  gotowy.n = 6 * n;
 }
-
-// A batch of parts is made before its records are written, in the
-// elements' order (a batch of 512 plate elements holds 7 MB of records).
-constexpr int kPlytWCzesci = 32;
-constexpr int kPlytWPaczce = 16 * kPlytWCzesci;
 
 }  // namespace
 
@@ -559,40 +571,182 @@ bool MacierzePlyty(Solver& s) {
   dp.skala = (h.RodzajPlyty == 3 && h.RedukcjaSztywnosci != 0) ? h.RedukcjaSztywnosci / 10.0L : 1.0L;
   dp.zarysowana = RodzajObliczen(h) == RodzajObliczenZadania::PlytaZarysowana && s.LicznikIteracji > 0 &&
                   dp.korekta.Otworz(s.PlikTymczasowy("Korekta.$$$"), tymczasowe::Korekta);
-  const int liczba = static_cast<int>(d.pls.size());
-  const int watki = s.Watki();
-  std::vector<PlytaGotowa, AlokatorAreny<PlytaGotowa>> paczka(static_cast<std::size_t>(std::min(liczba, kPlytWPaczce)));
   PowtorzoneElementy<ElementPlyty> powtorzone;
-  for (int od = 0; od < liczba; od += kPlytWPaczce) {
-    const int ile = std::min(kPlytWPaczce, liczba - od);
-    Rownolegle(watki, (ile + kPlytWCzesci - 1) / kPlytWCzesci, [&](std::int64_t c) {
-      const int k0 = static_cast<int>(c) * kPlytWCzesci, k1 = std::min(ile, k0 + kPlytWCzesci);
-      for (int k = k0; k < k1; ++k) PrzygotujPlyte(s, dp, od + k + 1, paczka[static_cast<std::size_t>(k)], powtorzone);
-    });
-    // In the elements' order: each counted, up to the first that stops the
-    // run; their records then appended file by file.
-    int gotowe = 0;
-    for (; gotowe < ile; ++gotowe) {
-      const PlytaGotowa& g = paczka[static_cast<std::size_t>(gotowe)];
-      if (!g.blad.tekst.empty()) break;
-      ZarejestrujElement(s, g.rown, 6 * g.n);
-    }
-    std::vector<const void*> ply(static_cast<std::size_t>(gotowe)), psw(ply.size()), pse(ply.size());
-    for (int k = 0; k < gotowe; ++k) {
-      const RekordyPlyty& r = paczka[static_cast<std::size_t>(k)].r;
-      ply[k] = &r.ply, psw[k] = &r.psw, pse[k] = &r.pse;
-    }
-    if (!pliki.ply.DopiszRekordy(ply.data(), ply.size(), watki) ||
-        !pliki.psw.DopiszRekordy(psw.data(), psw.size(), watki) ||
-        !pliki.pse.DopiszRekordy(pse.data(), pse.size(), watki))
-      return PrzerwijObliczenia(s, "BŁĄD", "Błąd zapisu pliku", "MacPly.$$$");
-    if (gotowe < ile) {
-      const BladPlyty& b = paczka[static_cast<std::size_t>(gotowe)].blad;
-      return PrzerwijObliczenia(s, b.tytul, b.tekst, b.linia2);
+  // A batch of plate elements holds 7 MB of records.
+  return EtapElementow<PlytaGotowa>(
+      s, static_cast<int>(d.pls.size()), [&](int i, PlytaGotowa& g) { PrzygotujPlyte(s, dp, i, g, powtorzone); },
+      [&](const PlytaGotowa* p, int ile) {
+        const int w = s.Watki();
+        if (!DopiszPaczke(pliki.ply, p, ile, w, [](const PlytaGotowa& g) { return &g.r.ply; }) ||
+            !DopiszPaczke(pliki.psw, p, ile, w, [](const PlytaGotowa& g) { return &g.r.psw; }) ||
+            !DopiszPaczke(pliki.pse, p, ile, w, [](const PlytaGotowa& g) { return &g.r.pse; }))
+          return PrzerwijObliczenia(s, "BŁĄD", "Błąd zapisu pliku", "MacPly.$$$");
+        return true;
+      },
+      [&](const PlytaGotowa& g) { return ZatrzymajNaElemencie(s, g); });
+}
+
+namespace {
+
+// What every shell element of the stage reads besides the model: the
+// membrane stresses of the previous pass of a second-order run.
+struct DanePowlok {
+  const DaneElementow& d;
+  bool geometryczna = false;
+  std::int64_t odPlaskich = 0;
+  PlikRoboczy korekta;
+  PowtorzoneElementy<ElementPowloki> powtorzone;
+};
+
+// Shell element i (1-based) made ready: reads the model and the run's
+// tables only, and writes nothing but `g` and the store of repeated
+// elements (which takes its own lock).
+void PrzygotujPowloke(const Solver& s, DanePowlok& dp, int i, PlaskiGotowy& gotowy) {
+  const DaneElementow& d = dp.d;
+  const bool geometryczna = dp.geometryczna;
+  PlikRoboczy& korekta = dp.korekta;
+  const std::int64_t odPlaskich = dp.odPlaskich;
+  PowtorzoneElementy<ElementPowloki>& powtorzone = dp.powtorzone;
+  PowtorzoneElementy<ElementPowloki>::Klucz klucz;
+  ElementPowloki el;
+  const TDaneSolveraPLS& e = d.pls[i - 1];
+  const int n = LiczbaWezlowElementu(e);
+  long double X[5], Y[5], psi = 0;
+  Macierz3 R;
+  Jednostkowa(R);
+  if (n < 3 || !RownaniaElementu(s, e, n, gotowy.rown) || !UkladLokalnyElementuPlaskiego(s, e, X, Y, psi, R))
+    return gotowy.Blad("BŁĄD", "Brak transformacji w el: " + Numer(i));
+  TMacierzPlaska* ply = &gotowy.ply;
+  TMacierzNaprezenPlaskiego* psw = &gotowy.psw;
+  TMacierzOdksztalcenPlaskiego* pls = &gotowy.pls;
+  TUdzialyWezlowPlaskiego* pse = &gotowy.pse;
+  gotowy.WyczyscRekordy();
+  long double K[30][30] = {}, S[7][30] = {}, B[4][30] = {}, U1[30] = {}, U2[30] = {}, mT[3] = {}, masa = 0,
+              pole = 0;
+  long double kd = 0;
+  double naprezenia[3] = {0, 0, 0};
+  bool zNaprezeniami = false;
+  if (geometryczna) {
+    TKorektaSztywnosci k{};
+    if (korekta.Czytaj(odPlaskich + i - 1, &k)) {
+      std::copy(k.Sily, k.Sily + 3, naprezenia);
+      zNaprezeniami = true;
     }
   }
-  return true;
+  const std::uint8_t materialy[2] = {e.Dane.Material, e.Dane.Material2};
+  const std::uint8_t grubosci[2] = {e.Dane.Grubosc, e.Dane.Grubosc2};
+  for (int j = 0; j < 2; ++j) {
+    const int m = materialy[j], g = grubosci[j];
+    if (m == 0) continue;
+    if (m > static_cast<int>(d.materialy.size())) return gotowy.Blad("BŁĄD", "Nie ma danych materiałowych");
+    if (g < 1 || g > static_cast<int>(d.grubosci.size())) return gotowy.Blad("BŁĄD", "Brak grubości");
+    // hp: the bending thickness, hm: the membrane thickness.
+    const TGrubosc& gr = d.grubosci[g - 1];
+    const double hp = gr.h > 0 ? gr.h : 0, hm = gr.h > 0 ? (gr.T > 0 ? gr.T : gr.h) : 0;
+    // The membrane forces of the pass (stress times its membrane thickness).
+    const long double N[2][2] = {{naprezenia[0] * hm, naprezenia[2] * hm}, {naprezenia[2] * hm, naprezenia[1] * hm}};
+    TMacierzSprezystosci Dm = {}, Dp = {};
+    bool orto = false;
+    long double alfa[3];
+    double nu = 0, E = 0;
+    StaleMaterialuElementu(kModelTarcza, d.materialy[m - 1], Dm, orto, alfa, nu, E);
+    if (!orto && !(E > 0)) return gotowy.Blad("BŁĄD", "Nie ma danych materiałowych", "Element nr " + Numer(i));
+    // The run's stiffness factor scales the membrane modulus only; the
+    // bending rigidity below takes the material's own E.
+    if (!orto) MacierzSprezystosci(true, Dm, s.WspolczynnikSztywnosci(i) * E, nu);
+    long double Db[3][3];
+    StaleMaterialuElementu(kModelPowloka, d.materialy[m - 1], Dp, orto, alfa, nu, E);
+    if (orto) {
+      for (int a = 0; a < 3; ++a)
+        for (int c = 0; c < 3; ++c) Db[a][c] = Dp[a][c];
+    } else {
+      MacierzSprezystosci(true, Dp, E, nu);
+      const long double t[3][3] = {{Dp[0][0], Dp[0][1], 0}, {Dp[1][0], Dp[1][1], 0}, {0, 0, Dp[3][3]}};
+      for (int a = 0; a < 3; ++a)
+        for (int c = 0; c < 3; ++c) Db[a][c] = t[a][c];
+    }
+    for (int a = 0; a < 3; ++a)
+      for (int c = 0; c < 3; ++c) Db[a][c] *= hp * hp * hp / 12;
+    klucz.Wyczysc();
+    klucz.Dodaj(n);
+    klucz.Dodaj(X, n);
+    klucz.Dodaj(Y, n);
+    for (int a = 0; a < 4; ++a)
+      for (int c = 0; c < 4; ++c) klucz.Dodaj(Dm[a][c]);
+    klucz.Dodaj(hm);
+    klucz.Dodaj(&Db[0][0], 9);
+    klucz.Dodaj(hp);
+    klucz.Dodaj(static_cast<double>(alfa[0]));
+    klucz.Dodaj(static_cast<double>(alfa[1]));
+    klucz.Dodaj(zNaprezeniami ? 1 : 0);
+    if (zNaprezeniami) klucz.Dodaj(&N[0][0], 4);
+    BladElementu b = BladElementu::Brak;
+    if (const ElementPowloki* taki = powtorzone.Znajdz(klucz)) {
+      el = *taki;
+    } else {
+      b = ZbudujElementPowloki(n, X, Y, Dm, hm, Db, hp, static_cast<double>(alfa[0]), static_cast<double>(alfa[1]),
+                               el, zNaprezeniami ? N : nullptr);
+      if (b == BladElementu::Brak) powtorzone.Zapamietaj(klucz, el);
+    }
+    if (b == BladElementu::ZerowyWyznacznik)
+      return gotowy.Blad("BŁĄD", "Zerowy wyznacznik w", "elemencie nr: " + Numer(i));
+    if (b == BladElementu::ZerowePole) return gotowy.Blad("BŁĄD", "Zerowe pole elementu: " + Numer(i));
+    for (int r = 0; r < 6 * n; ++r) {
+      for (int c = 0; c < 6 * n; ++c) K[r][c] += el.K[r][c];
+      // The membrane stresses and strains are those of the last set, the
+      // moments add.
+      for (int w = 0; w < 4; ++w) S[w][r] = el.Naprezenia[w][r], B[w][r] = el.Odksztalcenia[w][r];
+      for (int w = 4; w < 7; ++w) S[w][r] += el.Naprezenia[w][r];
+      if (j == 0) U1[r] = el.Udzialy[r], U2[r] = el.L2[r];
+    }
+    if (j == 0)
+      for (int w = 0; w < 3; ++w) mT[w] = el.mT[w];
+    kd = el.K[5][5];
+    pole = el.Pole;
+    masa += el.Pole * hp * d.materialy[m - 1].CiezarObjetosciowy / kGrawitacja * d.mnozniki[i - 1];
+  }
+  // The drilling stiffness of the last pass, not summed.
+  for (int k = 0; k < n; ++k) K[6 * k + 5][6 * k + 5] = kd;
+  for (int r = 0; r < 6 * n; ++r) {
+    for (int c = 0; c < 6 * n; ++c) ply->K[r][c].Ustaw(K[r][c]);
+    for (int w = 0; w < 4; ++w) {
+      pls->DB[w][r].Ustaw(S[w][r]);
+      pls->B[w][r].Ustaw(B[w][r]);
+      psw->S[w][r].Ustaw(S[w][r]);
+    }
+    for (int w = 4; w < 7; ++w) psw->S[w][r].Ustaw(S[w][r]);
+    pse->Wiersz1[r].Ustaw(U1[r]);
+    pse->Wiersz2[r].Ustaw(U2[r]);
+  }
+  // Rows 8.. in element axes: the stiffness row of the normal displacement.
+  for (int k = 0; k < n; ++k)
+    for (int l = 0; l < n; ++l)
+      for (int c = 2; c < 5; ++c) psw->S[7 + k][6 * l + c].Ustaw(K[6 * k + 2][6 * l + c]);
+  for (int k = 0; k < n; ++k)
+    for (int c = 0; c < 3; ++c) ply->Masy[3 * k + c].Ustaw(masa / n);
+  for (int w = 0; w < 3; ++w) pse->MomentyTermiczne[w].Ustaw(mT[w]);
+  pse->Pole.Ustaw(pole);
+  long double Xg[5], Yg[5], Zg[5];
+  WspolrzedneGlobalne(s, e, n, Xg, Yg, Zg);
+  for (int k = 0; k < n; ++k) pse->Srodek[0] += static_cast<double>(Xg[k] / n), pse->Srodek[1] += static_cast<double>(Yg[k] / n),
+                              pse->Srodek[2] += static_cast<double>(Zg[k] / n);
+  std::copy(gotowy.rown, gotowy.rown + 30, ply->Rownania);
+  std::copy(gotowy.rown, gotowy.rown + 30, psw->Rownania);
+  std::copy(gotowy.rown, gotowy.rown + 30, pls->Rownania);
+  std::copy(gotowy.rown, gotowy.rown + 30, pse->Rownania);
+  ply->LiczbaWezlow = psw->LiczbaWezlow = pls->LiczbaWezlow = pse->LiczbaWezlow = static_cast<std::uint8_t>(n);
+  psw->ZnacznikOsi = pse->ZnacznikOsi = e.Dane.OpcjaOsi;
+  ply->Material = e.Dane.Material;
+  ZapiszObrot(psw->Obrot, R);
+  ZapiszObrot(pls->Obrot, R);
+  ZapiszObrot(pse->Obrot, R);
+  for (int k = 0; k < 5; ++k) pls->Wezly[k] = e.Dane.Wezly[k];
+  TurnToNodes(s, R, e, *ply, *psw);
+  gotowy.n = 6 * n;
 }
+
+}  // namespace
+
 bool MacierzePowloki(Solver& s) {
   DaneElementow d;
   if (!CzytajDane(s, d, true)) return false;
@@ -600,156 +754,16 @@ bool MacierzePowloki(Solver& s) {
   if (!pliki.Otworz(s)) return PrzerwijObliczenia(s, "BŁĄD", "Błąd zapisu pliku", "MacPly.$$$");
   // Second order: the membrane stresses of the previous iteration, plane
   // elements after the bars in "Korekta.$$$".
-  PlikRoboczy korekta;
-  const bool geometryczna = RodzajObliczen(s.Naglowek()) == RodzajObliczenZadania::DrugiRzad && s.LicznikIteracji > 0 &&
-                            korekta.Otworz(s.PlikTymczasowy("Korekta.$$$"), tymczasowe::Korekta);
-  const std::int64_t odPlaskich = std::max(0, s.Naglowek().LiczbaPretowSolvera);
-  auto ply = std::make_unique<TMacierzPlaska>();
-  auto psw = std::make_unique<TMacierzNaprezenPlaskiego>();
-  auto pls = std::make_unique<TMacierzOdksztalcenPlaskiego>();
-  auto pse = std::make_unique<TUdzialyWezlowPlaskiego>();
-  ElementPowloki el;
-  PowtorzoneElementy<ElementPowloki> powtorzone;
-  PowtorzoneElementy<ElementPowloki>::Klucz klucz;
-  for (int i = 1; i <= static_cast<int>(d.pls.size()); ++i) {
-    const TDaneSolveraPLS& e = d.pls[i - 1];
-    const int n = LiczbaWezlowElementu(e);
-    std::int32_t rown[30];
-    long double X[5], Y[5], psi = 0;
-    if (n < 3 || !RownaniaElementu(s, e, n, rown) || !UkladLokalnyElementuPlaskiego(s, e, X, Y, psi, s.MacierzElementu))
-      return PrzerwijObliczenia(s, "BŁĄD", "Brak transformacji w el: " + Numer(i));
-    *ply = TMacierzPlaska{};
-    *psw = TMacierzNaprezenPlaskiego{};
-    *pls = TMacierzOdksztalcenPlaskiego{};
-    *pse = TUdzialyWezlowPlaskiego{};
-    long double K[30][30] = {}, S[7][30] = {}, B[4][30] = {}, U1[30] = {}, U2[30] = {}, mT[3] = {}, masa = 0,
-                pole = 0;
-    long double kd = 0;
-    double naprezenia[3] = {0, 0, 0};
-    bool zNaprezeniami = false;
-    if (geometryczna) {
-      TKorektaSztywnosci k{};
-      if (korekta.Czytaj(odPlaskich + i - 1, &k)) {
-        std::copy(k.Sily, k.Sily + 3, naprezenia);
-        zNaprezeniami = true;
-      }
-    }
-    const std::uint8_t materialy[2] = {e.Dane.Material, e.Dane.Material2};
-    const std::uint8_t grubosci[2] = {e.Dane.Grubosc, e.Dane.Grubosc2};
-    for (int j = 0; j < 2; ++j) {
-      const int m = materialy[j], g = grubosci[j];
-      if (m == 0) continue;
-      if (m > static_cast<int>(d.materialy.size())) return PrzerwijObliczenia(s, "BŁĄD", "Nie ma danych materiałowych");
-      if (g < 1 || g > static_cast<int>(d.grubosci.size())) return PrzerwijObliczenia(s, "BŁĄD", "Brak grubości");
-      // hp: the bending thickness, hm: the membrane thickness.
-      const TGrubosc& gr = d.grubosci[g - 1];
-      const double hp = gr.h > 0 ? gr.h : 0, hm = gr.h > 0 ? (gr.T > 0 ? gr.T : gr.h) : 0;
-      // The membrane forces of the pass (stress times its membrane thickness).
-      const long double N[2][2] = {{naprezenia[0] * hm, naprezenia[2] * hm}, {naprezenia[2] * hm, naprezenia[1] * hm}};
-      TMacierzSprezystosci Dm = {}, Dp = {};
-      bool orto = false;
-      long double alfa[3];
-      double nu = 0, E = 0;
-      StaleMaterialuElementu(kModelTarcza, d.materialy[m - 1], Dm, orto, alfa, nu, E);
-      if (!orto && !(E > 0)) return PrzerwijObliczenia(s, "BŁĄD", "Nie ma danych materiałowych", "Element nr " + Numer(i));
-      // The run's stiffness factor scales the membrane modulus only; the
-      // bending rigidity below takes the material's own E.
-      if (!orto) MacierzSprezystosci(true, Dm, s.WspolczynnikSztywnosci(i) * E, nu);
-      long double Db[3][3];
-      StaleMaterialuElementu(kModelPowloka, d.materialy[m - 1], Dp, orto, alfa, nu, E);
-      if (orto) {
-        for (int a = 0; a < 3; ++a)
-          for (int c = 0; c < 3; ++c) Db[a][c] = Dp[a][c];
-      } else {
-        MacierzSprezystosci(true, Dp, E, nu);
-        const long double t[3][3] = {{Dp[0][0], Dp[0][1], 0}, {Dp[1][0], Dp[1][1], 0}, {0, 0, Dp[3][3]}};
-        for (int a = 0; a < 3; ++a)
-          for (int c = 0; c < 3; ++c) Db[a][c] = t[a][c];
-      }
-      for (int a = 0; a < 3; ++a)
-        for (int c = 0; c < 3; ++c) Db[a][c] *= hp * hp * hp / 12;
-      klucz.Wyczysc();
-      klucz.Dodaj(n);
-      klucz.Dodaj(X, n);
-      klucz.Dodaj(Y, n);
-      for (int a = 0; a < 4; ++a)
-        for (int c = 0; c < 4; ++c) klucz.Dodaj(Dm[a][c]);
-      klucz.Dodaj(hm);
-      klucz.Dodaj(&Db[0][0], 9);
-      klucz.Dodaj(hp);
-      klucz.Dodaj(static_cast<double>(alfa[0]));
-      klucz.Dodaj(static_cast<double>(alfa[1]));
-      klucz.Dodaj(zNaprezeniami ? 1 : 0);
-      if (zNaprezeniami) klucz.Dodaj(&N[0][0], 4);
-      BladElementu b = BladElementu::Brak;
-      if (const ElementPowloki* taki = powtorzone.Znajdz(klucz)) {
-        el = *taki;
-      } else {
-        b = ZbudujElementPowloki(n, X, Y, Dm, hm, Db, hp, static_cast<double>(alfa[0]), static_cast<double>(alfa[1]),
-                                 el, zNaprezeniami ? N : nullptr);
-        if (b == BladElementu::Brak) powtorzone.Zapamietaj(klucz, el);
-      }
-      if (b == BladElementu::ZerowyWyznacznik)
-        return PrzerwijObliczenia(s, "BŁĄD", "Zerowy wyznacznik w", "elemencie nr: " + Numer(i));
-      if (b == BladElementu::ZerowePole) return PrzerwijObliczenia(s, "BŁĄD", "Zerowe pole elementu: " + Numer(i));
-      for (int r = 0; r < 6 * n; ++r) {
-        for (int c = 0; c < 6 * n; ++c) K[r][c] += el.K[r][c];
-        // The membrane stresses and strains are those of the last set, the
-        // moments add.
-        for (int w = 0; w < 4; ++w) S[w][r] = el.Naprezenia[w][r], B[w][r] = el.Odksztalcenia[w][r];
-        for (int w = 4; w < 7; ++w) S[w][r] += el.Naprezenia[w][r];
-        if (j == 0) U1[r] = el.Udzialy[r], U2[r] = el.L2[r];
-      }
-      if (j == 0)
-        for (int w = 0; w < 3; ++w) mT[w] = el.mT[w];
-      kd = el.K[5][5];
-      pole = el.Pole;
-      masa += el.Pole * hp * d.materialy[m - 1].CiezarObjetosciowy / kGrawitacja * d.mnozniki[i - 1];
-    }
-    // The drilling stiffness of the last pass, not summed.
-    for (int k = 0; k < n; ++k) K[6 * k + 5][6 * k + 5] = kd;
-    for (int r = 0; r < 6 * n; ++r) {
-      for (int c = 0; c < 6 * n; ++c) ply->K[r][c].Ustaw(K[r][c]);
-      for (int w = 0; w < 4; ++w) {
-        pls->DB[w][r].Ustaw(S[w][r]);
-        pls->B[w][r].Ustaw(B[w][r]);
-        psw->S[w][r].Ustaw(S[w][r]);
-      }
-      for (int w = 4; w < 7; ++w) psw->S[w][r].Ustaw(S[w][r]);
-      pse->Wiersz1[r].Ustaw(U1[r]);
-      pse->Wiersz2[r].Ustaw(U2[r]);
-    }
-    // Rows 8.. in element axes: the stiffness row of the normal displacement.
-    for (int k = 0; k < n; ++k)
-      for (int l = 0; l < n; ++l)
-        for (int c = 2; c < 5; ++c) psw->S[7 + k][6 * l + c].Ustaw(K[6 * k + 2][6 * l + c]);
-    for (int k = 0; k < n; ++k)
-      for (int c = 0; c < 3; ++c) ply->Masy[3 * k + c].Ustaw(masa / n);
-    for (int w = 0; w < 3; ++w) pse->MomentyTermiczne[w].Ustaw(mT[w]);
-    pse->Pole.Ustaw(pole);
-    long double Xg[5], Yg[5], Zg[5];
-    WspolrzedneGlobalne(s, e, n, Xg, Yg, Zg);
-    for (int k = 0; k < n; ++k) pse->Srodek[0] += static_cast<double>(Xg[k] / n), pse->Srodek[1] += static_cast<double>(Yg[k] / n),
-                                pse->Srodek[2] += static_cast<double>(Zg[k] / n);
-    std::copy(rown, rown + 30, ply->Rownania);
-    std::copy(rown, rown + 30, psw->Rownania);
-    std::copy(rown, rown + 30, pls->Rownania);
-    std::copy(rown, rown + 30, pse->Rownania);
-    ply->LiczbaWezlow = psw->LiczbaWezlow = pls->LiczbaWezlow = pse->LiczbaWezlow = static_cast<std::uint8_t>(n);
-    psw->ZnacznikOsi = pse->ZnacznikOsi = e.Dane.OpcjaOsi;
-    ply->Material = e.Dane.Material;
-    ZapiszObrot(psw->Obrot, s.MacierzElementu);
-    ZapiszObrot(pls->Obrot, s.MacierzElementu);
-    ZapiszObrot(pse->Obrot, s.MacierzElementu);
-    for (int k = 0; k < 5; ++k) pls->Wezly[k] = e.Dane.Wezly[k];
-    TurnToNodes(s, e, *ply, *psw);
-    if (!ZapiszElement(s, rown, 6 * n,
-                       {{pliki.ply, ply.get()}, {pliki.psw, psw.get()}, {pliki.pls, pls.get()}, {pliki.pse, pse.get()}},
-                       "MacPly.$$$"))
-      return false;
-  }
+  DanePowlok dp{d};
+  dp.geometryczna = RodzajObliczen(s.Naglowek()) == RodzajObliczenZadania::DrugiRzad && s.LicznikIteracji > 0 &&
+                    dp.korekta.Otworz(s.PlikTymczasowy("Korekta.$$$"), tymczasowe::Korekta);
+  dp.odPlaskich = std::max(0, s.Naglowek().LiczbaPretowSolvera);
+  const bool ok = EtapElementow<PlaskiGotowy>(
+      s, static_cast<int>(d.pls.size()), [&](int i, PlaskiGotowy& g) { PrzygotujPowloke(s, dp, i, g); },
+      [&](const PlaskiGotowy* p, int ile) { return ZapiszPlaskie(s, pliki, p, ile); },
+      [&](const PlaskiGotowy& g) { return ZatrzymajNaElemencie(s, g); });
   Jednostkowa(s.MacierzElementu);
-  return true;
+  return ok;
 }
 
 }  // namespace qd6::kalder

@@ -13,9 +13,11 @@
 #include "common/rekordy_modelu.h"
 #include "common/rekordy_solvera.h"
 #include "common/rekordy_wynikow.h"
+#include "solver/arena_pamieci.h"
 #include "solver/plik_roboczy.h"
 #include "solver/procedury_numeryczne.h"
 #include "solver/solver.h"
+#include "solver/watki.h"
 
 namespace qd6::kalder {
 
@@ -100,6 +102,76 @@ struct RekordElementu {
 // `plikBledu`; false then.
 bool ZapiszElement(Solver& s, const std::int32_t* rownania, int n, std::initializer_list<RekordElementu> rekordy,
                    const char* plikBledu);
+
+// An element of an element stage made ready to be written: its `n`
+// equation numbers (n = 0: an element left out, counted by no one) and,
+// when it stops the run, the message. A stage's type of ready element adds
+// its records.
+struct ElementGotowy {
+  std::int32_t rown[30] = {};
+  int n = 0;
+  bool stop = false;
+  std::string tytul, tekst, linia2;
+  bool Stop() const { return stop; }
+  void Wyczysc() {
+    n = 0;
+    stop = false;
+  }
+  void Blad(const char* t, std::string a, std::string b = "") {
+    stop = true, tytul = t, tekst = std::move(a), linia2 = std::move(b);
+  }
+};
+
+// Elements a thread makes at a time, and elements made before their
+// records are written.
+inline constexpr int kElementowWCzesci = 32;
+inline constexpr int kElementowWPaczce = 16 * kElementowWCzesci;
+
+// The element stage of `liczba` elements on the run's threads:
+// przygotuj(i, gotowy) makes element i (1-based) from the model alone (it
+// must write nothing shared but stores with locks of their own); then, in
+// the elements' order, each is counted (ZarejestrujElement) up to the first
+// that stops the run, and zapisz(paczka, ile) appends the records of the
+// first `ile` of the batch, file by file (false: the run stops, its message
+// given). The element that stops the run gives its message through
+// zatrzymaj(gotowy), which returns false. The same records in the same
+// order as one thread making them one after another.
+template <class Gotowy, class Przygotuj, class Zapisz, class Zatrzymaj>
+bool EtapElementow(Solver& s, int liczba, Przygotuj&& przygotuj, Zapisz&& zapisz, Zatrzymaj&& zatrzymaj) {
+  const int watki = s.Watki();
+  std::vector<Gotowy, AlokatorAreny<Gotowy>> paczka(static_cast<std::size_t>(std::min(liczba, kElementowWPaczce)));
+  for (int od = 0; od < liczba; od += kElementowWPaczce) {
+    const int ile = std::min(kElementowWPaczce, liczba - od);
+    Rownolegle(watki, (ile + kElementowWCzesci - 1) / kElementowWCzesci, [&](std::int64_t c) {
+      const int k0 = static_cast<int>(c) * kElementowWCzesci, k1 = std::min(ile, k0 + kElementowWCzesci);
+      for (int k = k0; k < k1; ++k) {
+        Gotowy& g = paczka[static_cast<std::size_t>(k)];
+        g.Wyczysc();
+        przygotuj(od + k + 1, g);
+      }
+    });
+    int gotowe = 0;
+    for (; gotowe < ile; ++gotowe) {
+      const Gotowy& g = paczka[static_cast<std::size_t>(gotowe)];
+      if (g.Stop()) break;
+      if (g.n > 0) ZarejestrujElement(s, g.rown, g.n);
+    }
+    if (!zapisz(static_cast<const Gotowy*>(paczka.data()), gotowe)) return false;
+    if (gotowe < ile) return zatrzymaj(paczka[static_cast<std::size_t>(gotowe)]);
+  }
+  return true;
+}
+
+// Appends to `plik` the record rekord(g) of each of the first `ile` ready
+// elements that are not left out.
+template <class Gotowy, class Rekord>
+bool DopiszPaczke(PlikRoboczy& plik, const Gotowy* paczka, int ile, int watki, Rekord&& rekord) {
+  std::vector<const void*> r;
+  r.reserve(static_cast<std::size_t>(ile));
+  for (int k = 0; k < ile; ++k)
+    if (paczka[k].n > 0) r.push_back(rekord(paczka[k]));
+  return plik.DopiszRekordy(r.data(), r.size(), watki);
+}
 
 // The end-point difference of a bar of the run; false when a node lies
 // outside the node table.

@@ -133,6 +133,24 @@ struct PlikiPretow {
   }
 };
 
+// The two records of a bar; `bezUkladu`: its reference direction was
+// parallel to it (default axes taken).
+struct PretGotowy : ElementGotowy {
+  TMacierzPreta bel;
+  TWynikowaPreta bsw;
+  bool bezUkladu = false;
+  int numer = 0;      // the bar's number in the model's messages
+  int drewniany = 0;  // the built-up timber section that stops the run at this bar
+};
+
+bool ZapiszPrety(Solver& s, PlikiPretow& pliki, const PretGotowy* p, int ile) {
+  const int w = s.Watki();
+  if (!DopiszPaczke(pliki.bel, p, ile, w, [](const PretGotowy& g) { return &g.bel; }) ||
+      !DopiszPaczke(pliki.bsw, p, ile, w, [](const PretGotowy& g) { return &g.bsw; }))
+    return PrzerwijObliczenia(s, "BŁĄD", "Błąd zapisu pliku", "MacBel.$$$");
+  return true;
+}
+
 }  // namespace
 
 void MacierzSztywnosciBelki(const PrzekrojPreta& P, bool scinanie, long double K[12][12], long double L,
@@ -195,60 +213,71 @@ bool MacierzeKratownicy(Solver& s) {
   auto Ro = [&](int m) { return d.tablice.Ciezar(m) / kGrawitacja; };
 
   int zerowe = 0;
-  auto bel = std::make_unique<TMacierzPreta>();
-  auto bsw = std::make_unique<TWynikowaPreta>();
-  for (int i = 1; i <= static_cast<int>(d.prety.bes.size()); ++i) {
-    const auto& b = d.prety.bes[i - 1];
-    const auto& p = b.Dane;
+  const int liczba = static_cast<int>(d.prety.bes.size());
+  const bool ok = EtapElementow<PretGotowy>(
+      s, liczba,
+      [&](int i, PretGotowy& g) {
+        const auto& b = d.prety.bes[i - 1];
+        const auto& p = b.Dane;
+        long double v[3];
+        WektorPreta(s, b, v);
+        const long double L = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
+        if (!(L > 0)) return;
+        TMacierzPreta& bel = g.bel;
+        TWynikowaPreta& bsw = g.bsw;
+        bel = TMacierzPreta{};
+        bsw = TWynikowaPreta{};
+        RownaniaPreta(s, b, 3, bel.Rownania);
+        std::copy(bel.Rownania, bel.Rownania + 12, bsw.Rownania);
+
+        long double r[3];
+        if (std::fabs(v[0]) != std::fabs(v[1])) {
+          r[0] = v[1], r[1] = v[0], r[2] = 0;
+        } else {
+          r[0] = v[2], r[1] = v[1], r[2] = 0;
+        }
+        Macierz3 R;
+        Jednostkowa(R);
+        MacierzTransformacjiPreta(false, R, v[0], v[1], v[2], r[0], r[1], r[2], h.TypModelu);
+
+        const long double k1 = E(p.Material) * A(p.Przekroj) / L;
+        const bool drugi = p.Material2 != 0 && p.Przekroj2 != 0;
+        const long double k2 = drugi ? d.tablice.E(p.Material2) * d.tablice.A(p.Przekroj2) / L : 0.0L;
+        long double K[6][6] = {};
+        K[0][0] = K[3][3] = k1 + k2;
+        K[0][3] = K[3][0] = -(k1 + k2);
+        if (geometryczna) {
+          const long double N = SilaOsiowaKorekty(korekta, i);
+          if (N < 0) {
+            for (int q : {1, 2, 4, 5}) K[q][q] += N / L;
+            K[1][4] -= N / L, K[4][1] -= N / L, K[2][5] -= N / L, K[5][2] -= N / L;
+          }
+        }
+        for (int a = 0; a < 6; ++a)
+          for (int c = 0; c < 6; ++c) bel.K[a][c].Ustaw(K[a][c]);
+        const long double masa =
+            (A(p.Przekroj) * Ro(p.Material) + (drugi ? d.tablice.A(p.Przekroj2) * Ro(p.Material2) : 0)) * L / 2 *
+            MnoznikMasy(s, d, b);
+        for (auto& m : bel.Masy) m.Ustaw(masa);
+        bel.StopnieWezla = 3;
+        bel.Material = bezMaterialow ? 1 : p.Material;
+        bsw.A[0][0].Ustaw(-k1);
+        bsw.A[0][3].Ustaw(k1);
+        bsw.B[0][0].Ustaw(-k2);
+        bsw.B[0][3].Ustaw(k2);
+        bsw.StopnieWezla = 3;
+        bsw.UzyteB = k2 > 0 ? 1 : 0;
+        TransformujMacierzePreta(s, R, b, bel, bsw);
+        std::copy(bel.Rownania, bel.Rownania + 6, g.rown);
+        g.n = 6;
+      },
+      [&](const PretGotowy* p, int ile) { return ZapiszPrety(s, pliki, p, ile); },
+      [&](const PretGotowy&) { return false; });
+  if (!ok) return false;
+  for (const auto& b : d.prety.bes) {
     long double v[3];
     WektorPreta(s, b, v);
-    const long double L = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
-    if (!(L > 0)) {
-      ++zerowe;
-      continue;
-    }
-    *bel = TMacierzPreta{};
-    *bsw = TWynikowaPreta{};
-    RownaniaPreta(s, b, 3, bel->Rownania);
-    std::copy(bel->Rownania, bel->Rownania + 12, bsw->Rownania);
-
-    long double r[3];
-    if (std::fabs(v[0]) != std::fabs(v[1])) {
-      r[0] = v[1], r[1] = v[0], r[2] = 0;
-    } else {
-      r[0] = v[2], r[1] = v[1], r[2] = 0;
-    }
-    MacierzTransformacjiPreta(false, s.MacierzElementu, v[0], v[1], v[2], r[0], r[1], r[2], h.TypModelu);
-
-    const long double k1 = E(p.Material) * A(p.Przekroj) / L;
-    const bool drugi = p.Material2 != 0 && p.Przekroj2 != 0;
-    const long double k2 = drugi ? d.tablice.E(p.Material2) * d.tablice.A(p.Przekroj2) / L : 0.0L;
-    long double K[6][6] = {};
-    K[0][0] = K[3][3] = k1 + k2;
-    K[0][3] = K[3][0] = -(k1 + k2);
-    if (geometryczna) {
-      const long double N = SilaOsiowaKorekty(korekta, i);
-      if (N < 0) {
-        for (int q : {1, 2, 4, 5}) K[q][q] += N / L;
-        K[1][4] -= N / L, K[4][1] -= N / L, K[2][5] -= N / L, K[5][2] -= N / L;
-      }
-    }
-    for (int a = 0; a < 6; ++a)
-      for (int c = 0; c < 6; ++c) bel->K[a][c].Ustaw(K[a][c]);
-    const long double masa = (A(p.Przekroj) * Ro(p.Material) + (drugi ? d.tablice.A(p.Przekroj2) * Ro(p.Material2) : 0)) *
-                             L / 2 * MnoznikMasy(s, d, b);
-    for (auto& m : bel->Masy) m.Ustaw(masa);
-    bel->StopnieWezla = 3;
-    bel->Material = bezMaterialow ? 1 : p.Material;
-    bsw->A[0][0].Ustaw(-k1);
-    bsw->A[0][3].Ustaw(k1);
-    bsw->B[0][0].Ustaw(-k2);
-    bsw->B[0][3].Ustaw(k2);
-    bsw->StopnieWezla = 3;
-    bsw->UzyteB = k2 > 0 ? 1 : 0;
-    TransformujMacierzePreta(s, b, *bel, *bsw);
-    if (!ZapiszElement(s, bel->Rownania, 6, {{pliki.bel, bel.get()}, {pliki.bsw, bsw.get()}}, "MacBel.$$$"))
-      return false;
+    if (!(v[0] * v[0] + v[1] * v[1] + v[2] * v[2] > 0)) ++zerowe;
   }
   Jednostkowa(s.MacierzElementu);
   return KomunikatyPoPretach(s, true, zerowe, {}, false);
@@ -448,9 +477,27 @@ bool MacierzeRamy(Solver& s) {
   TabliceRamy t(s, d);
   int zerowe = 0;
   std::vector<std::string> bezUkladu;
-  auto bel = std::make_unique<TMacierzPreta>();
-  auto bsw = std::make_unique<TWynikowaPreta>();
-  long double K[12][12];
+  // The working sections first, bar by bar in their order: a tapered or
+  // built-up section is read from its file as the bars come to it, and a
+  // taper that fails is not tried again. The first bar whose built-up
+  // timber section gives no stiffness stops the run there.
+  const int liczba = static_cast<int>(d.prety.bes.size());
+  std::vector<PrzekrojPreta> przekroje(static_cast<std::size_t>(liczba));
+  int zlyOd = liczba + 1;
+  for (int i = 1; i <= liczba; ++i) {
+    const auto& b = d.prety.bes[i - 1];
+    long double v[3];
+    WektorPreta(s, b, v);
+    if (!(std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]) > 0)) {
+      ++zerowe;
+      continue;
+    }
+    przekroje[static_cast<std::size_t>(i - 1)] = PrzekrojRoboczy(t, b);
+    if (t.zlyDrewniany != 0) {
+      zlyOd = i;
+      break;
+    }
+  }
   // The bars of a regular frame repeat (the same section, length, material
   // and end turnings): their turned stiffness and force-recovery matrices
   // are formed once. A double bar and a second-order pass (each bar under
@@ -460,71 +507,82 @@ bool MacierzeRamy(Solver& s) {
     Extended10 A[12][12];
   };
   PowtorzoneElementy<SztywnoscObrocona> powtorzone;
-  PowtorzoneElementy<SztywnoscObrocona>::Klucz klucz;
-  auto wpis = std::make_unique<SztywnoscObrocona>();
-  for (int i = 1; i <= static_cast<int>(d.prety.bes.size()); ++i) {
-    const auto& b = d.prety.bes[i - 1];
-    const auto& p = b.Dane;
-    long double v[3];
-    WektorPreta(s, b, v);
-    const long double L = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
-    if (!(L > 0)) {
-      ++zerowe;
-      continue;
-    }
-    *bel = TMacierzPreta{};
-    *bsw = TWynikowaPreta{};
-    RownaniaPreta(s, b, 6, bel->Rownania);
-    std::copy(bel->Rownania, bel->Rownania + 12, bsw->Rownania);
-    bool bez = false;
-    OsiePreta(s, b, s.MacierzElementu, &bez);
-    if (bez)
-      bezUkladu.push_back(std::to_string(b.Pret > h.LiczbaPretow ? static_cast<int>(p.PretMacierzysty) : b.Pret));
-
-    const PrzekrojPreta P = PrzekrojRoboczy(t, b);
-    if (t.zlyDrewniany != 0) return ZlyPrzekrojDrewniany(s, t.zlyDrewniany);
-    const bool pojedynczy = !geometryczna && !(p.Material2 != 0 && p.Przekroj2 != 0);
-    const SztywnoscObrocona* gotowa = nullptr;
-    if (pojedynczy) {
-      // Everything the elastic stiffness and the turning read.
-      long double T1[3][3], T2[3][3];
-      ObrotyKoncowPreta(s, b, T1, T2);
-      klucz.Wyczysc();
-      klucz.Dodaj(&P.A, 1), klucz.Dodaj(&P.Ay, 1), klucz.Dodaj(&P.Az, 1);
-      klucz.Dodaj(&P.Ix, 1), klucz.Dodaj(&P.Iy, 1), klucz.Dodaj(&P.Iz, 1);
-      klucz.Dodaj(L), klucz.Dodaj(t.E(p.Material)), klucz.Dodaj(t.G(p.Material));
-      klucz.Dodaj(static_cast<int>(p.RodzajPreta == 1));
-      klucz.Dodaj(&T1[0][0], 9), klucz.Dodaj(&T2[0][0], 9);
-      gotowa = powtorzone.Znajdz(klucz);
-    }
-    if (!gotowa) {
-      SztywnoscSprezystaRamy(t, b, P, L, K, *bsw);
-      if (geometryczna) DodajSztywnoscGeometryczna(K, SilaOsiowaKorekty(korekta, i), L);
-      for (int a = 0; a < 12; ++a)
-        for (int c = 0; c < 12; ++c) bel->K[a][c].Ustaw(K[a][c]);
-    }
-    const long double masa = MasaKoncaRamy(t, b, L);
-    for (auto& m : bel->Masy) m.Ustaw(masa);
-    bel->StopnieWezla = 6;
-    bel->Material = t.bezMaterialow ? 1 : p.Material;
-    for (int a = 0; a < 3; ++a)
-      for (int c = 0; c < 3; ++c) bsw->R[a][c].Ustaw(s.MacierzElementu[a][c]);
-    bsw->StopnieWezla = 6;
-    bsw->UzyteB = p.Material2 != 0 && p.Przekroj2 != 0 ? 1 : 0;
-    if (gotowa) {
-      std::memcpy(bel->K, gotowa->K, sizeof bel->K);
-      std::memcpy(bsw->A, gotowa->A, sizeof bsw->A);
-    } else {
-      TransformujMacierzePreta(s, b, *bel, *bsw);
-      if (pojedynczy) {
-        std::memcpy(wpis->K, bel->K, sizeof wpis->K);
-        std::memcpy(wpis->A, bsw->A, sizeof wpis->A);
-        powtorzone.Zapamietaj(klucz, *wpis);
-      }
-    }
-    if (!ZapiszElement(s, bel->Rownania, 12, {{pliki.bel, bel.get()}, {pliki.bsw, bsw.get()}}, "MacBel.$$$"))
-      return false;
-  }
+  const bool ok = EtapElementow<PretGotowy>(
+      s, std::min(liczba, zlyOd),
+      [&](int i, PretGotowy& g) {
+        if (i == zlyOd) {
+          g.stop = true;
+          g.drewniany = t.zlyDrewniany;
+          return;
+        }
+        const auto& b = d.prety.bes[i - 1];
+        const auto& p = b.Dane;
+        long double v[3];
+        WektorPreta(s, b, v);
+        const long double L = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
+        if (!(L > 0)) return;
+        TMacierzPreta& bel = g.bel;
+        TWynikowaPreta& bsw = g.bsw;
+        bel = TMacierzPreta{};
+        bsw = TWynikowaPreta{};
+        RownaniaPreta(s, b, 6, bel.Rownania);
+        std::copy(bel.Rownania, bel.Rownania + 12, bsw.Rownania);
+        Macierz3 R;
+        Jednostkowa(R);
+        OsiePreta(s, b, R, &g.bezUkladu);
+        g.numer = b.Pret > h.LiczbaPretow ? static_cast<int>(p.PretMacierzysty) : b.Pret;
+        const PrzekrojPreta& P = przekroje[static_cast<std::size_t>(i - 1)];
+        const bool pojedynczy = !geometryczna && !(p.Material2 != 0 && p.Przekroj2 != 0);
+        const SztywnoscObrocona* gotowa = nullptr;
+        PowtorzoneElementy<SztywnoscObrocona>::Klucz klucz;
+        if (pojedynczy) {
+          // Everything the elastic stiffness and the turning read.
+          long double T1[3][3], T2[3][3];
+          ObrotyKoncowPreta(s, R, b, T1, T2);
+          klucz.Dodaj(&P.A, 1), klucz.Dodaj(&P.Ay, 1), klucz.Dodaj(&P.Az, 1);
+          klucz.Dodaj(&P.Ix, 1), klucz.Dodaj(&P.Iy, 1), klucz.Dodaj(&P.Iz, 1);
+          klucz.Dodaj(L), klucz.Dodaj(t.E(p.Material)), klucz.Dodaj(t.G(p.Material));
+          klucz.Dodaj(static_cast<int>(p.RodzajPreta == 1));
+          klucz.Dodaj(&T1[0][0], 9), klucz.Dodaj(&T2[0][0], 9);
+          gotowa = powtorzone.Znajdz(klucz);
+        }
+        if (!gotowa) {
+          long double K[12][12];
+          SztywnoscSprezystaRamy(t, b, P, L, K, bsw);
+          if (geometryczna) DodajSztywnoscGeometryczna(K, SilaOsiowaKorekty(korekta, i), L);
+          for (int a = 0; a < 12; ++a)
+            for (int c = 0; c < 12; ++c) bel.K[a][c].Ustaw(K[a][c]);
+        }
+        const long double masa = MasaKoncaRamy(t, b, L);
+        for (auto& m : bel.Masy) m.Ustaw(masa);
+        bel.StopnieWezla = 6;
+        bel.Material = t.bezMaterialow ? 1 : p.Material;
+        for (int a = 0; a < 3; ++a)
+          for (int c = 0; c < 3; ++c) bsw.R[a][c].Ustaw(R[a][c]);
+        bsw.StopnieWezla = 6;
+        bsw.UzyteB = p.Material2 != 0 && p.Przekroj2 != 0 ? 1 : 0;
+        if (gotowa) {
+          std::memcpy(bel.K, gotowa->K, sizeof bel.K);
+          std::memcpy(bsw.A, gotowa->A, sizeof bsw.A);
+        } else {
+          TransformujMacierzePreta(s, R, b, bel, bsw);
+          if (pojedynczy) {
+            auto wpis = std::make_unique<SztywnoscObrocona>();
+            std::memcpy(wpis->K, bel.K, sizeof wpis->K);
+            std::memcpy(wpis->A, bsw.A, sizeof wpis->A);
+            powtorzone.Zapamietaj(klucz, *wpis);
+          }
+        }
+        std::copy(bel.Rownania, bel.Rownania + 12, g.rown);
+        g.n = 12;
+      },
+      [&](const PretGotowy* p, int ile) {
+        for (int k = 0; k < ile; ++k)
+          if (p[k].n > 0 && p[k].bezUkladu) bezUkladu.push_back(std::to_string(p[k].numer));
+        return ZapiszPrety(s, pliki, p, ile);
+      },
+      [&](const PretGotowy& g) { return ZlyPrzekrojDrewniany(s, g.drewniany); });
+  if (!ok) return false;
   Jednostkowa(s.MacierzElementu);
   return KomunikatyPoPretach(s, false, zerowe, bezUkladu, t.bezZmiennego);
 }

@@ -128,10 +128,24 @@ void WektorObciazenMasami(Solver& s, ObciazeniaSchematu& o, int v, const TSchema
   }
 }
 
+// Node-force records appended at a time (4096 records of 96 bytes).
+constexpr int kSilWBloku = 4096;
+
 bool ZapiszSilyWezlow(Solver& s, ObciazeniaSchematu& o, int v, PlikRoboczy& silWez, PlikRoboczy* silWe0) {
   Jednostkowa(s.MacierzElementu);
   const auto& uklady = s.wezly.UkladWezla;
   const int n = static_cast<int>(std::min(o.Wezly.size(), s.wezly.Rownania.size()));
+  // The records are appended in blocks: a plate of a million equations
+  // loads every one of its nodes, and a write a node would be a call to the
+  // system each.
+  std::vector<TSilaWezlowa> blok;
+  blok.reserve(static_cast<std::size_t>(std::min(n, kSilWBloku)));
+  auto Oddaj = [&] {
+    const bool ok = blok.empty() || (silWez.Dopisz(blok.data(), blok.size()) &&
+                                     (!silWe0 || silWe0->Dopisz(blok.data(), blok.size())));
+    blok.clear();
+    return ok;
+  };
   for (int i = 1; i <= n; ++i) {
     const auto& w = o.Wezly[i - 1];
     bool niezerowe = false;
@@ -152,11 +166,11 @@ bool ZapiszSilyWezlow(Solver& s, ObciazeniaSchematu& o, int v, PlikRoboczy& silW
     }
     r.Schemat = v;
     r.Wezel = i;
-    if (!silWez.Dopisz(&r)) return false;
-    if (silWe0 && !silWe0->Dopisz(&r)) return false;
+    blok.push_back(r);
     ++o.LiczbaSilWezlowych;
+    if (static_cast<int>(blok.size()) == kSilWBloku && !Oddaj()) return false;
   }
-  return true;
+  return Oddaj();
 }
 
 bool ZapiszSumySchematow(const Solver& s, const ObciazeniaSchematu& o, int liczbaSchematow) {

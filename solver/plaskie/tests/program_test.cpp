@@ -209,10 +209,10 @@ struct Powloka {
 // second load case.
 struct SlupTarczowy {
   Model m;
-  SlupTarczowy() {
+  // nx x ny elements (3 x 10 unless a test asks for a finer mesh).
+  explicit SlupTarczowy(int nx = 3, int ny = 10) {
     m.typ = 8;
     m.liczbaSchematow = 2;
-    const int nx = 3, ny = 10;
     for (int j = 0; j <= ny; ++j)
       for (int i = 0; i <= nx; ++i) m.DodajWezel(i * 1.0 / nx, j * 4.0 / ny, 0, {j > 0, j > 0, 0, 0, 0, 0});
     const int mat = m.DodajMaterial(30000, 0.2, 24);
@@ -403,6 +403,63 @@ TEST(ProgramPlyty, SrodowiskoProgramowJakPodane) {
   }
 }
 
+// A space frame (model type 6) or space truss (type 2) of nx x nx bays of
+// 3 m and `kondygnacje` storeys of 3.2 m on rigid supports at its foot:
+// columns, beams both ways and a brace in every bay of the outer frames (of
+// every wall and floor of the truss, which has no other stiffness), of two
+// materials and three sections, some nodes a little off the grid so that
+// not every bar repeats another. Case 1 its own weight, case 2 a
+// horizontal force at each top corner.
+struct RamaPrzestrzenna {
+  Model m;
+  RamaPrzestrzenna(int typ, int nx, int kondygnacje) {
+    m.typ = typ;
+    m.liczbaSchematow = 2;
+    const bool krata = typ == 2;
+    const std::array<int, 6> wolne = krata ? std::array<int, 6>{1, 1, 1, 0, 0, 0} : std::array<int, 6>{1, 1, 1, 1, 1, 1};
+    const int stal = m.DodajMaterial(210000, 0.3, 78.5), beton = m.DodajMaterial(30000, 0.2, 25);
+    const int slup = m.DodajPrzekroj(120, 8000, 5000, 5000, 100, 100),
+              belka = m.DodajPrzekroj(80, 3000, 6000, 1500, 60, 60), stezenie = m.DodajPrzekroj(20, 50, 100, 100);
+    const int sztywna = m.DodajTyp(1);
+    auto W = [&](int i, int j, int k) { return (k * (nx + 1) + j) * (nx + 1) + i + 1; };
+    for (int k = 0; k <= kondygnacje; ++k)
+      for (int j = 0; j <= nx; ++j)
+        for (int i = 0; i <= nx; ++i) {
+          // Every seventh node 5 cm off the grid.
+          const double d = (i + 2 * j + 3 * k) % 7 == 0 && k > 0 ? 0.05 : 0.0;
+          const int w = m.DodajWezel(3.0 * i + d, 3.0 * j, 3.2 * k, wolne);
+          if (k == 0) m.DodajPodpore(w, sztywna, wolne);
+        }
+    for (int k = 0; k < kondygnacje; ++k)
+      for (int j = 0; j <= nx; ++j)
+        for (int i = 0; i <= nx; ++i) {
+          m.DodajPret(W(i, j, k), W(i, j, k + 1), (i + j) % 2 ? beton : stal, slup);
+          if (i < nx) m.DodajPret(W(i, j, k + 1), W(i + 1, j, k + 1), stal, belka);
+          if (j < nx) m.DodajPret(W(i, j, k + 1), W(i, j + 1, k + 1), stal, belka);
+          if ((krata || j == 0 || j == nx) && i < nx) m.DodajPret(W(i, j, k), W(i + 1, j, k + 1), stal, stezenie);
+          if ((krata || i == 0 || i == nx) && j < nx) m.DodajPret(W(i, j, k), W(i, j + 1, k + 1), stal, stezenie);
+          if (krata && i < nx && j < nx) m.DodajPret(W(i, j, k + 1), W(i + 1, j + 1, k + 1), stal, stezenie);
+        }
+    std::vector<TSchematObciazen> schematy(2);
+    schematy[0].Grawitacja[2] = -1;
+    schematy[1].SilySkupione = 1;
+    TNaglowekZadania naglowek{};
+    naglowek.ModelZmieniony = 1;
+    m.ZapiszPliki(naglowek);
+    Model::Zapisz("WAR", schematy);
+    std::vector<TSilaSkupiona> sily;
+    for (const int w : {W(0, 0, kondygnacje), W(nx, 0, kondygnacje), W(0, nx, kondygnacje), W(nx, nx, kondygnacje)}) {
+      TSilaSkupiona f{};
+      f.Wezel = w;
+      f.Schemat = 2;
+      f.P[0] = 20;
+      f.P[1] = 10;
+      sily.push_back(f);
+    }
+    Model::Zapisz("SKU", sily);
+  }
+};
+
 // The same task solved by Kalder6 on one thread and on several (as many as
 // the process may use, up to four): every result file the same to the byte.
 // The 100 x 100 plate is large enough for each stage to split its work:
@@ -451,10 +508,27 @@ TEST(WynikiWatkow, PowlokaNachylona) {
   PorownajWatki();
 }
 
+// 20 x 60 elements: more than one batch of the element stage.
 TEST(WynikiWatkow, SlupTarczowyDwaSchematy) {
   if (!fs::exists(std::string(QD6_BIN_DIR) + "/Kalder6")) GTEST_SKIP() << "no Kalder6";
   test::FolderPlaskich folder;
-  const SlupTarczowy p;
+  const SlupTarczowy p(20, 60);
+  PorownajWatki();
+}
+
+// 3,084 bars in the frame, 5,628 in the truss: several batches of the
+// element stage, bars that repeat others and bars that do not.
+TEST(WynikiWatkow, RamaPrzestrzennaDwaSchematy) {
+  if (!fs::exists(std::string(QD6_BIN_DIR) + "/Kalder6")) GTEST_SKIP() << "no Kalder6";
+  test::FolderPlaskich folder;
+  const RamaPrzestrzenna p(6, 8, 12);
+  PorownajWatki();
+}
+
+TEST(WynikiWatkow, KrataPrzestrzennaDwaSchematy) {
+  if (!fs::exists(std::string(QD6_BIN_DIR) + "/Kalder6")) GTEST_SKIP() << "no Kalder6";
+  test::FolderPlaskich folder;
+  const RamaPrzestrzenna p(2, 8, 12);
   PorownajWatki();
 }
 
