@@ -10,6 +10,7 @@
 #include "common/rejestr.h"
 #include "results/okno/fragmenty/fragmenty_okna.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/warianty/warianty_okna.h"
 #include "results/okno/plaskie/plaskie_okna.h"
 #include "results/okno/grunt/podloze_okna.h"
 #include "results/okno/zelbet/rysy_okna.h"
@@ -239,11 +240,11 @@ void TFormWyniki::ButtonZamknijKeyPress(ui::KeyChar& klawisz) {
       PaintBoxSzkicPaint();
       break;
     case 'W':
-      UpDownNrWarClick(ui::btNext);
+      Warianty->UpDownNrWarClick(ui::btNext);
       break;
     case Ctrl('W'):
       w.DefiniowanyWariant = w.LiczbaWariantow() + 1;
-      DefiniujWariantDodany();
+      Warianty->DefiniujWariantDodany();
       break;
     case 'X':
       PowiekszenieJedenDoJeden();
@@ -254,8 +255,8 @@ void TFormWyniki::ButtonZamknijKeyPress(ui::KeyChar& klawisz) {
     case 'Y':
     {
       // The item's own command, its prompter entry with it.
-      ui::MenuItem& m = w.BiezacyWariant == 0 ? (CharakterObw.Checked() ? ObliczenObw : CharakterObw)
-                                               : (ObliczenWar.Checked() ? CharakterWar : ObliczenWar);
+      ui::MenuItem& m = w.BiezacyWariant == 0 ? (Warianty->CharakterObw.Checked() ? Warianty->ObliczenObw : Warianty->CharakterObw)
+                                               : (Warianty->ObliczenWar.Checked() ? Warianty->CharakterWar : Warianty->ObliczenWar);
       HasloPozycjiWariantu(m);
       ZmienRodzajWartosci(m);
       break;

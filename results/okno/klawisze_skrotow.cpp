@@ -12,6 +12,7 @@
 #include "results/okno/fragmenty/fragmenty_okna.h"
 #include "results/okno/okno_zestawienia.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/warianty/warianty_okna.h"
 #include "results/okno/plaskie/plaskie_okna.h"
 #include "results/okno/grunt/podloze_okna.h"
 #include "results/okno/zelbet/rysy_okna.h"
@@ -189,13 +190,13 @@ void TFormWyniki::WykonajPolecenieKlawisza(int numer) {
     case 1:
     case 2: {
       if (projekt) return;
-      ui::MenuItem& m = w.BiezacyWariant == 0 ? (numer == 1 ? CharakterObw : ObliczenObw)
-                                               : (numer == 1 ? CharakterWar : ObliczenWar);
+      ui::MenuItem& m = w.BiezacyWariant == 0 ? (numer == 1 ? Warianty->CharakterObw : Warianty->ObliczenObw)
+                                               : (numer == 1 ? Warianty->CharakterWar : Warianty->ObliczenWar);
       HasloPozycjiWariantu(m);
       ZmienRodzajWartosci(m);
       return;
     }
-    case 3: ListaMnoznikow.Click(); return;
+    case 3: Warianty->ListaMnoznikow.Click(); return;
     case 4:
       if (t.Ugiecia) SiatkaModelu.Click();
       return;

@@ -38,6 +38,7 @@
 #include "results/zestaw_okien/otoczenie_dialogow.h"
 #include "results/okno/warianty/numer_wariantu.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/warianty/warianty_okna.h"
 #include "results/okno/plaskie/odczyty_plaskie_okna.h"
 #include "results/okno/plaskie/plaskie_okna.h"
 #include "results/okno/zelbet/zelbet_okna.h"
@@ -234,7 +235,7 @@ void TFormWyniki::InstalujListy() {
     RozpocznijOdczyt(RodzajOdczytuWezlow::Reakcje);
   };
   StrzalkaUgiec.OnClick = [this](ui::Component*) { RozpocznijStrzalke(); };
-  ListaSumSil.OnClick = [this](ui::Component*) { PokazListeSumSil(w_); };
+  Warianty->ListaSumSil.OnClick = [this](ui::Component*) { PokazListeSumSil(w_); };
   ListaPodatnosci.OnClick = [this](ui::Component*) { PokazListePodatnosci(w_, [this] { OdswiezWariant(); }); };
   CiezarSlupow.OnClick = [this](ui::Component*) {
     // Nothing while the added variant being defined goes on to its
@@ -244,8 +245,8 @@ void TFormWyniki::InstalujListy() {
     w_.Menu.CiezarSlupow = CiezarSlupow.Checked();
     CiezarSlupowIScian();
   };
-  WyborWariantu.OnClick = [this](ui::Component*) { WyborWariantuClick(); };
-  NumerWar.OnClick = [this](ui::Component*) { NumerWarClick(); };
+  Warianty->WyborWariantu.OnClick = [this](ui::Component*) { WyborWariantuClick(); };
+  Warianty->NumerWar.OnClick = [this](ui::Component*) { NumerWarClick(); };
   auto zakoncz = SpeedButtonZakoncz.OnClick;
   SpeedButtonZakoncz.OnClick = [this, zakoncz](ui::Component* c) {
     if (DefinicjaWspolnegoUkladu) ZakonczUkladWspolny();
@@ -391,8 +392,8 @@ OknoOdczytu TFormWyniki::OknoOdczytuWyniku() {
   Wyniki& w = w_;
   OknoOdczytu okno;
   okno.UstawRodzajWartosci = [this, &w](bool charakter) {
-    ui::MenuItem& m = w.BiezacyWariant <= 0 ? (charakter ? CharakterObw : ObliczenObw)
-                                             : (charakter ? CharakterWar : ObliczenWar);
+    ui::MenuItem& m = w.BiezacyWariant <= 0 ? (charakter ? Warianty->CharakterObw : Warianty->ObliczenObw)
+                                             : (charakter ? Warianty->CharakterWar : Warianty->ObliczenWar);
     if (!m.Checked()) m.Click();
   };
   okno.Przerysuj = [this] { PaintBoxSzkicPaint(); };
@@ -903,7 +904,7 @@ bool TFormWyniki::MyszOdczytuWezlow(Wyniki& w, bool wDol, int x, int y) {
     if (w.Menu.WyborObw)
       ListaNumerowWariantowZmiennych(w, wybor.back(), reakcje);
     else if ((w.Menu.SumujObw || w.Menu.AutomatEN) && wybor.size() == 1 && m.Element == 0)
-      ListaWariantowObwiedni();
+      Warianty->ListaWariantowObwiedni();
   }
   SpeedButtonZakoncz.Click();
   return true;
@@ -992,7 +993,7 @@ bool TFormWyniki::MyszOdczytuPowierzchni(Wyniki& w, bool wDol, int x, int y) {
     if (OdporKrawedziWWezlach(w))
       Komunikat(w, "INFORMACJA", "W opracowaniu");
     else
-      ListaWariantowObwiedni();
+      Warianty->ListaWariantowObwiedni();
   }
   SpeedButtonZakoncz.Click();
   PaintBoxSzkicPaint();

@@ -56,6 +56,7 @@ struct PodlozeOkna;
 struct GruntOkna;
 struct FragmentyOkna;
 struct PrzebicieOkna;
+class WariantyOkna;
 struct OpisPrzyciskuSkladowej;
 class TFormDaneZelbR_EN;
 class TFormDaneZelbS_EN;
@@ -440,43 +441,6 @@ class TFormWyniki : public ui::Form {
   // The deformed model of the deflection menu.
   ui::MenuItem WidokUgiec{&PopupMenuUgiecia, "WidokUgiec", "Widok"};
   ui::MenuItem PrzedzialUg{&PopupMenuUgiecia, "PrzedzialUg", "Przedział.."};
-  // The variant menu.
-  ui::PopupMenu PopupMenuWariant{this, "PopupMenuWariant"};
-  ui::MenuItem WgPNB{&PopupMenuWariant, "WgPNB", "Wg PN-B"};
-  ui::MenuItem WgPNEN{&PopupMenuWariant, "WgPNEN", "Wg PN-EN"};
-  ui::MenuItem WyborWariantu{&PopupMenuWariant, "WyborWariantu", "Wybór wariantu.."};
-  ui::MenuItem NumerWar{&PopupMenuWariant, "NumerWar", "Numer wariantu.."};
-  ui::MenuItem ObliczenWar{&PopupMenuWariant, "ObliczenWar", "Obliczeniowe"};
-  ui::MenuItem CharakterWar{&PopupMenuWariant, "CharakterWar", "Charakterystyczne"};
-  ui::MenuItem WspDynamiczny{&PopupMenuWariant, "WspDynamiczny", "Wsp.dynamiczny"};
-  ui::MenuItem MnoznikObc{&PopupMenuWariant, "MnoznikObc", "Mnożnik obc.."};
-  ui::MenuItem ListaMnoznikow{&PopupMenuWariant, "ListaMnoznikow", "Lista mnożników"};
-  ui::MenuItem ListaSumSil{&PopupMenuWariant, "ListaSumSil", "Sumy sił"};
-  ui::MenuItem DefinicjaDodanego{&PopupMenuWariant, "DefinicjaDodanego", "Definiuj dodany"};
-  ui::MenuItem ListaSkladnikow{&PopupMenuWariant, "ListaSkladnikow", "Lista składników"};
-  ui::MenuItem UsunAllDodane{&PopupMenuWariant, "UsunAllDodane", "Usuń wszystkie dod."};
-  ui::MenuItem UsunAktualWar{&PopupMenuWariant, "UsunAktualWar", "Usuń aktualny"};
-  // The envelope menu.
-  ui::PopupMenu PopupMenuObwiednia{this, "PopupMenuObwiednia"};
-  // The load cases of a derived (non-linear) task, filled when it opens.
-  ui::PopupMenu PopupMenuWarNielin{this, "PopupMenuWarNielin"};
-  std::vector<std::unique_ptr<ui::MenuItem>> PozycjeWarNielin;
-  ui::MenuItem RazemObw{&PopupMenuObwiednia, "RazemObw", "Pokaż razem"};
-  ui::MenuItem MinObw{&PopupMenuObwiednia, "MinObw", "Tylko minimum"};
-  ui::MenuItem MaxObw{&PopupMenuObwiednia, "MaxObw", "Tylko maximum"};
-  ui::MenuItem CharakterObw{&PopupMenuObwiednia, "CharakterObw", "Charakterystyczne"};
-  ui::MenuItem ObliczenObw{&PopupMenuObwiednia, "ObliczenObw", "Obliczeniowe"};
-  ui::MenuItem WspJednoczesnosci{&PopupMenuObwiednia, "WspJednoczesnosci", "Wsp.jednoczesności"};
-  ui::MenuItem AutomatEN{&PopupMenuObwiednia, "AutomatEN", "Automat wg EN"};
-  ui::MenuItem WyborKombEN{&PopupMenuObwiednia, "WyborKombEN", "Wybór z komb.EN"};
-  ui::MenuItem SumujObw{&PopupMenuObwiednia, "SumujObw", "Sumowanie"};
-  ui::MenuItem WyborObw{&PopupMenuObwiednia, "WyborObw", "Wybór ze stałych"};
-  ui::MenuItem AtrybutyObw{&PopupMenuObwiednia, "AtrybutyObw", "Atrybuty.."};
-  ui::MenuItem ZestawAtryb{&PopupMenuObwiednia, "ZestawAtryb", "Zestaw atrybutów"};
-  ui::MenuItem UsunZestawy{&PopupMenuObwiednia, "UsunZestawy", "Usuń zestawy"};
-  ui::MenuItem KombinacjeEN{&PopupMenuObwiednia, "KombinacjeEN", "Kombinacje wg EN"};
-  ui::MenuItem UsunKombinacje{&PopupMenuObwiednia, "UsunKombinacje", "Usuń kombinacje"};
-  ui::MenuItem ObcNaDol{&PopupMenuObwiednia, "ObcNaDol", "Niższa kondygnacja"};
   // The picture's popup: the pick methods.
   // In place of the pick menu while the wall lines of the reaction averages
   // are picked.
@@ -579,17 +543,6 @@ class TFormWyniki : public ui::Form {
   // buttons are left disabled for the caller to enable. A `cel` with a
   // folder names its own.
   bool PorownajZadaniaUwarstwione(const std::string& cel);
-  // The dialog of the derived analyses (TFormNielin) and, when accepted,
-  // the derived task made and made current (this window's task name and
-  // folder follow it); its result is also left in
-  // Rysunek.ZadaniePochodneUtworzone. The caller starts the program that
-  // takes the task.
-  bool WybierzPrzypadekPochodny();
-  // SpeedButtonNielin by its caption: "Nielin/Iter" offers its two derived
-  // analyses in PopupMenuNielin; the others open the dialog in their form.
-  void PodlaczPrzyciskNielin();
-  void SpeedButtonNielinClick();
-  void PrzypadekPochodnyZMenu(bool wymianaPodloza);
 
   // ---- painting and the view ----
   void PaintBoxSzkicPaint();
@@ -842,45 +795,14 @@ class TFormWyniki : public ui::Form {
   void WybierzSkladoweNaprezen();
   void WybierzWarstwyZbrojenia();
 
-  // ---- variants and envelopes ----
-  void PokazMenuWariantu();
-  // After "Wariant" or "Obwiednia" ended the running mode: a crack layer
-  // still on gives way to the bare model, without free edges and without
-  // the crack pattern; repainted when asked.
-  void ModelBezRys(bool przerysuj);
-  // "Wariant" of an iterative task: its variants with the linear variants
-  // they were made of, when the task was made from a linear one (.DEO).
-  void WariantZadaniaPochodnego();
-  // An entry "n.v.name" of the derived task's variant menu: variant n shown
-  // with the components of linear variant v.
-  void WybierzWariantZMenu(ui::MenuItem* pozycja);
-  void WybierzWariantDodany(ui::MenuItem* pozycja);
-  void PokazSkladowe(ui::MenuItem* pozycja);
-  void DefiniujWariantDodany();
-  void OtworzKombinacjeEN();
-  void UsunKombinacjeEN();
-  void UsunDodane(bool wszystkie);
-  void PokazMenuObwiedni();
-  void WybierzZestawAtrybutow(ui::MenuItem* pozycja);
-  bool UsunZestawyAtrybutow(bool pytaj);
-  void UpDownNrWarClick(ui::UDBtnType przycisk);
+  // ---- variants and envelopes (the rest in WariantyOkna) ----
   void ZmienRodzajWartosci(ui::MenuItem& pozycja);
-  void WybierzKodWariantow(ui::MenuItem& pozycja);
   void ZmienFormePokazu();
   void PrzelaczPokazOdczytow();
-  void ZmienTrybObwiedni(ui::MenuItem& pozycja);
-  void ZmienKsztaltObwiedni(ui::MenuItem& pozycja);
-  // "Wsp.jednoczesności": the simultaneity coefficients of summation on or
-  // off, kept in the task header.
-  void WspJednoczesnosciClick();
   void DrugiePretyClick(const ui::MenuItem& pozycja);
   // The prompter entry of a variant or envelope menu item, shown while
   // "[H]Pokazuj suflera" is checked.
   void HasloPozycjiWariantu(const ui::MenuItem& pozycja);
-  // A leading component of an envelope: its header byte, then the envelope
-  // shown again by it.
-  void UstawWiodaca(int bajt, std::uint8_t skladowa, ui::MenuItem* pozycja);
-  void WiazWiodace();
   // After a change of the variant or its kind: the results again and the
   // picture.
   void OdswiezWariant();
@@ -910,6 +832,9 @@ class TFormWyniki : public ui::Form {
   std::unique_ptr<FragmentyOkna> Fragmenty;
   // The punching menu of the RC design panel.
   std::unique_ptr<PrzebicieOkna> Przebicia;
+  // The variant and envelope menus, the stepping through variants and the
+  // derived analyses.
+  std::unique_ptr<WariantyOkna> Warianty;
   // ---- courses along a chain of bars (przebiegi_okna.cpp) ----
   void PodlaczPrzebiegi();
   // "Różne": the items of the run's states set by the task's results, the
@@ -1393,9 +1318,6 @@ class TFormWyniki : public ui::Form {
   ui::MenuItem WykresSW{&PopupMenuOsBelki, "WykresSW", "Wykres sił  w belce"};
   ui::MenuItem NastepnaBelkaOs{&PopupMenuOsBelki, "NastepnaBelkaOs", "Następna belka"};
   ui::TPoint PunktOsiBelki{};  // the last click of the axis pick
-  // ---- the envelope's components at one place (skladniki_obwiedni_okna.cpp) ----
-  // "Składniki obwiedni" after an envelope read-out of bar forces.
-  void ListaWariantowObwiedni();
 
   // "Animacja" of the deflection menu (shown in dynamics with the deformed
   // view): checked, the deformed shape swings over the model.
@@ -1407,6 +1329,7 @@ class TFormWyniki : public ui::Form {
   void ZatrzymajAnimacje();
 
  private:
+  friend class WariantyOkna;
   void UlozPanele();
   void Przelacz(ui::MenuItem& pozycja, bool& przelacznik);
   void NapisNaRysunku(const std::string& tekst, ui::Color kolor, int y);

@@ -26,6 +26,7 @@
 #include "results/czytanie_zadania.h"
 #include "results/odswiezanie.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/warianty/warianty_okna.h"
 #include "results/opis_wariantu.h"
 #include "results/rysunki/rysunek.h"
 #include "results/sily_pretow.h"
@@ -137,7 +138,7 @@ void TFormWyniki::FormCreate(const std::vector<std::string>& argumenty) {
   w_.Rysunek.Pokaz.PrzegubyPokaz = h.PokazPrzeguby != 0;
   // The summation's simultaneity coefficients as the task keeps them.
   w.Menu.WspJednoczesnosci = BajtNaglowka(h, OgFlagaJednoczesnosci) != 0;
-  WspJednoczesnosci.SetChecked(w.Menu.WspJednoczesnosci);
+  Warianty->WspJednoczesnosci.SetChecked(w.Menu.WspJednoczesnosci);
   // The deflection components the model has.
   auto ukryj = [](std::initializer_list<ui::MenuItem*> l) {
     for (ui::MenuItem* m : l) m->SetVisible(false);
@@ -305,7 +306,7 @@ void TFormWyniki::UstawKodWymiarowania(Wyniki& w) {
   w.Menu.UkladOsiEN = ZadanieEN(w);
   const std::uint8_t kod = BajtNaglowka(h, OgKodWariantow);
   const bool en = kod == 2 || (kod == 0 && w.Menu.UkladOsiEN);
-  (en ? WgPNEN : WgPNB).SetChecked(true);
+  (en ? Warianty->WgPNEN : Warianty->WgPNB).SetChecked(true);
   w.Menu.WgPNEN = en;
   w.Menu.WgPNB = !en;
 }
@@ -367,13 +368,13 @@ bool TFormWyniki::CzytajZadanieNaStart(Wyniki& w) {
   UtworzPunktyPosrednie(w);
   if (h.AktualnySchemat > h.LiczbaSchematow) h.AktualnySchemat = 0;
   w.BiezacyWariant = h.AktualnySchemat > 0 ? h.AktualnySchemat : 1;
-  RazemObw.SetChecked(true);
+  Warianty->RazemObw.SetChecked(true);
   w.Menu.RazemObw = true;
   w.Menu.MinObw = w.Menu.MaxObw = false;
   if (RodzajObliczen(h) == RodzajObliczenZadania::DrugiRzad ||
       RodzajObliczen(h) == RodzajObliczenZadania::StatykaNieliniowa ||
       RodzajObliczen(h) == RodzajObliczenZadania::PlytaZarysowana) {
-    WyborObw.SetChecked(true);
+    Warianty->WyborObw.SetChecked(true);
     w.Menu.WyborObw = true;
     w.Menu.SumujObw = false;
   }
@@ -607,10 +608,10 @@ void TFormWyniki::OpiszWariant() {
   for (int i = 0; i < 4; ++i) StatusBar1.Panels[i].Text = o.Panele[i];
   SpeedButtonObwiednia.GetFont().Color = o.Obwiednia ? ui::clPurple : ui::clBlue;
   const UstawieniaWynikow& m = w_.Menu;
-  CharakterWar.SetChecked(m.CharakterWar);
-  ObliczenWar.SetChecked(m.ObliczenWar);
-  CharakterObw.SetChecked(m.CharakterObw);
-  ObliczenObw.SetChecked(m.ObliczenObw);
+  Warianty->CharakterWar.SetChecked(m.CharakterWar);
+  Warianty->ObliczenWar.SetChecked(m.ObliczenWar);
+  Warianty->CharakterObw.SetChecked(m.CharakterObw);
+  Warianty->ObliczenObw.SetChecked(m.ObliczenObw);
 }
 
 }  // namespace qd6::wyniki

@@ -12,6 +12,7 @@
 #include "results/design/stal/stal_dane.h"
 #include "results/odswiezanie.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/warianty/warianty_okna.h"
 #include "results/okno/plaskie/plaskie_okna.h"
 #include "results/opis_wariantu.h"
 #include "results/reakcje.h"
@@ -73,7 +74,7 @@ void TFormWyniki::LabelUgieciaClick() {
     // Deflections are shown in characteristic values, of the variant or of
     // the envelope (whose automatic EN rule then takes every factor as 1.0);
     // "Obliczeniowe" of either menu gives the design values.
-    ZmienRodzajWartosci(w.BiezacyWariant > 0 ? CharakterWar : CharakterObw);
+    ZmienRodzajWartosci(w.BiezacyWariant > 0 ? Warianty->CharakterWar : Warianty->CharakterObw);
     ZamknijWynikiWidoku();
     w.Warstwa.Ugiecia = true;
     w.Rysunek.LegendaObciazen = true;

@@ -8,6 +8,7 @@
 
 #include "results/listy/otwieracze.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/warianty/warianty_okna.h"
 #include "results/rysunki/powierzchnie.h"
 #include "results/sily_plaskie.h"
 #include "results/warianty.h"
@@ -136,7 +137,7 @@ void TFormWyniki::FundamentClick() {
     if (dodane) {
       // The names lose the foundation mark " (F)" of the variant.
       CzytajAtrybutyWariantow(w);
-      UsunDodane(true);
+      Warianty->UsunDodane(true);
     }
   }
   if (h.WariantFundamentu != 0) return;

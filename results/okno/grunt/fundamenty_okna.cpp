@@ -22,6 +22,7 @@
 #include "results/okno/zelbet/dialog_obciazen_miejsca.h"
 #include "results/okno/dialogi_widoku.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/warianty/warianty_okna.h"
 #include "results/rysunki/malarze.h"
 #include "results/sciany_odczytu.h"
 #include "results/wybor_luku.h"
@@ -84,8 +85,8 @@ void TFormWyniki::ProjektowanieFundamentu(RodzajFundamentu r) {
     const int wynik = d.ShowModal();
     CiezarSlupow.SetChecked(w.Menu.CiezarSlupow);
     if (wynik != ui::mrOk) return;
-    CharakterWar.SetChecked(w.Menu.CharakterWar);
-    ObliczenWar.SetChecked(w.Menu.ObliczenWar);
+    Warianty->CharakterWar.SetChecked(w.Menu.CharakterWar);
+    Warianty->ObliczenWar.SetChecked(w.Menu.ObliczenWar);
     ZnakiRadiowe();
     OdswiezWariant();
   }
@@ -116,8 +117,8 @@ void TFormWyniki::PokazMiejscaFundamentow(bool sciany, bool zMenu) {
     w.Menu.WyborKombEN = w.Menu.SumujObw = w.Menu.WyborObw = false;
     if (w.BiezacyWariant != 0) {
       w.Menu.ObliczenWar = true, w.Menu.CharakterWar = false;
-      ObliczenWar.SetChecked(true);
-      CharakterWar.SetChecked(false);
+      Warianty->ObliczenWar.SetChecked(true);
+      Warianty->CharakterWar.SetChecked(false);
     } else {
       w.Menu.ObliczenObw = true, w.Menu.CharakterObw = false;
     }

@@ -16,6 +16,7 @@
 #include "results/okno/fragmenty/fragmenty_okna.h"
 #include "results/odpory_podloza.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/warianty/warianty_okna.h"
 #include "results/warstwy_plaskie.h"
 #include "ui/aplikacja.h"
 
@@ -215,7 +216,7 @@ void PodlozeOkna::PokazOdporPodloza() {
   if (w.BiezacyWariant <= 0 && w.Menu.RazemObw && plyta) {
     w.Menu.RazemObw = false;
     w.Menu.MaxObw = true;
-    F.MaxObw.SetChecked(true);
+    F.Warianty->MaxObw.SetChecked(true);
   }
   w.Warstwa.ModelUgiety = false;
   if (swieza) {

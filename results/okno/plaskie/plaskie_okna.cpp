@@ -18,6 +18,7 @@
 #include "results/okno/wymiarowanie/hipoteza_okna.h"
 #include "results/okno/zelbet/dialog_palety.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/warianty/warianty_okna.h"
 #include "results/okno/wykresy/linie_wplywu.h"
 #include "results/okno/wymiarowanie/legendy_projektu_okna.h"
 #include "results/okno/zelbet/obszar_powloki_okna.h"
@@ -741,7 +742,7 @@ void PowierzchnieOkna::WlaczWarstwe(WarstwaRysunku k) {
   if (w.BiezacyWariant <= 0 && w.Menu.RazemObw) {
     w.Menu.RazemObw = false;
     w.Menu.MaxObw = true;
-    F.MaxObw.SetChecked(true);
+    F.Warianty->MaxObw.SetChecked(true);
   }
   if (swieza) {
     const bool ugiety = w.Warstwa.ModelUgiety;

@@ -15,6 +15,7 @@
 #include "results/okno/dialogi_widoku.h"
 #include "results/listy/otwieracze.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/warianty/warianty_okna.h"
 #include "results/rysunki/rysunek.h"
 #include "results/rysunki/wypadkowa_odcinka.h"
 #include "results/sciany_odczytu.h"
@@ -226,13 +227,13 @@ void TFormWyniki::KoloryPretowClick(bool naprezenia) {
     w.Warstwa.ModelUgiety = false;
     OdswiezWidok(w);
   }
-  RazemObw.SetVisible(true);
+  Warianty->RazemObw.SetVisible(true);
   if (kolory.Checked() && w.BiezacyWariant <= 0 && w.Menu.RazemObw) {
     w.Menu.RazemObw = false;
     w.Menu.MaxObw = true;
-    RazemObw.SetChecked(false);
-    MaxObw.SetChecked(true);
-    RazemObw.SetVisible(false);
+    Warianty->RazemObw.SetChecked(false);
+    Warianty->MaxObw.SetChecked(true);
+    Warianty->RazemObw.SetVisible(false);
   }
   OdswiezWariant();
   r.ZakresPokazany = {w.MaksimumWyniku, w.MinimumWyniku};
@@ -448,7 +449,7 @@ void TFormWyniki::BezStalychClick() {
   } else {
     OdtworzAtrybutyWariantow(w);
   }
-  CharakterObw.SetChecked(true);
+  Warianty->CharakterObw.SetChecked(true);
   w.Menu.CharakterObw = true;
   w.Menu.ObliczenObw = false;
   PrzygotujPokazWynikow(w);

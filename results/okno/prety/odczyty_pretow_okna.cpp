@@ -15,6 +15,7 @@
 #include "results/listy/pelne_listy_pretow.h"
 #include "results/listy/lista_zmiennych.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/warianty/warianty_okna.h"
 #include "results/przebiegi.h"
 #include "results/rysunki/warstwa_stali.h"
 
@@ -42,7 +43,7 @@ bool ListyOdczytuPretow(Wyniki& w, TFormWyniki& f, bool sily, std::size_t nowe) 
   const bool skladniki = sily && f.NumZmienneSW.Visible() ? f.NumZmienneSW.Checked() : o.Pole(15) != 0;
   if (nowe == 1 && w.BiezacyWariant == 0 && (w.Menu.SumujObw || w.Menu.AutomatEN) && skladniki) {
     f.PaintBoxSzkicPaint();
-    f.ListaWariantowObwiedni();
+    f.Warianty->ListaWariantowObwiedni();
     return true;
   }
   // Under the choice among permanent cases: the numbers of the variants

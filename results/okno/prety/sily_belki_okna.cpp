@@ -20,6 +20,7 @@
 #include "results/okno/fragmenty/fragmenty_okna.h"
 #include "results/okno/wykresy/okno_przebiegow.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/warianty/warianty_okna.h"
 #include "results/przebiegi.h"
 #include "results/rysunki/rysunek.h"
 #include "results/widok.h"
@@ -125,11 +126,11 @@ void TFormWyniki::PokazUstawieniaPasma() {
   int regula = 0;
   bool charakter = false;
   {
-    const int ticked = WyborKombEN.Checked() ? 1 : SumujObw.Checked() ? 2 : WyborObw.Checked() ? 3 : 0;
+    const int ticked = Warianty->WyborKombEN.Checked() ? 1 : Warianty->SumujObw.Checked() ? 2 : Warianty->WyborObw.Checked() ? 3 : 0;
     const bool obw = w.BiezacyWariant == 0;
     auto f = std::make_unique<TFormSilyBelki>(w, OpcjeSilWBelce, !OstatnieOsieBelki.empty(), ticked,
-                                              obw ? CharakterObw.Checked() : CharakterWar.Checked(),
-                                              obw ? ObliczenObw.Checked() : ObliczenWar.Checked());
+                                              obw ? Warianty->CharakterObw.Checked() : Warianty->CharakterWar.Checked(),
+                                              obw ? Warianty->ObliczenObw.Checked() : Warianty->ObliczenWar.Checked());
     if (w.TypModelu() == TypModeluZadania::Tarcza) f->SetCaption("Siły w paśmie");
     f->BelkiPlyty = BelkiPlytyWToku;
     f->ListaBelekPlyty = !WybraneBelkiPlyty.empty();
@@ -163,14 +164,14 @@ void TFormWyniki::PokazUstawieniaPasma() {
   // The result chosen: a variant, or the envelope by its rule, and the
   // kind of values.
   if (wariant == 0) {
-    ui::MenuItem* reguly[4] = {&AutomatEN, &WyborKombEN, &SumujObw, &WyborObw};
-    if (!reguly[regula]->Checked()) ZmienTrybObwiedni(*reguly[regula]);
+    ui::MenuItem* reguly[4] = {&Warianty->AutomatEN, &Warianty->WyborKombEN, &Warianty->SumujObw, &Warianty->WyborObw};
+    if (!reguly[regula]->Checked()) Warianty->ZmienTrybObwiedni(*reguly[regula]);
   }
   if (w.BiezacyWariant != wariant) {
     w.BiezacyWariant = wariant;
     OdswiezWariant();
   }
-  ui::MenuItem& rodzaj = wariant == 0 ? (charakter ? CharakterObw : ObliczenObw) : (charakter ? CharakterWar : ObliczenWar);
+  ui::MenuItem& rodzaj = wariant == 0 ? (charakter ? Warianty->CharakterObw : Warianty->ObliczenObw) : (charakter ? Warianty->CharakterWar : Warianty->ObliczenWar);
   if (!rodzaj.Checked()) ZmienRodzajWartosci(rodzaj);
   // The beams of a plate are always picked anew.
   if (BelkiPlytyWToku) OpcjeSilWBelce.Bajty[3] = 0;

@@ -35,6 +35,7 @@
 #include "komunikaty/okno_strony_wydruku.h"
 #include "results/listy/opis_wydruku.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/warianty/warianty_okna.h"
 #include "results/okno/tests/listy_testowe.h"
 #include "ui/clipboard.h"
 #include "ui/printer.h"
@@ -274,7 +275,7 @@ TEST_F(Listy, AttributeListSavesANewSetWithTheFactorsTyped) {
       z->SpeedButton1.Click();
     }
   };
-  f->ListaMnoznikow.Click();
+  f->Warianty->ListaMnoznikow.Click();
   std::vector<TSchematObciazen> war, wa1;
   ASSERT_EQ(Stan().Plik("WAR", sizeof(TSchematObciazen)).CzytajWszystkie(war), StanPliku::Ok);
   ASSERT_EQ(Stan().Plik("WA1", sizeof(TSchematObciazen)).CzytajWszystkie(wa1), StanPliku::Ok);
@@ -346,7 +347,7 @@ TEST_F(Listy, TheProfilesDesignChoiceReachesTheMenusAndTheList) {
   auto f = Otworz();
   Warstwa(*f, f->SpeedButtonSily);
   f->SpeedButtonMenu.Click();
-  if (!f->CharakterWar.Checked()) f->CharakterWar.Click();
+  if (!f->Warianty->CharakterWar.Checked()) f->Warianty->CharakterWar.Click();
   int otwarte = 0;
   obslugaOkna = [&](ui::Form& form) {
     auto* p = dynamic_cast<TFormProfil*>(&form);
@@ -360,7 +361,7 @@ TEST_F(Listy, TheProfilesDesignChoiceReachesTheMenusAndTheList) {
       b->SetChecked(false);
     p->ButtonOK.Click();
     EXPECT_EQ(p->GetModalResult(), ui::mrNone);
-    EXPECT_TRUE(f->ObliczenWar.Checked());
+    EXPECT_TRUE(f->Warianty->ObliczenWar.Checked());
     p->CheckBoxX.SetChecked(false);
     p->CheckBoxY.SetChecked(false);
     p->CheckBoxZz.SetChecked(true);
@@ -373,7 +374,7 @@ TEST_F(Listy, TheProfilesDesignChoiceReachesTheMenusAndTheList) {
   ASSERT_EQ(otwarte, 1);
   ASSERT_EQ(wiadomosci.size(), 1u);
   EXPECT_NE(wiadomosci[0].Tekst.find("Wybierz składowe"), std::string::npos) << wiadomosci[0].Tekst;
-  EXPECT_TRUE(f->ObliczenWar.Checked());
+  EXPECT_TRUE(f->Warianty->ObliczenWar.Checked());
   ZapisujListe("obliczeniowe");
   Kliknij(*f, Stan().Rysunek.SrodkiPretowEkranu[1]);
   ASSERT_EQ(otwarteListy, 1);

@@ -69,6 +69,7 @@
 #include "results/listy/plik_sil.h"
 #include "results/listy/okno_listy.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/warianty/warianty_okna.h"
 #include "results/okno/tests/listy_testowe.h"
 #include "results/okno/tests/modele_typow.h"
 #include "ui/canvas_recording.h"
@@ -621,7 +622,7 @@ TEST_P(ListyTypowModeli, LoadSumListGivesTheAppliedLoadsAlongTheAxesOfTheModelTy
     default: naglowki = {"Nr", "X[kN]", "Y[kN]", "Z[kN]"}, ma = {0, 0, -18};
   }
   ZapisujListe("sumy");
-  f->ListaSumSil.Click();
+  f->Warianty->ListaSumSil.Click();
   ASSERT_EQ(otwarteListy, 1);
   const ListaZPliku l = Czytaj("sumy.TXT");
   ASSERT_GE(l.naglowki.size(), naglowki.size());

@@ -15,6 +15,7 @@
 #include "results/okno/zelbet/dialog_obciazen_miejsca.h"
 #include "results/okno/fragmenty/fragmenty_okna.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/warianty/warianty_okna.h"
 #include "results/okno/zelbet/panel_powloki_okna.h"
 #include "results/okno/plaskie/plaskie_okna.h"
 #include "results/okno/przebicie/przebicie_okna.h"
@@ -107,8 +108,8 @@ bool TFormWyniki::ObciazenieSlupa() {
   d.SetCaption("Obciążenie słupa");
   d.GroupBoxDodaj.SetVisible(false);
   if (d.ShowModal() != ui::mrOk) return false;
-  CharakterWar.SetChecked(w.Menu.CharakterWar);
-  ObliczenWar.SetChecked(w.Menu.ObliczenWar);
+  Warianty->CharakterWar.SetChecked(w.Menu.CharakterWar);
+  Warianty->ObliczenWar.SetChecked(w.Menu.ObliczenWar);
   ZnakiRadiowe();
   OdswiezWariant();
   return true;

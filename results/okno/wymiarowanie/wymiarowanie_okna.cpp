@@ -38,6 +38,7 @@
 #include "results/odswiezanie.h"
 #include "results/okno/fragmenty/fragmenty_okna.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/warianty/warianty_okna.h"
 #include "results/rysunki/wydruk.h"
 #include "results/rysunki/malarze.h"
 #include "results/rysunki/warstwa_stali.h"
@@ -606,7 +607,7 @@ void PolaczOknoDrewna(TFormWyniki& f, TOknoDrewna& od, const TOknoStali& os) {
   // the first variant), then the envelope chosen is made current again and
   // read anew, so the design and the picture work with it.
   od.ObwiedniaObliczeniowa = [&f] {
-    f.ZmienRodzajWartosci(f.ObliczenObw);
+    f.ZmienRodzajWartosci(f.Warianty->ObliczenObw);
     f.w_.BiezacyWariant = 0;
     f.OdswiezWariant();
   };
@@ -798,7 +799,7 @@ void TFormWyniki::WejdzWTrybDrewna() {
   const bool wszedl = wyniki::WejdzWTrybDrewna(w, [&w] { return ZalozeniaDrewnaDialog(w); });
   // The envelope rule of the timber code chosen on entry is ticked in the
   // envelope menu.
-  if (w.LiczbaWariantow() > 1) (w.Menu.AutomatEN ? AutomatEN : SumujObw).SetChecked(true);
+  if (w.LiczbaWariantow() > 1) (w.Menu.AutomatEN ? Warianty->AutomatEN : Warianty->SumujObw).SetChecked(true);
   if (!wszedl) return;
   w.Stal.TrybStali = false;
   w.Warstwa.Drewno = true;

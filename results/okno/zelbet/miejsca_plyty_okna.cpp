@@ -8,6 +8,7 @@
 #include "results/okno/zelbet/dane_belki_plyty.h"
 #include "results/okno/zelbet/dane_slupa_plyty.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/warianty/warianty_okna.h"
 #include "results/czytanie_zadania.h"
 #include "results/warianty.h"
 #include "results/wyniki.h"
@@ -26,7 +27,7 @@ bool TFormWyniki::DaneMiejscaPlyty() {
     d.ListaAtrybutow = [this, &w] {
       if (w.MnoznikiWariantowEN.empty()) CzytajMnoznikiEN(w);
       w.Menu.AutomatEN = true;
-      AutomatEN.SetChecked(true);
+      Warianty->AutomatEN.SetChecked(true);
       (void)ListaAtrybutowPNEN(w, true);  // the list's modal result is not needed
       PanelSklad.SetVisible(false);
     };

@@ -12,6 +12,7 @@
 #include "komunikaty/komunikat_sufler.h"
 #include "common/zadanie.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/warianty/warianty_okna.h"
 #include "results/okno/zelbet/dane_zelbet_preta.h"
 #include "results/okno/zelbet/dialog_otulin.h"
 #include "results/okno/zelbet/opis_miejsca.h"
@@ -256,11 +257,11 @@ void TFormWyniki::PodlaczDaneMiejscaPreta(TFormDaneZelbR_EN& d) {
     w.DefiniowanyWariant = przed + 1;
     if (lista == 2) {
       // The added variant takes the EN factors.
-      WgPNEN.SetChecked(true);
+      Warianty->WgPNEN.SetChecked(true);
       w.Menu.WgPNEN = true;
       w.Menu.WgPNB = false;
       w.Dialogi.WariantZDanychZelbetu = {true, d.Left(), d.Top(), true};
-      DefiniujWariantDodany();
+      Warianty->DefiniujWariantDodany();
       w.Dialogi.WariantZDanychZelbetu = {};
     } else {
       TFormStanU s(w);
@@ -290,9 +291,9 @@ void TFormWyniki::PodlaczDaneMiejscaPreta(TFormDaneZelbR_EN& d) {
       m.SumujObw = metoda == 2;
       m.WyborObw = false;
       if (m.WyborKombEN) w.AtrybutWyboru = AtrKombinacjaEN;
-      AutomatEN.SetChecked(m.AutomatEN);
-      WyborKombEN.SetChecked(m.WyborKombEN);
-      SumujObw.SetChecked(m.SumujObw);
+      Warianty->AutomatEN.SetChecked(m.AutomatEN);
+      Warianty->WyborKombEN.SetChecked(m.WyborKombEN);
+      Warianty->SumujObw.SetChecked(m.SumujObw);
       if (metoda == 0) {
         if (w.MnoznikiWariantowEN.empty()) CzytajMnoznikiEN(w);
         (void)ListaAtrybutowPNEN(w, true);  // the list's modal result is not needed

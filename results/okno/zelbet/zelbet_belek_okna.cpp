@@ -9,6 +9,7 @@
 #include "results/zestaw_okien/otoczenie_dialogow.h"
 #include "results/okno/zelbet/dialogi_belek.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/warianty/warianty_okna.h"
 
 namespace qd6::wyniki {
 
@@ -23,7 +24,7 @@ void TFormWyniki::PokazWymiarowanieBelek() {
       w.DefiniowanyWariant = przed + 1;
       if (lista == 2) {
         w.Dialogi.WariantZDanychZelbetu = {true, f.Left(), f.Top(), false};
-        DefiniujWariantDodany();
+        Warianty->DefiniujWariantDodany();
         w.Dialogi.WariantZDanychZelbetu = {};
       } else {
         // The ULS and the long-term lists take a serviceability variant.
@@ -56,15 +57,15 @@ void TFormWyniki::PokazWymiarowanieBelek() {
         // The envelope the beam is designed on: design values, built by the
         // method of the beam design; the window's own envelope mode in the
         // task header is left as its menu set it.
-        ObliczenObw.SetChecked(true);
+        Warianty->ObliczenObw.SetChecked(true);
         const bool wybor = BajtNaglowka(w.NaglowekZadania, OgMetodaObwiedniBelek) == ObwWyborStalych;
-        (wybor ? WyborObw : SumujObw).SetChecked(true);
+        (wybor ? Warianty->WyborObw : Warianty->SumujObw).SetChecked(true);
         UstawieniaWynikow& m = w.Menu;
         m.ObliczenObw = true;
         m.CharakterObw = false;
         m.AutomatEN = m.WyborKombEN = false;
-        m.SumujObw = SumujObw.Checked();
-        m.WyborObw = WyborObw.Checked();
+        m.SumujObw = Warianty->SumujObw.Checked();
+        m.WyborObw = Warianty->WyborObw.Checked();
         w.AtrybutWyboru = AtrStaly;
       }
       OdswiezWariant();

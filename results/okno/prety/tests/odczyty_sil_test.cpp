@@ -25,6 +25,7 @@
 #include "results/listy/odczyty.h"
 #include "results/okno/plaskie/dialog_przedzialu.h"
 #include "results/okno/tests/wymiarowanie_testowe.h"
+#include "results/okno/warianty/warianty_okna.h"
 
 namespace qd6::wyniki::testy {
 namespace {
@@ -48,7 +49,7 @@ class OdczytySil : public zelbet::test::ZadanieKalkulatora {
   }
   // The characteristic values of the variant: the loads as given.
   void Charakterystyczne() {
-    if (!f->CharakterWar.Checked()) f->CharakterWar.Click();
+    if (!f->Warianty->CharakterWar.Checked()) f->Warianty->CharakterWar.Click();
   }
   void Kliknij(ui::TPoint p) {
     f->PaintBoxSzkic.MouseDown(ui::mbLeft, 0, p.X, p.Y);

@@ -17,6 +17,7 @@
 
 #include "results/listy/odczyty.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/warianty/warianty_okna.h"
 #include "results/okno/plaskie/plaskie_okna.h"
 #include "results/okno/tests/listy_testowe.h"
 #include "ui/canvas_recording.h"
@@ -122,7 +123,7 @@ TEST_F(PanelSkladowychPretow, PanelButtonsChooseTheComponentOfTheBarLayers) {
   Wyniki& w = Stan();
   ui::RecordingCanvas& c = Rysunek(*f);
   f->SpeedButtonReakcje.Click();
-  f->CharakterWar.Click();
+  f->Warianty->CharakterWar.Click();
   ASSERT_TRUE(w.Warstwa.Reakcje);
 
   c.Clear();
@@ -153,7 +154,7 @@ TEST_F(PanelSkladowychPretow, PanelButtonsChooseTheComponentOfTheBarLayers) {
 
   // Bar forces: the axial force of the columns, largest at the feet.
   f->SpeedButtonSily.Click();
-  f->CharakterWar.Click();
+  f->Warianty->CharakterWar.Click();
   c.Clear();
   Kliknij(*f, "N");
   EXPECT_TRUE(f->SilaOsiowa.Checked());

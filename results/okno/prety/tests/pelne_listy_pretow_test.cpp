@@ -30,6 +30,7 @@
 #include "results/okno/tests/wymiarowanie_testowe.h"
 #include "common/rekordy_przekroju.h"
 #include "common/zadanie.h"
+#include "results/okno/warianty/warianty_okna.h"
 
 namespace qd6::wyniki::testy {
 namespace {
@@ -165,7 +166,7 @@ void Blisko(const std::vector<double>& v, const std::vector<double>& oczekiwane,
 TEST_F(PelneListyPretow, FullListOfForcesGivesEveryVariantAtEachBarEnd) {
   Menu(true);
   f->SpeedButtonSily.Click();
-  if (!f->CharakterWar.Checked()) f->CharakterWar.Click();
+  if (!f->Warianty->CharakterWar.Checked()) f->Warianty->CharakterWar.Click();
   f->MomZg.Click();
   Dialog(&TFormOdczytSW::RadioButtonLista);
   f->OdczytySW.Click();
@@ -196,7 +197,7 @@ TEST_F(PelneListyPretow, FullListOfForcesGivesEveryVariantAtEachBarEnd) {
 
   // Design values: the factor of a value's sign, 1.1/0.9 for case 1 and
   // 1.4/1.2 for case 2.
-  f->ObliczenWar.Click();
+  f->Warianty->ObliczenWar.Click();
   ASSERT_FALSE(Stan().Menu.CharakterWar);
   f->OdczytySW.Click();
   Kliknij(Wezel(2));
@@ -221,7 +222,7 @@ TEST_F(PelneListyPretow, FullListOfStressesGivesMOverWOfEveryVariant) {
   PlikPoradList(Stan(), folder_);
   Menu(true);
   f->LabelNaprezeniaClick();
-  if (!f->CharakterWar.Checked()) f->CharakterWar.Click();
+  if (!f->Warianty->CharakterWar.Checked()) f->Warianty->CharakterWar.Click();
   f->NormalneBp.Click();
   akcje["TFormOdczytSW"] = [](ui::Form& forma) {
     auto& d = static_cast<TFormOdczytSW&>(forma);
@@ -455,7 +456,7 @@ TEST_F(PelneListyPretow, SectionWindowShowsTheFibreStressesAndTheNeutralAxis) {
   f = OtworzOkno(folder_);
   Menu(true);
   f->LabelNaprezeniaClick();
-  if (!f->CharakterWar.Checked()) f->CharakterWar.Click();
+  if (!f->Warianty->CharakterWar.Checked()) f->Warianty->CharakterWar.Click();
   f->NormalneBp.Click();
   akcje["TFormOdczytSW"] = [](ui::Form& forma) {
     auto& d = static_cast<TFormOdczytSW&>(forma);
@@ -585,7 +586,7 @@ TEST_F(PelneListyPretow, SectionWindowOfATaperedBarGrowsAlongIt) {
   f = OtworzOkno(folder_);
   Menu(true);
   f->LabelNaprezeniaClick();
-  if (!f->CharakterWar.Checked()) f->CharakterWar.Click();
+  if (!f->Warianty->CharakterWar.Checked()) f->Warianty->CharakterWar.Click();
   f->NormalneBp.Click();
   akcje["TFormOdczytSW"] = [](ui::Form& forma) {
     auto& d = static_cast<TFormOdczytSW&>(forma);
@@ -629,7 +630,7 @@ TEST_F(PelneListyPretow, SavedFullListAtANodeCarriesItsCaptionAndTheSeparatorAlo
     d.RadioButtonPelnaL.Click();
     d.ButtonOK.Click();
   };
-  if (!f->CharakterWar.Checked()) f->CharakterWar.Click();
+  if (!f->Warianty->CharakterWar.Checked()) f->Warianty->CharakterWar.Click();
   f->SpeedButtonUgiecia.Click();
   f->OdczytyUgiec.Click();
   Kliknij(Wezel(1));
@@ -657,7 +658,7 @@ TEST_F(PelneListyPretow, SavedFullReactionListCarriesItsCaptionAloneAndEachVaria
     d.ButtonOK.Click();
   };
   f->SpeedButtonReakcje.Click();
-  if (!f->CharakterWar.Checked()) f->CharakterWar.Click();
+  if (!f->Warianty->CharakterWar.Checked()) f->Warianty->CharakterWar.Click();
   f->OdczytReakcji.Click();
   Kliknij(Wezel(2));
   ASSERT_GE(linie.size(), 9u);
@@ -708,7 +709,7 @@ TEST_F(PelneListyPretow, FullListsAtNodesTakeTheDesignFactorsOfEachVariant) {
     for (int i = 0; i < 2; ++i) {
       if (f->SpeedButtonZakoncz.Visible()) f->SpeedButtonZakoncz.Click();
       warstwa.Click();
-      ui::MenuItem& wartosci = i == 0 ? f->CharakterWar : f->ObliczenWar;
+      ui::MenuItem& wartosci = i == 0 ? f->Warianty->CharakterWar : f->Warianty->ObliczenWar;
       if (!wartosci.Checked()) wartosci.Click();
       odczyt.Click();
       Kliknij(Wezel(wezel));
@@ -764,7 +765,7 @@ TEST_F(PelneListyPretow, FullListInsideABarGivesTheTranslationsOfEachVariant) {
   for (int i = 0; i < 2; ++i) {
     if (f->SpeedButtonZakoncz.Visible()) f->SpeedButtonZakoncz.Click();
     f->SpeedButtonUgiecia.Click();
-    ui::MenuItem& wartosci = i == 0 ? f->CharakterWar : f->ObliczenWar;
+    ui::MenuItem& wartosci = i == 0 ? f->Warianty->CharakterWar : f->Warianty->ObliczenWar;
     if (!wartosci.Checked()) wartosci.Click();
     f->OdczytyUgiec.Click();
     ASSERT_TRUE(f->OknoWybor.Checked());
@@ -864,7 +865,7 @@ TEST_F(PelneListyPretow, FullListFromNodeAlongASegmentListsBothPlacesOfTheChain)
     d.ButtonOK.Click();
   };
   f->SpeedButtonUgiecia.Click();
-  if (!f->CharakterWar.Checked()) f->CharakterWar.Click();
+  if (!f->Warianty->CharakterWar.Checked()) f->Warianty->CharakterWar.Click();
   f->OdczytyUgiec.Click();
   ASSERT_TRUE(f->OdcinekWybor.Checked());
   Kliknij(Wezel(1));

@@ -21,6 +21,7 @@
 #include "results/design/kalkulator/tests/zadanie_kalkulatora.h"
 #include "results/listy/odczyt_sil.h"
 #include "results/okno/tests/wymiarowanie_testowe.h"
+#include "results/okno/warianty/warianty_okna.h"
 
 namespace qd6::wyniki::testy {
 namespace {
@@ -76,7 +77,7 @@ class PrzekrojNaprezenIPE : public zelbet::test::ZadanieKalkulatora {
 TEST_F(PrzekrojNaprezenIPE, FlangeEdgesShowNOverAPlusMinusMOverWAndTheNeutralAxisSitsOnTheCompressedSide) {
   if (!f->SpeedButtonMenu.Down()) f->SpeedButtonMenu.Click();
   f->LabelNaprezeniaClick();
-  if (!f->CharakterWar.Checked()) f->CharakterWar.Click();
+  if (!f->Warianty->CharakterWar.Checked()) f->Warianty->CharakterWar.Click();
   f->NormalneBp.Click();
   akcje["TFormOdczytSW"] = [](ui::Form& forma) {
     auto& d = static_cast<TFormOdczytSW&>(forma);

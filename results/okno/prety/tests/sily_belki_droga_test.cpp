@@ -23,6 +23,7 @@
 #include "results/okno/wykresy/okno_przebiegow.h"
 #include "results/okno/tests/plyta_w_oknie.h"
 #include "results/okno/tests/przebiegi_testowe.h"
+#include "results/okno/warianty/warianty_okna.h"
 
 namespace qd6::droga {
 namespace {
@@ -268,7 +269,7 @@ TEST_F(SilyBelkiWOknie, EnvelopeCaptionNamesTheGoverningForce) {
   DwaWarianty(1, {1, 1, 1}, {1, 1, 1});
   ASSERT_NO_FATAL_FAILURE(Licz());
   Otworz(false);
-  okno->MinObw.Click();
+  okno->Warianty->MinObw.Click();
   ustaw = [](TFormSilyBelki& d) {
     ASSERT_TRUE(d.RadioButtonObw.Visible());
     d.RadioButtonObw.Click();

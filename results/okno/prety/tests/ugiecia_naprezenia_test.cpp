@@ -26,6 +26,7 @@
 #include "results/okno/dialogi_widoku.h"
 #include "results/okno/wykresy/okno_przebiegow.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/warianty/warianty_okna.h"
 #include "results/okno/tests/przebiegi_testowe.h"
 #include "results/okno/tests/listy_testowe.h"
 #include "results/okno/tests/okno_testowe.h"
@@ -228,16 +229,16 @@ TEST_F(UgieciaNaprezenia, KindOfValuesOfTheDeflectionsStaysThroughTheirPresentat
   // Another layer first, so that the deflections are entered anew.
   f->LabelReakcjeClick();
   EXPECT_NEAR(ugiecie([&] { f->SpeedButtonUgiecia.Click(); }), 1.875, 0.01);
-  EXPECT_TRUE(f->CharakterWar.Checked());
+  EXPECT_TRUE(f->Warianty->CharakterWar.Checked());
   EXPECT_NEAR(ugiecie([&] { f->WidokUgiec.Click(); }), 1.875, 0.01);
-  EXPECT_TRUE(f->CharakterWar.Checked());
-  EXPECT_NEAR(ugiecie([&] { f->ObliczenWar.Click(); }), 2.0625, 0.01);
+  EXPECT_TRUE(f->Warianty->CharakterWar.Checked());
+  EXPECT_NEAR(ugiecie([&] { f->Warianty->ObliczenWar.Click(); }), 2.0625, 0.01);
   EXPECT_NEAR(ugiecie([&] { f->WidokUgiec.Click(); }), 2.0625, 0.01);
-  EXPECT_TRUE(f->ObliczenWar.Checked());
-  EXPECT_FALSE(f->CharakterWar.Checked());
-  EXPECT_NEAR(ugiecie([&] { f->CharakterWar.Click(); }), 1.875, 0.01);
+  EXPECT_TRUE(f->Warianty->ObliczenWar.Checked());
+  EXPECT_FALSE(f->Warianty->CharakterWar.Checked());
+  EXPECT_NEAR(ugiecie([&] { f->Warianty->CharakterWar.Click(); }), 1.875, 0.01);
   EXPECT_NEAR(ugiecie([&] { f->WidokUgiec.Click(); }), 1.875, 0.01);
-  EXPECT_TRUE(f->CharakterWar.Checked());
+  EXPECT_TRUE(f->Warianty->CharakterWar.Checked());
 }
 
 // The deflection menu's components: X alone of a beam bent in Z leaves it
@@ -483,13 +484,13 @@ TEST_F(UgieciaNaprezenia, EnvelopeOfTwoVariantsShowsMaximaAndMinimaByHand) {
   f->KolorySB.Click();
   EXPECT_TRUE(f->KolorySB.Checked());
   EXPECT_FALSE(f->WykresySB.Checked());
-  EXPECT_FALSE(f->RazemObw.Visible());
+  EXPECT_FALSE(f->Warianty->RazemObw.Visible());
   EXPECT_TRUE(w.Menu.MaxObw);
   EXPECT_FALSE(w.Menu.RazemObw);
   f->WykresySB.Click();
   EXPECT_FALSE(f->KolorySB.Checked());
   EXPECT_TRUE(f->WykresySB.Checked());
-  EXPECT_TRUE(f->RazemObw.Visible());
+  EXPECT_TRUE(f->Warianty->RazemObw.Visible());
 }
 
 // A bar result file shorter than the task's bars and variants need: the

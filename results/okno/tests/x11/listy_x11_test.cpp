@@ -33,6 +33,7 @@
 #include "ui/qt/okna.h"
 #include "ui/qt/printer.h"
 #include "ui/qt/tests/x11/serwer_x.h"
+#include "results/okno/warianty/warianty_okna.h"
 
 namespace qd6::wyniki::testy {
 namespace {
@@ -98,7 +99,7 @@ TEST_F(ListyX11, EnvelopeValueAndVariantListsAreCopiedSavedAndPrinted) {
   menu_.Odpowiedz({""});
   f->SpeedButtonObwiednia.Click();
   ASSERT_EQ(Stan().BiezacyWariant, 0);
-  if (!f->SumujObw.Checked()) f->ZmienTrybObwiedni(f->SumujObw);
+  if (!f->Warianty->SumujObw.Checked()) f->Warianty->ZmienTrybObwiedni(f->Warianty->SumujObw);
   menu_.Odpowiedz({""});
   f->SpeedButtonSily.Click();
   f->MomZg.Click();
@@ -162,7 +163,7 @@ TEST_F(ListyX11, FullListOfAllVariantsIsCopiedSavedAndPrinted) {
   if (!f->SpeedButtonMenu.Down()) f->SpeedButtonMenu.Click();
   menu_.Odpowiedz({""});
   f->SpeedButtonSily.Click();
-  if (!f->CharakterWar.Checked()) f->CharakterWar.Click();
+  if (!f->Warianty->CharakterWar.Checked()) f->Warianty->CharakterWar.Click();
   f->MomZg.Click();
   akcje["TFormOdczytSW"] = [](ui::Form& forma) {
     auto& d = static_cast<TFormOdczytSW&>(forma);
@@ -207,7 +208,7 @@ TEST_F(ListyX11, FullEnvelopeReactionListOfTwoBoxesIsCopiedSavedAndPrinted) {
   menu_.Odpowiedz({""});
   f->SpeedButtonObwiednia.Click();
   ASSERT_EQ(Stan().BiezacyWariant, 0);
-  if (!f->SumujObw.Checked()) f->ZmienTrybObwiedni(f->SumujObw);
+  if (!f->Warianty->SumujObw.Checked()) f->Warianty->ZmienTrybObwiedni(f->Warianty->SumujObw);
   Stan().BiezacyWariant = 0;
   akcje["TFormOdczytR"] = [](ui::Form& forma) {
     auto& d = static_cast<TFormOdczytR&>(forma);

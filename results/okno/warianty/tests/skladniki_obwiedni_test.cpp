@@ -36,6 +36,7 @@
 #include "results/sily_pretow.h"
 #include "results/okno/tests/wymiarowanie_testowe.h"
 #include "common/zadanie.h"
+#include "results/okno/warianty/warianty_okna.h"
 
 namespace qd6::wyniki::testy {
 namespace {
@@ -188,7 +189,7 @@ class SkladnikiObwiedni : public zelbet::test::ZadanieKalkulatora {
     if (!f->SpeedButtonMenu.Down()) f->SpeedButtonMenu.Click();
     f->SpeedButtonObwiednia.Click();
     ASSERT_EQ(Stan().BiezacyWariant, 0);
-    if (!f->SumujObw.Checked()) f->ZmienTrybObwiedni(f->SumujObw);
+    if (!f->Warianty->SumujObw.Checked()) f->Warianty->ZmienTrybObwiedni(f->Warianty->SumujObw);
     ASSERT_TRUE(Stan().Menu.SumujObw);
     wiadomosci.clear();
     f->SpeedButtonSily.Click();
@@ -208,9 +209,9 @@ class SkladnikiObwiedni : public zelbet::test::ZadanieKalkulatora {
     if (!f->SpeedButtonMenu.Down()) f->SpeedButtonMenu.Click();
     f->SpeedButtonObwiednia.Click();
     ASSERT_EQ(Stan().BiezacyWariant, 0);
-    if (!f->AutomatEN.Checked()) f->ZmienTrybObwiedni(f->AutomatEN);
+    if (!f->Warianty->AutomatEN.Checked()) f->Warianty->ZmienTrybObwiedni(f->Warianty->AutomatEN);
     ASSERT_TRUE(Stan().Menu.AutomatEN);
-    if (!f->ObliczenObw.Checked()) f->ZmienRodzajWartosci(f->ObliczenObw);
+    if (!f->Warianty->ObliczenObw.Checked()) f->ZmienRodzajWartosci(f->Warianty->ObliczenObw);
     f->SpeedButtonSily.Click();
     f->MomZg.Click();
     OdczytSilZmiennych(akcje, {&TFormOdczytSW::CheckBoxZz});
@@ -421,7 +422,7 @@ TEST_F(SkladnikiObwiedni, EnEnvelopeNamesTheEquationAndTheLeadingAction) {
 TEST_F(SkladnikiObwiedni, ReactionOfTheMiddleSupportIsMadeOfBothCases) {
   if (!f->SpeedButtonMenu.Down()) f->SpeedButtonMenu.Click();
   f->SpeedButtonObwiednia.Click();
-  if (!f->SumujObw.Checked()) f->ZmienTrybObwiedni(f->SumujObw);
+  if (!f->Warianty->SumujObw.Checked()) f->Warianty->ZmienTrybObwiedni(f->Warianty->SumujObw);
   f->SpeedButtonReakcje.Click();
   akcje["TFormOdczytR"] = [](ui::Form& forma) {
     auto& d = static_cast<TFormOdczytR&>(forma);
@@ -496,7 +497,7 @@ TEST_F(SkladnikiObwiedni, ReactionOfTheMiddleSupportIsMadeOfBothCases) {
 TEST_F(SkladnikiObwiedni, TurnAtTheEndSupportIsMadeOfBothCasesWithoutFactors) {
   if (!f->SpeedButtonMenu.Down()) f->SpeedButtonMenu.Click();
   f->SpeedButtonObwiednia.Click();
-  if (!f->SumujObw.Checked()) f->ZmienTrybObwiedni(f->SumujObw);
+  if (!f->Warianty->SumujObw.Checked()) f->Warianty->ZmienTrybObwiedni(f->Warianty->SumujObw);
   // The deflections entered anew, in characteristic values.
   f->SpeedButtonReakcje.Click();
   f->SpeedButtonUgiecia.Click();
@@ -646,7 +647,7 @@ TEST_F(SkladnikiObwiedni, StressOfTheTensionedFibreIsMadeOfBothCases) {
   Stan().NaglowekZadania.MiejscaListy = 5;
   if (!f->SpeedButtonMenu.Down()) f->SpeedButtonMenu.Click();
   f->SpeedButtonObwiednia.Click();
-  if (!f->SumujObw.Checked()) f->ZmienTrybObwiedni(f->SumujObw);
+  if (!f->Warianty->SumujObw.Checked()) f->Warianty->ZmienTrybObwiedni(f->Warianty->SumujObw);
   f->LabelNaprezeniaClick();
   ASSERT_TRUE(Stan().Warstwa.NaprezeniaPretow);
   OdczytNormalnychZmiennych();
@@ -757,7 +758,7 @@ class SkladnikiPieciuPrzypadkow : public SkladnikiObwiedni {
 };
 
 TEST_F(SkladnikiPieciuPrzypadkow, EnEnvelopeWithAnExclusionGroupIsTheBestAdmissibleCombination) {
-  if (!f->RazemObw.Checked()) f->RazemObw.Click();
+  if (!f->Warianty->RazemObw.Checked()) f->Warianty->RazemObw.Click();
   ASSERT_NO_FATAL_FAILURE(ObwiedniaEN());
   akcje["TFormNumeryZ"] = [](ui::Form& forma) {
     auto& d = static_cast<TFormNumeryZ&>(forma);
@@ -881,8 +882,8 @@ TEST_F(SkladnikiPieciuPrzypadkow, NewVariantOfTheEnMaximumNamesItsFormulaAfterTh
 TEST_F(SkladnikiPieciuPrzypadkow, LoadSumsOfEachCaseAreBalancedByTheReactionSums) {
   const double obciazenia[5][2] = {{0, -240}, {12, -60}, {0, -96}, {0, -102}, {0, -96}};
   f->SpeedButtonReakcje.Click();
-  if (!f->CharakterWar.Checked()) f->CharakterWar.Click();
-  f->ListaSumSil.Click();
+  if (!f->Warianty->CharakterWar.Checked()) f->Warianty->CharakterWar.Click();
+  f->Warianty->ListaSumSil.Click();
   ASSERT_EQ(listy.size(), 1u) << (wiadomosci.empty() ? "" : wiadomosci[0].tekst);
   ASSERT_EQ(listy[0].Max.size(), 5u);
   for (std::size_t k = 0; k < 5; ++k) {
@@ -953,9 +954,9 @@ class SkladnikiStalych : public SkladnikiObwiedni {
 TEST_F(SkladnikiStalych, StressLabelsOfTheChoiceAmongPermanentCasesNameTheCaseOfTheExtreme) {
   if (!f->SpeedButtonMenu.Down()) f->SpeedButtonMenu.Click();
   f->SpeedButtonObwiednia.Click();
-  if (!f->WyborObw.Checked()) f->WyborObw.Click();
+  if (!f->Warianty->WyborObw.Checked()) f->Warianty->WyborObw.Click();
   ASSERT_TRUE(Stan().Menu.WyborObw);
-  if (!f->RazemObw.Checked()) f->RazemObw.Click();
+  if (!f->Warianty->RazemObw.Checked()) f->Warianty->RazemObw.Click();
   f->LabelNaprezeniaClick();
   ASSERT_TRUE(Stan().Warstwa.NaprezeniaPretow);
   std::string podpis;
@@ -978,7 +979,7 @@ TEST_F(SkladnikiStalych, StressLabelsOfTheChoiceAmongPermanentCasesNameTheCaseOf
   EXPECT_EQ(Ile(t, "Min: 1"), 1);
   // "Tylko maximum" names the maximum's case alone.
   f->SpeedButtonObwiednia.Click();
-  f->MaxObw.Click();
+  f->Warianty->MaxObw.Click();
   t = Napisy();
   EXPECT_EQ(Ile(t, "Max: 1"), 1) << Rysunek(*f).Listing();
   EXPECT_EQ(Ile(t, "Min: 1") + Ile(t, "Min: 2"), 0);

@@ -19,6 +19,7 @@
 #include "results/okno/wykresy/linie_wplywu.h"
 #include "results/okno/wykresy/okno_wykresu.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/warianty/warianty_okna.h"
 #include "ui/canvas_recording.h"
 #include "ui/clipboard.h"
 #include "results/okno/tests/listy_testowe.h"
@@ -168,7 +169,7 @@ class LiniaWOknie : public Listy {
                   bool obliczeniowe = false) {
     if (!okno->SpeedButtonMenu.Down()) okno->SpeedButtonMenu.Click();
     warstwa.Click();
-    if (Stan().Menu.CharakterWar == obliczeniowe) (obliczeniowe ? okno->ObliczenWar : okno->CharakterWar).Click();
+    if (Stan().Menu.CharakterWar == obliczeniowe) (obliczeniowe ? okno->Warianty->ObliczenWar : okno->Warianty->CharakterWar).Click();
     ASSERT_EQ(Stan().Menu.CharakterWar, !obliczeniowe);
     menu.Popup(0, 0);
     ui::MenuItem* m = menu.Find(pozycja);
@@ -245,7 +246,7 @@ class LiniaWplywuBelki : public LiniaWOknie {
     ::setenv("QD6_REGISTRY", (folder_ / "registry.ini").c_str(), 1);
     okno = Otworz("Ruch");
     ASSERT_TRUE(wiadomosci.empty()) << wiadomosci[0].Tekst;
-    if (!Stan().Menu.CharakterWar) okno->CharakterWar.Click();
+    if (!Stan().Menu.CharakterWar) okno->Warianty->CharakterWar.Click();
   }
   // The line of kind `rodzaj` at node `wezel` with the dialog's choice,
   // "Dodać stałe" clicked when `stale`.

@@ -29,6 +29,7 @@
 #include "results/design/stal/stal_polaczenia.h"
 #include "results/design/stal/tests/stal_zadanie.h"
 #include "results/okno/tests/wymiarowanie_testowe.h"
+#include "results/okno/warianty/warianty_okna.h"
 
 namespace qd6::wyniki::testy {
 namespace {
@@ -460,7 +461,7 @@ TEST_F(PolaczeniaStali, EnvelopeGroupsLedByEachForce) {
   okno_->SpeedButtonObwiednia.Click();
   ASSERT_EQ(Stan().BiezacyWariant, 0);
   // "Sumowanie" of the envelope menu.
-  okno_->SumujObw.Click();
+  okno_->Warianty->SumujObw.Click();
   ASSERT_TRUE(Stan().Menu.SumujObw);
   ModulZapisze(sizeof(TDanePolaczeniaSlup), 0);
   Polaczenie(&MenuPolaczen::BelkaSlupZaklad, {3, 2, 1});
@@ -636,7 +637,7 @@ TEST_F(RuryStali, KJointEnvelopeSetsLedByEachMember) {
   ASSERT_NO_FATAL_FAILURE(Kratownica({3, 0, 1}, true));
   okno_->SpeedButtonObwiednia.Click();
   ASSERT_EQ(Stan().BiezacyWariant, 0);
-  okno_->SumujObw.Click();
+  okno_->Warianty->SumujObw.Click();
   ModulZapisze(sizeof(TDanePolaczeniaRurowego), sizeof(TDanePolaczeniaRurowego) - 4);
   Polaczenie(&MenuPolaczen::Rurkowe, {1, 2, 4});
   TDanePolaczeniaRurowego r{};
@@ -706,7 +707,7 @@ TEST_F(RuryStali, TJointFillsRolesABAndFInEverySet) {
   ASSERT_EQ(P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(4, {0, 0, -10})}), StanPliku::Ok);
   ASSERT_NO_FATAL_FAILURE(Otworz("libPolRurowe.so"));
   okno_->SpeedButtonObwiednia.Click();
-  okno_->SumujObw.Click();
+  okno_->Warianty->SumujObw.Click();
   ModulZapisze(sizeof(TDanePolaczeniaRurowego), sizeof(TDanePolaczeniaRurowego) - 4);
   Polaczenie(&MenuPolaczen::Rurkowe, {1, 2, 4});
   EXPECT_EQ(Stan().Polaczenia.TypWezla, TypWezlaRurowego::T);
@@ -945,7 +946,7 @@ TEST_F(SciagStali, ComputedTieIsDrawnWithItsTwoBarsAndCircle) {
 TEST_F(SciagStali, TieEnvelopeSetsLedByEachComponent) {
   ASSERT_NO_FATAL_FAILURE(Sciag(false, false, false, true));
   okno_->SpeedButtonObwiednia.Click();
-  okno_->SumujObw.Click();
+  okno_->Warianty->SumujObw.Click();
   ModulZapisze(sizeof(TDanePolaczeniaSciagu), 296);
   Polaczenie(&MenuPolaczen::SciagRurowy, {3, 2, 1});
   TDanePolaczeniaSciagu r{};
@@ -1067,8 +1068,8 @@ TEST_F(StopaStali, FixedTubeColumnTakesTheMomentAndItsDimensions) {
   okno_->SpeedButtonZakoncz.Click();
 
   okno_->SpeedButtonObwiednia.Click();
-  okno_->SumujObw.Click();
-  okno_->CharakterObw.Click();
+  okno_->Warianty->SumujObw.Click();
+  okno_->Warianty->CharakterObw.Click();
   ASSERT_TRUE(Stan().Menu.CharakterObw);
   fs::remove(folder_ / "rekord.bin");
   Stopa(1);
@@ -1163,8 +1164,8 @@ TEST_F(StopaStali, BaseRecordHoldsTheReactionsInTheColumnsAxes) {
 TEST_F(StopaStali, BaseEnvelopeSetsLedByTheReactions) {
   ASSERT_NO_FATAL_FAILURE(RamaZeStopa(true));
   okno_->SpeedButtonObwiednia.Click();
-  okno_->SumujObw.Click();
-  okno_->ObliczenObw.Click();
+  okno_->Warianty->SumujObw.Click();
+  okno_->Warianty->ObliczenObw.Click();
   ASSERT_TRUE(Stan().Menu.ObliczenObw);
   ModulZapisze(sizeof(TDanePolaczeniaStopy), sizeof(TDanePolaczeniaStopy) - 4);
   const std::uint8_t wiodaca = BajtNaglowka(Stan().NaglowekZadania, OgWiodacaReakcji);

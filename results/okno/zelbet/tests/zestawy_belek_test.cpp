@@ -13,6 +13,7 @@
 #include "results/dialogi/stan_uzytkowalnosci.h"
 #include "results/okno/tests/wymiarowanie_testowe.h"
 #include "results/rekordy_kombinacji.h"
+#include "results/okno/warianty/warianty_okna.h"
 
 namespace qd6::wyniki::testy {
 namespace {
@@ -165,7 +166,7 @@ TEST_F(ZestawyBelek, ListaZestawowIMetodaObwiedni) {
   ASSERT_EQ(PlikZadania((folder_ / "Test.OGL").string(), sizeof(TNaglowekZadania)).Czytaj(0, h), StanPliku::Ok);
   EXPECT_EQ(BajtNaglowka(h, OgMetodaObwiedniBelek), 4);
   EXPECT_EQ(BajtNaglowka(Stan().NaglowekZadania, OgWiodacaSilPretow), 6);
-  EXPECT_TRUE(f->WyborObw.Checked());
+  EXPECT_TRUE(f->Warianty->WyborObw.Checked());
   f->SpeedButtonZakoncz.Click();
 }
 
@@ -215,8 +216,8 @@ TEST_F(ZestawyBelek, ListaAtrybutowDoPodgladu) {
     EXPECT_EQ(l.Lista.Wiersze.size(), 2u);
     l.SpeedButtonAnuluj.Click();
   };
-  f->WgPNB.Click();
-  f->ListaMnoznikow.Click();
+  f->Warianty->WgPNB.Click();
+  f->Warianty->ListaMnoznikow.Click();
   EXPECT_TRUE(otwarta);
 }
 
