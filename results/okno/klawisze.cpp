@@ -10,6 +10,7 @@
 #include "common/rejestr.h"
 #include "results/okno/fragmenty/fragmenty_okna.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/prety/prety_okna.h"
 #include "results/okno/warianty/warianty_okna.h"
 #include "results/okno/plaskie/plaskie_okna.h"
 #include "results/okno/grunt/podloze_okna.h"
@@ -368,8 +369,8 @@ void TFormWyniki::PrzelaczPokazOdczytow() {
       {t.NaprezeniaPowierzchni, plaska(Powierzchnie ? &Powierzchnie->Sig : nullptr, "PokazOdczytySig")},
       {t.Podloze, Podloze ? Podloze->Odp.Pozycja("PokazOdczytyOdp") : nullptr},
       {t.Reakcje, &PokazOdczytyRea},
-      {t.SilyPretow, &PokazOdczytySW},
-      {t.NaprezeniaPretow, &PokazOdczytySB},
+      {t.SilyPretow, &Prety->PokazOdczytySW},
+      {t.NaprezeniaPretow, &Prety->PokazOdczytySB},
       {t.Ugiecia, &PokazOdczytyUg},
       {t.Zbrojenie, Powierzchnie && Powierzchnie->Zelbet ? Powierzchnie->Zelbet->Pozycja("PokazOdczytyZelb") : nullptr},
       {t.Rysy, Powierzchnie && Powierzchnie->Rysy ? Powierzchnie->Rysy->Pozycja("PokazOdczytyRys") : nullptr},

@@ -12,6 +12,7 @@
 #include "results/okno/fragmenty/fragmenty_okna.h"
 #include "results/okno/okno_zestawienia.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/prety/prety_okna.h"
 #include "results/okno/warianty/warianty_okna.h"
 #include "results/okno/plaskie/plaskie_okna.h"
 #include "results/okno/grunt/podloze_okna.h"
@@ -153,8 +154,8 @@ ui::Menu* TFormWyniki::MenuPokazanegoWyniku() {
   PowierzchnieOkna* p = Powierzchnie.get();
   switch (PierwszaWarstwa(w_.Warstwa, w_.Rysunek.TrybWykresu)) {
     case WarstwaRysunku::Ugiecia: return &PopupMenuUgiecia;
-    case WarstwaRysunku::SilyPretow: return &PopupMenuSilyWew;
-    case WarstwaRysunku::NaprezeniaPretow: return &PopupMenuSigmaB;
+    case WarstwaRysunku::SilyPretow: return &Prety->PopupMenuSilyWew;
+    case WarstwaRysunku::NaprezeniaPretow: return &Prety->PopupMenuSigmaB;
     case WarstwaRysunku::Reakcje: return &PopupMenuReakcje;
     case WarstwaRysunku::MomentyPlyt: return p ? &p->Mom.Menu : nullptr;
     case WarstwaRysunku::SilyTarczowe: return p ? &p->Tar.Menu : nullptr;

@@ -38,6 +38,7 @@
 #include "results/zestaw_okien/otoczenie_dialogow.h"
 #include "results/okno/warianty/numer_wariantu.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/prety/prety_okna.h"
 #include "results/okno/warianty/warianty_okna.h"
 #include "results/okno/plaskie/odczyty_plaskie_okna.h"
 #include "results/okno/plaskie/plaskie_okna.h"
@@ -183,15 +184,15 @@ void TFormWyniki::InstalujListy() {
   auto listaPretow = [this](bool naprezenia) {
     if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, naprezenia ? "Naprężenia/Lista" : "Siły wewnętrzne/Lista");
     PanelSklad.SetVisible(false);
-    if (w_.Warstwa.ModelUgiety) UgietyPretowClick(naprezenia);
+    if (w_.Warstwa.ModelUgiety) Prety->UgietyPretowClick(naprezenia);
     RozpocznijListe(naprezenia ? RodzajListy::NaprezeniaPretow : RodzajListy::SilyPretow);
   };
-  ListaSW.OnClick = [listaPretow](ui::Component*) { listaPretow(false); };
-  ListaSB.OnClick = [listaPretow](ui::Component*) { listaPretow(true); };
+  Prety->ListaSW.OnClick = [listaPretow](ui::Component*) { listaPretow(false); };
+  Prety->ListaSB.OnClick = [listaPretow](ui::Component*) { listaPretow(true); };
   ListaUgOld.OnClick = [this](ui::Component*) { StaraListaWezlowClick(RodzajListy::Przemieszczenia); };
   StaraListaRea.OnClick = [this](ui::Component*) { StaraListaWezlowClick(RodzajListy::Reakcje); };
-  StaraListaSW.OnClick = [this](ui::Component*) { StaraListaPretowClick(false); };
-  StaraListaSB.OnClick = [this](ui::Component*) { StaraListaPretowClick(true); };
+  Prety->StaraListaSW.OnClick = [this](ui::Component*) { StaraListaPretowClick(false); };
+  Prety->StaraListaSB.OnClick = [this](ui::Component*) { StaraListaPretowClick(true); };
   // The supports are picked on the undeformed model: "Model ugięty" taken
   // off as its item takes it off.
   auto bezUgietegoRea = [this] {
@@ -592,7 +593,7 @@ bool TFormWyniki::MyszListy(Wyniki& w, bool wDol, ui::MouseButton b, int x, int 
   // The side pick of the bar diagrams gives way to a zoom.
   if (w.WarstwyPretow.Wybor.Cel == CelWyboru::ZmianaStrony && l.TrwaLista == RodzajListy::Brak &&
       !w.Rysunek.TrybPowiekszeniaOknem && !w.Rysunek.TrybPowiekszeniaKlikiem)
-    return MyszZmianyStrony(wDol, b, x, y);
+    return Prety->MyszZmianyStrony(wDol, b, x, y);
   if (l.TrwaLista == RodzajListy::Brak) return false;
   return MyszWyboruListy(w, wDol, x, y);
 }
@@ -841,18 +842,18 @@ bool TFormWyniki::MyszOdczytuWezlow(Wyniki& w, bool wDol, int x, int y) {
     // holds.
     const bool srodkami = pretow && OdczytCalychPretow(w, l.TrwaOdczyt == RodzajOdczytuWezlow::SilyPretow) &&
                           (w.Rysunek.Metoda == MetodaWyboru::Wielokat || w.Rysunek.Metoda == MetodaWyboru::Plaszczyzna);
-    if (srodkami) return MyszOdczytuPretow(prety, std::nullopt, true);
+    if (srodkami) return Prety->MyszOdczytuPretow(prety, std::nullopt, true);
     // A line that passes no node picks again.
     if (wezly->empty()) {
       PaintBoxSzkicPaint();
       return true;
     }
     wybor = std::move(*wezly);
-    if (pretow) return MyszOdczytuPretow(wybor, std::nullopt);
+    if (pretow) return Prety->MyszOdczytuPretow(wybor, std::nullopt);
   } else {
     okno = Przeciagniete(l, wDol, x, y);
     if (!okno) return true;
-    if (pretow) return MyszOdczytuPretow({}, okno);
+    if (pretow) return Prety->MyszOdczytuPretow({}, okno);
     wybor = NumeryPozycji(WyborWezlowOknem(w, *okno, false));
   }
   // "Pełna lista" of the dialog lists every variant at the picked nodes.

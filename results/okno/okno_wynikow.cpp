@@ -2,6 +2,7 @@
 // the links through which the computing code reaches the window.
 #include "results/okno/okno_zestawienia.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/prety/prety_okna.h"
 #include "results/okno/warianty/warianty_okna.h"
 #include "results/okno/wydruk_porady.h"
 
@@ -469,8 +470,8 @@ void TFormWyniki::PodlaczMenuWariantow(Wyniki& w) {
       Warianty->ZmienKsztaltObwiedni(*m);
     };
   Warianty->WspJednoczesnosci.OnClick = [this](ui::Component*) { Warianty->WspJednoczesnosciClick(); };
-  DrugieSW.OnClick = [this](ui::Component*) { DrugiePretyClick(DrugieSW); };
-  DrugieSigB.OnClick = [this](ui::Component*) { DrugiePretyClick(DrugieSigB); };
+  Prety->DrugieSW.OnClick = [this](ui::Component*) { DrugiePretyClick(Prety->DrugieSW); };
+  Prety->DrugieSigB.OnClick = [this](ui::Component*) { DrugiePretyClick(Prety->DrugieSigB); };
   Warianty->KombinacjeEN.OnClick = [this](ui::Component*) { Warianty->OtworzKombinacjeEN(); };
   Warianty->UsunKombinacje.OnClick = [this](ui::Component*) { Warianty->UsunKombinacjeEN(); };
   Warianty->UsunZestawy.OnClick = [this](ui::Component*) { Warianty->UsunZestawyAtrybutow(true); };
@@ -601,6 +602,7 @@ TFormWyniki::TFormWyniki(Wyniki& w, std::vector<std::string> argumenty) : Form("
   PanelMenu.SetBounds(0, 0, 100, 680);
   PanelMenu.BevelOuter = ui::bvNone;
   Warianty = std::make_unique<WariantyOkna>(w, *this);
+  Prety = std::make_unique<PretyOkna>(w, *this);
   UlozPrzyciskiModelu(UlozPrzyciskiWynikow());
   UlozRysunekIPasekStanu();
   UlozKolumnePrzyciskow(*this, 680);
@@ -608,7 +610,7 @@ TFormWyniki::TFormWyniki(Wyniki& w, std::vector<std::string> argumenty) : Form("
   PodlaczPrzyciski(w);
   // The menus of bar results, deflections, non-linear states and the axes
   // of plane elements.
-  PodlaczMenuPretow();
+  Prety->PodlaczMenuPretow();
   PodlaczMenuUgiec();
   PodlaczStanyNieliniowe();
   PodlaczMenuRozne();
@@ -630,7 +632,7 @@ TFormWyniki::TFormWyniki(Wyniki& w, std::vector<std::string> argumenty) : Form("
   PodlaczWymiary();
   PodlaczMenuIkon();
   PodlaczOpisy();
-  PodlaczSilyWBelce();
+  Prety->PodlaczSilyWBelce();
   PodlaczFundamenty();
   Powierzchnie = std::make_unique<PowierzchnieOkna>(w, *this);
   Podloze = std::make_unique<PodlozeOkna>(w, *this);
@@ -644,7 +646,7 @@ TFormWyniki::TFormWyniki(Wyniki& w, std::vector<std::string> argumenty) : Form("
   PodlaczWykresWPionie(*this);
 
   PolaczWymiarowanie();
-  InstalujOdczytyPretow();
+  Prety->InstalujOdczytyPretow();
   FormCreate(argumenty);
 }
 

@@ -57,6 +57,7 @@ struct GruntOkna;
 struct FragmentyOkna;
 struct PrzebicieOkna;
 class WariantyOkna;
+class PretyOkna;
 struct OpisPrzyciskuSkladowej;
 class TFormDaneZelbR_EN;
 class TFormDaneZelbS_EN;
@@ -342,70 +343,6 @@ class TFormWyniki : public ui::Form {
   ui::MenuItem PokazOdczytyUg{&PopupMenuUgiecia, "PokazOdczytyUg", "Pokaż odczyty"};
   ui::MenuItem StrzalkaUgiec{&PopupMenuUgiecia, "StrzalkaUgiec", "Strzałka ugięć"};
   ui::MenuItem PrzebiegUg{&PopupMenuUgiecia, "PrzebiegUg", "Przebieg"};
-  // The bar force menu.
-  ui::PopupMenu PopupMenuSilyWew{this, "PopupMenuSilyWew"};
-  ui::MenuItem LinieSW{&PopupMenuSilyWew, "LinieSW", "Linie wpływu"};
-  ui::MenuItem DrugieSW{&PopupMenuSilyWew, "DrugieSW", "Drugie pręty"};
-  ui::MenuItem UsunZmianyStrony{&PopupMenuSilyWew, "UsunZmianyStrony", "Usuń zmiany"};
-  ui::MenuItem SkladowaSW{&PopupMenuSilyWew, "SkladowaSW", "Składowa"};
-  ui::MenuItem SilaOsiowa{&SkladowaSW, "SilaOsiowa", "N"};
-  ui::MenuItem SilaTnaca{&SkladowaSW, "SilaTnaca", "T"};
-  ui::MenuItem SilaTy{&SkladowaSW, "SilaTy", "Ty"};
-  ui::MenuItem SilaTz{&SkladowaSW, "SilaTz", "Tz"};
-  ui::MenuItem MomSkr{&SkladowaSW, "MomSkr", "Ms"};
-  ui::MenuItem MomZg{&SkladowaSW, "MomZg", "Mg"};
-  ui::MenuItem MomZgy{&SkladowaSW, "MomZgy", "My"};
-  ui::MenuItem MomZgz{&SkladowaSW, "MomZgz", "Mz"};
-  ui::MenuItem WiodacaSW{&PopupMenuSilyWew, "WiodacaSW", "Wiodąca"};
-  ui::MenuItem OsobnoObw{&WiodacaSW, "OsobnoObw", "Osobno"};
-  ui::MenuItem OsiowaObw{&WiodacaSW, "OsiowaObw", "Wg N"};
-  ui::MenuItem TnacaObw{&WiodacaSW, "TnacaObw", "Wg T"};
-  ui::MenuItem TnacaYObw{&WiodacaSW, "TnacaYObw", "Wg Ty"};
-  ui::MenuItem TnacaZObw{&WiodacaSW, "TnacaZObw", "Wg Tz"};
-  ui::MenuItem SkrecaObw{&WiodacaSW, "SkrecaObw", "Wg Ms"};
-  ui::MenuItem ZginaObw{&WiodacaSW, "ZginaObw", "Wg Mg"};
-  ui::MenuItem ZginaYObw{&WiodacaSW, "ZginaYObw", "Wg My"};
-  ui::MenuItem ZginaZObw{&WiodacaSW, "ZginaZObw", "Wg Mz"};
-  ui::MenuItem KolorySW{&PopupMenuSilyWew, "KolorySW", "Rozkład kolorowy"};
-  ui::MenuItem WykresySW{&PopupMenuSilyWew, "WykresySW", "Wykresy rzędnych"};
-  ui::MenuItem StronaSW{&PopupMenuSilyWew, "StronaSW", "Strona rzędnych"};
-  ui::MenuItem JednaStrona{&StronaSW, "JednaStrona", "Jedna strona"};
-  ui::MenuItem DwieStrony{&StronaSW, "DwieStrony", "Dwie strony"};
-  ui::MenuItem ZmianaStrony{&StronaSW, "ZmianaStrony", "Zmiana strony"};
-  ui::MenuItem SkalaSW{&PopupMenuSilyWew, "SkalaSW", "Skala rzędnych.."};
-  ui::MenuItem UgietySW{&PopupMenuSilyWew, "UgietySW", "Model ugięty"};
-  ui::MenuItem PrzedzialSW{&PopupMenuSilyWew, "PrzedzialSW", "Przedział wart.."};
-  ui::MenuItem OdczytySW{&PopupMenuSilyWew, "OdczytySW", "Odczyt wartości"};
-  ui::MenuItem PokazOdczytySW{&PopupMenuSilyWew, "PokazOdczytySW", "Pokaż odczyty"};
-  ui::MenuItem PelnaListaSW{&PopupMenuSilyWew, "PelnaListaSW", "Pełna lista"};
-  ui::MenuItem NumZmienneSW{&PopupMenuSilyWew, "NumZmienneSW", "War.zmienne"};
-  ui::MenuItem PrzebiegSW{&PopupMenuSilyWew, "PrzebiegSW", "Przebieg"};
-  ui::MenuItem ListaSW{&PopupMenuSilyWew, "ListaSW", "Lista wartości"};
-  ui::MenuItem StaraListaSW{&PopupMenuSilyWew, "StaraListaSW", "Stara lista"};
-  // The bar stress menu.
-  ui::PopupMenu PopupMenuSigmaB{this, "PopupMenuSigmaB"};
-  ui::MenuItem SkladowaSB{&PopupMenuSigmaB, "SkladowaSB", "Składowa"};
-  ui::MenuItem NormalneBp{&SkladowaSB, "NormalneBp", "Normalne (+)"};
-  ui::MenuItem NormalneBm{&SkladowaSB, "NormalneBm", "Normalne (-)"};
-  ui::MenuItem TnaceB{&SkladowaSB, "TnaceB", "Tnące"};
-  ui::MenuItem TnaceBy{&SkladowaSB, "TnaceBy", "Tnące y`"};
-  ui::MenuItem TnaceBz{&SkladowaSB, "TnaceBz", "Tnące z`"};
-  ui::MenuItem SkrecanieB{&SkladowaSB, "SkrecanieB", "Od skręcania"};
-  ui::MenuItem NormalneB{&SkladowaSB, "NormalneB", "Normalne"};
-  ui::MenuItem DrugieSigB{&PopupMenuSigmaB, "DrugieSigB", "Drugie pręty"};
-  ui::MenuItem StronaSB{&PopupMenuSigmaB, "StronaSB", "Strona rzędnych"};
-  ui::MenuItem KolorySB{&PopupMenuSigmaB, "KolorySB", "Rozkład kolorowy"};
-  ui::MenuItem WykresySB{&PopupMenuSigmaB, "WykresySB", "Wykresy rzędnych"};
-  ui::MenuItem UgietySB{&PopupMenuSigmaB, "UgietySB", "Model ugięty"};
-  ui::MenuItem SkalaSB{&PopupMenuSigmaB, "SkalaSB", "Skala rzędnych"};
-  ui::MenuItem PrzedzialSB{&PopupMenuSigmaB, "PrzedzialSB", "Przedział wart.."};
-  ui::MenuItem PokazOdczytySB{&PopupMenuSigmaB, "PokazOdczytySB", "Pokaz odczyty"};
-  ui::MenuItem ListaSB{&PopupMenuSigmaB, "ListaSB", "Lista wartości"};
-  ui::MenuItem StaraListaSB{&PopupMenuSigmaB, "StaraListaSB", "Stara lista"};
-  ui::MenuItem PelnaListaSB{&PopupMenuSigmaB, "PelnaListaSB", "Pełna lista"};
-  ui::MenuItem NumZmienneSB{&PopupMenuSigmaB, "NumZmienneSB", "War.zmienne"};
-  ui::MenuItem PrzebiegSB{&PopupMenuSigmaB, "PrzebiegSB", "Przebieg naprężeń"};
-  ui::MenuItem OdczytSB{&PopupMenuSigmaB, "OdczytSB", "Odczyt wartości"};
   // The reaction menu.
   ui::PopupMenu PopupMenuReakcje{this, "PopupMenuReakcje"};
   ui::MenuItem PokazReakcje{&PopupMenuReakcje, "PokazReakcje", "Reakcje"};
@@ -708,39 +645,13 @@ class TFormWyniki : public ui::Form {
   // The deflection layer left and entered again by one of its presentations
   // ("Widok", "Mapa", "Izolinie"), keeping the kind of values it showed.
   void OtworzUgieciaPonownie();
-  // The component, presentation and deformed-model items of the bar force,
-  // bar stress and deflection menus, and the bar stress button.
-  void PodlaczMenuPretow();
   void LabelNaprezeniaClick();
-  void WybierzSkladowaSil(ui::MenuItem& pozycja, int skladowa);
-  void WybierzSkladowaNaprezen(ui::MenuItem& pozycja, int skladowa);
-  void KoloryPretowClick(bool naprezenia);
-  void UgietyPretowClick(bool naprezenia);
-  // "Skala rzędnych" of the bar force or bar stress menu: the multiplier of
-  // the layer's ordinates.
-  void SkalaRzednychClick(bool naprezenia);
   // The ordinate multiplier K in the scale dialog; `haslo` is the
   // prompter's keyword of its "?".
   void UstawSkaleRzednych(double& K, const std::string& haslo = "Widok/Skala");
-  void PrzedzialPretowClick();
-  // "Odczyt wartości" of the bar force and bar stress menus: the dialog
-  // when "M" is down, then the pick of nodes or bars.
-  void InstalujOdczytyPretow();
-  void OdczytPretowClick(bool sily);
-  void OdczytSilWewnetrznych(bool sily);
-  // `wezly`: the nodes a segment or an arc picked; `okno`: the window
-  // dragged (the pick is made from it).
-  // `prety`: the figure gave the bars themselves in `wezly`.
-  bool MyszOdczytuPretow(const std::vector<std::int32_t>& wezly, const std::optional<ui::TRect>& okno,
-                         bool prety = false);
   // "Przedział.." of the reaction menu and of the deflection map.
   void PrzedzialReakcjiClick();
   void PrzedzialUgiecClick();
-  // "Strona rzędnych": the sides of the bar diagrams; "Zmiana strony"
-  // picks the bars whose diagrams go to the other side.
-  void InstalujStronyRzednych();
-  void ZmianaStronyClick();
-  bool MyszZmianyStrony(bool wDol, ui::MouseButton b, int x, int y);
   // "Stara lista" of the bar force or bar stress menu: the bars of the last
   // list of bars listed again without a new pick.
   void StaraListaPretowClick(bool naprezenia);
@@ -779,13 +690,10 @@ class TFormWyniki : public ui::Form {
   // (1..10) stands for in the shown bar layer (null: none); the bar force
   // item of the shown component checked alone.
   void OpiszPanelSkladowychPretow();
-  ui::MenuItem* PozycjaPrzyciskuSkladowej(int n);
-  bool OpiszPrzyciskiZbrojenia(std::array<OpisPrzyciskuSkladowej, 10>& B);
   // The crack layer's row (panel_skladowych_rys.cpp): whether any layer
   // has cracks; the crack menu item of button i (0-based).
   bool OpiszPrzyciskiRys(std::array<OpisPrzyciskuSkladowej, 10>& B);
   ui::MenuItem* PozycjaPrzyciskuRys(std::size_t i);
-  void ZaznaczSkladowaSil();
   // The read-out records of the deflections and the surface layers rebuilt
   // from their component items (wybor_skladowych_okna.cpp).
   void WybierzSkladoweUgiec();
@@ -835,6 +743,9 @@ class TFormWyniki : public ui::Form {
   // The variant and envelope menus, the stepping through variants and the
   // derived analyses.
   std::unique_ptr<WariantyOkna> Warianty;
+  // The bar force and bar stress menus, the bar layers' read-outs and
+  // component buttons, the sides of the diagrams, the forces of a beam.
+  std::unique_ptr<PretyOkna> Prety;
   // ---- courses along a chain of bars (przebiegi_okna.cpp) ----
   void PodlaczPrzebiegi();
   // "Różne": the items of the run's states set by the task's results, the
@@ -1219,20 +1130,6 @@ class TFormWyniki : public ui::Form {
   void PokazWyboczenie(const std::vector<std::int32_t>& prety, std::int32_t poczatek);
   // The read-out ends.
   void ZakonczWyboczenie();
-  // ---- forces of a beam across plane elements (sily_belki_okna.cpp) ----
-  void PodlaczSilyWBelce();
-  // "Siły w belce" / "Siły w paśmie": the options, then the pick of the
-  // beam's axis (or the beams of the last run at once).
-  void PokazSilyWBelce();
-  void PokazUstawieniaPasma();
-  void WybierzOsPasma();
-  // The picked nodes make the axis; its course opens.
-  void ZakonczWyborOsiBelki();
-  void PokazPrzebiegSil();
-  // The mouse while a beam's axis is picked; true when it took the event.
-  bool MyszOsiBelki(bool wDol, ui::MouseButton b, int x, int y);
-  void ZakonczSilyWBelce();
-  bool WyborOsiBelki = false;
   // ---- columns under a plate (slupy_plyty_okna.cpp) ----
   // "Słupy w płycie": the pick of a column's node, its place built or
   // reloaded and designed.
@@ -1292,9 +1189,6 @@ class TFormWyniki : public ui::Form {
   std::vector<std::uint8_t> MaskaFundamentow;  // [model node] 1: may be picked
   std::vector<std::int32_t> KonceFundamentu;   // model nodes clicked so far
   std::vector<std::uint8_t> MaskaSlupow;  // [model node] 1: a column may be picked
-  TOpcjeSilWBelce OpcjeSilWBelce;
-  std::vector<std::int32_t> WezlyOsi;  // the nodes picked for the axis
-  std::vector<TOsBelki> OsieBelki, OstatnieOsieBelki;
   // ---- beams of a plate described in .BLP (belki_plyty_okna.cpp) ----
   // "Siły w belce" of a plate with .BLP: the beams chosen; false when the
   // dialog was left without OK (the command then ends).
@@ -1330,6 +1224,7 @@ class TFormWyniki : public ui::Form {
 
  private:
   friend class WariantyOkna;
+  friend class PretyOkna;
   void UlozPanele();
   void Przelacz(ui::MenuItem& pozycja, bool& przelacznik);
   void NapisNaRysunku(const std::string& tekst, ui::Color kolor, int y);

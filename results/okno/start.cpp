@@ -26,6 +26,7 @@
 #include "results/czytanie_zadania.h"
 #include "results/odswiezanie.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/prety/prety_okna.h"
 #include "results/okno/warianty/warianty_okna.h"
 #include "results/opis_wariantu.h"
 #include "results/rysunki/rysunek.h"
@@ -335,9 +336,9 @@ void TFormWyniki::UstawStronyRzednych(Wyniki& w) {
     strony[i] = static_cast<std::int8_t>(StronaRzednychPretow[i]) < 0 ? -1 : 1;
   // A task opens with the diagrams on both sides.
   w.WarstwyPretow.Pokaz.JednaStrona = w.WarstwyPretow.Pokaz.ZmianaStrony = false;
-  DwieStrony.SetChecked(true);
-  JednaStrona.SetChecked(false);
-  ZmianaStrony.SetChecked(false);
+  Prety->DwieStrony.SetChecked(true);
+  Prety->JednaStrona.SetChecked(false);
+  Prety->ZmianaStrony.SetChecked(false);
   for (int i = 0; i < 20; ++i) {
     const auto& k = kSkala[19 - i];
     SkalaBarw[i] = static_cast<ui::Color>(0x02000000u | static_cast<std::uint32_t>(ui::RGB(k[0], k[1], k[2])));
@@ -383,10 +384,10 @@ bool TFormWyniki::CzytajZadanieNaStart(Wyniki& w) {
   WlaczWarstwe(w.Warstwa, WarstwaRysunku::Ugiecia);
   w.Warstwa.ModelUgiety = true;
   w.PrzelacznikiPrzemieszczen = {1, 1, 1};
-  SilaOsiowa.SetChecked(true);
-  if (TypModelu(h) >= TypModeluZadania::BelkaProsta && TypModelu(h) <= TypModeluZadania::Ruszt) MomZg.SetChecked(true);
+  Prety->SilaOsiowa.SetChecked(true);
+  if (TypModelu(h) >= TypModeluZadania::BelkaProsta && TypModelu(h) <= TypModeluZadania::Ruszt) Prety->MomZg.SetChecked(true);
   if (TypModelu(h) == TypModeluZadania::Rama3D || TypModelu(h) == TypModeluZadania::Powloka)
-    (w.Menu.UkladOsiEN ? MomZgy : MomZgz).SetChecked(true);
+    (w.Menu.UkladOsiEN ? Prety->MomZgy : Prety->MomZgz).SetChecked(true);
   UsunNiepasujace(w, "DST", 64);
   UsunNiepasujace(w, "DSE", 83);
   UsunNiepasujace(w, "DDR", 40);

@@ -14,6 +14,7 @@
 #include "results/okno/fragmenty/fragmenty_okna.h"
 #include "results/okno/grunt/grunt_okna.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/prety/prety_okna.h"
 #include "results/okno/zelbet/ugiecia_zelb_okna.h"
 #include "results/okno/wykresy/okno_wykresu.h"
 #include "results/okno/grunt/wykres_w_pionie.h"
@@ -304,7 +305,7 @@ void TFormWyniki::PaintBoxMouseDown(ui::MouseButton b, ui::ShiftState, int x, in
   if (MyszWykresuWPionie(*this, true, b, x, y)) return;
   if (MyszLiniiWplywu(w, *this, true, b, x, y)) return;
   if (MyszWykresuLinii(w, *this, true, b, x, y)) return;
-  if (MyszOsiBelki(true, b, x, y)) return;
+  if (Prety->MyszOsiBelki(true, b, x, y)) return;
   if (MyszSlupa(true, b, x, y)) return;
   if (MyszFundamentu(true, b, x, y)) return;
   if (MyszPoziomuPrzebicia(true, b, x, y)) return;
@@ -409,7 +410,7 @@ void TFormWyniki::PaintBoxMouseUp(ui::MouseButton b, ui::ShiftState, int x, int 
   if (PuszczenieMiejscaPreta(b, x, y)) return;
   if (MenuWym.Wybor == WyborWymiarowania::PrzekrojMiejsca && MyszPrzekrojuMiejsca(false, b, x, y)) return;
   if (MenuWym.Wybor == WyborWymiarowania::WlasneZbrojenie && MyszWlasnegoZbrojenia(false, b, x, y)) return;
-  if (MyszOsiBelki(false, b, x, y)) return;
+  if (Prety->MyszOsiBelki(false, b, x, y)) return;
   if (MyszSlupa(false, b, x, y)) return;
   if (MyszFundamentu(false, b, x, y)) return;
   if (MyszPoziomuPrzebicia(false, b, x, y)) return;

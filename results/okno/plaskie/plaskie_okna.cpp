@@ -18,6 +18,7 @@
 #include "results/okno/wymiarowanie/hipoteza_okna.h"
 #include "results/okno/zelbet/dialog_palety.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/prety/prety_okna.h"
 #include "results/okno/warianty/warianty_okna.h"
 #include "results/okno/wykresy/linie_wplywu.h"
 #include "results/okno/wymiarowanie/legendy_projektu_okna.h"
@@ -919,7 +920,7 @@ void PowierzchnieOkna::PrzyciskSkladowejClick(int n) {
   w.Plaskie.PrzedzialWartosci[0] = -1e20;
   // A layer of nodes and bars or of reinforcement: the button is its
   // component item.
-  if (ui::MenuItem* p = Okno.PozycjaPrzyciskuSkladowej(n)) {
+  if (ui::MenuItem* p = Okno.Prety->PozycjaPrzyciskuSkladowej(n)) {
     p->Click();
     Okno.OpiszPanelSkladowychPretow();
     return;

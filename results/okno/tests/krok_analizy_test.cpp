@@ -17,6 +17,7 @@
 #include "editor/okno/przyklad/rama_przykladowa.h"
 #include "results/okno/dialogi_widoku.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/prety/prety_okna.h"
 #include "results/okno/warianty/warianty_okna.h"
 #include "results/okno/tests/okno_testowe.h"
 #include "results/wyniki.h"
@@ -181,7 +182,7 @@ TEST_F(KrokAnalizy, OrdinateAndMagnificationModesShowTheirUnitsAndEntries) {
     EXPECT_EQ(wiadomosci[0].Linia2, "Siły wewnętrzne/Skala rzędnych");
     d.ButtonOk.Click();
   };
-  f->SkalaSW.Click();
+  f->Prety->SkalaSW.Click();
   ASSERT_EQ(dialogi, 1);
   ASSERT_FALSE(tekst.empty());
   EXPECT_EQ(tekst.back(), 'x');

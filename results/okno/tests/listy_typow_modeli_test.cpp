@@ -69,6 +69,7 @@
 #include "results/listy/plik_sil.h"
 #include "results/listy/okno_listy.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/prety/prety_okna.h"
 #include "results/okno/warianty/warianty_okna.h"
 #include "results/okno/tests/listy_testowe.h"
 #include "results/okno/tests/modele_typow.h"
@@ -188,7 +189,7 @@ TEST_P(ListyTypowModeli, BarForceListOfEachBarHoldsTheHandWorkedEndForces) {
   }
   for (std::size_t b = 0; b < ma.size(); ++b) {
     SCOPED_TRACE("pręt " + std::to_string(b + 1));
-    f->ListaSW.Click();
+    f->Prety->ListaSW.Click();
     const std::string plik = "sily" + std::to_string(b + 1);
     ZapisujListe(plik);
     Kliknij(*f, Stan().Rysunek.SrodkiPretowEkranu.at(b));
@@ -223,7 +224,7 @@ TEST_P(ListyTypowModeli, BarForceListOfTheProfileGivesTheMiddleOfTheBar) {
     d->CheckBoxOdc.Click();
     d->ButtonOK.Click();
   };
-  f->ListaSW.Click();
+  f->Prety->ListaSW.Click();
   std::vector<std::string> naglowki, boksy;
   std::vector<WierszReczny> ma;
   switch (p.typ) {
@@ -306,7 +307,7 @@ TEST_P(ListyTypowModeli, BarStressListOfEachBarHoldsTheHandWorkedStresses) {
   }
   for (std::size_t b = 0; b < ma.size(); ++b) {
     SCOPED_TRACE("pręt " + std::to_string(b + 1));
-    f->ListaSB.Click();
+    f->Prety->ListaSB.Click();
     const std::string plik = "naprezenia" + std::to_string(b + 1);
     ZapisujListe(plik);
     Kliknij(*f, Stan().Rysunek.SrodkiPretowEkranu.at(b));
@@ -342,7 +343,7 @@ TEST_P(ListyTypowModeli, FullStressListOfAPlaneBarKeepsItsShearUnderTau) {
       l->ButtonOK.Click();
     }
   };
-  f->OdczytSB.Click();
+  f->Prety->OdczytSB.Click();
   Kliknij(*f, Stan().Rysunek.SrodkiPretowEkranu.at(1));
   ASSERT_GE(lista.LiczbaKolumn, 5) << lista.Tytul;
   EXPECT_EQ(std::vector<std::string>(lista.Naglowki.begin(), lista.Naglowki.begin() + 5),
@@ -489,9 +490,9 @@ TEST_P(ListyTypowModeli, EnvelopeStatusNamesTheLeadingForceOfTheMenu) {
   ASSERT_EQ(Stan().BiezacyWariant, 0);
   f->SpeedButtonSily.Click();
   const bool przestrzenny = Przestrzenny();
-  (przestrzenny ? f->TnacaYObw : f->TnacaObw).Click();
+  (przestrzenny ? f->Prety->TnacaYObw : f->Prety->TnacaObw).Click();
   EXPECT_EQ(f->StatusBar1.Panels[0].Text, przestrzenny ? "Obwiednia wg Ty`" : "Obwiednia wg T");
-  (przestrzenny ? f->ZginaZObw : f->ZginaObw).Click();
+  (przestrzenny ? f->Prety->ZginaZObw : f->Prety->ZginaObw).Click();
   EXPECT_EQ(f->StatusBar1.Panels[0].Text, przestrzenny ? "Obwiednia wg Mz`" : "Obwiednia wg Mg");
 }
 

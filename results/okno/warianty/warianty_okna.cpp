@@ -17,6 +17,7 @@
 #include "results/warstwy_plaskie.h"
 #include "results/okno/dialogi_widoku.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/prety/prety_okna.h"
 #include "results/okno/warianty/warianty_okna.h"
 #include "results/grunt/naprezenia_gruntu.h"
 #include "results/kombinacje_en.h"
@@ -394,52 +395,52 @@ void WariantyOkna::WiazWiodace() {
       PokazOpisHasla(w_.Sufler, 1, "Ugięcia/Obwiednia/Wiodąca");
       UstawWiodaca(OgWiodacaPrzemieszczen, k, nullptr);
     };
-  for (ui::MenuItem* m : {&Okno.OsobnoObw, &Okno.OsiowaObw, &Okno.TnacaObw, &Okno.TnacaYObw, &Okno.TnacaZObw, &Okno.SkrecaObw, &Okno.ZginaObw, &Okno.ZginaYObw,
-                          &Okno.ZginaZObw}) {
+  for (ui::MenuItem* m : {&Okno.Prety->OsobnoObw, &Okno.Prety->OsiowaObw, &Okno.Prety->TnacaObw, &Okno.Prety->TnacaYObw, &Okno.Prety->TnacaZObw, &Okno.Prety->SkrecaObw, &Okno.Prety->ZginaObw, &Okno.Prety->ZginaYObw,
+                          &Okno.Prety->ZginaZObw}) {
     m->SetRadioItem(true);
     m->OnClick = [this, m](ui::Component*) {
       const bool E = w_.Menu.UkladOsiEN;
       std::uint8_t k = 0;
-      if (m == &Okno.OsiowaObw) k = 1;
-      if (m == &Okno.TnacaObw) k = 2;
-      if (m == &Okno.TnacaYObw) k = E ? 3 : 2;
-      if (m == &Okno.TnacaZObw) k = E ? 2 : 3;
-      if (m == &Okno.SkrecaObw) k = 4;
-      if (m == &Okno.ZginaObw) k = 6;
-      if (m == &Okno.ZginaYObw) k = E ? 6 : 5;
-      if (m == &Okno.ZginaZObw) k = E ? 5 : 6;
+      if (m == &Okno.Prety->OsiowaObw) k = 1;
+      if (m == &Okno.Prety->TnacaObw) k = 2;
+      if (m == &Okno.Prety->TnacaYObw) k = E ? 3 : 2;
+      if (m == &Okno.Prety->TnacaZObw) k = E ? 2 : 3;
+      if (m == &Okno.Prety->SkrecaObw) k = 4;
+      if (m == &Okno.Prety->ZginaObw) k = 6;
+      if (m == &Okno.Prety->ZginaYObw) k = E ? 6 : 5;
+      if (m == &Okno.Prety->ZginaZObw) k = E ? 5 : 6;
       UstawWiodaca(OgWiodacaSilPretow, k, m);
     };
   }
   // The list options of the bar-force menu: "Pełna lista" sets the full
   // list of the read-out options, "War.zmienne" clears it (the variants of
   // the envelope's extremes are listed instead); the menu opens again.
-  Okno.PelnaListaSW.OnClick = [this](ui::Component*) {
+  Okno.Prety->PelnaListaSW.OnClick = [this](ui::Component*) {
     Okno.PanelSklad.SetVisible(false);
-    Okno.PelnaListaSW.SetChecked(!Okno.PelnaListaSW.Checked());
-    w_.Listy.OpcjeOdczytuSil.Pole(14) = Okno.PelnaListaSW.Checked() ? 1 : 0;
-    Okno.PopupMenuSilyWew.Popup(Okno.PunktMenu.X, Okno.PunktMenu.Y);
+    Okno.Prety->PelnaListaSW.SetChecked(!Okno.Prety->PelnaListaSW.Checked());
+    w_.Listy.OpcjeOdczytuSil.Pole(14) = Okno.Prety->PelnaListaSW.Checked() ? 1 : 0;
+    Okno.Prety->PopupMenuSilyWew.Popup(Okno.PunktMenu.X, Okno.PunktMenu.Y);
   };
-  Okno.NumZmienneSW.OnClick = [this](ui::Component*) {
+  Okno.Prety->NumZmienneSW.OnClick = [this](ui::Component*) {
     Okno.PanelSklad.SetVisible(false);
-    Okno.NumZmienneSW.SetChecked(!Okno.NumZmienneSW.Checked());
-    w_.Listy.OpcjeOdczytuSil.Pole(14) = Okno.NumZmienneSW.Checked() ? 0 : 1;
-    Okno.PopupMenuSilyWew.Popup(Okno.PunktMenu.X, Okno.PunktMenu.Y);
+    Okno.Prety->NumZmienneSW.SetChecked(!Okno.Prety->NumZmienneSW.Checked());
+    w_.Listy.OpcjeOdczytuSil.Pole(14) = Okno.Prety->NumZmienneSW.Checked() ? 0 : 1;
+    Okno.Prety->PopupMenuSilyWew.Popup(Okno.PunktMenu.X, Okno.PunktMenu.Y);
   };
   // The bar-stress menu: "Pełna lista" sets the full list of the stress
   // read-out options and marks them as set; "War.zmienne" only toggles.
-  Okno.PelnaListaSB.OnClick = [this](ui::Component*) {
+  Okno.Prety->PelnaListaSB.OnClick = [this](ui::Component*) {
     Okno.PanelSklad.SetVisible(false);
-    Okno.PelnaListaSB.SetChecked(!Okno.PelnaListaSB.Checked());
+    Okno.Prety->PelnaListaSB.SetChecked(!Okno.Prety->PelnaListaSB.Checked());
     TOpcjeOdczytu& o = w_.Listy.OpcjeOdczytuNaprezenPretow;
-    o.Pole(14) = Okno.PelnaListaSB.Checked() ? 1 : 0;
+    o.Pole(14) = Okno.Prety->PelnaListaSB.Checked() ? 1 : 0;
     o.Pole(1) = 1;
-    Okno.PopupMenuSigmaB.Popup(Okno.PunktMenu.X, Okno.PunktMenu.Y);
+    Okno.Prety->PopupMenuSigmaB.Popup(Okno.PunktMenu.X, Okno.PunktMenu.Y);
   };
-  Okno.NumZmienneSB.OnClick = [this](ui::Component*) {
+  Okno.Prety->NumZmienneSB.OnClick = [this](ui::Component*) {
     Okno.PanelSklad.SetVisible(false);
-    Okno.NumZmienneSB.SetChecked(!Okno.NumZmienneSB.Checked());
-    Okno.PopupMenuSigmaB.Popup(Okno.PunktMenu.X, Okno.PunktMenu.Y);
+    Okno.Prety->NumZmienneSB.SetChecked(!Okno.Prety->NumZmienneSB.Checked());
+    Okno.Prety->PopupMenuSigmaB.Popup(Okno.PunktMenu.X, Okno.PunktMenu.Y);
   };
   ui::MenuItem* reakcje[] = {&Okno.OsobnoRea, &Okno.RXObw, &Okno.RYObw, &Okno.RZObw, &Okno.MuXObw, &Okno.MuYObw, &Okno.MuZObw};
   for (std::uint8_t k = 0; k < 7; ++k) {
@@ -505,7 +506,7 @@ void WariantyOkna::PokazMenuObwiedni() {
   w.BiezacyWariant = 0;
   if (w.Warstwa.Odksztalcenia) w.Warstwa.NaprezeniaPowierzchni = true;
   Okno.SpeedButtonEps.SetVisible(false);
-  RazemObw.SetVisible(!(w.Warstwa.SilyPretow && Okno.KolorySW.Checked()));
+  RazemObw.SetVisible(!(w.Warstwa.SilyPretow && Okno.Prety->KolorySW.Checked()));
   if (!RazemObw.Visible() && m.RazemObw) m.RazemObw = false, m.MinObw = true;
   const RodzajObliczenZadania rodzaj = RodzajObliczen(h);
   if (rodzaj > RodzajObliczenZadania::StatykaWielokrotna || h.RodzajPodloza == 1)
@@ -778,7 +779,7 @@ void TFormWyniki::SpeedButtonPodwClick() {
   // second bars to switch).
   const bool powloki = SpeedButtonPodw.Caption().find("powłoki") != std::string::npos;
   if (!w.Plaskie.Menu.TylkoPlaskie && !powloki) {
-    DrugiePretyClick(DrugieSW);
+    DrugiePretyClick(Prety->DrugieSW);
     if (w.Warstwa.KlasyStali || w.Warstwa.Drewno) WymiarujWybrane();
     return;
   }
@@ -794,8 +795,8 @@ void TFormWyniki::SpeedButtonPodwClick() {
 void TFormWyniki::DrugiePretyClick(const ui::MenuItem& pozycja) {
   Wyniki& w = w_;
   const bool drugie = !pozycja.Checked();
-  DrugieSW.SetChecked(drugie);
-  DrugieSigB.SetChecked(drugie);
+  Prety->DrugieSW.SetChecked(drugie);
+  Prety->DrugieSigB.SetChecked(drugie);
   w.Menu.DrugiePrety = drugie;
   w.SilyKoncowPretow.clear();
   w.SilyPunktowPosrednich.clear();

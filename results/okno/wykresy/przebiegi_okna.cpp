@@ -12,6 +12,7 @@
 #include "results/listy/otwieracze.h"
 #include "results/okno/wykresy/okno_przebiegow.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/prety/prety_okna.h"
 #include "results/przebiegi.h"
 #include "results/rysunki/malarze.h"
 #include "results/rysunki/rysunek.h"
@@ -32,11 +33,11 @@ void ZapomnijLancuch(Wyniki& w) {
 }  // namespace
 
 void TFormWyniki::PodlaczPrzebiegi() {
-  PrzebiegSW.OnClick = [this](ui::Component*) {
+  Prety->PrzebiegSW.OnClick = [this](ui::Component*) {
     if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Siły wewnętrzne/Przebieg");
     WlaczPrzebiegiSil();
   };
-  PrzebiegSB.OnClick = [this](ui::Component*) {
+  Prety->PrzebiegSB.OnClick = [this](ui::Component*) {
     if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Naprężenia/Przebieg");
     WlaczPrzebiegiSil();
   };

@@ -15,6 +15,7 @@
 #include "results/okno/zelbet/dialog_obciazen_miejsca.h"
 #include "results/okno/fragmenty/fragmenty_okna.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/prety/prety_okna.h"
 #include "results/okno/warianty/warianty_okna.h"
 #include "results/okno/zelbet/panel_powloki_okna.h"
 #include "results/okno/plaskie/plaskie_okna.h"
@@ -45,8 +46,8 @@ void TFormWyniki::PolaczMenuWyboruWymiarowania() {
   // A model of two bars per entry: the bars the design takes.
   auto drugie = [this](bool d) {
     w_.Menu.DrugiePrety = d;
-    DrugieSW.SetChecked(d);
-    DrugieSigB.SetChecked(d);
+    Prety->DrugieSW.SetChecked(d);
+    Prety->DrugieSigB.SetChecked(d);
     WymiarujWybrane();
   };
   m.PierwszeDwa.OnClick = [drugie](ui::Component*) { drugie(false); };

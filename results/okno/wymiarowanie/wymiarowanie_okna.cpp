@@ -38,6 +38,7 @@
 #include "results/odswiezanie.h"
 #include "results/okno/fragmenty/fragmenty_okna.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/prety/prety_okna.h"
 #include "results/okno/warianty/warianty_okna.h"
 #include "results/rysunki/wydruk.h"
 #include "results/rysunki/malarze.h"
@@ -421,8 +422,8 @@ void PolaczMenuDrewna(TFormWyniki& f) {
     f.WyborListyNosnosci();
   };
   m.DrugieDr.OnClick = [&f](ui::Component*) {
-    const bool drugie = !f.DrugieSW.Checked();
-    f.DrugieSW.SetChecked(drugie);
+    const bool drugie = !f.Prety->DrugieSW.Checked();
+    f.Prety->DrugieSW.SetChecked(drugie);
     f.MenuWym.DrugieDr.SetChecked(drugie);
     f.w_.Menu.DrugiePrety = drugie;
     f.MenuWym.ZalozeniaDr.Click();
@@ -869,7 +870,7 @@ void TFormWyniki::WejdzWTrybDrewna() {
   m.OdczytDanychDr.SetVisible(menu.OdczytDanych);
   m.PokazOdczytyDr.SetVisible(menu.PokazOdczytyDr);
   m.DrugieDr.SetVisible(menu.DrugieDr);
-  m.DrugieDr.SetChecked(DrugieSW.Checked());
+  m.DrugieDr.SetChecked(Prety->DrugieSW.Checked());
   SpeedButtonWymiar.GetFont().Color = ui::clPurple;
   PaintBoxSzkicPaint();
   m.PopupMenuDrewno.Popup(PunktMenu.X, PunktMenu.Y);

@@ -31,6 +31,7 @@
 #include "common/rekordy_przekroju.h"
 #include "common/zadanie.h"
 #include "results/okno/warianty/warianty_okna.h"
+#include "results/okno/prety/prety_okna.h"
 
 namespace qd6::wyniki::testy {
 namespace {
@@ -128,9 +129,9 @@ class PelneListyPretow : public zelbet::test::ZadanieKalkulatora {
     ASSERT_EQ(Stan().BiezacyWariant, 0);
     wiadomosci.clear();
     f->SpeedButtonSily.Click();
-    f->MomZg.Click();
+    f->Prety->MomZg.Click();
     Dialog(&TFormOdczytSW::RadioButtonPelny);
-    f->OdczytySW.Click();
+    f->Prety->OdczytySW.Click();
     Kliknij(Wezel(1));
     ASSERT_EQ(listy.size(), 1u) << (wiadomosci.empty() ? "" : wiadomosci[0].tekst);
   }
@@ -167,9 +168,9 @@ TEST_F(PelneListyPretow, FullListOfForcesGivesEveryVariantAtEachBarEnd) {
   Menu(true);
   f->SpeedButtonSily.Click();
   if (!f->Warianty->CharakterWar.Checked()) f->Warianty->CharakterWar.Click();
-  f->MomZg.Click();
+  f->Prety->MomZg.Click();
   Dialog(&TFormOdczytSW::RadioButtonLista);
-  f->OdczytySW.Click();
+  f->Prety->OdczytySW.Click();
   ASSERT_EQ(Stan().Listy.OpcjeOdczytuSil.Pole(14), 1);
   Kliknij(Wezel(2));
   ASSERT_EQ(listy.size(), 1u);
@@ -199,7 +200,7 @@ TEST_F(PelneListyPretow, FullListOfForcesGivesEveryVariantAtEachBarEnd) {
   // 1.4/1.2 for case 2.
   f->Warianty->ObliczenWar.Click();
   ASSERT_FALSE(Stan().Menu.CharakterWar);
-  f->OdczytySW.Click();
+  f->Prety->OdczytySW.Click();
   Kliknij(Wezel(2));
   ASSERT_EQ(listy.size(), 2u);
   const TLista& o = listy[1];
@@ -223,7 +224,7 @@ TEST_F(PelneListyPretow, FullListOfStressesGivesMOverWOfEveryVariant) {
   Menu(true);
   f->LabelNaprezeniaClick();
   if (!f->Warianty->CharakterWar.Checked()) f->Warianty->CharakterWar.Click();
-  f->NormalneBp.Click();
+  f->Prety->NormalneBp.Click();
   akcje["TFormOdczytSW"] = [](ui::Form& forma) {
     auto& d = static_cast<TFormOdczytSW&>(forma);
     d.RadioButtonLista.Click();
@@ -234,7 +235,7 @@ TEST_F(PelneListyPretow, FullListOfStressesGivesMOverWOfEveryVariant) {
     d.EditOdW.SetText("0,25 m");
     d.ButtonOK.Click();
   };
-  f->OdczytSB.Click();
+  f->Prety->OdczytSB.Click();
   Kliknij(NaPrecie(2, 0.1));
   ASSERT_EQ(listy.size(), 1u);
   const TLista& l = listy[0];
@@ -265,10 +266,10 @@ TEST_F(PelneListyPretow, FullReadOutOfTheEnvelopeGivesTheStatesOfEachLeadingForc
   for (const auto& m : wiadomosci) EXPECT_EQ(m.tekst, "Różne mnożniki (+) i (-) obc.zmiennych.");
   wiadomosci.clear();
   f->SpeedButtonSily.Click();
-  f->MomZg.Click();
+  f->Prety->MomZg.Click();
   const std::uint8_t wiodaca = BajtNaglowka(Stan().NaglowekZadania, OgWiodacaSilPretow);
   Dialog(&TFormOdczytSW::RadioButtonPelny);
-  f->OdczytySW.Click();
+  f->Prety->OdczytySW.Click();
   ASSERT_EQ(Stan().Listy.OpcjeOdczytuSil.Pole(12), 3);
   Kliknij(Wezel(2));
   ASSERT_EQ(listy.size(), 1u) << (wiadomosci.empty() ? "" : wiadomosci[0].tekst);
@@ -388,7 +389,7 @@ TEST_F(PelnyOdczytRamyPrzestrzennej, EnAxisNamesSwapTheShearColumnsNotTheirHeadi
   wiadomosci.clear();
   f->SpeedButtonSily.Click();
   Dialog(&TFormOdczytSW::RadioButtonPelny);
-  f->OdczytySW.Click();
+  f->Prety->OdczytySW.Click();
   ASSERT_EQ(Stan().Listy.OpcjeOdczytuSil.Pole(16), 1);
   Kliknij(Wezel(1));
   ASSERT_EQ(listy.size(), 1u) << (wiadomosci.empty() ? "" : wiadomosci[0].tekst);
@@ -414,13 +415,13 @@ TEST_F(PelnyOdczytRamyPrzestrzennej, EnAxisNamesSwapTheShearColumnsNotTheirHeadi
 TEST_F(PelneListyPretow, ReadingTwoBarsWithoutAListInforms) {
   Menu(true);
   f->SpeedButtonSily.Click();
-  f->MomZg.Click();
+  f->Prety->MomZg.Click();
   Dialog(&TFormOdczytSW::RadioButtonOdczyt);
-  f->OdczytySW.Click();
+  f->Prety->OdczytySW.Click();
   Kliknij(NaPrecie(1, 0.5));
   EXPECT_EQ(Stan().Rysunek.MiejscaOdczytu.size(), 1u);
   EXPECT_TRUE(wiadomosci.empty()) << wiadomosci[0].tekst;
-  f->OdczytySW.Click();
+  f->Prety->OdczytySW.Click();
   Kliknij(Wezel(2));
   ASSERT_EQ(wiadomosci.size(), 1u);
   EXPECT_EQ(wiadomosci[0].naglowek, "UWAGA");
@@ -457,7 +458,7 @@ TEST_F(PelneListyPretow, SectionWindowShowsTheFibreStressesAndTheNeutralAxis) {
   Menu(true);
   f->LabelNaprezeniaClick();
   if (!f->Warianty->CharakterWar.Checked()) f->Warianty->CharakterWar.Click();
-  f->NormalneBp.Click();
+  f->Prety->NormalneBp.Click();
   akcje["TFormOdczytSW"] = [](ui::Form& forma) {
     auto& d = static_cast<TFormOdczytSW&>(forma);
     ASSERT_TRUE(d.CheckBoxRys.Visible());
@@ -465,10 +466,10 @@ TEST_F(PelneListyPretow, SectionWindowShowsTheFibreStressesAndTheNeutralAxis) {
     d.CheckBoxRys.SetChecked(true);
     d.ButtonOK.Click();
   };
-  f->OdczytSB.Click();
+  f->Prety->OdczytSB.Click();
   ASSERT_EQ(Stan().Listy.OpcjeOdczytuNaprezenPretow.Pole(16), 1);
   Kliknij(Wezel(2));
-  f->OdczytSB.Click();
+  f->Prety->OdczytSB.Click();
   Kliknij(Wezel(3));
   ASSERT_EQ(Stan().Rysunek.MiejscaOdczytu.size(), 3u);
   // Two bar places read at the middle support give "Odczytano więcej
@@ -587,13 +588,13 @@ TEST_F(PelneListyPretow, SectionWindowOfATaperedBarGrowsAlongIt) {
   Menu(true);
   f->LabelNaprezeniaClick();
   if (!f->Warianty->CharakterWar.Checked()) f->Warianty->CharakterWar.Click();
-  f->NormalneBp.Click();
+  f->Prety->NormalneBp.Click();
   akcje["TFormOdczytSW"] = [](ui::Form& forma) {
     auto& d = static_cast<TFormOdczytSW&>(forma);
     d.CheckBoxRys.SetChecked(true);
     d.ButtonOK.Click();
   };
-  f->OdczytSB.Click();
+  f->Prety->OdczytSB.Click();
   Kliknij(Wezel(2));
   ASSERT_EQ(Stan().Rysunek.MiejscaOdczytu.size(), 2u);
   ui::RecordingCanvas& c = Rysunek(*f);

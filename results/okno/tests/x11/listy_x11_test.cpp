@@ -34,6 +34,7 @@
 #include "ui/qt/printer.h"
 #include "ui/qt/tests/x11/serwer_x.h"
 #include "results/okno/warianty/warianty_okna.h"
+#include "results/okno/prety/prety_okna.h"
 
 namespace qd6::wyniki::testy {
 namespace {
@@ -102,7 +103,7 @@ TEST_F(ListyX11, EnvelopeValueAndVariantListsAreCopiedSavedAndPrinted) {
   if (!f->Warianty->SumujObw.Checked()) f->Warianty->ZmienTrybObwiedni(f->Warianty->SumujObw);
   menu_.Odpowiedz({""});
   f->SpeedButtonSily.Click();
-  f->MomZg.Click();
+  f->Prety->MomZg.Click();
   OdczytSilZmiennych(akcje, {&TFormOdczytSW::CheckBoxZz});
   akcje["TFormNumeryZ"] = [](ui::Form& forma) {
     auto& d = static_cast<TFormNumeryZ&>(forma);
@@ -111,7 +112,7 @@ TEST_F(ListyX11, EnvelopeValueAndVariantListsAreCopiedSavedAndPrinted) {
     KliknijWOknie(d, d.SpeedButtonWarMax);
     KliknijWOknie(d, d.ButtonOK);
   };
-  f->OdczytySW.Click();
+  f->Prety->OdczytySW.Click();
   const ui::TPoint a = Stan().Rysunek.PunktyEkranu.at(0), b = Stan().Rysunek.PunktyEkranu.at(1);
   f->PaintBoxSzkic.MouseDown(ui::mbLeft, 0, (a.X + b.X) / 2, (a.Y + b.Y) / 2);
   f->PaintBoxSzkic.MouseUp(ui::mbLeft, 0, (a.X + b.X) / 2, (a.Y + b.Y) / 2);
@@ -164,7 +165,7 @@ TEST_F(ListyX11, FullListOfAllVariantsIsCopiedSavedAndPrinted) {
   menu_.Odpowiedz({""});
   f->SpeedButtonSily.Click();
   if (!f->Warianty->CharakterWar.Checked()) f->Warianty->CharakterWar.Click();
-  f->MomZg.Click();
+  f->Prety->MomZg.Click();
   akcje["TFormOdczytSW"] = [](ui::Form& forma) {
     auto& d = static_cast<TFormOdczytSW&>(forma);
     d.RadioButtonLista.Click();
@@ -172,7 +173,7 @@ TEST_F(ListyX11, FullListOfAllVariantsIsCopiedSavedAndPrinted) {
       c->SetChecked(c == &d.CheckBoxZz);
     d.ButtonOK.Click();
   };
-  f->OdczytySW.Click();
+  f->Prety->OdczytySW.Click();
   const ui::TPoint p = Stan().Rysunek.PunktyEkranu.at(1);
   f->PaintBoxSzkic.MouseDown(ui::mbLeft, 0, p.X, p.Y);
   f->PaintBoxSzkic.MouseUp(ui::mbLeft, 0, p.X, p.Y);

@@ -37,6 +37,7 @@
 #include "results/okno/tests/wymiarowanie_testowe.h"
 #include "common/zadanie.h"
 #include "results/okno/warianty/warianty_okna.h"
+#include "results/okno/prety/prety_okna.h"
 
 namespace qd6::wyniki::testy {
 namespace {
@@ -193,7 +194,7 @@ class SkladnikiObwiedni : public zelbet::test::ZadanieKalkulatora {
     ASSERT_TRUE(Stan().Menu.SumujObw);
     wiadomosci.clear();
     f->SpeedButtonSily.Click();
-    f->MomZg.Click();
+    f->Prety->MomZg.Click();
     akcje["TFormOdczytSW"] = [](ui::Form& forma) {
       auto& d = static_cast<TFormOdczytSW&>(forma);
       for (ui::CheckBox* c : {&d.CheckBoxX, &d.CheckBoxY, &d.CheckBoxZ, &d.CheckBoxXx, &d.CheckBoxYy, &d.CheckBoxZz})
@@ -213,7 +214,7 @@ class SkladnikiObwiedni : public zelbet::test::ZadanieKalkulatora {
     ASSERT_TRUE(Stan().Menu.AutomatEN);
     if (!f->Warianty->ObliczenObw.Checked()) f->ZmienRodzajWartosci(f->Warianty->ObliczenObw);
     f->SpeedButtonSily.Click();
-    f->MomZg.Click();
+    f->Prety->MomZg.Click();
     OdczytSilZmiennych(akcje, {&TFormOdczytSW::CheckBoxZz});
   }
   // The numbers of a list line from word `od` on.
@@ -252,7 +253,7 @@ TEST_F(SkladnikiObwiedni, ValuesOfTheVariantsMakingTheExtremesSumToTheEnvelope) 
     d.SpeedButtonMax.Click();
     d.ButtonOK.Click();
   };
-  f->OdczytySW.Click();
+  f->Prety->OdczytySW.Click();
   Kliknij(SrodekPrzesla1());
   ASSERT_EQ(okna, 1) << (wiadomosci.empty() ? "" : wiadomosci[0].tekst);
   EXPECT_EQ(tytul, "Obwiednia (ne=1)");
@@ -328,7 +329,7 @@ TEST_F(SkladnikiObwiedni, SavedValueListsNameTheEnvelopeUnderTheirCaptions) {
     d.SpeedButtonMax.Click();
     d.ButtonOK.Click();
   };
-  f->OdczytySW.Click();
+  f->Prety->OdczytySW.Click();
   Kliknij(SrodekPrzesla1());
   EXPECT_EQ(podpisy, (std::vector<std::string>{"Siły wewnętrzne dla MAX; obwiednia przez sumowanie (obliczeniowe)",
                                                "Warianty dla MAX dla Mg; obwiednia przez sumowanie (obliczeniowe)"}));
@@ -346,20 +347,20 @@ TEST_F(SkladnikiObwiedni, NotShowingTheWindowAgainAndTwoBarsOpenNoWindow) {
     d.CheckBoxNie.Click();
     d.ButtonOK.Click();
   };
-  f->OdczytySW.Click();
+  f->Prety->OdczytySW.Click();
   Kliknij(SrodekPrzesla1());
   ASSERT_EQ(okna, 1);
   EXPECT_EQ(Stan().Listy.OpcjeOdczytuSil.Pole(15), 0);
   f->SpeedButtonZakoncz.Click();
   // The dialog as the user leaves it: the choice kept.
   akcje["TFormOdczytSW"] = [](ui::Form& forma) { static_cast<TFormOdczytSW&>(forma).ButtonOK.Click(); };
-  f->OdczytySW.Click();
+  f->Prety->OdczytySW.Click();
   Kliknij(SrodekPrzesla1());
   EXPECT_EQ(okna, 1);
   f->SpeedButtonZakoncz.Click();
   // With the box ticked again, a node of two bars reads two places.
   Stan().Listy.OpcjeOdczytuSil.Pole(15) = 1;
-  f->OdczytySW.Click();
+  f->Prety->OdczytySW.Click();
   Kliknij(Wezel(2));
   EXPECT_EQ(okna, 1);
 }
@@ -383,7 +384,7 @@ TEST_F(SkladnikiObwiedni, EnEnvelopeNamesTheEquationAndTheLeadingAction) {
     d.ButtonOK.Click();
   };
   wiadomosci.clear();
-  f->OdczytySW.Click();
+  f->Prety->OdczytySW.Click();
   Kliknij(SrodekPrzesla1());
   ASSERT_EQ(listy.size(), 2u) << (wiadomosci.empty() ? "" : wiadomosci[0].tekst);
   EXPECT_FALSE(dla);
@@ -565,7 +566,7 @@ TEST_F(SkladnikiObwiedni, ChoiceAmongPermanentCasesNamesTheVariantOfEachExtreme)
   ASSERT_TRUE(Stan().Menu.WyborObw);
   ASSERT_TRUE(Stan().Menu.RazemObw);
   f->SpeedButtonSily.Click();
-  f->MomZg.Click();
+  f->Prety->MomZg.Click();
   akcje["TFormOdczytSW"] = [](ui::Form& forma) {
     auto& d = static_cast<TFormOdczytSW&>(forma);
     for (ui::CheckBox* c : {&d.CheckBoxX, &d.CheckBoxY, &d.CheckBoxZ, &d.CheckBoxXx, &d.CheckBoxYy, &d.CheckBoxZz})
@@ -574,7 +575,7 @@ TEST_F(SkladnikiObwiedni, ChoiceAmongPermanentCasesNamesTheVariantOfEachExtreme)
     d.RadioButtonZmienne.Click();
     d.ButtonOK.Click();
   };
-  f->OdczytySW.Click();
+  f->Prety->OdczytySW.Click();
   Kliknij(SrodekPrzesla1());
   ASSERT_EQ(listy.size(), 1u) << (wiadomosci.empty() ? "" : wiadomosci[0].tekst);
   const TLista& l = listy[0];
@@ -621,7 +622,7 @@ TEST_F(SkladnikiObwiedni, NewVariantOfTheMaximumGivesTheEnvelopeValue) {
     EXPECT_EQ(Stan().BiezacyWariant, 0);
     d.ButtonOK.Click();
   };
-  f->OdczytySW.Click();
+  f->Prety->OdczytySW.Click();
   Kliknij(SrodekPrzesla1());
   ASSERT_EQ(mnozniki.size(), 2u);
   EXPECT_NEAR(TekstNaLiczbe(Stan().Liczby, mnozniki[0]), 1.1, 1e-9);
@@ -659,7 +660,7 @@ TEST_F(SkladnikiObwiedni, StressOfTheTensionedFibreIsMadeOfBothCases) {
     d.SpeedButtonWarMax.Click();
     d.ButtonOK.Click();
   };
-  f->OdczytSB.Click();
+  f->Prety->OdczytSB.Click();
   Kliknij(SrodekPrzesla1());
   EXPECT_EQ(tytul, "Obwiednia");
   ASSERT_EQ(listy.size(), 1u) << (wiadomosci.empty() ? "" : wiadomosci[0].tekst);
@@ -769,7 +770,7 @@ TEST_F(SkladnikiPieciuPrzypadkow, EnEnvelopeWithAnExclusionGroupIsTheBestAdmissi
     d.ButtonOK.Click();
   };
   wiadomosci.clear();
-  f->OdczytySW.Click();
+  f->Prety->OdczytySW.Click();
   Kliknij(SrodekPrzesla1());
   ASSERT_EQ(listy.size(), 4u) << (wiadomosci.empty() ? "" : wiadomosci[0].tekst);
   f->SpeedButtonZakoncz.Click();
@@ -869,7 +870,7 @@ TEST_F(SkladnikiPieciuPrzypadkow, NewVariantOfTheEnMaximumNamesItsFormulaAfterTh
     d.SpeedButtonNowyMax.Click();
     d.ButtonOK.Click();
   };
-  f->OdczytySW.Click();
+  f->Prety->OdczytySW.Click();
   Kliknij(SrodekPrzesla1());
   const Kombinacja k = Skrajna(true);
   ASSERT_FALSE(k.wzor610a);
@@ -962,7 +963,7 @@ TEST_F(SkladnikiStalych, StressLabelsOfTheChoiceAmongPermanentCasesNameTheCaseOf
   std::string podpis;
   OdczytNormalnychZmiennych(&podpis);
   akcje["TFormNumeryZ"] = [](ui::Form& forma) { static_cast<TFormNumeryZ&>(forma).ButtonOK.Click(); };
-  f->OdczytSB.Click();
+  f->Prety->OdczytSB.Click();
   Kliknij(SrodekPrzesla1());
   EXPECT_EQ(podpis, "Nr.ekstremum");
   ASSERT_EQ(Stan().Rysunek.MiejscaOdczytu.size(), 1u);
@@ -971,7 +972,7 @@ TEST_F(SkladnikiStalych, StressLabelsOfTheChoiceAmongPermanentCasesNameTheCaseOf
   EXPECT_EQ(Ile(t, "Min: 2"), 1);
   EXPECT_EQ(Ile(t, "Max: 1") + Ile(t, "Min: 1"), 0);
   // The read-out of the next place replaces the first.
-  f->OdczytSB.Click();
+  f->Prety->OdczytSB.Click();
   Kliknij(NaPrecie2(7.0 / 8));
   ASSERT_EQ(Stan().Rysunek.MiejscaOdczytu.size(), 1u);
   t = Napisy();

@@ -12,6 +12,7 @@
 #include "common/naglowek_zadania.h"
 #include "common/rekordy_obciazen.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/prety/prety_okna.h"
 #include "results/okno/warianty/warianty_okna.h"
 #include "results/okno/tests/okno_testowe.h"
 #include "results/warianty.h"
@@ -262,11 +263,11 @@ TEST_F(MenuWariantow, LeadingBarForceAndReactionAreWrittenToTheHeader) {
   f->SpeedButtonMenu.SetDown(true);
   f->SpeedButtonObwiednia.Click();
   f->SpeedButtonSily.Click();
-  ASSERT_TRUE(f->WiodacaSW.Visible());
+  ASSERT_TRUE(f->Prety->WiodacaSW.Visible());
   // A plane frame: N, T and Mg; T and Mg lead by the components the
   // frame's T and Mg are (2 and 6).
   const std::pair<ui::MenuItem*, int> sily[] = {
-      {&f->OsiowaObw, 1}, {&f->TnacaObw, 2}, {&f->ZginaObw, 6}, {&f->OsobnoObw, 0}};
+      {&f->Prety->OsiowaObw, 1}, {&f->Prety->TnacaObw, 2}, {&f->Prety->ZginaObw, 6}, {&f->Prety->OsobnoObw, 0}};
   for (const auto& [pozycja, skladowa] : sily) {
     SCOPED_TRACE(pozycja->Name());
     ASSERT_TRUE(pozycja->Visible());
@@ -278,7 +279,7 @@ TEST_F(MenuWariantow, LeadingBarForceAndReactionAreWrittenToTheHeader) {
     f->SpeedButtonSily.Click();  // the menu again marks what the header holds
     EXPECT_TRUE(pozycja->Checked());
   }
-  EXPECT_FALSE(f->TnacaYObw.Visible());
+  EXPECT_FALSE(f->Prety->TnacaYObw.Visible());
 
   f->SpeedButtonReakcje.Click();
   ASSERT_TRUE(f->WiodacaRea.Visible());

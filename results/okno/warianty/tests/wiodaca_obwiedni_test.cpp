@@ -20,6 +20,7 @@
 #include "editor/okno/przyklad/rama_przykladowa.h"
 #include "results/listy/okno_listy.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/prety/prety_okna.h"
 #include "results/okno/warianty/warianty_okna.h"
 #include "results/okno/tests/listy_testowe.h"
 #include "results/rekordy_kombinacji.h"
@@ -81,7 +82,7 @@ class WiodacaObwiedni : public Listy {
       ZapiszListe(form, plik);
     };
     const int przed = otwarteListy;
-    f.ListaSW.Click();
+    f.Prety->ListaSW.Click();
     Kliknij(f, Stan().Rysunek.SrodkiPretowEkranu[1]);
     EXPECT_EQ(otwarteListy, przed + 1) << plik;
     if (f.SpeedButtonZakoncz.Visible()) f.SpeedButtonZakoncz.Click();
@@ -129,8 +130,8 @@ TEST_F(WiodacaObwiedni, LeadingMomentCarriesTheForcesOfItsOwnCombination) {
   f->Warianty->SumujObw.Click();
   ASSERT_TRUE(w.Menu.SumujObw);
   f->SpeedButtonSily.Click();
-  ASSERT_TRUE(f->ZginaObw.Visible());
-  f->ZginaObw.Click();
+  ASSERT_TRUE(f->Prety->ZginaObw.Visible());
+  f->Prety->ZginaObw.Click();
   ASSERT_EQ(w.BiezacyWariant, 0);
   const auto obw = ListaBelki(*f, "wiodaca.TXT");
   ASSERT_EQ(obw.size(), 6u);
@@ -162,7 +163,7 @@ TEST_F(WiodacaObwiedni, LeadingMomentCarriesTheForcesOfItsOwnCombination) {
 
   // Each component by itself: its own extreme over the combinations.
   f->SpeedButtonSily.Click();
-  f->OsobnoObw.Click();
+  f->Prety->OsobnoObw.Click();
   const auto osobno = ListaBelki(*f, "osobno.TXT");
   ASSERT_EQ(osobno.size(), 6u);
   bool inna = false;
@@ -375,7 +376,7 @@ TEST_F(KodWariantowSumowania, EnFactorsStandInForUnitMultipliersUntilPnBIsChosen
     f->Warianty->SumujObw.Click();
     ASSERT_TRUE(f->Warianty->ObliczenObw.Checked());
     f->SpeedButtonSily.Click();
-    f->OsobnoObw.Click();
+    f->Prety->OsobnoObw.Click();
 
     // The summation by hand: the permanent case with its factor on both
     // sides, each variable case with its (+) factor where it adds to the
