@@ -2,6 +2,7 @@
 // the links through which the computing code reaches the window.
 #include "results/okno/okno_zestawienia.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/wymiarowanie/stal_drewno_okna.h"
 #include "results/okno/prety/prety_okna.h"
 #include "results/okno/warianty/warianty_okna.h"
 #include "results/okno/wydruk_porady.h"
@@ -477,7 +478,7 @@ void TFormWyniki::PodlaczMenuWariantow(Wyniki& w) {
   Warianty->UsunZestawy.OnClick = [this](ui::Component*) { Warianty->UsunZestawyAtrybutow(true); };
   Warianty->UsunAllDodane.OnClick = [this](ui::Component*) { Warianty->UsunDodane(true); };
   Warianty->UsunAktualWar.OnClick = [this](ui::Component*) { Warianty->UsunDodane(false); };
-  Warianty->WiazWiodace();
+  WiazWiodace();
   // The attributes and multipliers of the shown variant alone, and the
   // list of every variant's, by the code in use.
   Warianty->MnoznikObc.OnClick = [this, &w](ui::Component*) {
@@ -603,6 +604,7 @@ TFormWyniki::TFormWyniki(Wyniki& w, std::vector<std::string> argumenty) : Form("
   PanelMenu.BevelOuter = ui::bvNone;
   Warianty = std::make_unique<WariantyOkna>(w, *this);
   Prety = std::make_unique<PretyOkna>(w, *this);
+  Wymiarowanie = std::make_unique<WymiarowanieOkna>(w, *this);
   UlozPrzyciskiModelu(UlozPrzyciskiWynikow());
   UlozRysunekIPasekStanu();
   UlozKolumnePrzyciskow(*this, 680);
@@ -623,9 +625,9 @@ TFormWyniki::TFormWyniki(Wyniki& w, std::vector<std::string> argumenty) : Form("
   // The menus and read-outs of the result layers.
   InstalujListy();
   PodlaczPrzebiegi();
-  PolaczWyboczenie();
+  Wymiarowanie->PolaczWyboczenie();
   PodlaczOdleglosci();
-  PodlaczPolaczenia();
+  Wymiarowanie->PodlaczPolaczenia();
   PodlaczWspolrzedne();
   PodlaczMarkery();
   PodlaczFundament();
@@ -661,6 +663,8 @@ TFormWyniki::~TFormWyniki() {
   w_.Sufler.ButtonZamknijKeyPress = nullptr;
   w_.Sufler.DrukujOpis = nullptr;
 }
+
+bool TFormWyniki::KoloryPretowPokazane() const { return Prety && Prety->KolorySW.Checked(); }
 
 void TFormWyniki::Przelacz(ui::MenuItem& pozycja, bool& przelacznik) {
   pozycja.SetChecked(!pozycja.Checked());

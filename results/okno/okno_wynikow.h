@@ -57,6 +57,7 @@ struct GruntOkna;
 struct FragmentyOkna;
 struct PrzebicieOkna;
 class WariantyOkna;
+class WymiarowanieOkna;
 class PretyOkna;
 struct OpisPrzyciskuSkladowej;
 class TFormDaneZelbR_EN;
@@ -711,6 +712,11 @@ class TFormWyniki : public ui::Form {
   // The prompter entry of a variant or envelope menu item, shown while
   // "[H]Pokazuj suflera" is checked.
   void HasloPozycjiWariantu(const ui::MenuItem& pozycja);
+  // The leading-component items of the deflection, bar force and reaction
+  // menus and the list items of the bar menus.
+  void WiazWiodace();
+  // "Rozkład kolorowy" of the bar force menu is checked.
+  bool KoloryPretowPokazane() const;
   // After a change of the variant or its kind: the results again and the
   // picture.
   void OdswiezWariant();
@@ -743,6 +749,8 @@ class TFormWyniki : public ui::Form {
   // The variant and envelope menus, the stepping through variants and the
   // derived analyses.
   std::unique_ptr<WariantyOkna> Warianty;
+  // The steel and timber design, capacities, connections and buckling.
+  std::unique_ptr<WymiarowanieOkna> Wymiarowanie;
   // The bar force and bar stress menus, the bar layers' read-outs and
   // component buttons, the sides of the diagrams, the forces of a beam.
   std::unique_ptr<PretyOkna> Prety;
@@ -775,15 +783,6 @@ class TFormWyniki : public ui::Form {
   void PodlaczOdleglosci();
   void OdleglosciClick();
   bool MyszOdleglosci(bool wDol, ui::MouseButton b, int x, int y);
-  // "Połączenia" (polaczenia_okna.cpp): the connection menu, the kind
-  // chosen, the picks of three nodes handed to the kind's routine until
-  // "Zakończ", which writes the places file.
-  MenuPolaczen MenuPol{this};
-  void PodlaczPolaczenia();
-  void SpeedButtonPolaczeniaClick();
-  void WyborPolaczenia(RodzajPolaczenia rodzaj);
-  bool MyszPolaczen(bool wDol, ui::MouseButton b, int x, int y);
-  void ZaznaczRodzajPolaczenia();
   // A pick of nodes on the picture for `cel` with the tool item given, the
   // other picks ended, the nodes marked, "Zakończ" shown and `komunikat`
   // in the status strip.
@@ -948,20 +947,6 @@ class TFormWyniki : public ui::Form {
   void UlozPanelWymiaru();
   void SpeedButtonSlupClick();
   void SpeedButtonWrocClick();
-  void WejdzWTrybStali();
-  // The steel-shell design: the entry from "Wymiar", the results of the
-  // places, the data dialog, the menu and the deletion of its data.
-  void WymiarujStalPow();
-  bool PokazWynikiStalPow();
-  void ZalozeniaStalPow();
-  void MenuStalPow();
-  void UsunDaneStalPow();
-  void OdczytNosnosciStalPow();
-  void NoweMiejsceStalPow();
-  void MenuMiejscStalPow();
-  void WybierzMiejsceStalPow(const std::string& napis);
-  void WejdzWTrybDrewna();
-  void UsunDaneStali();
   void PokazWymiarowanieBelek();
   // The design places of RC bars: the entry menu of the bar design, the
   // deletion menu of "K", and the deletions of the design data.
@@ -981,23 +966,9 @@ class TFormWyniki : public ui::Form {
   bool ZakonczWyborWymiarowania();
   // The picked bars and the design labels over the picture.
   void RysujWymiarowanie();
-  // The steel layer's items (nosnosci_okna.cpp): their links, what the
-  // menu offers for the task in hand, and the pick of the capacity
-  // read-out of steel or timber bars.
-  void PolaczWarstweStali();
-  void UstawMenuStali();
-  void ZacznijOdczytNosnosci(bool drewno);
   // The pick crosshair taken off where it stands and, with `pokaz`, drawn
   // at (x, y).
   void PrzesunKrzyzWyboru(bool pokaz, int x = 0, int y = 0);
-  // The interval of utilisation shown and the capacity list of the steel
-  // and timber layers, and the timber layer's items (nosnosci_okna.cpp).
-  void PrzedzialyNosnosci();
-  void ListaNosnosci();
-  void StaraListaNosnosci();
-  // The capacity list's segment and window picks (lista_nosnosci_okna.cpp).
-  void WyborListyNosnosci();
-  bool MyszListyNosnosci(bool wDol, ui::MouseButton b, int x, int y);
   // "Nowe miejsce" of the EN design of RC bars (miejsca_pretow_okna.cpp):
   // the pick of a segment and the place built from its bars.
   void NoweMiejscePreta();
@@ -1072,9 +1043,6 @@ class TFormWyniki : public ui::Form {
   void SpeedButtonPodwClick();
   // Its width for a caption: the caption's text with a margin, 110 at least.
   int SzerokoscPrzyciskuPodw(const std::string& napis) { return std::max(110, Canvas().TextWidth(napis) + 16); }
-  // The window dragged in a design pick: started by the press, given back
-  // (corners ordered) by the release that follows it.
-  std::optional<ui::TRect> OknoWymiarowania(bool wDol, int x, int y);
   // The window pick of a section of a designed bar place: its press and
   // its release; true while that pick runs.
   bool MyszPrzekrojuMiejsca(bool wDol, ui::MouseButton b, int x, int y);
@@ -1090,7 +1058,6 @@ class TFormWyniki : public ui::Form {
   bool PowtorzOstatnieMiejsce();
   // The place-number pick of "Pokaż wybrane miejsce".
   bool MyszNumeruMiejsca(ui::MouseButton b, int x, int y);
-  void PolaczWarstweDrewna();
   // The plane-element axes items (uklady_plaskich_okna.cpp) and the rule of
   // the V and Ctrl+V keys between bar and plane-element axes.
   void PodlaczUkladyPlaskich();
@@ -1118,18 +1085,6 @@ class TFormWyniki : public ui::Form {
   void ZakonczWyborPrzebiegu();
   // "Wygląd.." of the result menus: the look of the courses.
   void WygladPrzebiegowClick();
-  // ---- the critical forces of a member (wyboczenie_okna.cpp) ----
-  // "Wyboczenie", the analysis installed into the steel and timber design
-  // and the node marks of its dialogs.
-  void PolaczWyboczenie();
-  // The click of "Wyboczenie": the critical-force read-out begins with the
-  // pick of a member.
-  void RozpocznijWyboczenie();
-  void ZacznijWyborWyboczenia();
-  // The picked member computed, drawn and shown in the mode dialog.
-  void PokazWyboczenie(const std::vector<std::int32_t>& prety, std::int32_t poczatek);
-  // The read-out ends.
-  void ZakonczWyboczenie();
   // ---- columns under a plate (slupy_plyty_okna.cpp) ----
   // "Słupy w płycie": the pick of a column's node, its place built or
   // reloaded and designed.
@@ -1224,6 +1179,7 @@ class TFormWyniki : public ui::Form {
 
  private:
   friend class WariantyOkna;
+  friend class WymiarowanieOkna;
   friend class PretyOkna;
   void UlozPanele();
   void Przelacz(ui::MenuItem& pozycja, bool& przelacznik);

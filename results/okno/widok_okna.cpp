@@ -14,6 +14,7 @@
 #include "results/okno/fragmenty/fragmenty_okna.h"
 #include "results/okno/grunt/grunt_okna.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/wymiarowanie/stal_drewno_okna.h"
 #include "results/okno/prety/prety_okna.h"
 #include "results/okno/zelbet/ugiecia_zelb_okna.h"
 #include "results/okno/wykresy/okno_wykresu.h"
@@ -289,7 +290,7 @@ void TFormWyniki::PaintBoxMouseDown(ui::MouseButton b, ui::ShiftState, int x, in
     }
     return;
   }
-  if (MyszPolaczen(true, b, x, y)) return;
+  if (Wymiarowanie->MyszPolaczen(true, b, x, y)) return;
   if (Grunt && Grunt->Mysz(true, b, x, y)) return;
   if (MyszOdleglosci(true, b, x, y)) return;
   if (MyszWspolrzednych(true, b, x, y)) return;
@@ -390,7 +391,7 @@ void TFormWyniki::PaintBoxMouseUp(ui::MouseButton b, ui::ShiftState, int x, int 
     PaintBoxSzkicPaint();
     return;
   }
-  if (MyszPolaczen(false, b, x, y)) return;
+  if (Wymiarowanie->MyszPolaczen(false, b, x, y)) return;
   if (Grunt && Grunt->Mysz(false, b, x, y)) return;
   if (MyszOdleglosci(false, b, x, y)) return;
   if (MyszWspolrzednych(false, b, x, y)) return;
@@ -406,7 +407,7 @@ void TFormWyniki::PaintBoxMouseUp(ui::MouseButton b, ui::ShiftState, int x, int 
   if (MyszWykresuWPionie(*this, false, b, x, y)) return;
   if (MyszLiniiWplywu(w, *this, false, b, x, y)) return;
   if (MyszWykresuLinii(w, *this, false, b, x, y)) return;
-  if (MyszListyNosnosci(false, b, x, y)) return;
+  if (Wymiarowanie->MyszListyNosnosci(false, b, x, y)) return;
   if (PuszczenieMiejscaPreta(b, x, y)) return;
   if (MenuWym.Wybor == WyborWymiarowania::PrzekrojMiejsca && MyszPrzekrojuMiejsca(false, b, x, y)) return;
   if (MenuWym.Wybor == WyborWymiarowania::WlasneZbrojenie && MyszWlasnegoZbrojenia(false, b, x, y)) return;

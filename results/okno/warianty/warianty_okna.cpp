@@ -388,65 +388,65 @@ void WariantyOkna::UstawWiodaca(int bajt, std::uint8_t skladowa, ui::MenuItem* p
 // "Wg Mg" of the plane models lead by the components their "T" and "Mg"
 // show (2 and 6), which is where those models keep their shear and moment:
 // leading by the other number would lead by a component that is always 0.
-void WariantyOkna::WiazWiodace() {
-  const std::pair<ui::MenuItem*, std::uint8_t> ugiecia[] = {{&Okno.OsobnoUg, 0}, {&Okno.WgX, 1}, {&Okno.WgY, 2}, {&Okno.WgZ, 3}};
+void TFormWyniki::WiazWiodace() {
+  const std::pair<ui::MenuItem*, std::uint8_t> ugiecia[] = {{&OsobnoUg, 0}, {&WgX, 1}, {&WgY, 2}, {&WgZ, 3}};
   for (const auto& [m, k] : ugiecia)
     m->OnClick = [this, k = k](ui::Component*) {
       PokazOpisHasla(w_.Sufler, 1, "Ugięcia/Obwiednia/Wiodąca");
-      UstawWiodaca(OgWiodacaPrzemieszczen, k, nullptr);
+      Warianty->UstawWiodaca(OgWiodacaPrzemieszczen, k, nullptr);
     };
-  for (ui::MenuItem* m : {&Okno.Prety->OsobnoObw, &Okno.Prety->OsiowaObw, &Okno.Prety->TnacaObw, &Okno.Prety->TnacaYObw, &Okno.Prety->TnacaZObw, &Okno.Prety->SkrecaObw, &Okno.Prety->ZginaObw, &Okno.Prety->ZginaYObw,
-                          &Okno.Prety->ZginaZObw}) {
+  for (ui::MenuItem* m : {&Prety->OsobnoObw, &Prety->OsiowaObw, &Prety->TnacaObw, &Prety->TnacaYObw, &Prety->TnacaZObw, &Prety->SkrecaObw, &Prety->ZginaObw, &Prety->ZginaYObw,
+                          &Prety->ZginaZObw}) {
     m->SetRadioItem(true);
     m->OnClick = [this, m](ui::Component*) {
       const bool E = w_.Menu.UkladOsiEN;
       std::uint8_t k = 0;
-      if (m == &Okno.Prety->OsiowaObw) k = 1;
-      if (m == &Okno.Prety->TnacaObw) k = 2;
-      if (m == &Okno.Prety->TnacaYObw) k = E ? 3 : 2;
-      if (m == &Okno.Prety->TnacaZObw) k = E ? 2 : 3;
-      if (m == &Okno.Prety->SkrecaObw) k = 4;
-      if (m == &Okno.Prety->ZginaObw) k = 6;
-      if (m == &Okno.Prety->ZginaYObw) k = E ? 6 : 5;
-      if (m == &Okno.Prety->ZginaZObw) k = E ? 5 : 6;
-      UstawWiodaca(OgWiodacaSilPretow, k, m);
+      if (m == &Prety->OsiowaObw) k = 1;
+      if (m == &Prety->TnacaObw) k = 2;
+      if (m == &Prety->TnacaYObw) k = E ? 3 : 2;
+      if (m == &Prety->TnacaZObw) k = E ? 2 : 3;
+      if (m == &Prety->SkrecaObw) k = 4;
+      if (m == &Prety->ZginaObw) k = 6;
+      if (m == &Prety->ZginaYObw) k = E ? 6 : 5;
+      if (m == &Prety->ZginaZObw) k = E ? 5 : 6;
+      Warianty->UstawWiodaca(OgWiodacaSilPretow, k, m);
     };
   }
   // The list options of the bar-force menu: "Pełna lista" sets the full
   // list of the read-out options, "War.zmienne" clears it (the variants of
   // the envelope's extremes are listed instead); the menu opens again.
-  Okno.Prety->PelnaListaSW.OnClick = [this](ui::Component*) {
-    Okno.PanelSklad.SetVisible(false);
-    Okno.Prety->PelnaListaSW.SetChecked(!Okno.Prety->PelnaListaSW.Checked());
-    w_.Listy.OpcjeOdczytuSil.Pole(14) = Okno.Prety->PelnaListaSW.Checked() ? 1 : 0;
-    Okno.Prety->PopupMenuSilyWew.Popup(Okno.PunktMenu.X, Okno.PunktMenu.Y);
+  Prety->PelnaListaSW.OnClick = [this](ui::Component*) {
+    PanelSklad.SetVisible(false);
+    Prety->PelnaListaSW.SetChecked(!Prety->PelnaListaSW.Checked());
+    w_.Listy.OpcjeOdczytuSil.Pole(14) = Prety->PelnaListaSW.Checked() ? 1 : 0;
+    Prety->PopupMenuSilyWew.Popup(PunktMenu.X, PunktMenu.Y);
   };
-  Okno.Prety->NumZmienneSW.OnClick = [this](ui::Component*) {
-    Okno.PanelSklad.SetVisible(false);
-    Okno.Prety->NumZmienneSW.SetChecked(!Okno.Prety->NumZmienneSW.Checked());
-    w_.Listy.OpcjeOdczytuSil.Pole(14) = Okno.Prety->NumZmienneSW.Checked() ? 0 : 1;
-    Okno.Prety->PopupMenuSilyWew.Popup(Okno.PunktMenu.X, Okno.PunktMenu.Y);
+  Prety->NumZmienneSW.OnClick = [this](ui::Component*) {
+    PanelSklad.SetVisible(false);
+    Prety->NumZmienneSW.SetChecked(!Prety->NumZmienneSW.Checked());
+    w_.Listy.OpcjeOdczytuSil.Pole(14) = Prety->NumZmienneSW.Checked() ? 0 : 1;
+    Prety->PopupMenuSilyWew.Popup(PunktMenu.X, PunktMenu.Y);
   };
   // The bar-stress menu: "Pełna lista" sets the full list of the stress
   // read-out options and marks them as set; "War.zmienne" only toggles.
-  Okno.Prety->PelnaListaSB.OnClick = [this](ui::Component*) {
-    Okno.PanelSklad.SetVisible(false);
-    Okno.Prety->PelnaListaSB.SetChecked(!Okno.Prety->PelnaListaSB.Checked());
+  Prety->PelnaListaSB.OnClick = [this](ui::Component*) {
+    PanelSklad.SetVisible(false);
+    Prety->PelnaListaSB.SetChecked(!Prety->PelnaListaSB.Checked());
     TOpcjeOdczytu& o = w_.Listy.OpcjeOdczytuNaprezenPretow;
-    o.Pole(14) = Okno.Prety->PelnaListaSB.Checked() ? 1 : 0;
+    o.Pole(14) = Prety->PelnaListaSB.Checked() ? 1 : 0;
     o.Pole(1) = 1;
-    Okno.Prety->PopupMenuSigmaB.Popup(Okno.PunktMenu.X, Okno.PunktMenu.Y);
+    Prety->PopupMenuSigmaB.Popup(PunktMenu.X, PunktMenu.Y);
   };
-  Okno.Prety->NumZmienneSB.OnClick = [this](ui::Component*) {
-    Okno.PanelSklad.SetVisible(false);
-    Okno.Prety->NumZmienneSB.SetChecked(!Okno.Prety->NumZmienneSB.Checked());
-    Okno.Prety->PopupMenuSigmaB.Popup(Okno.PunktMenu.X, Okno.PunktMenu.Y);
+  Prety->NumZmienneSB.OnClick = [this](ui::Component*) {
+    PanelSklad.SetVisible(false);
+    Prety->NumZmienneSB.SetChecked(!Prety->NumZmienneSB.Checked());
+    Prety->PopupMenuSigmaB.Popup(PunktMenu.X, PunktMenu.Y);
   };
-  ui::MenuItem* reakcje[] = {&Okno.OsobnoRea, &Okno.RXObw, &Okno.RYObw, &Okno.RZObw, &Okno.MuXObw, &Okno.MuYObw, &Okno.MuZObw};
+  ui::MenuItem* reakcje[] = {&OsobnoRea, &RXObw, &RYObw, &RZObw, &MuXObw, &MuYObw, &MuZObw};
   for (std::uint8_t k = 0; k < 7; ++k) {
     ui::MenuItem* m = reakcje[k];
     m->SetRadioItem(true);
-    m->OnClick = [this, m, k](ui::Component*) { UstawWiodaca(OgWiodacaReakcji, k, m); };
+    m->OnClick = [this, m, k](ui::Component*) { Warianty->UstawWiodaca(OgWiodacaReakcji, k, m); };
   }
 }
 
@@ -506,7 +506,7 @@ void WariantyOkna::PokazMenuObwiedni() {
   w.BiezacyWariant = 0;
   if (w.Warstwa.Odksztalcenia) w.Warstwa.NaprezeniaPowierzchni = true;
   Okno.SpeedButtonEps.SetVisible(false);
-  RazemObw.SetVisible(!(w.Warstwa.SilyPretow && Okno.Prety->KolorySW.Checked()));
+  RazemObw.SetVisible(!(w.Warstwa.SilyPretow && Okno.KoloryPretowPokazane()));
   if (!RazemObw.Visible() && m.RazemObw) m.RazemObw = false, m.MinObw = true;
   const RodzajObliczenZadania rodzaj = RodzajObliczen(h);
   if (rodzaj > RodzajObliczenZadania::StatykaWielokrotna || h.RodzajPodloza == 1)

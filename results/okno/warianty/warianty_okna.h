@@ -99,7 +99,6 @@ class WariantyOkna {
   // A leading component of an envelope: its header byte, then the envelope
   // shown again by it.
   void UstawWiodaca(int bajt, std::uint8_t skladowa, ui::MenuItem* pozycja);
-  void WiazWiodace();
   // ---- derived analyses ----
   // The dialog of the derived analyses (TFormNielin) and, when accepted,
   // the derived task made and made current (this window's task name and

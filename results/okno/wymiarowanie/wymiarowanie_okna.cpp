@@ -38,6 +38,7 @@
 #include "results/odswiezanie.h"
 #include "results/okno/fragmenty/fragmenty_okna.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/wymiarowanie/stal_drewno_okna.h"
 #include "results/okno/prety/prety_okna.h"
 #include "results/okno/warianty/warianty_okna.h"
 #include "results/rysunki/wydruk.h"
@@ -214,7 +215,7 @@ void TFormWyniki::PolaczWymiarowanie() {
   Wyniki& w = w_;
   PolaczOknoStali(*this, w.Stal.Okno);
   PolaczOknoDrewna(*this, w.Drewno.Okno, w.Stal.Okno);
-  PolaczWarstweStali();
+  Wymiarowanie->PolaczWarstweStali();
 }
 
 // "Wymiar": the one entry to member design. A PN-B task with RC design
@@ -291,11 +292,11 @@ void TFormWyniki::SpeedButtonWymiarClick() {
   }
   // An open steel or timber layer goes on with its design.
   if (w.Warstwa.KlasyStali) {
-    WejdzWTrybStali();
+    Wymiarowanie->WejdzWTrybStali();
     return;
   }
   if (w.Warstwa.Drewno) {
-    WejdzWTrybDrewna();
+    Wymiarowanie->WejdzWTrybDrewna();
     return;
   }
   // The beams of a plate are offered with the full menu once a beam place
@@ -326,7 +327,7 @@ void TFormWyniki::SpeedButtonWymiarClick() {
       m.WymSlupa.SetVisible(std::any_of(typy.begin(), typy.end(), [](const TTypPodpory& t) { return t.Rodzaj == 3; }));
   }
   if (w.Warstwa.StalPowlok) {
-    WymiarujStalPow();
+    Wymiarowanie->WymiarujStalPow();
     return;
   }
   m.PamietajWybor.SetVisible(m.WymBelki.Visible() || m.WymSlupa.Visible() || m.StopyZbr.Visible() ||
@@ -361,7 +362,7 @@ void PolaczMenuStali(TFormWyniki& f) {
     f.ZacznijWyborWymiarowania(WyborWymiarowania::ElementStali, f.w_.Stal.StatusWyboru);
     // Along a segment of nodes in beams, frames, grillages and shells, by a
     // window in trusses; a click on a bar adds it too.
-    f.WyborListyNosnosci();
+    f.Wymiarowanie->WyborListyNosnosci();
   };
   auto filtrStali = [&f](ui::MenuItem& p, bool TMenuStali::*pole) {
     p.OnClick = [&f, &p, pole](ui::Component*) {
@@ -388,13 +389,13 @@ void PolaczMenuStali(TFormWyniki& f) {
     };
     if (!OdczytDanychStali(w, f.MenuWym.OpcjeOpisowStali, sa, usun)) return;
     f.ZacznijWyborWymiarowania(WyborWymiarowania::KlasyStali, "Odczyt klasy przekroju - wybierz pręty");
-    f.WyborListyNosnosci();
+    f.Wymiarowanie->WyborListyNosnosci();
   };
   m.PokazOdczytKlasy.OnClick = [&f](ui::Component*) {
     f.MenuWym.PokazOdczytKlasy.SetChecked(!f.MenuWym.PokazOdczytKlasy.Checked());
     f.PaintBoxSzkicPaint();
   };
-  m.UsunDaneWymSt.OnClick = [&f](ui::Component*) { f.UsunDaneStali(); };
+  m.UsunDaneWymSt.OnClick = [&f](ui::Component*) { f.Wymiarowanie->UsunDaneStali(); };
   m.UsunSTX.OnClick = [&f](ui::Component*) {
     Wyniki& w = f.w_;
     const std::string plik = w.NazwaZadania + ".STX";
@@ -419,7 +420,7 @@ void PolaczMenuDrewna(TFormWyniki& f) {
     f.ZacznijWyborWymiarowania(WyborWymiarowania::ElementDrewna, "Wymiarowanie elementu - wybierz miejsca");
     // Along a segment of nodes in frames and shells, by a window in the
     // other models; a click on a bar adds it too.
-    f.WyborListyNosnosci();
+    f.Wymiarowanie->WyborListyNosnosci();
   };
   m.DrugieDr.OnClick = [&f](ui::Component*) {
     const bool drugie = !f.Prety->DrugieSW.Checked();
@@ -452,7 +453,7 @@ void PolaczMenuDrewna(TFormWyniki& f) {
     };
     if (!wyniki::OdczytDanychDrewna(w, sa, usun)) return;
     f.ZacznijWyborWymiarowania(WyborWymiarowania::DaneDrewna, "Odczyt danych - wybierz miejsca");
-    f.WyborListyNosnosci();
+    f.Wymiarowanie->WyborListyNosnosci();
   };
   m.PokazOdczytyDr.OnClick = [&f](ui::Component*) {
     f.MenuWym.PokazOdczytyDr.SetChecked(!f.MenuWym.PokazOdczytyDr.Checked());
@@ -486,7 +487,7 @@ void PolaczMenuZelbetu(TFormWyniki& f) {
   };
   f.SpeedButtonKasuj.OnClick = [&f](ui::Component*) { f.SpeedButtonKasujClick(); };
   f.MenuProjektuMiejsc();
-  f.MenuStalPow();
+  f.Wymiarowanie->MenuStalPow();
   m.UsunZbedneDane.OnClick = [&f](ui::Component*) { f.UsunZbedneDaneWymiarowania(true); };
   m.UsunAllZelbPr.OnClick = [&f](ui::Component*) { f.SpeedButtonKasujClick(); };
   m.CaleZbrojenie.OnClick = [&f](ui::Component*) { f.UsunDaneZelbetu(); };
@@ -523,7 +524,7 @@ void PolaczOknoStali(TFormWyniki& f, TOknoStali& os) {
   os.UkladyBelek = [&f] { return f.w_.WarstwyPretow.Pokaz.UkladyBelek; };
   // "Usuń dane" of the assumptions is the window's "Usuń dane wymiarowania" with its question; "Lista" of one
   // variant the window's list of the variant's components.
-  os.UsunDaneWymiarowania = [&f] { f.UsunDaneStali(); };
+  os.UsunDaneWymiarowania = [&f] { f.Wymiarowanie->UsunDaneStali(); };
   os.UstawOdlegloscRobocza = [&f] { f.UstawOdlegloscRobocza(); };
   os.ListaSkladowychWariantu = [&f] {
     if (f.ListaSkladowychWariantu) f.ListaSkladowychWariantu();
@@ -751,16 +752,16 @@ void TFormWyniki::WymiarujWybrane() {
 
   if (rodzaj == RodzajStal) {
     if (saPlaskie) {
-      WymiarujStalPow();
+      Wymiarowanie->WymiarujStalPow();
       return;
     }
     if (!WybierzMaterialStali(w, wybrany)) return;
-    WejdzWTrybStali();
+    Wymiarowanie->WejdzWTrybStali();
     return;
   }
   if (rodzaj == RodzajDrewno) {
     if (!UstawMaterialDrewna(w, wybrany)) return;
-    WejdzWTrybDrewna();
+    Wymiarowanie->WejdzWTrybDrewna();
     return;
   }
   // Reinforced concrete. EN concrete bars of frames and shells are
@@ -776,41 +777,41 @@ void TFormWyniki::WymiarujWybrane() {
   WymiarujPlaskieZelbetowe(w, wybrany);
 }
 
-void TFormWyniki::WejdzWTrybStali() {
+void WymiarowanieOkna::WejdzWTrybStali() {
   Wyniki& w = w_;
   // A new opening of the layer shows every utilisation again.
   if (!w.Stal.TrybStali) w.Stal.PrzedzialWytezenia = {0, 0};
   if (!WymiarujStal(w)) {
-    if (!w.Stal.PrzyciskWymiarDostepny) SpeedButtonWymiar.SetEnabled(false);
+    if (!w.Stal.PrzyciskWymiarDostepny) Okno.SpeedButtonWymiar.SetEnabled(false);
     return;
   }
   w.Warstwa.KlasyStali = true;
-  KolorujPrzyciskiWynikow();
-  MenuWymiarowania& m = MenuWym;
+  Okno.KolorujPrzyciskiWynikow();
+  MenuWymiarowania& m = Okno.MenuWym;
   UstawMenuStali();
   m.UsunSTX.SetVisible(w.Plik("STX", 1).Istnieje());
-  SpeedButtonWymiar.GetFont().Color = ui::clPurple;
-  PaintBoxSzkicPaint();
-  m.PopupMenuStal.Popup(PunktMenu.X, PunktMenu.Y);
+  Okno.SpeedButtonWymiar.GetFont().Color = ui::clPurple;
+  Okno.PaintBoxSzkicPaint();
+  m.PopupMenuStal.Popup(Okno.PunktMenu.X, Okno.PunktMenu.Y);
 }
 
-void TFormWyniki::WejdzWTrybDrewna() {
+void WymiarowanieOkna::WejdzWTrybDrewna() {
   Wyniki& w = w_;
   if (!w.Drewno.TrybDrewna) w.Stal.PrzedzialWytezenia = {0, 0};
   const bool wszedl = wyniki::WejdzWTrybDrewna(w, [&w] { return ZalozeniaDrewnaDialog(w); });
   // The envelope rule of the timber code chosen on entry is ticked in the
   // envelope menu.
-  if (w.LiczbaWariantow() > 1) (w.Menu.AutomatEN ? Warianty->AutomatEN : Warianty->SumujObw).SetChecked(true);
+  if (w.LiczbaWariantow() > 1) (w.Menu.AutomatEN ? Okno.Warianty->AutomatEN : Okno.Warianty->SumujObw).SetChecked(true);
   if (!wszedl) return;
   w.Stal.TrybStali = false;
   w.Warstwa.Drewno = true;
-  OdswiezWariant();
-  SpeedButtonWariant.SetEnabled(false);
-  SpeedButtonObwiednia.SetEnabled(false);
-  KolorujPrzyciskiWynikow();
-  MenuWymiarowania& m = MenuWym;
+  Okno.OdswiezWariant();
+  Okno.SpeedButtonWariant.SetEnabled(false);
+  Okno.SpeedButtonObwiednia.SetEnabled(false);
+  Okno.KolorujPrzyciskiWynikow();
+  MenuWymiarowania& m = Okno.MenuWym;
   TWarunkiMenuDrewna warunki;
-  warunki.PelneMenu = SpeedButtonMenu.Down();
+  warunki.PelneMenu = Okno.SpeedButtonMenu.Down();
   warunki.OdczytyDanych = std::any_of(w.Rysunek.MiejscaOdczytu.begin(), w.Rysunek.MiejscaOdczytu.end(),
                                       [](const TMiejsceOdczytu& o) { return o.Rodzaj == OdczytDrewna; });
   warunki.OdczytyNosnosci = std::any_of(w.Rysunek.MiejscaOdczytu.begin(), w.Rysunek.MiejscaOdczytu.end(),
@@ -866,14 +867,14 @@ void TFormWyniki::WejdzWTrybDrewna() {
   m.ListaOldDr.SetVisible(menu.StaraLista);
   m.StareMiejsca.SetVisible(menu.StareMiejsca);
   m.StareMiejsca.SetChecked(pokaz.StareMiejsca);
-  UsunStareOdc.SetVisible(menu.UsunOdczyty);
+  Okno.UsunStareOdc.SetVisible(menu.UsunOdczyty);
   m.OdczytDanychDr.SetVisible(menu.OdczytDanych);
   m.PokazOdczytyDr.SetVisible(menu.PokazOdczytyDr);
   m.DrugieDr.SetVisible(menu.DrugieDr);
-  m.DrugieDr.SetChecked(Prety->DrugieSW.Checked());
-  SpeedButtonWymiar.GetFont().Color = ui::clPurple;
-  PaintBoxSzkicPaint();
-  m.PopupMenuDrewno.Popup(PunktMenu.X, PunktMenu.Y);
+  m.DrugieDr.SetChecked(Okno.Prety->DrugieSW.Checked());
+  Okno.SpeedButtonWymiar.GetFont().Color = ui::clPurple;
+  Okno.PaintBoxSzkicPaint();
+  m.PopupMenuDrewno.Popup(Okno.PunktMenu.X, Okno.PunktMenu.Y);
 }
 
 // ---- the pick of bars for a design ----
@@ -905,7 +906,7 @@ void TFormWyniki::PokazWyborOknem() {
 
 bool TFormWyniki::WskazaniePretaWymiarowania(ui::MouseButton b, int x, int y) {
   if (MenuWym.Wybor == WyborWymiarowania::Brak) return false;
-  if (MyszListyNosnosci(true, b, x, y)) return true;
+  if (Wymiarowanie->MyszListyNosnosci(true, b, x, y)) return true;
   if (MenuWym.Wybor == WyborWymiarowania::MiejscePreta) return MyszMiejscaPreta(b, x, y, PretPrzyPunkcie(w_, x, y));
   if (MenuWym.Wybor == WyborWymiarowania::OsBelki) return MyszOsiBelki(b, x, y);
   if (MenuWym.Wybor == WyborWymiarowania::NumerMiejsca && w_.TypModelu() == TypModeluZadania::Plyta)
@@ -944,7 +945,7 @@ bool TFormWyniki::ZakonczWyborWymiarowania() {
     MenuWym.PoczatekListyNosnosci = 0;
     MenuWym.WezlyListyNosnosci.clear();
     MenuWym.Prety.clear();
-    PokazWyboczenie(prety, poczatek != 0 ? poczatek : (prety.empty() ? 0 : PoczatekLancuchaPretow(w, prety)));
+    Wymiarowanie->PokazWyboczenie(prety, poczatek != 0 ? poczatek : (prety.empty() ? 0 : PoczatekLancuchaPretow(w, prety)));
     return true;
   }
   switch (rodzaj) {
@@ -1080,7 +1081,7 @@ int PokazWynikElementuDrewna(Wyniki& w) {
 
 // ---- deleting the steel design data ----
 
-void TFormWyniki::UsunDaneStali() {
+void WymiarowanieOkna::UsunDaneStali() {
   Wyniki& w = w_;
   if (!Komunikat(w_, "PYTANIE", "Usunąć wszystkie dane", "z wymiarowania stali", "Tak", "Nie")) return;
   TNaglowekZadania& h = w.NaglowekZadania;
@@ -1101,10 +1102,10 @@ void TFormWyniki::UsunDaneStali() {
   auto& o = w.Rysunek.MiejscaOdczytu;
   o.erase(std::remove_if(o.begin(), o.end(), [](const TMiejsceOdczytu& m) { return m.Rodzaj == OdczytKlasStali; }),
           o.end());
-  SpeedButtonWymiar.GetFont().Color = ui::clBlue;
-  PanelWymLegenda.SetVisible(false);
+  Okno.SpeedButtonWymiar.GetFont().Color = ui::clBlue;
+  Okno.PanelWymLegenda.SetVisible(false);
   w.Rysunek.TylkoModel = true;
-  PaintBoxSzkicPaint();
+  Okno.PaintBoxSzkicPaint();
 }
 
 // ---- the drawing of the design marks ----

@@ -24,6 +24,7 @@
 #include "results/okno/zelbet/dialog_wlasne_preta.h"
 #include "results/okno/dialogi_widoku.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/wymiarowanie/stal_drewno_okna.h"
 #include "results/okno/plaskie/plaskie_okna.h"
 #include "results/okno/zelbet/zelbet_okna.h"
 #include "results/listy/otwieracze.h"
@@ -571,7 +572,7 @@ void TFormWyniki::WlasneZbrojenieBelki(int rodzaj) {
 
 bool TFormWyniki::MyszWlasnegoZbrojenia(bool wDol, ui::MouseButton b, int x, int y) {
   if (b != ui::mbLeft) return true;
-  const std::optional<ui::TRect> o = OknoWymiarowania(wDol, x, y);
+  const std::optional<ui::TRect> o = Wymiarowanie->OknoWymiarowania(wDol, x, y);
   if (!o) return true;
   const Wyniki& w = w_;
   const StanProjektuMiejsca& st = w.ProjektMiejscaPreta;

@@ -12,6 +12,7 @@
 #include "results/belki_w_plycie.h"
 #include "results/okno/warianty/dialog_skladnikow_obwiedni.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/wymiarowanie/stal_drewno_okna.h"
 #include "results/projekt_miejsca.h"
 #include "results/slup_plyty.h"
 #include "results/rysunki/miejsca_pretow_rysunek.h"
@@ -162,7 +163,7 @@ void TFormWyniki::MenuProjektuMiejsc() {
 bool TFormWyniki::MyszPrzekrojuMiejsca(bool wDol, ui::MouseButton b, int x, int y) {
   if (b != ui::mbLeft) return true;
   MenuWymiarowania& m = MenuWym;
-  const std::optional<ui::TRect> o = OknoWymiarowania(wDol, x, y);
+  const std::optional<ui::TRect> o = Wymiarowanie->OknoWymiarowania(wDol, x, y);
   if (!o) return true;
   const ui::TRect okno = *o;
   const Wyniki& w = w_;

@@ -9,6 +9,7 @@
 #include "results/zestaw_okien/otoczenie_dialogow.h"
 #include "results/okno/zelbet/dialogi_belek.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/wymiarowanie/stal_drewno_okna.h"
 #include "results/okno/warianty/warianty_okna.h"
 
 namespace qd6::wyniki {
@@ -84,7 +85,7 @@ void TFormWyniki::PokazWymiarowanieBelek() {
   // The pick of the beam's bars, a chain along a segment (or bars clicked
   // one by one), ends in PrzekazBelke.
   ZacznijWyborWymiarowania(WyborWymiarowania::BelkaZelbetowa, "Wybierz miejsce");
-  WyborListyNosnosci();
+  Wymiarowanie->WyborListyNosnosci();
 }
 
 void TFormWyniki::PrzekazBelke() {
