@@ -4,6 +4,7 @@
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/wymiarowanie/stal_drewno_okna.h"
 #include "results/okno/prety/prety_okna.h"
+#include "results/okno/zelbet/miejsca_zelbetu_okna.h"
 #include "results/okno/warianty/warianty_okna.h"
 #include "results/okno/wydruk_porady.h"
 
@@ -605,6 +606,7 @@ TFormWyniki::TFormWyniki(Wyniki& w, std::vector<std::string> argumenty) : Form("
   Warianty = std::make_unique<WariantyOkna>(w, *this);
   Prety = std::make_unique<PretyOkna>(w, *this);
   Wymiarowanie = std::make_unique<WymiarowanieOkna>(w, *this);
+  MiejscaZelbetu = std::make_unique<MiejscaZelbetuOkna>(w, *this);
   UlozPrzyciskiModelu(UlozPrzyciskiWynikow());
   UlozRysunekIPasekStanu();
   UlozKolumnePrzyciskow(*this, 680);

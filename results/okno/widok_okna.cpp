@@ -14,6 +14,7 @@
 #include "results/okno/fragmenty/fragmenty_okna.h"
 #include "results/okno/grunt/grunt_okna.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/zelbet/miejsca_zelbetu_okna.h"
 #include "results/okno/wymiarowanie/stal_drewno_okna.h"
 #include "results/okno/prety/prety_okna.h"
 #include "results/okno/zelbet/ugiecia_zelb_okna.h"
@@ -307,7 +308,7 @@ void TFormWyniki::PaintBoxMouseDown(ui::MouseButton b, ui::ShiftState, int x, in
   if (MyszLiniiWplywu(w, *this, true, b, x, y)) return;
   if (MyszWykresuLinii(w, *this, true, b, x, y)) return;
   if (Prety->MyszOsiBelki(true, b, x, y)) return;
-  if (MyszSlupa(true, b, x, y)) return;
+  if (MiejscaZelbetu->MyszSlupa(true, b, x, y)) return;
   if (MyszFundamentu(true, b, x, y)) return;
   if (MyszPoziomuPrzebicia(true, b, x, y)) return;
   if (WskazaniePretaWymiarowania(b, x, y)) return;
@@ -408,11 +409,11 @@ void TFormWyniki::PaintBoxMouseUp(ui::MouseButton b, ui::ShiftState, int x, int 
   if (MyszLiniiWplywu(w, *this, false, b, x, y)) return;
   if (MyszWykresuLinii(w, *this, false, b, x, y)) return;
   if (Wymiarowanie->MyszListyNosnosci(false, b, x, y)) return;
-  if (PuszczenieMiejscaPreta(b, x, y)) return;
-  if (MenuWym.Wybor == WyborWymiarowania::PrzekrojMiejsca && MyszPrzekrojuMiejsca(false, b, x, y)) return;
-  if (MenuWym.Wybor == WyborWymiarowania::WlasneZbrojenie && MyszWlasnegoZbrojenia(false, b, x, y)) return;
+  if (MiejscaZelbetu->PuszczenieMiejscaPreta(b, x, y)) return;
+  if (MenuWym.Wybor == WyborWymiarowania::PrzekrojMiejsca && MiejscaZelbetu->MyszPrzekrojuMiejsca(false, b, x, y)) return;
+  if (MenuWym.Wybor == WyborWymiarowania::WlasneZbrojenie && MiejscaZelbetu->MyszWlasnegoZbrojenia(false, b, x, y)) return;
   if (Prety->MyszOsiBelki(false, b, x, y)) return;
-  if (MyszSlupa(false, b, x, y)) return;
+  if (MiejscaZelbetu->MyszSlupa(false, b, x, y)) return;
   if (MyszFundamentu(false, b, x, y)) return;
   if (MyszPoziomuPrzebicia(false, b, x, y)) return;
   if (r.Przesuwanie) {

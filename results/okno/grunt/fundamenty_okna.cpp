@@ -22,6 +22,7 @@
 #include "results/okno/zelbet/dialog_obciazen_miejsca.h"
 #include "results/okno/dialogi_widoku.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/zelbet/miejsca_zelbetu_okna.h"
 #include "results/okno/warianty/warianty_okna.h"
 #include "results/rysunki/malarze.h"
 #include "results/sciany_odczytu.h"
@@ -226,7 +227,7 @@ bool TFormWyniki::MyszFundamentu(bool wDol, ui::MouseButton b, int x, int y) {
     PoczatekWyboruFundamentu = {x, y};
     return true;
   }
-  const std::int32_t wezel = WezelMaskiWOknie(MaskaFundamentow, PoczatekWyboruFundamentu, x, y);
+  const std::int32_t wezel = MiejscaZelbetu->WezelMaskiWOknie(MaskaFundamentow, PoczatekWyboruFundamentu, x, y);
   if (wezel == 0) return true;
   if (WyborFundamentu == RodzajFundamentu::Stopa) {
     PrzekazStope(wezel);
@@ -408,7 +409,7 @@ bool TFormWyniki::PokazPoziomPrzebicia(int x, int y) {
     if (poz >= 1 && static_cast<std::size_t>(poz) <= w.WidoczneWezly.size() && w.WidoczneWezly[poz - 1u] != 0)
       MaskaPoziomuPrzebicia[n] = 1;
   }
-  const std::int32_t wezel = WezelMaskiWOknie(MaskaPoziomuPrzebicia, PoczatekPoziomuPrzebicia, x, y);
+  const std::int32_t wezel = MiejscaZelbetu->WezelMaskiWOknie(MaskaPoziomuPrzebicia, PoczatekPoziomuPrzebicia, x, y);
   if (wezel == 0) return false;
   const std::int32_t poz = w.IndeksyWezlow[static_cast<std::size_t>(wezel)];
   if (poz < 1 || static_cast<std::size_t>(poz) > w.WspolrzedneWezlow.size()) return false;

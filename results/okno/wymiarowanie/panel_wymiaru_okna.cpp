@@ -15,6 +15,7 @@
 #include "results/okno/zelbet/dialog_obciazen_miejsca.h"
 #include "results/okno/fragmenty/fragmenty_okna.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/zelbet/miejsca_zelbetu_okna.h"
 #include "results/okno/prety/prety_okna.h"
 #include "results/okno/warianty/warianty_okna.h"
 #include "results/okno/zelbet/panel_powloki_okna.h"
@@ -83,12 +84,12 @@ void TFormWyniki::WyborWymiarowaniaClick(int numer) {
   }
   if (numer == 7) {
     w_.Rysunek.MiejscaOdczytu.clear();
-    TrybWymiarowaniaBelek();
+    MiejscaZelbetu->TrybWymiarowaniaBelek();
     return;
   }
   if (numer == 6) {
     if (!ObciazenieSlupa()) return;
-    TrybWymiarowaniaSlupow();
+    MiejscaZelbetu->TrybWymiarowaniaSlupow();
     return;
   }
   if (numer == 5 || numer == 8 || numer == 9) {
@@ -160,12 +161,12 @@ void TFormWyniki::WykonajZapamietanyWybor() {
     return;
   }
   if (wybor == "7") {
-    TrybWymiarowaniaBelek();
+    MiejscaZelbetu->TrybWymiarowaniaBelek();
     return;
   }
   if (wybor == "6") {
     if (!ObciazenieSlupa()) return;
-    TrybWymiarowaniaSlupow();
+    MiejscaZelbetu->TrybWymiarowaniaSlupow();
     return;
   }
   if (wybor == "5" || wybor == "8" || wybor == "9") {

@@ -38,6 +38,7 @@
 #include "results/odswiezanie.h"
 #include "results/okno/fragmenty/fragmenty_okna.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/zelbet/miejsca_zelbetu_okna.h"
 #include "results/okno/wymiarowanie/stal_drewno_okna.h"
 #include "results/okno/prety/prety_okna.h"
 #include "results/okno/warianty/warianty_okna.h"
@@ -472,28 +473,28 @@ void PolaczMenuZelbetu(TFormWyniki& f) {
   MenuWymiarowania& m = f.MenuWym;
   m.NoweMiejsceZbrB.OnClick = [&f](ui::Component*) {
     if (f.MenuWym.MiejscaEN)
-      f.NoweMiejscePreta();
+      f.MiejscaZelbetu->NoweMiejscePreta();
     else
-      f.PokazWymiarowanieBelek();
+      f.MiejscaZelbetu->PokazWymiarowanieBelek();
   };
   m.OstatnieMiejsce.OnClick = [&f](ui::Component*) {
     if (f.MenuWym.MiejscaEN) {
-      f.PowtorzOstatnieMiejsce();
+      f.MiejscaZelbetu->PowtorzOstatnieMiejsce();
       return;
     }
     if (f.MenuWym.OstatniaBelka.empty()) return;
     f.MenuWym.Prety = f.MenuWym.OstatniaBelka;
-    f.PrzekazBelke();
+    f.MiejscaZelbetu->PrzekazBelke();
   };
-  f.SpeedButtonKasuj.OnClick = [&f](ui::Component*) { f.SpeedButtonKasujClick(); };
-  f.MenuProjektuMiejsc();
+  f.SpeedButtonKasuj.OnClick = [&f](ui::Component*) { f.MiejscaZelbetu->SpeedButtonKasujClick(); };
+  f.MiejscaZelbetu->MenuProjektuMiejsc();
   f.Wymiarowanie->MenuStalPow();
-  m.UsunZbedneDane.OnClick = [&f](ui::Component*) { f.UsunZbedneDaneWymiarowania(true); };
-  m.UsunAllZelbPr.OnClick = [&f](ui::Component*) { f.SpeedButtonKasujClick(); };
-  m.CaleZbrojenie.OnClick = [&f](ui::Component*) { f.UsunDaneZelbetu(); };
-  m.TylkoBelkowe.OnClick = [&f](ui::Component*) { f.UsunMiejscaZbrojenia(1, true); };
-  m.TylkoSlupowe.OnClick = [&f](ui::Component*) { f.UsunMiejscaZbrojenia(2, true); };
-  m.TylkoPretowe.OnClick = [&f](ui::Component*) { f.UsunMiejscaZbrojenia(3, true); };
+  m.UsunZbedneDane.OnClick = [&f](ui::Component*) { f.MiejscaZelbetu->UsunZbedneDaneWymiarowania(true); };
+  m.UsunAllZelbPr.OnClick = [&f](ui::Component*) { f.MiejscaZelbetu->SpeedButtonKasujClick(); };
+  m.CaleZbrojenie.OnClick = [&f](ui::Component*) { f.MiejscaZelbetu->UsunDaneZelbetu(); };
+  m.TylkoBelkowe.OnClick = [&f](ui::Component*) { f.MiejscaZelbetu->UsunMiejscaZbrojenia(1, true); };
+  m.TylkoSlupowe.OnClick = [&f](ui::Component*) { f.MiejscaZelbetu->UsunMiejscaZbrojenia(2, true); };
+  m.TylkoPretowe.OnClick = [&f](ui::Component*) { f.MiejscaZelbetu->UsunMiejscaZbrojenia(3, true); };
   m.MiejscaStop.OnClick = [&f](ui::Component*) { f.MiejscaStopClick(); };
   m.MiejscaLaw.OnClick = [&f](ui::Component*) { f.UsunMiejscaFundamentow(false); };
   m.MiejscaScian.OnClick = [&f](ui::Component*) { f.UsunMiejscaFundamentow(true); };
@@ -771,7 +772,7 @@ void TFormWyniki::WymiarujWybrane() {
                        typ == TypModeluZadania::Powloka);
   MenuWym.MaterialMiejsc = mat;
   if (saPrety) {
-    MenuZbrojeniaPretow();
+    MiejscaZelbetu->MenuZbrojeniaPretow();
     return;
   }
   WymiarujPlaskieZelbetowe(w, wybrany);
@@ -907,13 +908,13 @@ void TFormWyniki::PokazWyborOknem() {
 bool TFormWyniki::WskazaniePretaWymiarowania(ui::MouseButton b, int x, int y) {
   if (MenuWym.Wybor == WyborWymiarowania::Brak) return false;
   if (Wymiarowanie->MyszListyNosnosci(true, b, x, y)) return true;
-  if (MenuWym.Wybor == WyborWymiarowania::MiejscePreta) return MyszMiejscaPreta(b, x, y, PretPrzyPunkcie(w_, x, y));
-  if (MenuWym.Wybor == WyborWymiarowania::OsBelki) return MyszOsiBelki(b, x, y);
+  if (MenuWym.Wybor == WyborWymiarowania::MiejscePreta) return MiejscaZelbetu->MyszMiejscaPreta(b, x, y, PretPrzyPunkcie(w_, x, y));
+  if (MenuWym.Wybor == WyborWymiarowania::OsBelki) return MiejscaZelbetu->MyszOsiBelki(b, x, y);
   if (MenuWym.Wybor == WyborWymiarowania::NumerMiejsca && w_.TypModelu() == TypModeluZadania::Plyta)
-    return MyszMiejscaBelki(b, x, y);
-  if (MenuWym.Wybor == WyborWymiarowania::PrzekrojMiejsca) return MyszPrzekrojuMiejsca(true, b, x, y);
-  if (MenuWym.Wybor == WyborWymiarowania::WlasneZbrojenie) return MyszWlasnegoZbrojenia(true, b, x, y);
-  if (MenuWym.Wybor == WyborWymiarowania::NumerMiejsca) return MyszNumeruMiejsca(b, x, y);
+    return MiejscaZelbetu->MyszMiejscaBelki(b, x, y);
+  if (MenuWym.Wybor == WyborWymiarowania::PrzekrojMiejsca) return MiejscaZelbetu->MyszPrzekrojuMiejsca(true, b, x, y);
+  if (MenuWym.Wybor == WyborWymiarowania::WlasneZbrojenie) return MiejscaZelbetu->MyszWlasnegoZbrojenia(true, b, x, y);
+  if (MenuWym.Wybor == WyborWymiarowania::NumerMiejsca) return MiejscaZelbetu->MyszNumeruMiejsca(b, x, y);
   if (b != ui::mbLeft) return true;
   const std::int32_t n = PretPrzyPunkcie(w_, x, y);
   if (n == 0) return true;
@@ -991,7 +992,7 @@ bool TFormWyniki::ZakonczWyborWymiarowania() {
       MenuWym.PoczatekListyNosnosci = 0;
       MenuWym.WezlyListyNosnosci.clear();
       PokazMenuWyboru(false);
-      if (!prety.empty()) PrzekazBelke();
+      if (!prety.empty()) MiejscaZelbetu->PrzekazBelke();
       break;
     case WyborWymiarowania::ListaNosnosci:
       PokazMenuWyboru(false);
@@ -1011,7 +1012,7 @@ bool TFormWyniki::ZakonczWyborWymiarowania() {
       PokazMenuWyboru(false);
       MenuWym.WezlyMiejsca.clear();
       MenuWym.Prety.clear();
-      if (!prety.empty()) MiejsceWybranychPretow(prety);
+      if (!prety.empty()) MiejscaZelbetu->MiejsceWybranychPretow(prety);
       break;
     case WyborWymiarowania::OsBelki:
       PokazMenuWyboru(false);
@@ -1019,7 +1020,7 @@ bool TFormWyniki::ZakonczWyborWymiarowania() {
       break;
     case WyborWymiarowania::PrzekrojMiejsca:
       PokazMenuWyboru(false);
-      RaportPrzekrojuMiejsca();
+      MiejscaZelbetu->RaportPrzekrojuMiejsca();
       break;
     case WyborWymiarowania::NumerMiejsca:
       PokazMenuWyboru(false);
@@ -1027,7 +1028,7 @@ bool TFormWyniki::ZakonczWyborWymiarowania() {
     case WyborWymiarowania::WlasneZbrojenie:
       // The designed beam stays, with its options behind "Opcje".
       PokazMenuWyboru(false);
-      WyborNaSzkicuBelki();
+      MiejscaZelbetu->WyborNaSzkicuBelki();
       MenuWym.Prety.clear();
       SpeedButtonZakoncz.SetCaption("Opcje");
       SpeedButtonZakoncz.SetVisible(true);
