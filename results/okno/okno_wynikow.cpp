@@ -2,6 +2,7 @@
 // the links through which the computing code reaches the window.
 #include "results/okno/okno_zestawienia.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/wykresy/wykresy_okna.h"
 #include "results/okno/wymiarowanie/stal_drewno_okna.h"
 #include "results/okno/prety/prety_okna.h"
 #include "results/okno/zelbet/miejsca_zelbetu_okna.h"
@@ -607,6 +608,7 @@ TFormWyniki::TFormWyniki(Wyniki& w, std::vector<std::string> argumenty) : Form("
   Prety = std::make_unique<PretyOkna>(w, *this);
   Wymiarowanie = std::make_unique<WymiarowanieOkna>(w, *this);
   MiejscaZelbetu = std::make_unique<MiejscaZelbetuOkna>(w, *this);
+  Wykresy = std::make_unique<WykresyOkna>(w, *this);
   UlozPrzyciskiModelu(UlozPrzyciskiWynikow());
   UlozRysunekIPasekStanu();
   UlozKolumnePrzyciskow(*this, 680);
@@ -644,7 +646,7 @@ TFormWyniki::TFormWyniki(Wyniki& w, std::vector<std::string> argumenty) : Form("
   Przebicia = std::make_unique<PrzebicieOkna>(w, *this);
   Grunt = std::make_unique<GruntOkna>(w, *this);
   w.Okno.PrzebicieSlupa = [this] { return Przebicia && (Przebicia->Slup.Checked() || Przebicia->Filarek.Checked()); };
-  PodlaczPrzebiegiPlaskie();
+  Wykresy->PodlaczPrzebiegiPlaskie();
   PodlaczWykresLinii(w, *this);
   PodlaczLinieWplywu(w, *this);
   PodlaczWykresWPionie(*this);

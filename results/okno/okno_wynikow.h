@@ -57,6 +57,7 @@ struct GruntOkna;
 struct FragmentyOkna;
 struct PrzebicieOkna;
 class WariantyOkna;
+class WykresyOkna;
 class MiejscaZelbetuOkna;
 class WymiarowanieOkna;
 class PretyOkna;
@@ -750,6 +751,8 @@ class TFormWyniki : public ui::Form {
   // The variant and envelope menus, the stepping through variants and the
   // derived analyses.
   std::unique_ptr<WariantyOkna> Warianty;
+  // The courses along chains of bars and along lines of surface results.
+  std::unique_ptr<WykresyOkna> Wykresy;
   // The design places of RC bars, the RC beam hand-off, beams in plates and columns under a plate.
   std::unique_ptr<MiejscaZelbetuOkna> MiejscaZelbetu;
   // The steel and timber design, capacities, connections and buckling.
@@ -913,16 +916,6 @@ class TFormWyniki : public ui::Form {
   // pick's tool. Commands that give a tool item a meaning of their own give
   // these back when they end.
   void WiazNarzedziaWyboru();
-  // "Przebieg" of the bar force menu, of the bar stress menu and of the
-  // deflection menu: the pick of the chain starts.
-  void WlaczPrzebiegiSil();
-  void PrzebiegUgClick();
-  // The picked chain's courses window.
-  void PrzebiegiWzdluzPretow();
-  // The mouse while a chain is picked; true when it took the event.
-  bool MyszPrzebiegow(bool wDol, ui::MouseButton b, int x, int y);
-  // The pending course is of displacements (its row), else -1: of forces.
-  int WierszPrzebiegu = -1;
 
   // ---- member design (wymiarowanie_okna.cpp, zelbet_belek_okna.cpp) ----
   MenuWymiarowania MenuWym{this};
@@ -979,17 +972,6 @@ class TFormWyniki : public ui::Form {
   // A read-out whose places are the plane elements a window picks, its
   // prompt on the status strip.
   void ZacznijOdczytElementow(std::int32_t rodzaj, const std::string& komunikat);
-  // ---- courses of surface results along picked lines
-  // (przebiegi_plaskie_okna.cpp): "Przebiegi" of the surface menus ----
-  void PodlaczPrzebiegiPlaskie();
-  // Starts the pick of course lines in the layer now on.
-  void WybierzLinieWykresu();
-  // The mouse while a course line is picked; true when it took the event.
-  bool MyszLiniiPrzebiegu(bool wDol, ui::MouseButton b, int x, int y);
-  // The picked segment becomes one more course line.
-  void ZakonczWyborPrzebiegu();
-  // "Wygląd.." of the result menus: the look of the courses.
-  void WygladPrzebiegowClick();
   bool ObciazenieSlupa();
   // ---- the foundation hand-off (fundamenty_okna.cpp) ----
   // "Projektowanie stopy", "Projektowanie ławy", "Projektowanie ściany":
@@ -1066,6 +1048,7 @@ class TFormWyniki : public ui::Form {
 
  private:
   friend class WariantyOkna;
+  friend class WykresyOkna;
   friend class MiejscaZelbetuOkna;
   friend class WymiarowanieOkna;
   friend class PretyOkna;

@@ -14,6 +14,7 @@
 #include "results/okno/fragmenty/fragmenty_okna.h"
 #include "results/okno/grunt/grunt_okna.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/wykresy/wykresy_okna.h"
 #include "results/okno/zelbet/miejsca_zelbetu_okna.h"
 #include "results/okno/wymiarowanie/stal_drewno_okna.h"
 #include "results/okno/prety/prety_okna.h"
@@ -302,8 +303,8 @@ void TFormWyniki::PaintBoxMouseDown(ui::MouseButton b, ui::ShiftState, int x, in
   if (b == ui::mbLeft && Powierzchnie && Powierzchnie->MyszZelbetu(true, x, y)) return;
   if (Powierzchnie && Powierzchnie->UgieciaZelb && Powierzchnie->UgieciaZelb->Mysz(true, b, x, y)) return;
   if (MyszListy(w_, true, b, x, y)) return;
-  if (MyszPrzebiegow(true, b, x, y)) return;
-  if (MyszLiniiPrzebiegu(true, b, x, y)) return;
+  if (Wykresy->MyszPrzebiegow(true, b, x, y)) return;
+  if (Wykresy->MyszLiniiPrzebiegu(true, b, x, y)) return;
   if (MyszWykresuWPionie(*this, true, b, x, y)) return;
   if (MyszLiniiWplywu(w, *this, true, b, x, y)) return;
   if (MyszWykresuLinii(w, *this, true, b, x, y)) return;
@@ -403,8 +404,8 @@ void TFormWyniki::PaintBoxMouseUp(ui::MouseButton b, ui::ShiftState, int x, int 
   if (b == ui::mbLeft && Powierzchnie && Powierzchnie->MyszZelbetu(false, x, y)) return;
   if (Powierzchnie && Powierzchnie->UgieciaZelb && Powierzchnie->UgieciaZelb->Mysz(false, b, x, y)) return;
   if (MyszListy(w_, false, b, x, y)) return;
-  if (MyszPrzebiegow(false, b, x, y)) return;
-  if (MyszLiniiPrzebiegu(false, b, x, y)) return;
+  if (Wykresy->MyszPrzebiegow(false, b, x, y)) return;
+  if (Wykresy->MyszLiniiPrzebiegu(false, b, x, y)) return;
   if (MyszWykresuWPionie(*this, false, b, x, y)) return;
   if (MyszLiniiWplywu(w, *this, false, b, x, y)) return;
   if (MyszWykresuLinii(w, *this, false, b, x, y)) return;

@@ -15,6 +15,7 @@
 #include "results/okno/dialogi_widoku.h"
 #include "results/listy/otwieracze.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/wykresy/wykresy_okna.h"
 #include "results/okno/prety/prety_okna.h"
 #include "results/okno/warianty/warianty_okna.h"
 #include "results/rysunki/rysunek.h"
@@ -91,7 +92,7 @@ void PretyOkna::PodlaczMenuPretow() {
     Okno.Przelacz(Okno.JednostkoweRea, w_.WarstwyPretow.Pokaz.JednostkoweRea);
     Okno.PaintBoxSzkicPaint();
   };
-  Okno.WygladRea.OnClick = [this](ui::Component*) { Okno.WygladPrzebiegowClick(); };
+  Okno.WygladRea.OnClick = [this](ui::Component*) { Okno.Wykresy->WygladPrzebiegowClick(); };
   Okno.UgietyRea.OnClick = [this](ui::Component*) {
     Wyniki& w = w_;
     if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Reakcje/Model ugięty");
