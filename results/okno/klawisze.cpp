@@ -10,6 +10,7 @@
 #include "common/rejestr.h"
 #include "results/okno/fragmenty/fragmenty_okna.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/grunt/fundamenty_okna.h"
 #include "results/okno/prety/prety_okna.h"
 #include "results/okno/warianty/warianty_okna.h"
 #include "results/okno/plaskie/plaskie_okna.h"
@@ -193,10 +194,10 @@ void TFormWyniki::ButtonZamknijKeyPress(ui::KeyChar& klawisz) {
       ZapiszKopieClick();
       return;
     case 'T':
-      PokazDnoClick();
+      Fundamenty->PokazDnoClick();
       break;
     case Ctrl('T'):
-      FundamentClick();
+      Fundamenty->FundamentClick();
       break;
     case 'M':
       MiejscaMaxPok.Click();

@@ -2,6 +2,7 @@
 // the links through which the computing code reaches the window.
 #include "results/okno/okno_zestawienia.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/grunt/fundamenty_okna.h"
 #include "results/okno/wykresy/wykresy_okna.h"
 #include "results/okno/wymiarowanie/stal_drewno_okna.h"
 #include "results/okno/prety/prety_okna.h"
@@ -609,6 +610,7 @@ TFormWyniki::TFormWyniki(Wyniki& w, std::vector<std::string> argumenty) : Form("
   Wymiarowanie = std::make_unique<WymiarowanieOkna>(w, *this);
   MiejscaZelbetu = std::make_unique<MiejscaZelbetuOkna>(w, *this);
   Wykresy = std::make_unique<WykresyOkna>(w, *this);
+  Fundamenty = std::make_unique<FundamentyOkna>(w, *this);
   UlozPrzyciskiModelu(UlozPrzyciskiWynikow());
   UlozRysunekIPasekStanu();
   UlozKolumnePrzyciskow(*this, 680);
@@ -634,12 +636,12 @@ TFormWyniki::TFormWyniki(Wyniki& w, std::vector<std::string> argumenty) : Form("
   Wymiarowanie->PodlaczPolaczenia();
   PodlaczWspolrzedne();
   PodlaczMarkery();
-  PodlaczFundament();
+  Fundamenty->PodlaczFundament();
   PodlaczWymiary();
   PodlaczMenuIkon();
   PodlaczOpisy();
   Prety->PodlaczSilyWBelce();
-  PodlaczFundamenty();
+  Fundamenty->PodlaczFundamenty();
   Powierzchnie = std::make_unique<PowierzchnieOkna>(w, *this);
   Podloze = std::make_unique<PodlozeOkna>(w, *this);
   Fragmenty = std::make_unique<FragmentyOkna>(w, *this);

@@ -37,9 +37,6 @@
 
 namespace qd6::wyniki {
 
-// The outside design a foundation place is handed to.
-enum class RodzajFundamentu { Brak, Stopa, Lawa, Sciana };
-
 // A pick that toggles: the item is added, or taken back when it was
 // picked already.
 template <class T>
@@ -57,6 +54,7 @@ struct GruntOkna;
 struct FragmentyOkna;
 struct PrzebicieOkna;
 class WariantyOkna;
+class FundamentyOkna;
 class WykresyOkna;
 class MiejscaZelbetuOkna;
 class WymiarowanieOkna;
@@ -751,6 +749,8 @@ class TFormWyniki : public ui::Form {
   // The variant and envelope menus, the stepping through variants and the
   // derived analyses.
   std::unique_ptr<WariantyOkna> Warianty;
+  // The bottom of a foundation slab, the foundation hand-off and the level of the punching check.
+  std::unique_ptr<FundamentyOkna> Fundamenty;
   // The courses along chains of bars and along lines of surface results.
   std::unique_ptr<WykresyOkna> Wykresy;
   // The design places of RC bars, the RC beam hand-off, beams in plates and columns under a plate.
@@ -819,19 +819,7 @@ class TFormWyniki : public ui::Form {
   // menu: bars or plane elements picked by windows until "Zakończ" carry a
   // marker (markery_okna.cpp).
   void PodlaczMarkery();
-  // The foundation slab's bottom elements and condition.
-  void PodlaczFundament();
-  void UstawPozycjeFundamentu();
-  void ZaznaczDnoFundamentu();
-  bool MyszDna(bool wDol, ui::MouseButton b, int x, int y);
-  void ZakonczWyborDna();
-  void PokazDnoClick();
   void MiejscaMaxPokClick();
-  void FundamentClick();
-  void PytajofundamentClick();
-  bool WyborDna_ = false;
-  bool DnoPoStarcie_ = false;  // the start-up leaves the bottom to be picked
-  std::vector<std::uint8_t> WezlyDna_;  // the picked nodes of the bottom, by position
   void UstawPozycjeMarkerow();
   void MarkerElementuClick();
   void WybierzMarkerElementu();
@@ -973,46 +961,6 @@ class TFormWyniki : public ui::Form {
   // prompt on the status strip.
   void ZacznijOdczytElementow(std::int32_t rodzaj, const std::string& komunikat);
   bool ObciazenieSlupa();
-  // ---- the foundation hand-off (fundamenty_okna.cpp) ----
-  // "Projektowanie stopy", "Projektowanie ławy", "Projektowanie ściany":
-  // the outside program checked, the loads asked, then the pick.
-  void ProjektowanieFundamentu(RodzajFundamentu r);
-  void WymiarujFundament(RodzajFundamentu r);
-  // "Zakończ" or a missing program: the pending hand-off dropped.
-  void ZakonczFundament();
-  // The mouse while a footing's support or a strip's or wall's end nodes
-  // are picked; true when it took the event.
-  bool MyszFundamentu(bool wDol, ui::MouseButton b, int x, int y);
-  void PrzekazStope(std::int32_t wezel);
-  void PrzekazLaweLubSciane(std::int32_t a, std::int32_t b);
-  // The data file written into the task folder, the program started on it
-  // and awaited until it has taken the file; false after the message.
-  bool ZapiszDaneFundamentu(RodzajFundamentu r, const std::vector<std::string>& linie);
-  bool CzekajNaProgramFundamentu(RodzajFundamentu r);
-  void PodlaczFundamenty();
-  // "Pokaż miejsca ław" / "Pokaż miejsca ścian": the places of .SSC or
-  // .SSS shown or hidden again; from the menu (`zMenu`) with design values
-  // led by RZ. "Usuń miejsca ław/ścian": after the question the places and
-  // their files go. "Usuń miejsca stóp": the footing marks of .POD cleared.
-  void PokazMiejscaFundamentow(bool sciany, bool zMenu);
-  void UsunMiejscaFundamentow(bool sciany);
-  void UsunMiejscaStopClick();
-  // "Usuń miejsca stóp" of the deletion menu: also the footings' load file.
-  void MiejscaStopClick();
-  // ---- the level of the punching check (fundamenty_okna.cpp) ----
-  // A shell shown over several levels: a window around a node of the
-  // wanted slab shows the nodes of its level alone and the punching
-  // command starts again on them.
-  void WybierzPoziomPrzebicia();
-  bool MyszPoziomuPrzebicia(bool wDol, ui::MouseButton b, int x, int y);
-  bool PokazPoziomPrzebicia(int x, int y);
-  bool WyborPoziomuPrzebicia = false;
-  ui::TPoint PoczatekPoziomuPrzebicia{};
-  std::vector<std::uint8_t> MaskaPoziomuPrzebicia;  // [model node] 1: shown
-  RodzajFundamentu WyborFundamentu = RodzajFundamentu::Brak;
-  ui::TPoint PoczatekWyboruFundamentu{};
-  std::vector<std::uint8_t> MaskaFundamentow;  // [model node] 1: may be picked
-  std::vector<std::int32_t> KonceFundamentu;   // model nodes clicked so far
   // ---- beams of a plate described in .BLP (belki_plyty_okna.cpp) ----
   // "Siły w belce" of a plate with .BLP: the beams chosen; false when the
   // dialog was left without OK (the command then ends).
@@ -1048,6 +996,7 @@ class TFormWyniki : public ui::Form {
 
  private:
   friend class WariantyOkna;
+  friend class FundamentyOkna;
   friend class WykresyOkna;
   friend class MiejscaZelbetuOkna;
   friend class WymiarowanieOkna;

@@ -26,6 +26,7 @@
 #include "results/czytanie_zadania.h"
 #include "results/odswiezanie.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/grunt/fundamenty_okna.h"
 #include "results/okno/prety/prety_okna.h"
 #include "results/okno/warianty/warianty_okna.h"
 #include "results/opis_wariantu.h"
@@ -503,7 +504,7 @@ void TFormWyniki::SprawdzPlyteNaPodlozu(Wyniki& w) {
         Komunikat(w_, "INFORMACJA", "Wybierz na nowo elementy dna");
         w.Warstwa.ModelUgiety = false;
         FundamentUstawiony = true;
-        DnoPoStarcie_ = true;
+        Fundamenty->DnoPoStarcie_ = true;
       }
     } else if (h.BezPytaniaOFundament == 0 && (plyta || (h.LiczbaPlaskich > 0 && h.TylkoTarcza == 0))) {
       // The first self-weight case without other loads is the candidate.
@@ -524,7 +525,7 @@ void TFormWyniki::SprawdzPlyteNaPodlozu(Wyniki& w) {
         if (powloka && !nie) {
           w.Warstwa.ModelUgiety = false;
           w.Warstwa.Ugiecia = false;
-          DnoPoStarcie_ = true;
+          Fundamenty->DnoPoStarcie_ = true;
         }
         ZapiszNaglowekZadania(w);
         FundamentUstawiony = true;
@@ -592,9 +593,9 @@ void TFormWyniki::FormActivate(Wyniki& w) {
   if (FundamentUstawiony) PaintBoxSzkicPaint();
   SprawdzBetonyWymiarowania(w);
   // The bottom elements of a shell's foundation slab are to be picked.
-  if (DnoPoStarcie_) {
-    DnoPoStarcie_ = false;
-    ZaznaczDnoFundamentu();
+  if (Fundamenty->DnoPoStarcie_) {
+    Fundamenty->DnoPoStarcie_ = false;
+    Fundamenty->ZaznaczDnoFundamentu();
   }
 }
 

@@ -14,6 +14,7 @@
 #include "results/okno/fragmenty/fragmenty_okna.h"
 #include "results/okno/grunt/grunt_okna.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/grunt/fundamenty_okna.h"
 #include "results/okno/wykresy/wykresy_okna.h"
 #include "results/okno/zelbet/miejsca_zelbetu_okna.h"
 #include "results/okno/wymiarowanie/stal_drewno_okna.h"
@@ -299,7 +300,7 @@ void TFormWyniki::PaintBoxMouseDown(ui::MouseButton b, ui::ShiftState, int x, in
   if (MyszSrodkaLuku(true, b, x, y)) return;
   if (MyszWymiarow(true, b, x, y)) return;
   if (MyszMarkerow(true, b, x, y)) return;
-  if (MyszDna(true, b, x, y)) return;
+  if (Fundamenty->MyszDna(true, b, x, y)) return;
   if (b == ui::mbLeft && Powierzchnie && Powierzchnie->MyszZelbetu(true, x, y)) return;
   if (Powierzchnie && Powierzchnie->UgieciaZelb && Powierzchnie->UgieciaZelb->Mysz(true, b, x, y)) return;
   if (MyszListy(w_, true, b, x, y)) return;
@@ -310,8 +311,8 @@ void TFormWyniki::PaintBoxMouseDown(ui::MouseButton b, ui::ShiftState, int x, in
   if (MyszWykresuLinii(w, *this, true, b, x, y)) return;
   if (Prety->MyszOsiBelki(true, b, x, y)) return;
   if (MiejscaZelbetu->MyszSlupa(true, b, x, y)) return;
-  if (MyszFundamentu(true, b, x, y)) return;
-  if (MyszPoziomuPrzebicia(true, b, x, y)) return;
+  if (Fundamenty->MyszFundamentu(true, b, x, y)) return;
+  if (Fundamenty->MyszPoziomuPrzebicia(true, b, x, y)) return;
   if (WskazaniePretaWymiarowania(b, x, y)) return;
   if (r.WyborWToku || b != ui::mbLeft) return;
   r.Przesuwanie = true;
@@ -400,7 +401,7 @@ void TFormWyniki::PaintBoxMouseUp(ui::MouseButton b, ui::ShiftState, int x, int 
   if (MyszSrodkaLuku(false, b, x, y)) return;
   if (MyszWymiarow(false, b, x, y)) return;
   if (MyszMarkerow(false, b, x, y)) return;
-  if (MyszDna(false, b, x, y)) return;
+  if (Fundamenty->MyszDna(false, b, x, y)) return;
   if (b == ui::mbLeft && Powierzchnie && Powierzchnie->MyszZelbetu(false, x, y)) return;
   if (Powierzchnie && Powierzchnie->UgieciaZelb && Powierzchnie->UgieciaZelb->Mysz(false, b, x, y)) return;
   if (MyszListy(w_, false, b, x, y)) return;
@@ -415,8 +416,8 @@ void TFormWyniki::PaintBoxMouseUp(ui::MouseButton b, ui::ShiftState, int x, int 
   if (MenuWym.Wybor == WyborWymiarowania::WlasneZbrojenie && MiejscaZelbetu->MyszWlasnegoZbrojenia(false, b, x, y)) return;
   if (Prety->MyszOsiBelki(false, b, x, y)) return;
   if (MiejscaZelbetu->MyszSlupa(false, b, x, y)) return;
-  if (MyszFundamentu(false, b, x, y)) return;
-  if (MyszPoziomuPrzebicia(false, b, x, y)) return;
+  if (Fundamenty->MyszFundamentu(false, b, x, y)) return;
+  if (Fundamenty->MyszPoziomuPrzebicia(false, b, x, y)) return;
   if (r.Przesuwanie) {
     r.Przesuwanie = false;
     PaintBoxSzkic.SetCursor(ui::crDefault);

@@ -15,6 +15,7 @@
 #include "results/okno/zelbet/dialog_obciazen_miejsca.h"
 #include "results/okno/fragmenty/fragmenty_okna.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/grunt/fundamenty_okna.h"
 #include "results/okno/zelbet/miejsca_zelbetu_okna.h"
 #include "results/okno/prety/prety_okna.h"
 #include "results/okno/warianty/warianty_okna.h"
@@ -93,7 +94,7 @@ void TFormWyniki::WyborWymiarowaniaClick(int numer) {
     return;
   }
   if (numer == 5 || numer == 8 || numer == 9) {
-    ProjektowanieFundamentu(numer == 5 ? RodzajFundamentu::Stopa
+    Fundamenty->ProjektowanieFundamentu(numer == 5 ? RodzajFundamentu::Stopa
                             : numer == 8 ? RodzajFundamentu::Lawa
                                          : RodzajFundamentu::Sciana);
     return;
@@ -170,7 +171,7 @@ void TFormWyniki::WykonajZapamietanyWybor() {
     return;
   }
   if (wybor == "5" || wybor == "8" || wybor == "9") {
-    ProjektowanieFundamentu(wybor == "5" ? RodzajFundamentu::Stopa
+    Fundamenty->ProjektowanieFundamentu(wybor == "5" ? RodzajFundamentu::Stopa
                             : wybor == "8" ? RodzajFundamentu::Lawa
                                            : RodzajFundamentu::Sciana);
     return;
@@ -245,7 +246,7 @@ void TFormWyniki::SpeedButtonSlupClick() {
     }
     if (zMax - zMin > static_cast<double>(w.NaglowekZadania.Odchylka)) {
       Komunikat(w, "INFORMACJA", "Wybierz poziomy fragment modelu", "Wystarczy jeden węzeł", "OK");
-      WybierzPoziomPrzebicia();
+      Fundamenty->WybierzPoziomPrzebicia();
       return;
     }
     poziomPlyty = (zMin + zMax) / 2;

@@ -38,6 +38,7 @@
 #include "results/odswiezanie.h"
 #include "results/okno/fragmenty/fragmenty_okna.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/grunt/fundamenty_okna.h"
 #include "results/okno/zelbet/miejsca_zelbetu_okna.h"
 #include "results/okno/wymiarowanie/stal_drewno_okna.h"
 #include "results/okno/prety/prety_okna.h"
@@ -495,9 +496,9 @@ void PolaczMenuZelbetu(TFormWyniki& f) {
   m.TylkoBelkowe.OnClick = [&f](ui::Component*) { f.MiejscaZelbetu->UsunMiejscaZbrojenia(1, true); };
   m.TylkoSlupowe.OnClick = [&f](ui::Component*) { f.MiejscaZelbetu->UsunMiejscaZbrojenia(2, true); };
   m.TylkoPretowe.OnClick = [&f](ui::Component*) { f.MiejscaZelbetu->UsunMiejscaZbrojenia(3, true); };
-  m.MiejscaStop.OnClick = [&f](ui::Component*) { f.MiejscaStopClick(); };
-  m.MiejscaLaw.OnClick = [&f](ui::Component*) { f.UsunMiejscaFundamentow(false); };
-  m.MiejscaScian.OnClick = [&f](ui::Component*) { f.UsunMiejscaFundamentow(true); };
+  m.MiejscaStop.OnClick = [&f](ui::Component*) { f.Fundamenty->MiejscaStopClick(); };
+  m.MiejscaLaw.OnClick = [&f](ui::Component*) { f.Fundamenty->UsunMiejscaFundamentow(false); };
+  m.MiejscaScian.OnClick = [&f](ui::Component*) { f.Fundamenty->UsunMiejscaFundamentow(true); };
 }
 
 // What the steel design asks of this window: repaints, the menu, lists, the summary and the end of a pick.
