@@ -38,6 +38,7 @@
 #include "results/zestaw_okien/otoczenie_dialogow.h"
 #include "results/okno/warianty/numer_wariantu.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/plaskie/plaskie_odczyty_okna.h"
 #include "results/okno/prety/prety_okna.h"
 #include "results/okno/warianty/warianty_okna.h"
 #include "results/okno/plaskie/odczyty_plaskie_okna.h"
@@ -250,7 +251,7 @@ void TFormWyniki::InstalujListy() {
   Warianty->NumerWar.OnClick = [this](ui::Component*) { NumerWarClick(); };
   auto zakoncz = SpeedButtonZakoncz.OnClick;
   SpeedButtonZakoncz.OnClick = [this, zakoncz](ui::Component* c) {
-    if (DefinicjaWspolnegoUkladu) ZakonczUkladWspolny();
+    if (Plaskie->DefinicjaWspolnegoUkladu) Plaskie->ZakonczUkladWspolny();
     PrzywrocNarzedziaListy(*this);
     TStanList& l = w_.Listy;
     // The pick tools of a read-out go with its pick.
@@ -331,7 +332,7 @@ void TFormWyniki::RozpocznijListe(RodzajListy rodzaj) {
     // The subgrade list's dialog: anything but OK gives the result
     // buttons back and ends the command.
     UstawDostepPrzyciskow(false);
-    if (!PokazProfilOdporow(w, OknoOdczytuWyniku(), MenuOdporuDialogow())) {
+    if (!PokazProfilOdporow(w, OknoOdczytuWyniku(), Plaskie->MenuOdporuDialogow())) {
       UstawDostepPrzyciskow(true);
       PaintBoxSzkicPaint();
       return;
@@ -576,7 +577,7 @@ bool TFormWyniki::MyszListy(Wyniki& w, bool wDol, ui::MouseButton b, int x, int 
   PrzyciskWyboru_ = b;
   if (Przebicia && Przebicia->WyborWToku) return Przebicia->Mysz(wDol, x, y);
   if (w.WarstwyPretow.Wybor.Tryby.StrzalkaUgiecia) return MyszStrzalkiUgiecia(w, wDol, x, y);
-  if (DefinicjaWspolnegoUkladu) return MyszUkladuWspolnego(w, wDol, x, y);
+  if (Plaskie->DefinicjaWspolnegoUkladu) return Plaskie->MyszUkladuWspolnego(w, wDol, x, y);
   const TOpcjeOdczytu& rea = l.OpcjeOdczytuReakcji;
   if (l.TrwaOdczyt == RodzajOdczytuWezlow::Reakcje && l.PelneMenu && (rea.Pole(25) || rea.Pole(22)) &&
       w.Rysunek.Metoda == MetodaWyboru::Odcinek)

@@ -2,6 +2,7 @@
 // the links through which the computing code reaches the window.
 #include "results/okno/okno_zestawienia.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/plaskie/plaskie_odczyty_okna.h"
 #include "results/okno/grunt/fundamenty_okna.h"
 #include "results/okno/wykresy/wykresy_okna.h"
 #include "results/okno/wymiarowanie/stal_drewno_okna.h"
@@ -611,6 +612,7 @@ TFormWyniki::TFormWyniki(Wyniki& w, std::vector<std::string> argumenty) : Form("
   MiejscaZelbetu = std::make_unique<MiejscaZelbetuOkna>(w, *this);
   Wykresy = std::make_unique<WykresyOkna>(w, *this);
   Fundamenty = std::make_unique<FundamentyOkna>(w, *this);
+  Plaskie = std::make_unique<PlaskieOkna>(w, *this);
   UlozPrzyciskiModelu(UlozPrzyciskiWynikow());
   UlozRysunekIPasekStanu();
   UlozKolumnePrzyciskow(*this, 680);

@@ -54,6 +54,7 @@ struct GruntOkna;
 struct FragmentyOkna;
 struct PrzebicieOkna;
 class WariantyOkna;
+class PlaskieOkna;
 class FundamentyOkna;
 class WykresyOkna;
 class MiejscaZelbetuOkna;
@@ -523,9 +524,6 @@ class TFormWyniki : public ui::Form {
   OknoOdczytu OknoOdczytuWyniku();
   int DialogPlaskich(std::int32_t rodzaj, bool lista);
   void RozpocznijOdczyt(RodzajOdczytuWezlow rodzaj);
-  // "Odczyt wartości" of the plate moment menu: plane elements picked for
-  // labels of their moments.
-  void RozpocznijOdczytMomentow();
   // A read-out's pick by a window begins: its prompt on the status strip,
   // the result buttons off until it ends.
   void ZacznijWyborOdczytu(const std::string& komunikat);
@@ -567,12 +565,6 @@ class TFormWyniki : public ui::Form {
   bool OdczytWWezlach(std::int32_t rodzaj) const;
   // The button of the press or release the pick handles.
   ui::MouseButton PrzyciskWyboru_ = ui::mbLeft;
-  // The pick tools a read-out of plane elements offers.
-  void PokazNarzedziaPlaskich();
-  // A moment or membrane read-out in a system turned by an angle of 0
-  // ("obrócony o" with 0°) starts with the segment tool checked and
-  // "&Zakończ" and "Zakończ" shown: the system is picked on the picture.
-  void OdcinekUkladuOdczytu(const TOpcjeOdczytu& o);
   bool MyszOdcinkaUgiec(Wyniki& w, bool wDol, int x, int y);
   bool MyszOdczytuMomentow(Wyniki& w, bool wDol, int x, int y);
   bool MyszOdczytuPowierzchni(Wyniki& w, bool wDol, int x, int y);
@@ -580,22 +572,6 @@ class TFormWyniki : public ui::Form {
   bool MyszWyboruListy(Wyniki& w, bool wDol, int x, int y);
   // "Wybór wariantu..": the variant chosen from the list of variants.
   void WyborWariantuClick();
-  // ---- the common coordinate system of surface results
-  // (results/okno/plaskie/uklad_wspolny_okna.cpp) ----
-  // "Wspólny układ" of the surface menus: removes the system when one
-  // exists, else starts its definition.
-  void UkladWspolnyClick();
-  // The definition: an angle for plates and walls (or their nodes picked
-  // on the model), two picked nodes, three in shells.
-  void WybierzUkladWspolny();
-  // "Zakończ" of the definition: the system from the picked nodes.
-  void ZakonczUkladWspolny();
-  bool MyszUkladuWspolnego(Wyniki& w, bool wDol, int x, int y);
-  // The definition under way: the points of the nodes picked so far, and
-  // whether the shown part lay in one coordinate plane when it began.
-  bool DefinicjaWspolnegoUkladu = false;
-  bool FragmentPlaskiUkladu = true;
-  std::vector<Punkt3> PunktyWspolnegoUkladu;
   void StatusBar1Click(int x);
   void UstawPoleRobocze();
   void UstawOdlegloscRobocza();
@@ -695,14 +671,6 @@ class TFormWyniki : public ui::Form {
   // has cracks; the crack menu item of button i (0-based).
   bool OpiszPrzyciskiRys(std::array<OpisPrzyciskuSkladowej, 10>& B);
   ui::MenuItem* PozycjaPrzyciskuRys(std::size_t i);
-  // The read-out records of the deflections and the surface layers rebuilt
-  // from their component items (wybor_skladowych_okna.cpp).
-  void WybierzSkladoweUgiec();
-  void WybierzSkladoweMomentow();
-  void WybierzSkladoweTarczowe();
-  void WybierzSkladowePoprzeczne();
-  void WybierzSkladoweNaprezen();
-  void WybierzWarstwyZbrojenia();
 
   // ---- variants and envelopes (the rest in WariantyOkna) ----
   void ZmienRodzajWartosci(ui::MenuItem& pozycja);
@@ -749,6 +717,8 @@ class TFormWyniki : public ui::Form {
   // The variant and envelope menus, the stepping through variants and the
   // derived analyses.
   std::unique_ptr<WariantyOkna> Warianty;
+  // The surface read-outs and the common coordinate system of surface results.
+  std::unique_ptr<PlaskieOkna> Plaskie;
   // The bottom of a foundation slab, the foundation hand-off and the level of the punching check.
   std::unique_ptr<FundamentyOkna> Fundamenty;
   // The courses along chains of bars and along lines of surface results.
@@ -948,18 +918,6 @@ class TFormWyniki : public ui::Form {
   // the V and Ctrl+V keys between bar and plane-element axes.
   void PodlaczUkladyPlaskich();
   void KlawiszOsi(bool tylkoZ);
-  // "Odczyt wartości" of the membrane-force, transverse-force and stress
-  // menus (odczyty_powierzchni_okna.cpp): the components checked in the
-  // menu, then a window picks the elements to be labelled.
-  void RozpocznijOdczytPowierzchni(std::int32_t rodzaj);
-  // "Odczyt wartości" of the subgrade menu: a window picks the plane
-  // elements whose pressures are labelled.
-  void RozpocznijOdczytOdporu();
-  // The subgrade menu's tangential items as the subgrade dialogs see them.
-  MenuOdporuOdczytu MenuOdporuDialogow();
-  // A read-out whose places are the plane elements a window picks, its
-  // prompt on the status strip.
-  void ZacznijOdczytElementow(std::int32_t rodzaj, const std::string& komunikat);
   bool ObciazenieSlupa();
   // ---- beams of a plate described in .BLP (belki_plyty_okna.cpp) ----
   // "Siły w belce" of a plate with .BLP: the beams chosen; false when the
@@ -996,6 +954,7 @@ class TFormWyniki : public ui::Form {
 
  private:
   friend class WariantyOkna;
+  friend class PlaskieOkna;
   friend class FundamentyOkna;
   friend class WykresyOkna;
   friend class MiejscaZelbetuOkna;

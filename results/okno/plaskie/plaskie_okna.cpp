@@ -18,6 +18,7 @@
 #include "results/okno/wymiarowanie/hipoteza_okna.h"
 #include "results/okno/zelbet/dialog_palety.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/plaskie/plaskie_odczyty_okna.h"
 #include "results/okno/prety/prety_okna.h"
 #include "results/okno/warianty/warianty_okna.h"
 #include "results/okno/wykresy/linie_wplywu.h"
@@ -186,7 +187,7 @@ void PowierzchnieOkna::ZbudujMenuMomentow() {
   DodajStaraListe(Mom, RodzajListy::Momenty, "StaraListaMom", "Momenty/Stara lista", true);
   Mom.Dodaj(nullptr, "OdczytMom", "Odczyt wartości")->OnClick = [this](ui::Component*) {
     if (w_.Warstwa.ModelUgiety) UgietyClick(Mom);
-    Okno.RozpocznijOdczytMomentow();
+    Okno.Plaskie->RozpocznijOdczytMomentow();
   };
   ui::MenuItem* pokaz = Mom.Dodaj(nullptr, "PokazOdczytyMom", "Pokaż odczyty");
   pokaz->OnClick = [this, pokaz](ui::Component*) {
@@ -334,7 +335,7 @@ void PowierzchnieOkna::ZbudujOdczytyWarstw() {
         [this, menu, rodzaj, pokaz](ui::Component*) {
           if (w_.Warstwa.ModelUgiety) UgietyClick(*menu);
           pokaz->SetChecked(true);
-          Okno.RozpocznijOdczytPowierzchni(rodzaj);
+          Okno.Plaskie->RozpocznijOdczytPowierzchni(rodzaj);
         };
     const auto pole = o.pokaz;
     pokaz->OnClick = [this, menu, pokaz, pole](ui::Component*) {
@@ -472,7 +473,7 @@ void PowierzchnieOkna::ZbudujMenuOdksztalcen() {
     w.Plaskie.Menu.PokazOdczytyEps = true;
     pokazEps->SetChecked(true);
     Okno.PaintBoxSzkicPaint();
-    Okno.RozpocznijOdczytPowierzchni(kOdczytOdksztalcen);
+    Okno.Plaskie->RozpocznijOdczytPowierzchni(kOdczytOdksztalcen);
   };
   pokazEps->OnClick = [this, pokazEps](ui::Component*) {
     bool& p = w_.Plaskie.Menu.PokazOdczytyEps;
@@ -875,10 +876,10 @@ void PowierzchnieOkna::SkladowaClick(MenuWarstwyPlaskiej& m, ui::MenuItem* pozyc
   const WarstwaRysunku k = WarstwaMenu(m);
   pozycja->SetChecked(true);
   if (std::uint8_t* s = SkladowaWarstwy(k)) *s = static_cast<std::uint8_t>(kod);
-  if (k == WarstwaRysunku::MomentyPlyt) Okno.WybierzSkladoweMomentow();
-  if (k == WarstwaRysunku::SilyTarczowe) Okno.WybierzSkladoweTarczowe();
-  if (k == WarstwaRysunku::SilyPoprzeczne) Okno.WybierzSkladowePoprzeczne();
-  if (k == WarstwaRysunku::NaprezeniaPowierzchni) Okno.WybierzSkladoweNaprezen();
+  if (k == WarstwaRysunku::MomentyPlyt) Okno.Plaskie->WybierzSkladoweMomentow();
+  if (k == WarstwaRysunku::SilyTarczowe) Okno.Plaskie->WybierzSkladoweTarczowe();
+  if (k == WarstwaRysunku::SilyPoprzeczne) Okno.Plaskie->WybierzSkladowePoprzeczne();
+  if (k == WarstwaRysunku::NaprezeniaPowierzchni) Okno.Plaskie->WybierzSkladoweNaprezen();
   // The read-outs keep the transverse component as 2 for qX, 1 for qY.
   if (k == WarstwaRysunku::SilyPoprzeczne) w.Plaskie.NumerSkladowej = kod == 1 ? 2 : kod == 2 ? 1 : 3;
   // A principal component drawn as a map leaves the principal view.

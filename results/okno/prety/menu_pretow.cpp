@@ -15,6 +15,7 @@
 #include "results/okno/dialogi_widoku.h"
 #include "results/listy/otwieracze.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/plaskie/plaskie_odczyty_okna.h"
 #include "results/okno/wykresy/wykresy_okna.h"
 #include "results/okno/prety/prety_okna.h"
 #include "results/okno/warianty/warianty_okna.h"
@@ -295,7 +296,7 @@ void TFormWyniki::SkladoweUgiecClick(ui::MenuItem& pozycja) {
   const std::string litery = n.substr(0, n.size() - 2);  // "XYZUg" -> "XYZ"
   for (int k = 0; k < 3; ++k)
     w.PrzelacznikiPrzemieszczen[k] = litery.find("XYZ"[k]) != std::string::npos ? 1 : 0;
-  WybierzSkladoweUgiec();
+  Plaskie->WybierzSkladoweUgiec();
   OpiszPanelSkladowychPretow();
   if (!w.Warstwa.Ugiecia) return;
   w.PrzemieszczeniaPunktow.clear();

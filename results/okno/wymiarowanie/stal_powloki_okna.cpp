@@ -18,6 +18,7 @@
 #include "results/okno/fragmenty/fragmenty_okna.h"
 #include "results/okno/wymiarowanie/hipoteza_okna.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/plaskie/plaskie_odczyty_okna.h"
 #include "results/okno/wymiarowanie/stal_drewno_okna.h"
 #include "results/wyniki.h"
 #include "ui/opis_formularza.h"
@@ -285,7 +286,7 @@ void WymiarowanieOkna::WybierzMiejsceStalPow(const std::string& napis) {
 // The picked elements' utilisation labelled on the picture; the pick ends
 // in the read-outs of plane elements.
 void WymiarowanieOkna::OdczytNosnosciStalPow() {
-  Okno.ZacznijOdczytElementow(kOdczytStaliPowlok, "Odczyt nośności - wybierz miejsce");
+  Okno.Plaskie->ZacznijOdczytElementow(kOdczytStaliPowlok, "Odczyt nośności - wybierz miejsce");
 }
 
 // The shown elements become the next place: its data asked, then the
