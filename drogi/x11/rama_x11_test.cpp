@@ -26,6 +26,7 @@
 
 #include "common/liczby.h"
 #include "drogi/x11/droga_x11.h"
+#include "results/okno/prety/prety_okna.h"
 #include "editor/okno/podpory/dialogi_podpor.h"
 #include "editor/okno/podpory/podpory_okna.h"
 #include "editor/okno/przekroje/dialogi_przekrojow.h"
@@ -117,7 +118,7 @@ TEST_F(RamaX11, PierwszeKrokiDoWykresowIList) {
   // the feet by under 1 %.
   {
     const std::vector<std::string> linie =
-        ListaWynikow(*wyniki_, wyniki_->SpeedButtonSily, wyniki_->PopupMenuSilyWew, wyniki_->ListaSW);
+        ListaWynikow(*wyniki_, wyniki_->SpeedButtonSily, wyniki_->Prety->PopupMenuSilyWew, wyniki_->Prety->ListaSW);
     ASSERT_EQ(linie.size(), 8u) << ::testing::PrintToString(linie);
     std::map<int, std::vector<double>> sily;
     for (std::size_t i = 0; i + 1 < linie.size(); i += 2) {

@@ -10,6 +10,9 @@
 #include "common/rejestr.h"
 #include "results/okno/fragmenty/fragmenty_okna.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/grunt/fundamenty_okna.h"
+#include "results/okno/prety/prety_okna.h"
+#include "results/okno/warianty/warianty_okna.h"
 #include "results/okno/plaskie/plaskie_okna.h"
 #include "results/okno/grunt/podloze_okna.h"
 #include "results/okno/zelbet/rysy_okna.h"
@@ -191,10 +194,10 @@ void TFormWyniki::ButtonZamknijKeyPress(ui::KeyChar& klawisz) {
       ZapiszKopieClick();
       return;
     case 'T':
-      PokazDnoClick();
+      Fundamenty->PokazDnoClick();
       break;
     case Ctrl('T'):
-      FundamentClick();
+      Fundamenty->FundamentClick();
       break;
     case 'M':
       MiejscaMaxPok.Click();
@@ -239,11 +242,11 @@ void TFormWyniki::ButtonZamknijKeyPress(ui::KeyChar& klawisz) {
       PaintBoxSzkicPaint();
       break;
     case 'W':
-      UpDownNrWarClick(ui::btNext);
+      Warianty->UpDownNrWarClick(ui::btNext);
       break;
     case Ctrl('W'):
       w.DefiniowanyWariant = w.LiczbaWariantow() + 1;
-      DefiniujWariantDodany();
+      Warianty->DefiniujWariantDodany();
       break;
     case 'X':
       PowiekszenieJedenDoJeden();
@@ -254,8 +257,8 @@ void TFormWyniki::ButtonZamknijKeyPress(ui::KeyChar& klawisz) {
     case 'Y':
     {
       // The item's own command, its prompter entry with it.
-      ui::MenuItem& m = w.BiezacyWariant == 0 ? (CharakterObw.Checked() ? ObliczenObw : CharakterObw)
-                                               : (ObliczenWar.Checked() ? CharakterWar : ObliczenWar);
+      ui::MenuItem& m = w.BiezacyWariant == 0 ? (Warianty->CharakterObw.Checked() ? Warianty->ObliczenObw : Warianty->CharakterObw)
+                                               : (Warianty->ObliczenWar.Checked() ? Warianty->CharakterWar : Warianty->ObliczenWar);
       HasloPozycjiWariantu(m);
       ZmienRodzajWartosci(m);
       break;
@@ -367,8 +370,8 @@ void TFormWyniki::PrzelaczPokazOdczytow() {
       {t.NaprezeniaPowierzchni, plaska(Powierzchnie ? &Powierzchnie->Sig : nullptr, "PokazOdczytySig")},
       {t.Podloze, Podloze ? Podloze->Odp.Pozycja("PokazOdczytyOdp") : nullptr},
       {t.Reakcje, &PokazOdczytyRea},
-      {t.SilyPretow, &PokazOdczytySW},
-      {t.NaprezeniaPretow, &PokazOdczytySB},
+      {t.SilyPretow, &Prety->PokazOdczytySW},
+      {t.NaprezeniaPretow, &Prety->PokazOdczytySB},
       {t.Ugiecia, &PokazOdczytyUg},
       {t.Zbrojenie, Powierzchnie && Powierzchnie->Zelbet ? Powierzchnie->Zelbet->Pozycja("PokazOdczytyZelb") : nullptr},
       {t.Rysy, Powierzchnie && Powierzchnie->Rysy ? Powierzchnie->Rysy->Pozycja("PokazOdczytyRys") : nullptr},

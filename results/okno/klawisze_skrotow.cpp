@@ -12,6 +12,8 @@
 #include "results/okno/fragmenty/fragmenty_okna.h"
 #include "results/okno/okno_zestawienia.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/prety/prety_okna.h"
+#include "results/okno/warianty/warianty_okna.h"
 #include "results/okno/plaskie/plaskie_okna.h"
 #include "results/okno/grunt/podloze_okna.h"
 #include "results/okno/zelbet/rysy_okna.h"
@@ -152,8 +154,8 @@ ui::Menu* TFormWyniki::MenuPokazanegoWyniku() {
   PowierzchnieOkna* p = Powierzchnie.get();
   switch (PierwszaWarstwa(w_.Warstwa, w_.Rysunek.TrybWykresu)) {
     case WarstwaRysunku::Ugiecia: return &PopupMenuUgiecia;
-    case WarstwaRysunku::SilyPretow: return &PopupMenuSilyWew;
-    case WarstwaRysunku::NaprezeniaPretow: return &PopupMenuSigmaB;
+    case WarstwaRysunku::SilyPretow: return &Prety->PopupMenuSilyWew;
+    case WarstwaRysunku::NaprezeniaPretow: return &Prety->PopupMenuSigmaB;
     case WarstwaRysunku::Reakcje: return &PopupMenuReakcje;
     case WarstwaRysunku::MomentyPlyt: return p ? &p->Mom.Menu : nullptr;
     case WarstwaRysunku::SilyTarczowe: return p ? &p->Tar.Menu : nullptr;
@@ -189,13 +191,13 @@ void TFormWyniki::WykonajPolecenieKlawisza(int numer) {
     case 1:
     case 2: {
       if (projekt) return;
-      ui::MenuItem& m = w.BiezacyWariant == 0 ? (numer == 1 ? CharakterObw : ObliczenObw)
-                                               : (numer == 1 ? CharakterWar : ObliczenWar);
+      ui::MenuItem& m = w.BiezacyWariant == 0 ? (numer == 1 ? Warianty->CharakterObw : Warianty->ObliczenObw)
+                                               : (numer == 1 ? Warianty->CharakterWar : Warianty->ObliczenWar);
       HasloPozycjiWariantu(m);
       ZmienRodzajWartosci(m);
       return;
     }
-    case 3: ListaMnoznikow.Click(); return;
+    case 3: Warianty->ListaMnoznikow.Click(); return;
     case 4:
       if (t.Ugiecia) SiatkaModelu.Click();
       return;

@@ -38,6 +38,9 @@
 #include "results/zestaw_okien/otoczenie_dialogow.h"
 #include "results/okno/warianty/numer_wariantu.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/plaskie/plaskie_odczyty_okna.h"
+#include "results/okno/prety/prety_okna.h"
+#include "results/okno/warianty/warianty_okna.h"
 #include "results/okno/plaskie/odczyty_plaskie_okna.h"
 #include "results/okno/plaskie/plaskie_okna.h"
 #include "results/okno/zelbet/zelbet_okna.h"
@@ -182,15 +185,15 @@ void TFormWyniki::InstalujListy() {
   auto listaPretow = [this](bool naprezenia) {
     if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, naprezenia ? "Naprężenia/Lista" : "Siły wewnętrzne/Lista");
     PanelSklad.SetVisible(false);
-    if (w_.Warstwa.ModelUgiety) UgietyPretowClick(naprezenia);
+    if (w_.Warstwa.ModelUgiety) Prety->UgietyPretowClick(naprezenia);
     RozpocznijListe(naprezenia ? RodzajListy::NaprezeniaPretow : RodzajListy::SilyPretow);
   };
-  ListaSW.OnClick = [listaPretow](ui::Component*) { listaPretow(false); };
-  ListaSB.OnClick = [listaPretow](ui::Component*) { listaPretow(true); };
+  Prety->ListaSW.OnClick = [listaPretow](ui::Component*) { listaPretow(false); };
+  Prety->ListaSB.OnClick = [listaPretow](ui::Component*) { listaPretow(true); };
   ListaUgOld.OnClick = [this](ui::Component*) { StaraListaWezlowClick(RodzajListy::Przemieszczenia); };
   StaraListaRea.OnClick = [this](ui::Component*) { StaraListaWezlowClick(RodzajListy::Reakcje); };
-  StaraListaSW.OnClick = [this](ui::Component*) { StaraListaPretowClick(false); };
-  StaraListaSB.OnClick = [this](ui::Component*) { StaraListaPretowClick(true); };
+  Prety->StaraListaSW.OnClick = [this](ui::Component*) { StaraListaPretowClick(false); };
+  Prety->StaraListaSB.OnClick = [this](ui::Component*) { StaraListaPretowClick(true); };
   // The supports are picked on the undeformed model: "Model ugięty" taken
   // off as its item takes it off.
   auto bezUgietegoRea = [this] {
@@ -234,7 +237,7 @@ void TFormWyniki::InstalujListy() {
     RozpocznijOdczyt(RodzajOdczytuWezlow::Reakcje);
   };
   StrzalkaUgiec.OnClick = [this](ui::Component*) { RozpocznijStrzalke(); };
-  ListaSumSil.OnClick = [this](ui::Component*) { PokazListeSumSil(w_); };
+  Warianty->ListaSumSil.OnClick = [this](ui::Component*) { PokazListeSumSil(w_); };
   ListaPodatnosci.OnClick = [this](ui::Component*) { PokazListePodatnosci(w_, [this] { OdswiezWariant(); }); };
   CiezarSlupow.OnClick = [this](ui::Component*) {
     // Nothing while the added variant being defined goes on to its
@@ -244,11 +247,11 @@ void TFormWyniki::InstalujListy() {
     w_.Menu.CiezarSlupow = CiezarSlupow.Checked();
     CiezarSlupowIScian();
   };
-  WyborWariantu.OnClick = [this](ui::Component*) { WyborWariantuClick(); };
-  NumerWar.OnClick = [this](ui::Component*) { NumerWarClick(); };
+  Warianty->WyborWariantu.OnClick = [this](ui::Component*) { WyborWariantuClick(); };
+  Warianty->NumerWar.OnClick = [this](ui::Component*) { NumerWarClick(); };
   auto zakoncz = SpeedButtonZakoncz.OnClick;
   SpeedButtonZakoncz.OnClick = [this, zakoncz](ui::Component* c) {
-    if (DefinicjaWspolnegoUkladu) ZakonczUkladWspolny();
+    if (Plaskie->DefinicjaWspolnegoUkladu) Plaskie->ZakonczUkladWspolny();
     PrzywrocNarzedziaListy(*this);
     TStanList& l = w_.Listy;
     // The pick tools of a read-out go with its pick.
@@ -329,7 +332,7 @@ void TFormWyniki::RozpocznijListe(RodzajListy rodzaj) {
     // The subgrade list's dialog: anything but OK gives the result
     // buttons back and ends the command.
     UstawDostepPrzyciskow(false);
-    if (!PokazProfilOdporow(w, OknoOdczytuWyniku(), MenuOdporuDialogow())) {
+    if (!PokazProfilOdporow(w, OknoOdczytuWyniku(), Plaskie->MenuOdporuDialogow())) {
       UstawDostepPrzyciskow(true);
       PaintBoxSzkicPaint();
       return;
@@ -391,8 +394,8 @@ OknoOdczytu TFormWyniki::OknoOdczytuWyniku() {
   Wyniki& w = w_;
   OknoOdczytu okno;
   okno.UstawRodzajWartosci = [this, &w](bool charakter) {
-    ui::MenuItem& m = w.BiezacyWariant <= 0 ? (charakter ? CharakterObw : ObliczenObw)
-                                             : (charakter ? CharakterWar : ObliczenWar);
+    ui::MenuItem& m = w.BiezacyWariant <= 0 ? (charakter ? Warianty->CharakterObw : Warianty->ObliczenObw)
+                                             : (charakter ? Warianty->CharakterWar : Warianty->ObliczenWar);
     if (!m.Checked()) m.Click();
   };
   okno.Przerysuj = [this] { PaintBoxSzkicPaint(); };
@@ -574,7 +577,7 @@ bool TFormWyniki::MyszListy(Wyniki& w, bool wDol, ui::MouseButton b, int x, int 
   PrzyciskWyboru_ = b;
   if (Przebicia && Przebicia->WyborWToku) return Przebicia->Mysz(wDol, x, y);
   if (w.WarstwyPretow.Wybor.Tryby.StrzalkaUgiecia) return MyszStrzalkiUgiecia(w, wDol, x, y);
-  if (DefinicjaWspolnegoUkladu) return MyszUkladuWspolnego(w, wDol, x, y);
+  if (Plaskie->DefinicjaWspolnegoUkladu) return Plaskie->MyszUkladuWspolnego(w, wDol, x, y);
   const TOpcjeOdczytu& rea = l.OpcjeOdczytuReakcji;
   if (l.TrwaOdczyt == RodzajOdczytuWezlow::Reakcje && l.PelneMenu && (rea.Pole(25) || rea.Pole(22)) &&
       w.Rysunek.Metoda == MetodaWyboru::Odcinek)
@@ -591,7 +594,7 @@ bool TFormWyniki::MyszListy(Wyniki& w, bool wDol, ui::MouseButton b, int x, int 
   // The side pick of the bar diagrams gives way to a zoom.
   if (w.WarstwyPretow.Wybor.Cel == CelWyboru::ZmianaStrony && l.TrwaLista == RodzajListy::Brak &&
       !w.Rysunek.TrybPowiekszeniaOknem && !w.Rysunek.TrybPowiekszeniaKlikiem)
-    return MyszZmianyStrony(wDol, b, x, y);
+    return Prety->MyszZmianyStrony(wDol, b, x, y);
   if (l.TrwaLista == RodzajListy::Brak) return false;
   return MyszWyboruListy(w, wDol, x, y);
 }
@@ -840,18 +843,18 @@ bool TFormWyniki::MyszOdczytuWezlow(Wyniki& w, bool wDol, int x, int y) {
     // holds.
     const bool srodkami = pretow && OdczytCalychPretow(w, l.TrwaOdczyt == RodzajOdczytuWezlow::SilyPretow) &&
                           (w.Rysunek.Metoda == MetodaWyboru::Wielokat || w.Rysunek.Metoda == MetodaWyboru::Plaszczyzna);
-    if (srodkami) return MyszOdczytuPretow(prety, std::nullopt, true);
+    if (srodkami) return Prety->MyszOdczytuPretow(prety, std::nullopt, true);
     // A line that passes no node picks again.
     if (wezly->empty()) {
       PaintBoxSzkicPaint();
       return true;
     }
     wybor = std::move(*wezly);
-    if (pretow) return MyszOdczytuPretow(wybor, std::nullopt);
+    if (pretow) return Prety->MyszOdczytuPretow(wybor, std::nullopt);
   } else {
     okno = Przeciagniete(l, wDol, x, y);
     if (!okno) return true;
-    if (pretow) return MyszOdczytuPretow({}, okno);
+    if (pretow) return Prety->MyszOdczytuPretow({}, okno);
     wybor = NumeryPozycji(WyborWezlowOknem(w, *okno, false));
   }
   // "Pełna lista" of the dialog lists every variant at the picked nodes.
@@ -903,7 +906,7 @@ bool TFormWyniki::MyszOdczytuWezlow(Wyniki& w, bool wDol, int x, int y) {
     if (w.Menu.WyborObw)
       ListaNumerowWariantowZmiennych(w, wybor.back(), reakcje);
     else if ((w.Menu.SumujObw || w.Menu.AutomatEN) && wybor.size() == 1 && m.Element == 0)
-      ListaWariantowObwiedni();
+      Warianty->ListaWariantowObwiedni();
   }
   SpeedButtonZakoncz.Click();
   return true;
@@ -992,7 +995,7 @@ bool TFormWyniki::MyszOdczytuPowierzchni(Wyniki& w, bool wDol, int x, int y) {
     if (OdporKrawedziWWezlach(w))
       Komunikat(w, "INFORMACJA", "W opracowaniu");
     else
-      ListaWariantowObwiedni();
+      Warianty->ListaWariantowObwiedni();
   }
   SpeedButtonZakoncz.Click();
   PaintBoxSzkicPaint();

@@ -14,6 +14,7 @@
 #include "common/rodzaj_obliczen.h"
 #include "results/czytanie_zadania.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/grunt/fundamenty_okna.h"
 #include "results/rysunki/warstwy_pretow.h"
 
 namespace qd6::wyniki {
@@ -65,7 +66,7 @@ void TFormWyniki::PrzygotujMenuPokaz() {
   RozneOdczyty.SetVisible(!M.empty());
   PokazKalkulator.SetVisible(pelne && statyka);
   UstawPozycjePamietaj();
-  UstawPozycjeFundamentu();
+  Fundamenty->UstawPozycjeFundamentu();
 
   // The picture's own settings.
   RoznePokaz.SetVisible(pelne);

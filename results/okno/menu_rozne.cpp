@@ -18,6 +18,7 @@
 #include "results/zestaw_okien/otoczenie_dialogow.h"
 #include "results/listy/raporty_obliczen.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/grunt/fundamenty_okna.h"
 #include "results/reakcje.h"
 
 namespace qd6::wyniki {
@@ -109,7 +110,7 @@ void TFormWyniki::PokazMenuRozne() {
   DaneOIteracjach.SetCaption(w.Menu.Statyka ? "Dane o iteracjach" : "Lista częstości");
   DaneOIteracjach.SetVisible(w.Plik(w.Menu.Statyka ? "ITE" : "ITD", 1).Istnieje());
   UsunNotke.SetVisible(w.Plik("NOT", 1).Istnieje());
-  UstawPozycjeFundamentu();
+  Fundamenty->UstawPozycjeFundamentu();
   // The working area and the step of analysis along bars belong to the
   // full menu; the step is offered where bars carry diagrams (beams,
   // frames, grillages and shells with bars) and names its value.

@@ -2,6 +2,13 @@
 // the links through which the computing code reaches the window.
 #include "results/okno/okno_zestawienia.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/plaskie/plaskie_odczyty_okna.h"
+#include "results/okno/grunt/fundamenty_okna.h"
+#include "results/okno/wykresy/wykresy_okna.h"
+#include "results/okno/wymiarowanie/stal_drewno_okna.h"
+#include "results/okno/prety/prety_okna.h"
+#include "results/okno/zelbet/miejsca_zelbetu_okna.h"
+#include "results/okno/warianty/warianty_okna.h"
 #include "results/okno/wydruk_porady.h"
 
 #include "results/okno/animacja.h"
@@ -183,11 +190,11 @@ void TFormWyniki::UlozRysunekIPasekStanu() {
   StatusBar1.SetBounds(0, 680, 1000, 20);
   StatusBar1.SetHint("Skala 1:1");
   for (ui::MenuItem* m : {&Statyka, &Dynamika}) m->SetRadioItem(true), m->SetGroupIndex(1);
-  for (ui::MenuItem* m : {&RazemObw, &MinObw, &MaxObw}) m->SetRadioItem(true), m->SetGroupIndex(1);
-  for (ui::MenuItem* m : {&CharakterObw, &ObliczenObw}) m->SetRadioItem(true), m->SetGroupIndex(2);
-  for (ui::MenuItem* m : {&AutomatEN, &WyborKombEN, &SumujObw, &WyborObw}) m->SetRadioItem(true), m->SetGroupIndex(3);
-  for (ui::MenuItem* m : {&ObliczenWar, &CharakterWar}) m->SetRadioItem(true), m->SetGroupIndex(2);
-  for (ui::MenuItem* m : {&WgPNB, &WgPNEN}) m->SetRadioItem(true), m->SetGroupIndex(1);
+  for (ui::MenuItem* m : {&Warianty->RazemObw, &Warianty->MinObw, &Warianty->MaxObw}) m->SetRadioItem(true), m->SetGroupIndex(1);
+  for (ui::MenuItem* m : {&Warianty->CharakterObw, &Warianty->ObliczenObw}) m->SetRadioItem(true), m->SetGroupIndex(2);
+  for (ui::MenuItem* m : {&Warianty->AutomatEN, &Warianty->WyborKombEN, &Warianty->SumujObw, &Warianty->WyborObw}) m->SetRadioItem(true), m->SetGroupIndex(3);
+  for (ui::MenuItem* m : {&Warianty->ObliczenWar, &Warianty->CharakterWar}) m->SetRadioItem(true), m->SetGroupIndex(2);
+  for (ui::MenuItem* m : {&Warianty->WgPNB, &Warianty->WgPNEN}) m->SetRadioItem(true), m->SetGroupIndex(1);
 }
 
 // The mouse, the keys and the window's own events.
@@ -225,8 +232,8 @@ void TFormWyniki::PodlaczPrzyciski(Wyniki& w) {
   SpeedButtonUgiecia.OnClick = [this](ui::Component*) { LabelUgieciaClick(); };
   SpeedButtonSily.OnClick = [this](ui::Component*) { PokazSilyWewnetrzne(); };
   SpeedButtonReakcje.OnClick = [this](ui::Component*) { LabelReakcjeClick(); };
-  SpeedButtonWariant.OnClick = [this](ui::Component*) { PokazMenuWariantu(); };
-  SpeedButtonObwiednia.OnClick = [this](ui::Component*) { PokazMenuObwiedni(); };
+  SpeedButtonWariant.OnClick = [this](ui::Component*) { Warianty->PokazMenuWariantu(); };
+  SpeedButtonObwiednia.OnClick = [this](ui::Component*) { Warianty->PokazMenuObwiedni(); };
   SpeedButtonRozne.OnClick = [this](ui::Component*) {
     if (Powierzchnie) Powierzchnie->PanelWiodaca->SetVisible(false);
     PunktMenu = Mysz();
@@ -293,7 +300,7 @@ void TFormWyniki::PodlaczPrzyciski(Wyniki& w) {
     if (Powierzchnie && Powierzchnie->Powloka) Powierzchnie->Powloka->Uloz();
     PaintBoxSzkicPaint();
   };
-  UpDownNrWar.OnClick = [this](ui::Component*, ui::UDBtnType b) { UpDownNrWarClick(b); };
+  UpDownNrWar.OnClick = [this](ui::Component*, ui::UDBtnType b) { Warianty->UpDownNrWarClick(b); };
 }
 
 // The view menu: projections, turns, zooms and the working field.
@@ -414,9 +421,9 @@ void TFormWyniki::PodlaczPrzelacznikiPokazu(Wyniki& w) {
 void TFormWyniki::PodlaczMenuWariantow(Wyniki& w) {
   // "Wsp.dynamiczny": the design values of a variant take its dynamic
   // factor as well.
-  WspDynamiczny.OnClick = [this, &w](ui::Component*) {
-    WspDynamiczny.SetChecked(!WspDynamiczny.Checked());
-    w.Menu.WspDynamiczny = WspDynamiczny.Checked();
+  Warianty->WspDynamiczny.OnClick = [this, &w](ui::Component*) {
+    Warianty->WspDynamiczny.SetChecked(!Warianty->WspDynamiczny.Checked());
+    w.Menu.WspDynamiczny = Warianty->WspDynamiczny.Checked();
     OdswiezWariant();
     PaintBoxSzkicPaint();
   };
@@ -451,36 +458,36 @@ void TFormWyniki::PodlaczMenuWariantow(Wyniki& w) {
     Przelacz(MasySkupione, w.WarstwyPretow.Pokaz.MasySkupione);
     PaintBoxSzkicPaint();
   };
-  for (ui::MenuItem* m : {&WgPNB, &WgPNEN}) m->OnClick = [this, m](ui::Component*) { WybierzKodWariantow(*m); };
-  for (ui::MenuItem* m : {&ObliczenWar, &CharakterWar, &CharakterObw, &ObliczenObw})
+  for (ui::MenuItem* m : {&Warianty->WgPNB, &Warianty->WgPNEN}) m->OnClick = [this, m](ui::Component*) { Warianty->WybierzKodWariantow(*m); };
+  for (ui::MenuItem* m : {&Warianty->ObliczenWar, &Warianty->CharakterWar, &Warianty->CharakterObw, &Warianty->ObliczenObw})
     m->OnClick = [this, m](ui::Component*) {
       HasloPozycjiWariantu(*m);
       ZmienRodzajWartosci(*m);
       // A variant's value kind: the prompter names the kind now in force.
-      if (m == &ObliczenWar || m == &CharakterWar) HasloPozycjiWariantu(ObliczenWar.Checked() ? ObliczenWar : CharakterWar);
+      if (m == &Warianty->ObliczenWar || m == &Warianty->CharakterWar) HasloPozycjiWariantu(Warianty->ObliczenWar.Checked() ? Warianty->ObliczenWar : Warianty->CharakterWar);
     };
-  for (ui::MenuItem* m : {&AutomatEN, &WyborKombEN, &SumujObw, &WyborObw})
+  for (ui::MenuItem* m : {&Warianty->AutomatEN, &Warianty->WyborKombEN, &Warianty->SumujObw, &Warianty->WyborObw})
     m->OnClick = [this, m](ui::Component*) {
       HasloPozycjiWariantu(*m);
-      ZmienTrybObwiedni(*m);
+      Warianty->ZmienTrybObwiedni(*m);
     };
-  for (ui::MenuItem* m : {&RazemObw, &MinObw, &MaxObw})
+  for (ui::MenuItem* m : {&Warianty->RazemObw, &Warianty->MinObw, &Warianty->MaxObw})
     m->OnClick = [this, m](ui::Component*) {
       HasloPozycjiWariantu(*m);
-      ZmienKsztaltObwiedni(*m);
+      Warianty->ZmienKsztaltObwiedni(*m);
     };
-  WspJednoczesnosci.OnClick = [this](ui::Component*) { WspJednoczesnosciClick(); };
-  DrugieSW.OnClick = [this](ui::Component*) { DrugiePretyClick(DrugieSW); };
-  DrugieSigB.OnClick = [this](ui::Component*) { DrugiePretyClick(DrugieSigB); };
-  KombinacjeEN.OnClick = [this](ui::Component*) { OtworzKombinacjeEN(); };
-  UsunKombinacje.OnClick = [this](ui::Component*) { UsunKombinacjeEN(); };
-  UsunZestawy.OnClick = [this](ui::Component*) { UsunZestawyAtrybutow(true); };
-  UsunAllDodane.OnClick = [this](ui::Component*) { UsunDodane(true); };
-  UsunAktualWar.OnClick = [this](ui::Component*) { UsunDodane(false); };
+  Warianty->WspJednoczesnosci.OnClick = [this](ui::Component*) { Warianty->WspJednoczesnosciClick(); };
+  Prety->DrugieSW.OnClick = [this](ui::Component*) { DrugiePretyClick(Prety->DrugieSW); };
+  Prety->DrugieSigB.OnClick = [this](ui::Component*) { DrugiePretyClick(Prety->DrugieSigB); };
+  Warianty->KombinacjeEN.OnClick = [this](ui::Component*) { Warianty->OtworzKombinacjeEN(); };
+  Warianty->UsunKombinacje.OnClick = [this](ui::Component*) { Warianty->UsunKombinacjeEN(); };
+  Warianty->UsunZestawy.OnClick = [this](ui::Component*) { Warianty->UsunZestawyAtrybutow(true); };
+  Warianty->UsunAllDodane.OnClick = [this](ui::Component*) { Warianty->UsunDodane(true); };
+  Warianty->UsunAktualWar.OnClick = [this](ui::Component*) { Warianty->UsunDodane(false); };
   WiazWiodace();
   // The attributes and multipliers of the shown variant alone, and the
   // list of every variant's, by the code in use.
-  MnoznikObc.OnClick = [this, &w](ui::Component*) {
+  Warianty->MnoznikObc.OnClick = [this, &w](ui::Component*) {
     w.WariantyEdytowane.clear();
     EdytujAtrybutWariantu(w, w.Menu.WgPNEN);
     if (w.Menu.ObliczenWar) {
@@ -488,15 +495,15 @@ void TFormWyniki::PodlaczMenuWariantow(Wyniki& w) {
       PaintBoxSzkicPaint();
     }
   };
-  ListaMnoznikow.OnClick = [this, &w](ui::Component*) {
+  Warianty->ListaMnoznikow.OnClick = [this, &w](ui::Component*) {
     const bool statyka = RodzajObliczen(w.NaglowekZadania) <= RodzajObliczenZadania::StatykaWielokrotna;
     (void)(statyka && w.Menu.WgPNEN ? ListaAtrybutowPNEN(w, false) : ListaAtrybutowPNB(w, false));  // the list's modal result is not needed
     // The list ends any pick in progress.
     SpeedButtonZakoncz.Click();
   };
-  ListaSkladnikow.OnClick = [](ui::Component*) {};
-  DefinicjaDodanego.OnClick = [](ui::Component*) {};
-  ZestawAtryb.OnClick = [](ui::Component*) {};
+  Warianty->ListaSkladnikow.OnClick = [](ui::Component*) {};
+  Warianty->DefinicjaDodanego.OnClick = [](ui::Component*) {};
+  Warianty->ZestawAtryb.OnClick = [](ui::Component*) {};
   UsunStareOdc.OnClick = [this](ui::Component*) {
     ui::KeyChar k = 'E';
     ButtonZamknijKeyPress(k);
@@ -601,6 +608,13 @@ TFormWyniki::TFormWyniki(Wyniki& w, std::vector<std::string> argumenty) : Form("
   SetClientSize(1000, 700);
   PanelMenu.SetBounds(0, 0, 100, 680);
   PanelMenu.BevelOuter = ui::bvNone;
+  Warianty = std::make_unique<WariantyOkna>(w, *this);
+  Prety = std::make_unique<PretyOkna>(w, *this);
+  Wymiarowanie = std::make_unique<WymiarowanieOkna>(w, *this);
+  MiejscaZelbetu = std::make_unique<MiejscaZelbetuOkna>(w, *this);
+  Wykresy = std::make_unique<WykresyOkna>(w, *this);
+  Fundamenty = std::make_unique<FundamentyOkna>(w, *this);
+  Plaskie = std::make_unique<PlaskieOkna>(w, *this);
   UlozPrzyciskiModelu(UlozPrzyciskiWynikow());
   UlozRysunekIPasekStanu();
   UlozKolumnePrzyciskow(*this, 680);
@@ -608,11 +622,11 @@ TFormWyniki::TFormWyniki(Wyniki& w, std::vector<std::string> argumenty) : Form("
   PodlaczPrzyciski(w);
   // The menus of bar results, deflections, non-linear states and the axes
   // of plane elements.
-  PodlaczMenuPretow();
+  Prety->PodlaczMenuPretow();
   PodlaczMenuUgiec();
   PodlaczStanyNieliniowe();
   PodlaczMenuRozne();
-  PodlaczPrzyciskNielin();
+  Warianty->PodlaczPrzyciskNielin();
   PodlaczUkladyPlaskich();
   PodlaczMenuWidoku();
   PodlaczPrzelacznikiPokazu(w);
@@ -621,30 +635,30 @@ TFormWyniki::TFormWyniki(Wyniki& w, std::vector<std::string> argumenty) : Form("
   // The menus and read-outs of the result layers.
   InstalujListy();
   PodlaczPrzebiegi();
-  PolaczWyboczenie();
+  Wymiarowanie->PolaczWyboczenie();
   PodlaczOdleglosci();
-  PodlaczPolaczenia();
+  Wymiarowanie->PodlaczPolaczenia();
   PodlaczWspolrzedne();
   PodlaczMarkery();
-  PodlaczFundament();
+  Fundamenty->PodlaczFundament();
   PodlaczWymiary();
   PodlaczMenuIkon();
   PodlaczOpisy();
-  PodlaczSilyWBelce();
-  PodlaczFundamenty();
+  Prety->PodlaczSilyWBelce();
+  Fundamenty->PodlaczFundamenty();
   Powierzchnie = std::make_unique<PowierzchnieOkna>(w, *this);
   Podloze = std::make_unique<PodlozeOkna>(w, *this);
   Fragmenty = std::make_unique<FragmentyOkna>(w, *this);
   Przebicia = std::make_unique<PrzebicieOkna>(w, *this);
   Grunt = std::make_unique<GruntOkna>(w, *this);
   w.Okno.PrzebicieSlupa = [this] { return Przebicia && (Przebicia->Slup.Checked() || Przebicia->Filarek.Checked()); };
-  PodlaczPrzebiegiPlaskie();
+  Wykresy->PodlaczPrzebiegiPlaskie();
   PodlaczWykresLinii(w, *this);
   PodlaczLinieWplywu(w, *this);
   PodlaczWykresWPionie(*this);
 
   PolaczWymiarowanie();
-  InstalujOdczytyPretow();
+  Prety->InstalujOdczytyPretow();
   FormCreate(argumenty);
 }
 
@@ -659,6 +673,8 @@ TFormWyniki::~TFormWyniki() {
   w_.Sufler.ButtonZamknijKeyPress = nullptr;
   w_.Sufler.DrukujOpis = nullptr;
 }
+
+bool TFormWyniki::KoloryPretowPokazane() const { return Prety && Prety->KolorySW.Checked(); }
 
 void TFormWyniki::Przelacz(ui::MenuItem& pozycja, bool& przelacznik) {
   pozycja.SetChecked(!pozycja.Checked());

@@ -37,9 +37,6 @@
 
 namespace qd6::wyniki {
 
-// The outside design a foundation place is handed to.
-enum class RodzajFundamentu { Brak, Stopa, Lawa, Sciana };
-
 // A pick that toggles: the item is added, or taken back when it was
 // picked already.
 template <class T>
@@ -56,6 +53,13 @@ struct PodlozeOkna;
 struct GruntOkna;
 struct FragmentyOkna;
 struct PrzebicieOkna;
+class WariantyOkna;
+class PlaskieOkna;
+class FundamentyOkna;
+class WykresyOkna;
+class MiejscaZelbetuOkna;
+class WymiarowanieOkna;
+class PretyOkna;
 struct OpisPrzyciskuSkladowej;
 class TFormDaneZelbR_EN;
 class TFormDaneZelbS_EN;
@@ -341,70 +345,6 @@ class TFormWyniki : public ui::Form {
   ui::MenuItem PokazOdczytyUg{&PopupMenuUgiecia, "PokazOdczytyUg", "Pokaż odczyty"};
   ui::MenuItem StrzalkaUgiec{&PopupMenuUgiecia, "StrzalkaUgiec", "Strzałka ugięć"};
   ui::MenuItem PrzebiegUg{&PopupMenuUgiecia, "PrzebiegUg", "Przebieg"};
-  // The bar force menu.
-  ui::PopupMenu PopupMenuSilyWew{this, "PopupMenuSilyWew"};
-  ui::MenuItem LinieSW{&PopupMenuSilyWew, "LinieSW", "Linie wpływu"};
-  ui::MenuItem DrugieSW{&PopupMenuSilyWew, "DrugieSW", "Drugie pręty"};
-  ui::MenuItem UsunZmianyStrony{&PopupMenuSilyWew, "UsunZmianyStrony", "Usuń zmiany"};
-  ui::MenuItem SkladowaSW{&PopupMenuSilyWew, "SkladowaSW", "Składowa"};
-  ui::MenuItem SilaOsiowa{&SkladowaSW, "SilaOsiowa", "N"};
-  ui::MenuItem SilaTnaca{&SkladowaSW, "SilaTnaca", "T"};
-  ui::MenuItem SilaTy{&SkladowaSW, "SilaTy", "Ty"};
-  ui::MenuItem SilaTz{&SkladowaSW, "SilaTz", "Tz"};
-  ui::MenuItem MomSkr{&SkladowaSW, "MomSkr", "Ms"};
-  ui::MenuItem MomZg{&SkladowaSW, "MomZg", "Mg"};
-  ui::MenuItem MomZgy{&SkladowaSW, "MomZgy", "My"};
-  ui::MenuItem MomZgz{&SkladowaSW, "MomZgz", "Mz"};
-  ui::MenuItem WiodacaSW{&PopupMenuSilyWew, "WiodacaSW", "Wiodąca"};
-  ui::MenuItem OsobnoObw{&WiodacaSW, "OsobnoObw", "Osobno"};
-  ui::MenuItem OsiowaObw{&WiodacaSW, "OsiowaObw", "Wg N"};
-  ui::MenuItem TnacaObw{&WiodacaSW, "TnacaObw", "Wg T"};
-  ui::MenuItem TnacaYObw{&WiodacaSW, "TnacaYObw", "Wg Ty"};
-  ui::MenuItem TnacaZObw{&WiodacaSW, "TnacaZObw", "Wg Tz"};
-  ui::MenuItem SkrecaObw{&WiodacaSW, "SkrecaObw", "Wg Ms"};
-  ui::MenuItem ZginaObw{&WiodacaSW, "ZginaObw", "Wg Mg"};
-  ui::MenuItem ZginaYObw{&WiodacaSW, "ZginaYObw", "Wg My"};
-  ui::MenuItem ZginaZObw{&WiodacaSW, "ZginaZObw", "Wg Mz"};
-  ui::MenuItem KolorySW{&PopupMenuSilyWew, "KolorySW", "Rozkład kolorowy"};
-  ui::MenuItem WykresySW{&PopupMenuSilyWew, "WykresySW", "Wykresy rzędnych"};
-  ui::MenuItem StronaSW{&PopupMenuSilyWew, "StronaSW", "Strona rzędnych"};
-  ui::MenuItem JednaStrona{&StronaSW, "JednaStrona", "Jedna strona"};
-  ui::MenuItem DwieStrony{&StronaSW, "DwieStrony", "Dwie strony"};
-  ui::MenuItem ZmianaStrony{&StronaSW, "ZmianaStrony", "Zmiana strony"};
-  ui::MenuItem SkalaSW{&PopupMenuSilyWew, "SkalaSW", "Skala rzędnych.."};
-  ui::MenuItem UgietySW{&PopupMenuSilyWew, "UgietySW", "Model ugięty"};
-  ui::MenuItem PrzedzialSW{&PopupMenuSilyWew, "PrzedzialSW", "Przedział wart.."};
-  ui::MenuItem OdczytySW{&PopupMenuSilyWew, "OdczytySW", "Odczyt wartości"};
-  ui::MenuItem PokazOdczytySW{&PopupMenuSilyWew, "PokazOdczytySW", "Pokaż odczyty"};
-  ui::MenuItem PelnaListaSW{&PopupMenuSilyWew, "PelnaListaSW", "Pełna lista"};
-  ui::MenuItem NumZmienneSW{&PopupMenuSilyWew, "NumZmienneSW", "War.zmienne"};
-  ui::MenuItem PrzebiegSW{&PopupMenuSilyWew, "PrzebiegSW", "Przebieg"};
-  ui::MenuItem ListaSW{&PopupMenuSilyWew, "ListaSW", "Lista wartości"};
-  ui::MenuItem StaraListaSW{&PopupMenuSilyWew, "StaraListaSW", "Stara lista"};
-  // The bar stress menu.
-  ui::PopupMenu PopupMenuSigmaB{this, "PopupMenuSigmaB"};
-  ui::MenuItem SkladowaSB{&PopupMenuSigmaB, "SkladowaSB", "Składowa"};
-  ui::MenuItem NormalneBp{&SkladowaSB, "NormalneBp", "Normalne (+)"};
-  ui::MenuItem NormalneBm{&SkladowaSB, "NormalneBm", "Normalne (-)"};
-  ui::MenuItem TnaceB{&SkladowaSB, "TnaceB", "Tnące"};
-  ui::MenuItem TnaceBy{&SkladowaSB, "TnaceBy", "Tnące y`"};
-  ui::MenuItem TnaceBz{&SkladowaSB, "TnaceBz", "Tnące z`"};
-  ui::MenuItem SkrecanieB{&SkladowaSB, "SkrecanieB", "Od skręcania"};
-  ui::MenuItem NormalneB{&SkladowaSB, "NormalneB", "Normalne"};
-  ui::MenuItem DrugieSigB{&PopupMenuSigmaB, "DrugieSigB", "Drugie pręty"};
-  ui::MenuItem StronaSB{&PopupMenuSigmaB, "StronaSB", "Strona rzędnych"};
-  ui::MenuItem KolorySB{&PopupMenuSigmaB, "KolorySB", "Rozkład kolorowy"};
-  ui::MenuItem WykresySB{&PopupMenuSigmaB, "WykresySB", "Wykresy rzędnych"};
-  ui::MenuItem UgietySB{&PopupMenuSigmaB, "UgietySB", "Model ugięty"};
-  ui::MenuItem SkalaSB{&PopupMenuSigmaB, "SkalaSB", "Skala rzędnych"};
-  ui::MenuItem PrzedzialSB{&PopupMenuSigmaB, "PrzedzialSB", "Przedział wart.."};
-  ui::MenuItem PokazOdczytySB{&PopupMenuSigmaB, "PokazOdczytySB", "Pokaz odczyty"};
-  ui::MenuItem ListaSB{&PopupMenuSigmaB, "ListaSB", "Lista wartości"};
-  ui::MenuItem StaraListaSB{&PopupMenuSigmaB, "StaraListaSB", "Stara lista"};
-  ui::MenuItem PelnaListaSB{&PopupMenuSigmaB, "PelnaListaSB", "Pełna lista"};
-  ui::MenuItem NumZmienneSB{&PopupMenuSigmaB, "NumZmienneSB", "War.zmienne"};
-  ui::MenuItem PrzebiegSB{&PopupMenuSigmaB, "PrzebiegSB", "Przebieg naprężeń"};
-  ui::MenuItem OdczytSB{&PopupMenuSigmaB, "OdczytSB", "Odczyt wartości"};
   // The reaction menu.
   ui::PopupMenu PopupMenuReakcje{this, "PopupMenuReakcje"};
   ui::MenuItem PokazReakcje{&PopupMenuReakcje, "PokazReakcje", "Reakcje"};
@@ -440,43 +380,6 @@ class TFormWyniki : public ui::Form {
   // The deformed model of the deflection menu.
   ui::MenuItem WidokUgiec{&PopupMenuUgiecia, "WidokUgiec", "Widok"};
   ui::MenuItem PrzedzialUg{&PopupMenuUgiecia, "PrzedzialUg", "Przedział.."};
-  // The variant menu.
-  ui::PopupMenu PopupMenuWariant{this, "PopupMenuWariant"};
-  ui::MenuItem WgPNB{&PopupMenuWariant, "WgPNB", "Wg PN-B"};
-  ui::MenuItem WgPNEN{&PopupMenuWariant, "WgPNEN", "Wg PN-EN"};
-  ui::MenuItem WyborWariantu{&PopupMenuWariant, "WyborWariantu", "Wybór wariantu.."};
-  ui::MenuItem NumerWar{&PopupMenuWariant, "NumerWar", "Numer wariantu.."};
-  ui::MenuItem ObliczenWar{&PopupMenuWariant, "ObliczenWar", "Obliczeniowe"};
-  ui::MenuItem CharakterWar{&PopupMenuWariant, "CharakterWar", "Charakterystyczne"};
-  ui::MenuItem WspDynamiczny{&PopupMenuWariant, "WspDynamiczny", "Wsp.dynamiczny"};
-  ui::MenuItem MnoznikObc{&PopupMenuWariant, "MnoznikObc", "Mnożnik obc.."};
-  ui::MenuItem ListaMnoznikow{&PopupMenuWariant, "ListaMnoznikow", "Lista mnożników"};
-  ui::MenuItem ListaSumSil{&PopupMenuWariant, "ListaSumSil", "Sumy sił"};
-  ui::MenuItem DefinicjaDodanego{&PopupMenuWariant, "DefinicjaDodanego", "Definiuj dodany"};
-  ui::MenuItem ListaSkladnikow{&PopupMenuWariant, "ListaSkladnikow", "Lista składników"};
-  ui::MenuItem UsunAllDodane{&PopupMenuWariant, "UsunAllDodane", "Usuń wszystkie dod."};
-  ui::MenuItem UsunAktualWar{&PopupMenuWariant, "UsunAktualWar", "Usuń aktualny"};
-  // The envelope menu.
-  ui::PopupMenu PopupMenuObwiednia{this, "PopupMenuObwiednia"};
-  // The load cases of a derived (non-linear) task, filled when it opens.
-  ui::PopupMenu PopupMenuWarNielin{this, "PopupMenuWarNielin"};
-  std::vector<std::unique_ptr<ui::MenuItem>> PozycjeWarNielin;
-  ui::MenuItem RazemObw{&PopupMenuObwiednia, "RazemObw", "Pokaż razem"};
-  ui::MenuItem MinObw{&PopupMenuObwiednia, "MinObw", "Tylko minimum"};
-  ui::MenuItem MaxObw{&PopupMenuObwiednia, "MaxObw", "Tylko maximum"};
-  ui::MenuItem CharakterObw{&PopupMenuObwiednia, "CharakterObw", "Charakterystyczne"};
-  ui::MenuItem ObliczenObw{&PopupMenuObwiednia, "ObliczenObw", "Obliczeniowe"};
-  ui::MenuItem WspJednoczesnosci{&PopupMenuObwiednia, "WspJednoczesnosci", "Wsp.jednoczesności"};
-  ui::MenuItem AutomatEN{&PopupMenuObwiednia, "AutomatEN", "Automat wg EN"};
-  ui::MenuItem WyborKombEN{&PopupMenuObwiednia, "WyborKombEN", "Wybór z komb.EN"};
-  ui::MenuItem SumujObw{&PopupMenuObwiednia, "SumujObw", "Sumowanie"};
-  ui::MenuItem WyborObw{&PopupMenuObwiednia, "WyborObw", "Wybór ze stałych"};
-  ui::MenuItem AtrybutyObw{&PopupMenuObwiednia, "AtrybutyObw", "Atrybuty.."};
-  ui::MenuItem ZestawAtryb{&PopupMenuObwiednia, "ZestawAtryb", "Zestaw atrybutów"};
-  ui::MenuItem UsunZestawy{&PopupMenuObwiednia, "UsunZestawy", "Usuń zestawy"};
-  ui::MenuItem KombinacjeEN{&PopupMenuObwiednia, "KombinacjeEN", "Kombinacje wg EN"};
-  ui::MenuItem UsunKombinacje{&PopupMenuObwiednia, "UsunKombinacje", "Usuń kombinacje"};
-  ui::MenuItem ObcNaDol{&PopupMenuObwiednia, "ObcNaDol", "Niższa kondygnacja"};
   // The picture's popup: the pick methods.
   // In place of the pick menu while the wall lines of the reaction averages
   // are picked.
@@ -579,17 +482,6 @@ class TFormWyniki : public ui::Form {
   // buttons are left disabled for the caller to enable. A `cel` with a
   // folder names its own.
   bool PorownajZadaniaUwarstwione(const std::string& cel);
-  // The dialog of the derived analyses (TFormNielin) and, when accepted,
-  // the derived task made and made current (this window's task name and
-  // folder follow it); its result is also left in
-  // Rysunek.ZadaniePochodneUtworzone. The caller starts the program that
-  // takes the task.
-  bool WybierzPrzypadekPochodny();
-  // SpeedButtonNielin by its caption: "Nielin/Iter" offers its two derived
-  // analyses in PopupMenuNielin; the others open the dialog in their form.
-  void PodlaczPrzyciskNielin();
-  void SpeedButtonNielinClick();
-  void PrzypadekPochodnyZMenu(bool wymianaPodloza);
 
   // ---- painting and the view ----
   void PaintBoxSzkicPaint();
@@ -632,9 +524,6 @@ class TFormWyniki : public ui::Form {
   OknoOdczytu OknoOdczytuWyniku();
   int DialogPlaskich(std::int32_t rodzaj, bool lista);
   void RozpocznijOdczyt(RodzajOdczytuWezlow rodzaj);
-  // "Odczyt wartości" of the plate moment menu: plane elements picked for
-  // labels of their moments.
-  void RozpocznijOdczytMomentow();
   // A read-out's pick by a window begins: its prompt on the status strip,
   // the result buttons off until it ends.
   void ZacznijWyborOdczytu(const std::string& komunikat);
@@ -676,12 +565,6 @@ class TFormWyniki : public ui::Form {
   bool OdczytWWezlach(std::int32_t rodzaj) const;
   // The button of the press or release the pick handles.
   ui::MouseButton PrzyciskWyboru_ = ui::mbLeft;
-  // The pick tools a read-out of plane elements offers.
-  void PokazNarzedziaPlaskich();
-  // A moment or membrane read-out in a system turned by an angle of 0
-  // ("obrócony o" with 0°) starts with the segment tool checked and
-  // "&Zakończ" and "Zakończ" shown: the system is picked on the picture.
-  void OdcinekUkladuOdczytu(const TOpcjeOdczytu& o);
   bool MyszOdcinkaUgiec(Wyniki& w, bool wDol, int x, int y);
   bool MyszOdczytuMomentow(Wyniki& w, bool wDol, int x, int y);
   bool MyszOdczytuPowierzchni(Wyniki& w, bool wDol, int x, int y);
@@ -689,22 +572,6 @@ class TFormWyniki : public ui::Form {
   bool MyszWyboruListy(Wyniki& w, bool wDol, int x, int y);
   // "Wybór wariantu..": the variant chosen from the list of variants.
   void WyborWariantuClick();
-  // ---- the common coordinate system of surface results
-  // (results/okno/plaskie/uklad_wspolny_okna.cpp) ----
-  // "Wspólny układ" of the surface menus: removes the system when one
-  // exists, else starts its definition.
-  void UkladWspolnyClick();
-  // The definition: an angle for plates and walls (or their nodes picked
-  // on the model), two picked nodes, three in shells.
-  void WybierzUkladWspolny();
-  // "Zakończ" of the definition: the system from the picked nodes.
-  void ZakonczUkladWspolny();
-  bool MyszUkladuWspolnego(Wyniki& w, bool wDol, int x, int y);
-  // The definition under way: the points of the nodes picked so far, and
-  // whether the shown part lay in one coordinate plane when it began.
-  bool DefinicjaWspolnegoUkladu = false;
-  bool FragmentPlaskiUkladu = true;
-  std::vector<Punkt3> PunktyWspolnegoUkladu;
   void StatusBar1Click(int x);
   void UstawPoleRobocze();
   void UstawOdlegloscRobocza();
@@ -755,39 +622,13 @@ class TFormWyniki : public ui::Form {
   // The deflection layer left and entered again by one of its presentations
   // ("Widok", "Mapa", "Izolinie"), keeping the kind of values it showed.
   void OtworzUgieciaPonownie();
-  // The component, presentation and deformed-model items of the bar force,
-  // bar stress and deflection menus, and the bar stress button.
-  void PodlaczMenuPretow();
   void LabelNaprezeniaClick();
-  void WybierzSkladowaSil(ui::MenuItem& pozycja, int skladowa);
-  void WybierzSkladowaNaprezen(ui::MenuItem& pozycja, int skladowa);
-  void KoloryPretowClick(bool naprezenia);
-  void UgietyPretowClick(bool naprezenia);
-  // "Skala rzędnych" of the bar force or bar stress menu: the multiplier of
-  // the layer's ordinates.
-  void SkalaRzednychClick(bool naprezenia);
   // The ordinate multiplier K in the scale dialog; `haslo` is the
   // prompter's keyword of its "?".
   void UstawSkaleRzednych(double& K, const std::string& haslo = "Widok/Skala");
-  void PrzedzialPretowClick();
-  // "Odczyt wartości" of the bar force and bar stress menus: the dialog
-  // when "M" is down, then the pick of nodes or bars.
-  void InstalujOdczytyPretow();
-  void OdczytPretowClick(bool sily);
-  void OdczytSilWewnetrznych(bool sily);
-  // `wezly`: the nodes a segment or an arc picked; `okno`: the window
-  // dragged (the pick is made from it).
-  // `prety`: the figure gave the bars themselves in `wezly`.
-  bool MyszOdczytuPretow(const std::vector<std::int32_t>& wezly, const std::optional<ui::TRect>& okno,
-                         bool prety = false);
   // "Przedział.." of the reaction menu and of the deflection map.
   void PrzedzialReakcjiClick();
   void PrzedzialUgiecClick();
-  // "Strona rzędnych": the sides of the bar diagrams; "Zmiana strony"
-  // picks the bars whose diagrams go to the other side.
-  void InstalujStronyRzednych();
-  void ZmianaStronyClick();
-  bool MyszZmianyStrony(bool wDol, ui::MouseButton b, int x, int y);
   // "Stara lista" of the bar force or bar stress menu: the bars of the last
   // list of bars listed again without a new pick.
   void StaraListaPretowClick(bool naprezenia);
@@ -826,61 +667,24 @@ class TFormWyniki : public ui::Form {
   // (1..10) stands for in the shown bar layer (null: none); the bar force
   // item of the shown component checked alone.
   void OpiszPanelSkladowychPretow();
-  ui::MenuItem* PozycjaPrzyciskuSkladowej(int n);
-  bool OpiszPrzyciskiZbrojenia(std::array<OpisPrzyciskuSkladowej, 10>& B);
   // The crack layer's row (panel_skladowych_rys.cpp): whether any layer
   // has cracks; the crack menu item of button i (0-based).
   bool OpiszPrzyciskiRys(std::array<OpisPrzyciskuSkladowej, 10>& B);
   ui::MenuItem* PozycjaPrzyciskuRys(std::size_t i);
-  void ZaznaczSkladowaSil();
-  // The read-out records of the deflections and the surface layers rebuilt
-  // from their component items (wybor_skladowych_okna.cpp).
-  void WybierzSkladoweUgiec();
-  void WybierzSkladoweMomentow();
-  void WybierzSkladoweTarczowe();
-  void WybierzSkladowePoprzeczne();
-  void WybierzSkladoweNaprezen();
-  void WybierzWarstwyZbrojenia();
 
-  // ---- variants and envelopes ----
-  void PokazMenuWariantu();
-  // After "Wariant" or "Obwiednia" ended the running mode: a crack layer
-  // still on gives way to the bare model, without free edges and without
-  // the crack pattern; repainted when asked.
-  void ModelBezRys(bool przerysuj);
-  // "Wariant" of an iterative task: its variants with the linear variants
-  // they were made of, when the task was made from a linear one (.DEO).
-  void WariantZadaniaPochodnego();
-  // An entry "n.v.name" of the derived task's variant menu: variant n shown
-  // with the components of linear variant v.
-  void WybierzWariantZMenu(ui::MenuItem* pozycja);
-  void WybierzWariantDodany(ui::MenuItem* pozycja);
-  void PokazSkladowe(ui::MenuItem* pozycja);
-  void DefiniujWariantDodany();
-  void OtworzKombinacjeEN();
-  void UsunKombinacjeEN();
-  void UsunDodane(bool wszystkie);
-  void PokazMenuObwiedni();
-  void WybierzZestawAtrybutow(ui::MenuItem* pozycja);
-  bool UsunZestawyAtrybutow(bool pytaj);
-  void UpDownNrWarClick(ui::UDBtnType przycisk);
+  // ---- variants and envelopes (the rest in WariantyOkna) ----
   void ZmienRodzajWartosci(ui::MenuItem& pozycja);
-  void WybierzKodWariantow(ui::MenuItem& pozycja);
   void ZmienFormePokazu();
   void PrzelaczPokazOdczytow();
-  void ZmienTrybObwiedni(ui::MenuItem& pozycja);
-  void ZmienKsztaltObwiedni(ui::MenuItem& pozycja);
-  // "Wsp.jednoczesności": the simultaneity coefficients of summation on or
-  // off, kept in the task header.
-  void WspJednoczesnosciClick();
   void DrugiePretyClick(const ui::MenuItem& pozycja);
   // The prompter entry of a variant or envelope menu item, shown while
   // "[H]Pokazuj suflera" is checked.
   void HasloPozycjiWariantu(const ui::MenuItem& pozycja);
-  // A leading component of an envelope: its header byte, then the envelope
-  // shown again by it.
-  void UstawWiodaca(int bajt, std::uint8_t skladowa, ui::MenuItem* pozycja);
+  // The leading-component items of the deflection, bar force and reaction
+  // menus and the list items of the bar menus.
   void WiazWiodace();
+  // "Rozkład kolorowy" of the bar force menu is checked.
+  bool KoloryPretowPokazane() const;
   // After a change of the variant or its kind: the results again and the
   // picture.
   void OdswiezWariant();
@@ -910,6 +714,22 @@ class TFormWyniki : public ui::Form {
   std::unique_ptr<FragmentyOkna> Fragmenty;
   // The punching menu of the RC design panel.
   std::unique_ptr<PrzebicieOkna> Przebicia;
+  // The variant and envelope menus, the stepping through variants and the
+  // derived analyses.
+  std::unique_ptr<WariantyOkna> Warianty;
+  // The surface read-outs and the common coordinate system of surface results.
+  std::unique_ptr<PlaskieOkna> Plaskie;
+  // The bottom of a foundation slab, the foundation hand-off and the level of the punching check.
+  std::unique_ptr<FundamentyOkna> Fundamenty;
+  // The courses along chains of bars and along lines of surface results.
+  std::unique_ptr<WykresyOkna> Wykresy;
+  // The design places of RC bars, the RC beam hand-off, beams in plates and columns under a plate.
+  std::unique_ptr<MiejscaZelbetuOkna> MiejscaZelbetu;
+  // The steel and timber design, capacities, connections and buckling.
+  std::unique_ptr<WymiarowanieOkna> Wymiarowanie;
+  // The bar force and bar stress menus, the bar layers' read-outs and
+  // component buttons, the sides of the diagrams, the forces of a beam.
+  std::unique_ptr<PretyOkna> Prety;
   // ---- courses along a chain of bars (przebiegi_okna.cpp) ----
   void PodlaczPrzebiegi();
   // "Różne": the items of the run's states set by the task's results, the
@@ -939,15 +759,6 @@ class TFormWyniki : public ui::Form {
   void PodlaczOdleglosci();
   void OdleglosciClick();
   bool MyszOdleglosci(bool wDol, ui::MouseButton b, int x, int y);
-  // "Połączenia" (polaczenia_okna.cpp): the connection menu, the kind
-  // chosen, the picks of three nodes handed to the kind's routine until
-  // "Zakończ", which writes the places file.
-  MenuPolaczen MenuPol{this};
-  void PodlaczPolaczenia();
-  void SpeedButtonPolaczeniaClick();
-  void WyborPolaczenia(RodzajPolaczenia rodzaj);
-  bool MyszPolaczen(bool wDol, ui::MouseButton b, int x, int y);
-  void ZaznaczRodzajPolaczenia();
   // A pick of nodes on the picture for `cel` with the tool item given, the
   // other picks ended, the nodes marked, "Zakończ" shown and `komunikat`
   // in the status strip.
@@ -978,19 +789,7 @@ class TFormWyniki : public ui::Form {
   // menu: bars or plane elements picked by windows until "Zakończ" carry a
   // marker (markery_okna.cpp).
   void PodlaczMarkery();
-  // The foundation slab's bottom elements and condition.
-  void PodlaczFundament();
-  void UstawPozycjeFundamentu();
-  void ZaznaczDnoFundamentu();
-  bool MyszDna(bool wDol, ui::MouseButton b, int x, int y);
-  void ZakonczWyborDna();
-  void PokazDnoClick();
   void MiejscaMaxPokClick();
-  void FundamentClick();
-  void PytajofundamentClick();
-  bool WyborDna_ = false;
-  bool DnoPoStarcie_ = false;  // the start-up leaves the bottom to be picked
-  std::vector<std::uint8_t> WezlyDna_;  // the picked nodes of the bottom, by position
   void UstawPozycjeMarkerow();
   void MarkerElementuClick();
   void WybierzMarkerElementu();
@@ -1075,26 +874,9 @@ class TFormWyniki : public ui::Form {
   // pick's tool. Commands that give a tool item a meaning of their own give
   // these back when they end.
   void WiazNarzedziaWyboru();
-  // "Przebieg" of the bar force menu, of the bar stress menu and of the
-  // deflection menu: the pick of the chain starts.
-  void WlaczPrzebiegiSil();
-  void PrzebiegUgClick();
-  // The picked chain's courses window.
-  void PrzebiegiWzdluzPretow();
-  // The mouse while a chain is picked; true when it took the event.
-  bool MyszPrzebiegow(bool wDol, ui::MouseButton b, int x, int y);
-  // The pending course is of displacements (its row), else -1: of forces.
-  int WierszPrzebiegu = -1;
 
   // ---- member design (wymiarowanie_okna.cpp, zelbet_belek_okna.cpp) ----
   MenuWymiarowania MenuWym{this};
-  TZestawWymiarowaniaBelki ZestawBelki{};  // the load set of the RC beam design
-  // The outline of the section of an RC member on the drawing, switched in
-  // the support-width dialog, and its scale 1 to 10 (0 not chosen yet).
-  bool PokazZarysPrzekroju = false;
-  std::uint8_t SkalaZarysuPrzekroju = 0;
-  // "Bez sił T w słupach" of the beam load sets, kept for the program's run.
-  bool BezSilTWSlupach = false;
   std::array<double, 9> ZapamietanyWidok{};
   void PolaczWymiarowanie();
   void RozlaczWymiarowanie();
@@ -1112,29 +894,6 @@ class TFormWyniki : public ui::Form {
   void UlozPanelWymiaru();
   void SpeedButtonSlupClick();
   void SpeedButtonWrocClick();
-  void WejdzWTrybStali();
-  // The steel-shell design: the entry from "Wymiar", the results of the
-  // places, the data dialog, the menu and the deletion of its data.
-  void WymiarujStalPow();
-  bool PokazWynikiStalPow();
-  void ZalozeniaStalPow();
-  void MenuStalPow();
-  void UsunDaneStalPow();
-  void OdczytNosnosciStalPow();
-  void NoweMiejsceStalPow();
-  void MenuMiejscStalPow();
-  void WybierzMiejsceStalPow(const std::string& napis);
-  void WejdzWTrybDrewna();
-  void UsunDaneStali();
-  void PokazWymiarowanieBelek();
-  // The design places of RC bars: the entry menu of the bar design, the
-  // deletion menu of "K", and the deletions of the design data.
-  void MenuZbrojeniaPretow();
-  void SpeedButtonKasujClick();
-  void UsunDaneZelbetu();
-  void UsunMiejscaZbrojenia(int rodzaj, bool pytaj);
-  void UsunZbedneDaneWymiarowania(bool pytaj);
-  void PrzekazBelke();
   void ZacznijWyborWymiarowania(WyborWymiarowania rodzaj, const std::string& opis);
   // The picks of the window alone: its item shown and ticked, the other
   // tools hidden, "Zakończ" shown.
@@ -1145,90 +904,9 @@ class TFormWyniki : public ui::Form {
   bool ZakonczWyborWymiarowania();
   // The picked bars and the design labels over the picture.
   void RysujWymiarowanie();
-  // The steel layer's items (nosnosci_okna.cpp): their links, what the
-  // menu offers for the task in hand, and the pick of the capacity
-  // read-out of steel or timber bars.
-  void PolaczWarstweStali();
-  void UstawMenuStali();
-  void ZacznijOdczytNosnosci(bool drewno);
   // The pick crosshair taken off where it stands and, with `pokaz`, drawn
   // at (x, y).
   void PrzesunKrzyzWyboru(bool pokaz, int x = 0, int y = 0);
-  // The interval of utilisation shown and the capacity list of the steel
-  // and timber layers, and the timber layer's items (nosnosci_okna.cpp).
-  void PrzedzialyNosnosci();
-  void ListaNosnosci();
-  void StaraListaNosnosci();
-  // The capacity list's segment and window picks (lista_nosnosci_okna.cpp).
-  void WyborListyNosnosci();
-  bool MyszListyNosnosci(bool wDol, ui::MouseButton b, int x, int y);
-  // "Nowe miejsce" of the EN design of RC bars (miejsca_pretow_okna.cpp):
-  // the pick of a segment and the place built from its bars.
-  void NoweMiejscePreta();
-  // The segment tool of a place's pick shown and checked, with "Zakończ".
-  void PokazWyborOdcinkiem();
-  // A press of the pick: at a node it is an end of the segment, on a bar
-  // (`pret`, 0 none) it picks the bar for "Zakończ".
-  bool MyszMiejscaPreta(ui::MouseButton b, int x, int y, std::int32_t pret);
-  // The release of a drag from one node to another: the segment.
-  bool PuszczenieMiejscaPreta(ui::MouseButton b, int x, int y);
-  // The place of the bars picked one by one, as "Zakończ" makes it.
-  void MiejsceWybranychPretow(const std::vector<std::int32_t>& prety);
-  // The place from node a to node c, along the run of `wezly` (empty: the
-  // nodes on the segment); false when nothing was stored.
-  bool ZbudujMiejscePreta(std::int32_t a, std::int32_t c, std::vector<std::int32_t> wezly);
-  // "Opis miejsca" of a place meeting supports or crossing members; false
-  // when it is not confirmed.
-  bool OpisMiejscaPreta();
-  // The cover dialog (first place) and the data dialog of the place in
-  // MenuWym.Miejsce; true when it was stored and designed.
-  bool DaneMiejscaPreta(bool nowe);
-  // "Dane do zbrojenia" of the designed place of a plate (a beam or a
-  // column): its data dialog on the stored record; true after OK.
-  bool DaneMiejscaPlyty();
-  // Beams in plates (belki_w_plycie_okna.cpp): the entries "Zbrojenie
-  // belki (pręta)" and "Belki w płycie", the axis pick and the new place
-  // built from it, the data dialog that stores and designs a place, a
-  // stored place read and designed, the pick of a place by its strip,
-  // "Powrót do płyty" and the end of the beam design.
-  void PolaczBelkiWPlycie();
-  void DlaBelkiClick();
-  void PokazMiejscaBelek();
-  void TrybWymiarowaniaBelek();
-  void WybierzOsBelki();
-  bool MyszOsiBelki(ui::MouseButton b, int x, int y);
-  bool UtworzMiejsceBelki(std::vector<std::int32_t> zbior);
-  bool DaneBelkiPlyty(TZbrojenieBelki& r, std::int32_t numer, const std::vector<TOdcinekBelki>& odcinki, bool nowe);
-  void PokazMiejsceBelki(std::int32_t numer, const std::vector<TOdcinekBelki>& odcinki);
-  bool CzytajDaneMiejscaBelki(std::int32_t numer);
-  // The own reinforcement of the shown beam place dropped: 0 all, 1 top,
-  // 2 bottom, 3 stirrups; the place written back and designed again.
-  void UsunZbrojenieZadane(int rodzaj);
-  // "Własne zbrojenie" of a beam of a plate: the own top (1) or bottom (2)
-  // bars or stirrups (3) given over the whole place, saved, the place
-  // designed again.
-  void WlasneZbrojenieBelki(int rodzaj);
-  // The current beam place's record changed by `zmiana` (which may change
-  // its segments too), both saved and the place designed again.
-  void ZmienOdcinkiBelki(const std::function<void(TZbrojenieBelki&)>& zmiana);
-  void UsunWlasneOdcinkow(TZbrojenieBelki& r, int rodzaj);
-  // "Usuń własne zbrojenie" and its items as the place's segments hold own
-  // bars or stirrups.
-  void PokazUsuwanieWlasnych();
-  bool MyszMiejscaBelki(ui::MouseButton b, int x, int y);
-  void ZwrocZbrojenieBelkiDoPlyty();
-  void PowrotDoPlytyClick();
-  void ZakonczBelkiWPlycie();
-  // The results window's services of the EN bar data dialog.
-  void PodlaczDaneMiejscaPreta(TFormDaneZelbR_EN& d);
-  // The menus of designed bar places, their section pick and report.
-  void MenuProjektuMiejsc();
-  // "Drugi kierunek" offered while a designed bar place of a model with
-  // two bending planes is shown; its click designs the place in the other.
-  void PokazDrugiKierunek();
-  // The envelope combinations of the report of a bar place's section.
-  KombinacjeRaportu KombinacjeMiejsca(const TZbrojenieBelki& r, double x);
-  void SpeedButtonDrugiClick();
   // The first/second elements button: the second bars (the picked
   // fragment designed again while steel or timber is shown), or with
   // "tylko Powłoki", or while its caption names plane elements, the second
@@ -1236,140 +914,11 @@ class TFormWyniki : public ui::Form {
   void SpeedButtonPodwClick();
   // Its width for a caption: the caption's text with a margin, 110 at least.
   int SzerokoscPrzyciskuPodw(const std::string& napis) { return std::max(110, Canvas().TextWidth(napis) + 16); }
-  // The window dragged in a design pick: started by the press, given back
-  // (corners ordered) by the release that follows it.
-  std::optional<ui::TRect> OknoWymiarowania(bool wDol, int x, int y);
-  // The window pick of a section of a designed bar place: its press and
-  // its release; true while that pick runs.
-  bool MyszPrzekrojuMiejsca(bool wDol, ui::MouseButton b, int x, int y);
-  // The window of the own-reinforcement pick over a beam's sketch: the
-  // sections between its edges (widened by the pick tolerance) are picked.
-  bool MyszWlasnegoZbrojenia(bool wDol, ui::MouseButton b, int x, int y);
-  // The pick on the beam sketch as it ends: the own reinforcement given to
-  // the segments of the picked sections; the place saved and designed again.
-  void WyborNaSzkicuBelki();
-  void RaportPrzekrojuMiejsca();
-  // "Ostatnio wybrane" of EN places: the current place (else the last
-  // stored) designed again; a design that stops opens its data.
-  bool PowtorzOstatnieMiejsce();
-  // The place-number pick of "Pokaż wybrane miejsce".
-  bool MyszNumeruMiejsca(ui::MouseButton b, int x, int y);
-  void PolaczWarstweDrewna();
   // The plane-element axes items (uklady_plaskich_okna.cpp) and the rule of
   // the V and Ctrl+V keys between bar and plane-element axes.
   void PodlaczUkladyPlaskich();
   void KlawiszOsi(bool tylkoZ);
-  // "Odczyt wartości" of the membrane-force, transverse-force and stress
-  // menus (odczyty_powierzchni_okna.cpp): the components checked in the
-  // menu, then a window picks the elements to be labelled.
-  void RozpocznijOdczytPowierzchni(std::int32_t rodzaj);
-  // "Odczyt wartości" of the subgrade menu: a window picks the plane
-  // elements whose pressures are labelled.
-  void RozpocznijOdczytOdporu();
-  // The subgrade menu's tangential items as the subgrade dialogs see them.
-  MenuOdporuOdczytu MenuOdporuDialogow();
-  // A read-out whose places are the plane elements a window picks, its
-  // prompt on the status strip.
-  void ZacznijOdczytElementow(std::int32_t rodzaj, const std::string& komunikat);
-  // ---- courses of surface results along picked lines
-  // (przebiegi_plaskie_okna.cpp): "Przebiegi" of the surface menus ----
-  void PodlaczPrzebiegiPlaskie();
-  // Starts the pick of course lines in the layer now on.
-  void WybierzLinieWykresu();
-  // The mouse while a course line is picked; true when it took the event.
-  bool MyszLiniiPrzebiegu(bool wDol, ui::MouseButton b, int x, int y);
-  // The picked segment becomes one more course line.
-  void ZakonczWyborPrzebiegu();
-  // "Wygląd.." of the result menus: the look of the courses.
-  void WygladPrzebiegowClick();
-  // ---- the critical forces of a member (wyboczenie_okna.cpp) ----
-  // "Wyboczenie", the analysis installed into the steel and timber design
-  // and the node marks of its dialogs.
-  void PolaczWyboczenie();
-  // The click of "Wyboczenie": the critical-force read-out begins with the
-  // pick of a member.
-  void RozpocznijWyboczenie();
-  void ZacznijWyborWyboczenia();
-  // The picked member computed, drawn and shown in the mode dialog.
-  void PokazWyboczenie(const std::vector<std::int32_t>& prety, std::int32_t poczatek);
-  // The read-out ends.
-  void ZakonczWyboczenie();
-  // ---- forces of a beam across plane elements (sily_belki_okna.cpp) ----
-  void PodlaczSilyWBelce();
-  // "Siły w belce" / "Siły w paśmie": the options, then the pick of the
-  // beam's axis (or the beams of the last run at once).
-  void PokazSilyWBelce();
-  void PokazUstawieniaPasma();
-  void WybierzOsPasma();
-  // The picked nodes make the axis; its course opens.
-  void ZakonczWyborOsiBelki();
-  void PokazPrzebiegSil();
-  // The mouse while a beam's axis is picked; true when it took the event.
-  bool MyszOsiBelki(bool wDol, ui::MouseButton b, int x, int y);
-  void ZakonczSilyWBelce();
-  bool WyborOsiBelki = false;
-  // ---- columns under a plate (slupy_plyty_okna.cpp) ----
-  // "Słupy w płycie": the pick of a column's node, its place built or
-  // reloaded and designed.
-  void TrybWymiarowaniaSlupow();
   bool ObciazenieSlupa();
-  void WybierzSlup();
-  void ZbudujMiejsceSlupa(std::int32_t wezel);
-  // The first node of `maska` (indexed by model node, 1: may be picked)
-  // shown inside the window from `a` to (x, y), a click's tolerance wider;
-  // 0 none.
-  std::int32_t WezelMaskiWOknie(const std::vector<std::uint8_t>& maska, ui::TPoint a, int x, int y) const;
-  // The mouse while a column is picked; true when it took the event.
-  bool MyszSlupa(bool wDol, ui::MouseButton b, int x, int y);
-  // The column's data dialog on the current place; true after a design.
-  bool DaneSlupa(bool nowe);
-  // The column dialog's design and load services on the current place.
-  void PodlaczSlup(TFormDaneZelbS_EN& d);
-  ui::TPoint PoczatekWyboruSlupa{};
-  // ---- the foundation hand-off (fundamenty_okna.cpp) ----
-  // "Projektowanie stopy", "Projektowanie ławy", "Projektowanie ściany":
-  // the outside program checked, the loads asked, then the pick.
-  void ProjektowanieFundamentu(RodzajFundamentu r);
-  void WymiarujFundament(RodzajFundamentu r);
-  // "Zakończ" or a missing program: the pending hand-off dropped.
-  void ZakonczFundament();
-  // The mouse while a footing's support or a strip's or wall's end nodes
-  // are picked; true when it took the event.
-  bool MyszFundamentu(bool wDol, ui::MouseButton b, int x, int y);
-  void PrzekazStope(std::int32_t wezel);
-  void PrzekazLaweLubSciane(std::int32_t a, std::int32_t b);
-  // The data file written into the task folder, the program started on it
-  // and awaited until it has taken the file; false after the message.
-  bool ZapiszDaneFundamentu(RodzajFundamentu r, const std::vector<std::string>& linie);
-  bool CzekajNaProgramFundamentu(RodzajFundamentu r);
-  void PodlaczFundamenty();
-  // "Pokaż miejsca ław" / "Pokaż miejsca ścian": the places of .SSC or
-  // .SSS shown or hidden again; from the menu (`zMenu`) with design values
-  // led by RZ. "Usuń miejsca ław/ścian": after the question the places and
-  // their files go. "Usuń miejsca stóp": the footing marks of .POD cleared.
-  void PokazMiejscaFundamentow(bool sciany, bool zMenu);
-  void UsunMiejscaFundamentow(bool sciany);
-  void UsunMiejscaStopClick();
-  // "Usuń miejsca stóp" of the deletion menu: also the footings' load file.
-  void MiejscaStopClick();
-  // ---- the level of the punching check (fundamenty_okna.cpp) ----
-  // A shell shown over several levels: a window around a node of the
-  // wanted slab shows the nodes of its level alone and the punching
-  // command starts again on them.
-  void WybierzPoziomPrzebicia();
-  bool MyszPoziomuPrzebicia(bool wDol, ui::MouseButton b, int x, int y);
-  bool PokazPoziomPrzebicia(int x, int y);
-  bool WyborPoziomuPrzebicia = false;
-  ui::TPoint PoczatekPoziomuPrzebicia{};
-  std::vector<std::uint8_t> MaskaPoziomuPrzebicia;  // [model node] 1: shown
-  RodzajFundamentu WyborFundamentu = RodzajFundamentu::Brak;
-  ui::TPoint PoczatekWyboruFundamentu{};
-  std::vector<std::uint8_t> MaskaFundamentow;  // [model node] 1: may be picked
-  std::vector<std::int32_t> KonceFundamentu;   // model nodes clicked so far
-  std::vector<std::uint8_t> MaskaSlupow;  // [model node] 1: a column may be picked
-  TOpcjeSilWBelce OpcjeSilWBelce;
-  std::vector<std::int32_t> WezlyOsi;  // the nodes picked for the axis
-  std::vector<TOsBelki> OsieBelki, OstatnieOsieBelki;
   // ---- beams of a plate described in .BLP (belki_plyty_okna.cpp) ----
   // "Siły w belce" of a plate with .BLP: the beams chosen; false when the
   // dialog was left without OK (the command then ends).
@@ -1393,9 +942,6 @@ class TFormWyniki : public ui::Form {
   ui::MenuItem WykresSW{&PopupMenuOsBelki, "WykresSW", "Wykres sił  w belce"};
   ui::MenuItem NastepnaBelkaOs{&PopupMenuOsBelki, "NastepnaBelkaOs", "Następna belka"};
   ui::TPoint PunktOsiBelki{};  // the last click of the axis pick
-  // ---- the envelope's components at one place (skladniki_obwiedni_okna.cpp) ----
-  // "Składniki obwiedni" after an envelope read-out of bar forces.
-  void ListaWariantowObwiedni();
 
   // "Animacja" of the deflection menu (shown in dynamics with the deformed
   // view): checked, the deformed shape swings over the model.
@@ -1407,6 +953,13 @@ class TFormWyniki : public ui::Form {
   void ZatrzymajAnimacje();
 
  private:
+  friend class WariantyOkna;
+  friend class PlaskieOkna;
+  friend class FundamentyOkna;
+  friend class WykresyOkna;
+  friend class MiejscaZelbetuOkna;
+  friend class WymiarowanieOkna;
+  friend class PretyOkna;
   void UlozPanele();
   void Przelacz(ui::MenuItem& pozycja, bool& przelacznik);
   void NapisNaRysunku(const std::string& tekst, ui::Color kolor, int y);

@@ -26,6 +26,9 @@
 #include "results/czytanie_zadania.h"
 #include "results/odswiezanie.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/grunt/fundamenty_okna.h"
+#include "results/okno/prety/prety_okna.h"
+#include "results/okno/warianty/warianty_okna.h"
 #include "results/opis_wariantu.h"
 #include "results/rysunki/rysunek.h"
 #include "results/sily_pretow.h"
@@ -137,7 +140,7 @@ void TFormWyniki::FormCreate(const std::vector<std::string>& argumenty) {
   w_.Rysunek.Pokaz.PrzegubyPokaz = h.PokazPrzeguby != 0;
   // The summation's simultaneity coefficients as the task keeps them.
   w.Menu.WspJednoczesnosci = BajtNaglowka(h, OgFlagaJednoczesnosci) != 0;
-  WspJednoczesnosci.SetChecked(w.Menu.WspJednoczesnosci);
+  Warianty->WspJednoczesnosci.SetChecked(w.Menu.WspJednoczesnosci);
   // The deflection components the model has.
   auto ukryj = [](std::initializer_list<ui::MenuItem*> l) {
     for (ui::MenuItem* m : l) m->SetVisible(false);
@@ -305,7 +308,7 @@ void TFormWyniki::UstawKodWymiarowania(Wyniki& w) {
   w.Menu.UkladOsiEN = ZadanieEN(w);
   const std::uint8_t kod = BajtNaglowka(h, OgKodWariantow);
   const bool en = kod == 2 || (kod == 0 && w.Menu.UkladOsiEN);
-  (en ? WgPNEN : WgPNB).SetChecked(true);
+  (en ? Warianty->WgPNEN : Warianty->WgPNB).SetChecked(true);
   w.Menu.WgPNEN = en;
   w.Menu.WgPNB = !en;
 }
@@ -334,9 +337,9 @@ void TFormWyniki::UstawStronyRzednych(Wyniki& w) {
     strony[i] = static_cast<std::int8_t>(StronaRzednychPretow[i]) < 0 ? -1 : 1;
   // A task opens with the diagrams on both sides.
   w.WarstwyPretow.Pokaz.JednaStrona = w.WarstwyPretow.Pokaz.ZmianaStrony = false;
-  DwieStrony.SetChecked(true);
-  JednaStrona.SetChecked(false);
-  ZmianaStrony.SetChecked(false);
+  Prety->DwieStrony.SetChecked(true);
+  Prety->JednaStrona.SetChecked(false);
+  Prety->ZmianaStrony.SetChecked(false);
   for (int i = 0; i < 20; ++i) {
     const auto& k = kSkala[19 - i];
     SkalaBarw[i] = static_cast<ui::Color>(0x02000000u | static_cast<std::uint32_t>(ui::RGB(k[0], k[1], k[2])));
@@ -369,13 +372,13 @@ bool TFormWyniki::CzytajZadanieNaStart(Wyniki& w) {
   UtworzPunktyPosrednie(w);
   if (h.AktualnySchemat > h.LiczbaSchematow) h.AktualnySchemat = 0;
   w.BiezacyWariant = h.AktualnySchemat > 0 ? h.AktualnySchemat : 1;
-  RazemObw.SetChecked(true);
+  Warianty->RazemObw.SetChecked(true);
   w.Menu.RazemObw = true;
   w.Menu.MinObw = w.Menu.MaxObw = false;
   if (RodzajObliczen(h) == RodzajObliczenZadania::DrugiRzad ||
       RodzajObliczen(h) == RodzajObliczenZadania::StatykaNieliniowa ||
       RodzajObliczen(h) == RodzajObliczenZadania::PlytaZarysowana) {
-    WyborObw.SetChecked(true);
+    Warianty->WyborObw.SetChecked(true);
     w.Menu.WyborObw = true;
     w.Menu.SumujObw = false;
   }
@@ -384,10 +387,10 @@ bool TFormWyniki::CzytajZadanieNaStart(Wyniki& w) {
   WlaczWarstwe(w.Warstwa, WarstwaRysunku::Ugiecia);
   w.Warstwa.ModelUgiety = true;
   w.PrzelacznikiPrzemieszczen = {1, 1, 1};
-  SilaOsiowa.SetChecked(true);
-  if (TypModelu(h) >= TypModeluZadania::BelkaProsta && TypModelu(h) <= TypModeluZadania::Ruszt) MomZg.SetChecked(true);
+  Prety->SilaOsiowa.SetChecked(true);
+  if (TypModelu(h) >= TypModeluZadania::BelkaProsta && TypModelu(h) <= TypModeluZadania::Ruszt) Prety->MomZg.SetChecked(true);
   if (TypModelu(h) == TypModeluZadania::Rama3D || TypModelu(h) == TypModeluZadania::Powloka)
-    (w.Menu.UkladOsiEN ? MomZgy : MomZgz).SetChecked(true);
+    (w.Menu.UkladOsiEN ? Prety->MomZgy : Prety->MomZgz).SetChecked(true);
   UsunNiepasujace(w, "DST", 64);
   UsunNiepasujace(w, "DSE", 83);
   UsunNiepasujace(w, "DDR", 40);
@@ -503,7 +506,7 @@ void TFormWyniki::SprawdzPlyteNaPodlozu(Wyniki& w) {
         Komunikat(w_, "INFORMACJA", "Wybierz na nowo elementy dna");
         w.Warstwa.ModelUgiety = false;
         FundamentUstawiony = true;
-        DnoPoStarcie_ = true;
+        Fundamenty->DnoPoStarcie_ = true;
       }
     } else if (h.BezPytaniaOFundament == 0 && (plyta || (h.LiczbaPlaskich > 0 && h.TylkoTarcza == 0))) {
       // The first self-weight case without other loads is the candidate.
@@ -524,7 +527,7 @@ void TFormWyniki::SprawdzPlyteNaPodlozu(Wyniki& w) {
         if (powloka && !nie) {
           w.Warstwa.ModelUgiety = false;
           w.Warstwa.Ugiecia = false;
-          DnoPoStarcie_ = true;
+          Fundamenty->DnoPoStarcie_ = true;
         }
         ZapiszNaglowekZadania(w);
         FundamentUstawiony = true;
@@ -592,9 +595,9 @@ void TFormWyniki::FormActivate(Wyniki& w) {
   if (FundamentUstawiony) PaintBoxSzkicPaint();
   SprawdzBetonyWymiarowania(w);
   // The bottom elements of a shell's foundation slab are to be picked.
-  if (DnoPoStarcie_) {
-    DnoPoStarcie_ = false;
-    ZaznaczDnoFundamentu();
+  if (Fundamenty->DnoPoStarcie_) {
+    Fundamenty->DnoPoStarcie_ = false;
+    Fundamenty->ZaznaczDnoFundamentu();
   }
 }
 
@@ -605,10 +608,10 @@ void TFormWyniki::OpiszWariant() {
   for (int i = 0; i < 4; ++i) StatusBar1.Panels[i].Text = o.Panele[i];
   SpeedButtonObwiednia.GetFont().Color = o.Obwiednia ? ui::clPurple : ui::clBlue;
   const UstawieniaWynikow& m = w_.Menu;
-  CharakterWar.SetChecked(m.CharakterWar);
-  ObliczenWar.SetChecked(m.ObliczenWar);
-  CharakterObw.SetChecked(m.CharakterObw);
-  ObliczenObw.SetChecked(m.ObliczenObw);
+  Warianty->CharakterWar.SetChecked(m.CharakterWar);
+  Warianty->ObliczenWar.SetChecked(m.ObliczenWar);
+  Warianty->CharakterObw.SetChecked(m.CharakterObw);
+  Warianty->ObliczenObw.SetChecked(m.ObliczenObw);
 }
 
 }  // namespace qd6::wyniki

@@ -12,6 +12,8 @@
 #include "results/design/stal/stal_dane.h"
 #include "results/odswiezanie.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/prety/prety_okna.h"
+#include "results/okno/warianty/warianty_okna.h"
 #include "results/okno/plaskie/plaskie_okna.h"
 #include "results/opis_wariantu.h"
 #include "results/reakcje.h"
@@ -73,7 +75,7 @@ void TFormWyniki::LabelUgieciaClick() {
     // Deflections are shown in characteristic values, of the variant or of
     // the envelope (whose automatic EN rule then takes every factor as 1.0);
     // "Obliczeniowe" of either menu gives the design values.
-    ZmienRodzajWartosci(w.BiezacyWariant > 0 ? CharakterWar : CharakterObw);
+    ZmienRodzajWartosci(w.BiezacyWariant > 0 ? Warianty->CharakterWar : Warianty->CharakterObw);
     ZamknijWynikiWidoku();
     w.Warstwa.Ugiecia = true;
     w.Rysunek.LegendaObciazen = true;
@@ -189,8 +191,8 @@ void TFormWyniki::PokazSilyWewnetrzne() {
   if (W) ZamknijWynikiWidoku();
   w.Warstwa.SilyPretow = true;
   if (W) {
-    WykresySW.SetChecked(true);
-    KolorySW.SetChecked(false);
+    Prety->WykresySW.SetChecked(true);
+    Prety->KolorySW.SetChecked(false);
     PrzygotujPokazWynikow(w);
     w.PrzelacznikiPrzemieszczen = {1, 1, 1};
     if (t == 1 || t == 2) w.SkladowaSilPretow = 1;
@@ -205,7 +207,7 @@ void TFormWyniki::PokazSilyWewnetrzne() {
     }
     WyznaczMaksimaWynikow(w);
   }
-  if (WykresySW.Checked()) w.Warstwa.ModelUgiety = false;
+  if (Prety->WykresySW.Checked()) w.Warstwa.ModelUgiety = false;
   if (W) {
     w.Rysunek.LegendaObciazen = true;
     PaintBoxSzkicPaint();
@@ -221,51 +223,51 @@ void TFormWyniki::PokazSilyWewnetrzne() {
   for (const TPret& p : w.ElementyPretowe) drugie = drugie || p.Material2 != 0;
   bool odczytySil = false;
   for (const auto& m : w.Rysunek.MiejscaOdczytu) odczytySil = odczytySil || m.Rodzaj == 2;
-  LinieSW.SetVisible(BajtNaglowka(h, OgDynamicznyZawsze) != 0 && D);
-  DrugieSW.SetVisible(drugie);
-  UsunZmianyStrony.SetVisible(w.Plik("ZKB", 1).Istnieje());
-  SkladowaSW.SetVisible(t > 2);
-  WiodacaSW.SetVisible(obwiednia && t > 2);
+  Prety->LinieSW.SetVisible(BajtNaglowka(h, OgDynamicznyZawsze) != 0 && D);
+  Prety->DrugieSW.SetVisible(drugie);
+  Prety->UsunZmianyStrony.SetVisible(w.Plik("ZKB", 1).Istnieje());
+  Prety->SkladowaSW.SetVisible(t > 2);
+  Prety->WiodacaSW.SetVisible(obwiednia && t > 2);
   const bool tRama = t >= 3 && t <= 5, tPrzestrzenny = t == 6 || t == 10;
-  SilaOsiowa.SetVisible(t != 5);
-  SilaTnaca.SetVisible(tRama);
-  MomZg.SetVisible(tRama);
-  for (ui::MenuItem* m : {&SilaTy, &SilaTz, &MomZgy, &MomZgz}) m->SetVisible(tPrzestrzenny);
-  MomSkr.SetVisible(t == 5 || tPrzestrzenny);
-  OsobnoObw.SetChecked(L == 0);
-  OsiowaObw.SetVisible(SilaOsiowa.Visible());
-  OsiowaObw.SetChecked(L == 1);
-  TnacaObw.SetVisible(SilaTnaca.Visible());
-  TnacaObw.SetChecked(L == 2);
-  TnacaYObw.SetVisible(SilaTy.Visible());
-  TnacaYObw.SetChecked(tPrzestrzenny && L == (E ? 3 : 2));
-  TnacaZObw.SetVisible(SilaTz.Visible());
-  TnacaZObw.SetChecked(tPrzestrzenny && L == (E ? 2 : 3));
-  SkrecaObw.SetVisible(MomSkr.Visible());
-  SkrecaObw.SetChecked(L == 4);
-  ZginaObw.SetVisible(MomZg.Visible());
-  ZginaObw.SetChecked(L == 6);
-  ZginaYObw.SetVisible(MomZgy.Visible());
-  ZginaYObw.SetChecked(tPrzestrzenny && L == (E ? 6 : 5));
-  ZginaZObw.SetVisible(MomZgz.Visible());
-  ZginaZObw.SetChecked(tPrzestrzenny && L == (E ? 5 : 6));
-  StronaSW.SetVisible(!KolorySW.Checked() && D);
-  SkalaSW.SetVisible(!KolorySW.Checked() && D);
-  UgietySW.SetVisible(KolorySW.Checked() && D && !obwiednia);
-  UgietySW.SetChecked(U);
-  PrzedzialSW.SetVisible(D);
-  if (w.Rysunek.MiejscaOdczytu.empty()) OdczytySW.SetChecked(false);
+  Prety->SilaOsiowa.SetVisible(t != 5);
+  Prety->SilaTnaca.SetVisible(tRama);
+  Prety->MomZg.SetVisible(tRama);
+  for (ui::MenuItem* m : {&Prety->SilaTy, &Prety->SilaTz, &Prety->MomZgy, &Prety->MomZgz}) m->SetVisible(tPrzestrzenny);
+  Prety->MomSkr.SetVisible(t == 5 || tPrzestrzenny);
+  Prety->OsobnoObw.SetChecked(L == 0);
+  Prety->OsiowaObw.SetVisible(Prety->SilaOsiowa.Visible());
+  Prety->OsiowaObw.SetChecked(L == 1);
+  Prety->TnacaObw.SetVisible(Prety->SilaTnaca.Visible());
+  Prety->TnacaObw.SetChecked(L == 2);
+  Prety->TnacaYObw.SetVisible(Prety->SilaTy.Visible());
+  Prety->TnacaYObw.SetChecked(tPrzestrzenny && L == (E ? 3 : 2));
+  Prety->TnacaZObw.SetVisible(Prety->SilaTz.Visible());
+  Prety->TnacaZObw.SetChecked(tPrzestrzenny && L == (E ? 2 : 3));
+  Prety->SkrecaObw.SetVisible(Prety->MomSkr.Visible());
+  Prety->SkrecaObw.SetChecked(L == 4);
+  Prety->ZginaObw.SetVisible(Prety->MomZg.Visible());
+  Prety->ZginaObw.SetChecked(L == 6);
+  Prety->ZginaYObw.SetVisible(Prety->MomZgy.Visible());
+  Prety->ZginaYObw.SetChecked(tPrzestrzenny && L == (E ? 6 : 5));
+  Prety->ZginaZObw.SetVisible(Prety->MomZgz.Visible());
+  Prety->ZginaZObw.SetChecked(tPrzestrzenny && L == (E ? 5 : 6));
+  Prety->StronaSW.SetVisible(!Prety->KolorySW.Checked() && D);
+  Prety->SkalaSW.SetVisible(!Prety->KolorySW.Checked() && D);
+  Prety->UgietySW.SetVisible(Prety->KolorySW.Checked() && D && !obwiednia);
+  Prety->UgietySW.SetChecked(U);
+  Prety->PrzedzialSW.SetVisible(D);
+  if (w.Rysunek.MiejscaOdczytu.empty()) Prety->OdczytySW.SetChecked(false);
   UsunStareOdc.SetVisible(!U && odczytySil);
-  PokazOdczytySW.SetVisible(!U && odczytySil);
-  PelnaListaSW.SetVisible(!U && t < 3 && w.LiczbaBazowych() > 1 && D);
-  NumZmienneSW.SetVisible(!U && t < 3 && obwiednia && w.Menu.SumujObw && D);
-  PrzebiegSW.SetVisible(((t >= 3 && t <= 6) || t == 10) && D && !U);
-  ListaSW.SetVisible(!U);
-  StaraListaSW.SetVisible(ListaSW.Visible() && !w.Listy.OstatniePrety.empty());
+  Prety->PokazOdczytySW.SetVisible(!U && odczytySil);
+  Prety->PelnaListaSW.SetVisible(!U && t < 3 && w.LiczbaBazowych() > 1 && D);
+  Prety->NumZmienneSW.SetVisible(!U && t < 3 && obwiednia && w.Menu.SumujObw && D);
+  Prety->PrzebiegSW.SetVisible(((t >= 3 && t <= 6) || t == 10) && D && !U);
+  Prety->ListaSW.SetVisible(!U);
+  Prety->StaraListaSW.SetVisible(Prety->ListaSW.Visible() && !w.Listy.OstatniePrety.empty());
   OpiszWariant();
-  ZaznaczSkladowaSil();
+  Prety->ZaznaczSkladowaSil();
   OpiszPanelSkladowychPretow();
-  PopupMenuSilyWew.Popup(PunktMenu.X, PunktMenu.Y);
+  Prety->PopupMenuSilyWew.Popup(PunktMenu.X, PunktMenu.Y);
 }
 
 }  // namespace qd6::wyniki

@@ -14,6 +14,11 @@
 #include "results/okno/fragmenty/fragmenty_okna.h"
 #include "results/okno/grunt/grunt_okna.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/grunt/fundamenty_okna.h"
+#include "results/okno/wykresy/wykresy_okna.h"
+#include "results/okno/zelbet/miejsca_zelbetu_okna.h"
+#include "results/okno/wymiarowanie/stal_drewno_okna.h"
+#include "results/okno/prety/prety_okna.h"
 #include "results/okno/zelbet/ugiecia_zelb_okna.h"
 #include "results/okno/wykresy/okno_wykresu.h"
 #include "results/okno/grunt/wykres_w_pionie.h"
@@ -288,26 +293,26 @@ void TFormWyniki::PaintBoxMouseDown(ui::MouseButton b, ui::ShiftState, int x, in
     }
     return;
   }
-  if (MyszPolaczen(true, b, x, y)) return;
+  if (Wymiarowanie->MyszPolaczen(true, b, x, y)) return;
   if (Grunt && Grunt->Mysz(true, b, x, y)) return;
   if (MyszOdleglosci(true, b, x, y)) return;
   if (MyszWspolrzednych(true, b, x, y)) return;
   if (MyszSrodkaLuku(true, b, x, y)) return;
   if (MyszWymiarow(true, b, x, y)) return;
   if (MyszMarkerow(true, b, x, y)) return;
-  if (MyszDna(true, b, x, y)) return;
+  if (Fundamenty->MyszDna(true, b, x, y)) return;
   if (b == ui::mbLeft && Powierzchnie && Powierzchnie->MyszZelbetu(true, x, y)) return;
   if (Powierzchnie && Powierzchnie->UgieciaZelb && Powierzchnie->UgieciaZelb->Mysz(true, b, x, y)) return;
   if (MyszListy(w_, true, b, x, y)) return;
-  if (MyszPrzebiegow(true, b, x, y)) return;
-  if (MyszLiniiPrzebiegu(true, b, x, y)) return;
+  if (Wykresy->MyszPrzebiegow(true, b, x, y)) return;
+  if (Wykresy->MyszLiniiPrzebiegu(true, b, x, y)) return;
   if (MyszWykresuWPionie(*this, true, b, x, y)) return;
   if (MyszLiniiWplywu(w, *this, true, b, x, y)) return;
   if (MyszWykresuLinii(w, *this, true, b, x, y)) return;
-  if (MyszOsiBelki(true, b, x, y)) return;
-  if (MyszSlupa(true, b, x, y)) return;
-  if (MyszFundamentu(true, b, x, y)) return;
-  if (MyszPoziomuPrzebicia(true, b, x, y)) return;
+  if (Prety->MyszOsiBelki(true, b, x, y)) return;
+  if (MiejscaZelbetu->MyszSlupa(true, b, x, y)) return;
+  if (Fundamenty->MyszFundamentu(true, b, x, y)) return;
+  if (Fundamenty->MyszPoziomuPrzebicia(true, b, x, y)) return;
   if (WskazaniePretaWymiarowania(b, x, y)) return;
   if (r.WyborWToku || b != ui::mbLeft) return;
   r.Przesuwanie = true;
@@ -389,30 +394,30 @@ void TFormWyniki::PaintBoxMouseUp(ui::MouseButton b, ui::ShiftState, int x, int 
     PaintBoxSzkicPaint();
     return;
   }
-  if (MyszPolaczen(false, b, x, y)) return;
+  if (Wymiarowanie->MyszPolaczen(false, b, x, y)) return;
   if (Grunt && Grunt->Mysz(false, b, x, y)) return;
   if (MyszOdleglosci(false, b, x, y)) return;
   if (MyszWspolrzednych(false, b, x, y)) return;
   if (MyszSrodkaLuku(false, b, x, y)) return;
   if (MyszWymiarow(false, b, x, y)) return;
   if (MyszMarkerow(false, b, x, y)) return;
-  if (MyszDna(false, b, x, y)) return;
+  if (Fundamenty->MyszDna(false, b, x, y)) return;
   if (b == ui::mbLeft && Powierzchnie && Powierzchnie->MyszZelbetu(false, x, y)) return;
   if (Powierzchnie && Powierzchnie->UgieciaZelb && Powierzchnie->UgieciaZelb->Mysz(false, b, x, y)) return;
   if (MyszListy(w_, false, b, x, y)) return;
-  if (MyszPrzebiegow(false, b, x, y)) return;
-  if (MyszLiniiPrzebiegu(false, b, x, y)) return;
+  if (Wykresy->MyszPrzebiegow(false, b, x, y)) return;
+  if (Wykresy->MyszLiniiPrzebiegu(false, b, x, y)) return;
   if (MyszWykresuWPionie(*this, false, b, x, y)) return;
   if (MyszLiniiWplywu(w, *this, false, b, x, y)) return;
   if (MyszWykresuLinii(w, *this, false, b, x, y)) return;
-  if (MyszListyNosnosci(false, b, x, y)) return;
-  if (PuszczenieMiejscaPreta(b, x, y)) return;
-  if (MenuWym.Wybor == WyborWymiarowania::PrzekrojMiejsca && MyszPrzekrojuMiejsca(false, b, x, y)) return;
-  if (MenuWym.Wybor == WyborWymiarowania::WlasneZbrojenie && MyszWlasnegoZbrojenia(false, b, x, y)) return;
-  if (MyszOsiBelki(false, b, x, y)) return;
-  if (MyszSlupa(false, b, x, y)) return;
-  if (MyszFundamentu(false, b, x, y)) return;
-  if (MyszPoziomuPrzebicia(false, b, x, y)) return;
+  if (Wymiarowanie->MyszListyNosnosci(false, b, x, y)) return;
+  if (MiejscaZelbetu->PuszczenieMiejscaPreta(b, x, y)) return;
+  if (MenuWym.Wybor == WyborWymiarowania::PrzekrojMiejsca && MiejscaZelbetu->MyszPrzekrojuMiejsca(false, b, x, y)) return;
+  if (MenuWym.Wybor == WyborWymiarowania::WlasneZbrojenie && MiejscaZelbetu->MyszWlasnegoZbrojenia(false, b, x, y)) return;
+  if (Prety->MyszOsiBelki(false, b, x, y)) return;
+  if (MiejscaZelbetu->MyszSlupa(false, b, x, y)) return;
+  if (Fundamenty->MyszFundamentu(false, b, x, y)) return;
+  if (Fundamenty->MyszPoziomuPrzebicia(false, b, x, y)) return;
   if (r.Przesuwanie) {
     r.Przesuwanie = false;
     PaintBoxSzkic.SetCursor(ui::crDefault);

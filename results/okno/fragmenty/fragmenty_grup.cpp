@@ -14,6 +14,7 @@
 #include "results/odswiezanie.h"
 #include "results/okno/fragmenty/fragmenty_okna.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/wymiarowanie/stal_drewno_okna.h"
 #include "results/okno/plaskie/plaskie_okna.h"
 #include "results/okno/zelbet/zelbet_okna.h"
 #include "results/okno/wymiarowanie/wymiarowanie_okna.h"
@@ -126,7 +127,7 @@ void FragmentyOkna::FragmentWgWyboru(RodzajFragmentu rodzaj) {
     }
     PoWyborze = nullptr;
     if (ok && w.Stal.TrybStalPow) {
-      Okno.WymiarujStalPow();
+      Okno.Wymiarowanie->WymiarujStalPow();
       return;
     }
   }

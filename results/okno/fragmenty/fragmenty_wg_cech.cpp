@@ -13,6 +13,7 @@
 #include "results/odswiezanie.h"
 #include "results/okno/fragmenty/fragmenty_okna.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/wymiarowanie/stal_drewno_okna.h"
 #include "results/okno/plaskie/plaskie_okna.h"
 #include "results/przekroj_zespolony.h"
 #include "results/rysunki/rysunek.h"
@@ -296,7 +297,7 @@ void FragmentyOkna::FragmentWgGrubosci() {
     PoWyborze = nullptr;
     dalej();
   } else if (w.Stal.TrybStalPow) {
-    Okno.WymiarujStalPow();
+    Okno.Wymiarowanie->WymiarujStalPow();
   }
 }
 

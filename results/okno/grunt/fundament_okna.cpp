@@ -8,53 +8,55 @@
 
 #include "results/listy/otwieracze.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/grunt/fundamenty_okna.h"
+#include "results/okno/warianty/warianty_okna.h"
 #include "results/rysunki/powierzchnie.h"
 #include "results/sily_plaskie.h"
 #include "results/warianty.h"
 
 namespace qd6::wyniki {
 
-void TFormWyniki::PodlaczFundament() {
-  Fundament.OnClick = [this](ui::Component*) { FundamentClick(); };
-  Pytajofundament.OnClick = [this](ui::Component*) { PytajofundamentClick(); };
-  PokazDno.OnClick = [this](ui::Component*) { PokazDnoClick(); };
-  PlytyDna.OnClick = [this](ui::Component*) { PokazDnoClick(); };
-  auto zakoncz = SpeedButtonZakoncz.OnClick;
-  SpeedButtonZakoncz.OnClick = [this, zakoncz](ui::Component* c) {
+void FundamentyOkna::PodlaczFundament() {
+  Okno.Fundament.OnClick = [this](ui::Component*) { FundamentClick(); };
+  Okno.Pytajofundament.OnClick = [this](ui::Component*) { PytajofundamentClick(); };
+  Okno.PokazDno.OnClick = [this](ui::Component*) { PokazDnoClick(); };
+  Okno.PlytyDna.OnClick = [this](ui::Component*) { PokazDnoClick(); };
+  auto zakoncz = Okno.SpeedButtonZakoncz.OnClick;
+  Okno.SpeedButtonZakoncz.OnClick = [this, zakoncz](ui::Component* c) {
     // "Zakończ" of the bottom pick makes the bottom of the picked nodes.
     if (WyborDna_) ZakonczWyborDna();
     if (zakoncz) zakoncz(c);
   };
 }
 
-void TFormWyniki::UstawPozycjeFundamentu() {
+void FundamentyOkna::UstawPozycjeFundamentu() {
   const TNaglowekZadania& h = w_.NaglowekZadania;
   const bool plaskie = w_.TypModelu() == TypModeluZadania::Plyta || w_.TypModelu() == TypModeluZadania::Powloka;
-  PokazDno.SetVisible(plaskie && (h.WariantFundamentu != 0 || PokazDno.Checked()));
-  Fundament.SetVisible(h.WariantFundamentu != 0 && w_.Menu.Statyka);
-  PlytyDna.SetVisible(Fundament.Visible() && w_.TypModelu() == TypModeluZadania::Powloka);
-  PlytyDna.SetChecked(PokazDno.Checked());
-  Pytajofundament.SetVisible(FundamentUstawiony);
+  Okno.PokazDno.SetVisible(plaskie && (h.WariantFundamentu != 0 || Okno.PokazDno.Checked()));
+  Okno.Fundament.SetVisible(h.WariantFundamentu != 0 && w_.Menu.Statyka);
+  Okno.PlytyDna.SetVisible(Okno.Fundament.Visible() && w_.TypModelu() == TypModeluZadania::Powloka);
+  Okno.PlytyDna.SetChecked(Okno.PokazDno.Checked());
+  Okno.Pytajofundament.SetVisible(Okno.FundamentUstawiony);
 }
 
-void TFormWyniki::ZaznaczDnoFundamentu() {
+void FundamentyOkna::ZaznaczDnoFundamentu() {
   Wyniki& w = w_;
   w.Warstwa.ModelUgiety = false;
   WezlyDna_.assign(w.WspolrzedneWezlow.size(), 0);
-  ZacznijWyborWezlow(CelWyboru::Brak, OknoWybor, "Wybierz elementy dna");
+  Okno.ZacznijWyborWezlow(CelWyboru::Brak, Okno.OknoWybor, "Wybierz elementy dna");
   // The plane through three nodes is the bottom's tool, offered also
   // without the full menu; the others stay at hand.
-  PlaszczWybor.SetVisible(true);
-  PlaszczWybor.Click();
+  Okno.PlaszczWybor.SetVisible(true);
+  Okno.PlaszczWybor.Click();
   WyborDna_ = true;
 }
 
 // Every click or window of the pick marks the nodes its tool gives.
-bool TFormWyniki::MyszDna(bool wDol, ui::MouseButton b, int x, int y) {
+bool FundamentyOkna::MyszDna(bool wDol, ui::MouseButton b, int x, int y) {
   Wyniki& w = w_;
-  if (!WyborDna_ || !w.Rysunek.WyborWToku || InnyWyborTrwa()) return false;
+  if (!WyborDna_ || !w.Rysunek.WyborWToku || Okno.InnyWyborTrwa()) return false;
   if (b != ui::mbLeft && b != ui::mbRight) return true;
-  PrzyciskWyboru_ = b;
+  Okno.PrzyciskWyboru_ = b;
   const MetodaWyboru m = w.Rysunek.Metoda;
   std::vector<std::int32_t> wezly;
   if (m == MetodaWyboru::Okno) {
@@ -63,7 +65,7 @@ bool TFormWyniki::MyszDna(bool wDol, ui::MouseButton b, int x, int y) {
     if (!okno) return true;
     wezly = NumeryPozycji(WyborWezlowOknem(w, *okno, false));
   } else {
-    auto z = WezlyNarzedziem(w, wDol, x, y);
+    auto z = Okno.WezlyNarzedziem(w, wDol, x, y);
     if (!z) return true;
     wezly = std::move(*z);
   }
@@ -72,11 +74,11 @@ bool TFormWyniki::MyszDna(bool wDol, ui::MouseButton b, int x, int y) {
   w.Rysunek.ZbiorWyboru.clear();
   for (std::size_t i = 0; i < WezlyDna_.size(); ++i)
     if (WezlyDna_[i]) w.Rysunek.ZbiorWyboru.push_back(static_cast<std::int32_t>(i + 1));
-  PaintBoxSzkicPaint();
+  Okno.PaintBoxSzkicPaint();
   return true;
 }
 
-void TFormWyniki::ZakonczWyborDna() {
+void FundamentyOkna::ZakonczWyborDna() {
   Wyniki& w = w_;
   WyborDna_ = false;
   if (std::none_of(WezlyDna_.begin(), WezlyDna_.end(), [](std::uint8_t x) { return x != 0; })) return;
@@ -98,30 +100,30 @@ void TFormWyniki::ZakonczWyborDna() {
   if (!ZapisUdany(w, plik, plik.ZapiszWszystkie(dno))) return;
   w.Plaskie.ElementyDnaWczytane = false;
   CzytajElementyDna(w);
-  if (!PokazDno.Checked()) PokazDnoClick();
+  if (!Okno.PokazDno.Checked()) PokazDnoClick();
 }
 
-void TFormWyniki::PokazDnoClick() {
+void FundamentyOkna::PokazDnoClick() {
   Wyniki& w = w_;
   auto& M = w.Rysunek.MiejscaOdczytu;
-  PokazDno.SetChecked(!PokazDno.Checked());
-  PlytyDna.SetChecked(PokazDno.Checked());
-  if (PokazDno.Checked()) {
+  Okno.PokazDno.SetChecked(!Okno.PokazDno.Checked());
+  Okno.PlytyDna.SetChecked(Okno.PokazDno.Checked());
+  if (Okno.PokazDno.Checked()) {
     std::vector<std::int32_t> dno;
     static_cast<void>(CzytajPlik(w, w.Plik("DNO", sizeof(std::int32_t)), dno));  // its message is shown
     TMiejsceOdczytu m{};
     m.Rodzaj = kOdczytElementowDna;
     m.Element = dno.empty() ? 0 : dno.front();
     M.push_back(m);
-    PokazDno.SetCaption("Ukryj elementy dna");
+    Okno.PokazDno.SetCaption("Ukryj elementy dna");
   } else {
     std::erase_if(M, [](const TMiejsceOdczytu& m) { return m.Rodzaj == kOdczytElementowDna; });
-    PokazDno.SetCaption("Pokaż elementy dna");
+    Okno.PokazDno.SetCaption("Pokaż elementy dna");
   }
-  PaintBoxSzkicPaint();
+  Okno.PaintBoxSzkicPaint();
 }
 
-void TFormWyniki::FundamentClick() {
+void FundamentyOkna::FundamentClick() {
   Wyniki& w = w_;
   TNaglowekZadania& h = w.NaglowekZadania;
   const bool dodane = w.LiczbaDodanych() > 0;
@@ -136,7 +138,7 @@ void TFormWyniki::FundamentClick() {
     if (dodane) {
       // The names lose the foundation mark " (F)" of the variant.
       CzytajAtrybutyWariantow(w);
-      UsunDodane(true);
+      Okno.Warianty->UsunDodane(true);
     }
   }
   if (h.WariantFundamentu != 0) return;
@@ -144,10 +146,10 @@ void TFormWyniki::FundamentClick() {
     w.BiezacyWariant = 1;
     UzupelnijMnoznikiEN(w);
   }
-  OdswiezWariant();
+  Okno.OdswiezWariant();
 }
 
-void TFormWyniki::PytajofundamentClick() {
+void FundamentyOkna::PytajofundamentClick() {
   Wyniki& w = w_;
   w.NaglowekZadania.BezPytaniaOFundament = 0;
   ZapiszNaglowekZadania(w);

@@ -22,6 +22,9 @@
 #include "results/okno/zelbet/dialog_obciazen_miejsca.h"
 #include "results/okno/dialogi_widoku.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/grunt/fundamenty_okna.h"
+#include "results/okno/zelbet/miejsca_zelbetu_okna.h"
+#include "results/okno/warianty/warianty_okna.h"
 #include "results/rysunki/malarze.h"
 #include "results/sciany_odczytu.h"
 #include "results/wybor_luku.h"
@@ -45,17 +48,21 @@ constexpr int kCzekanieMs = 120000;
 
 }  // namespace
 
-void TFormWyniki::ProjektowanieFundamentu(RodzajFundamentu r) {
+FundamentyOkna::FundamentyOkna(Wyniki& w, TFormWyniki& okno) : w_(w), Okno(okno), Forma(okno) {}
+
+FundamentyOkna::~FundamentyOkna() = default;
+
+void FundamentyOkna::ProjektowanieFundamentu(RodzajFundamentu r) {
   Wyniki& w = w_;
   const std::string program = ProgramFundamentu(r);
-  if (!platform::FileExists(KatalogProgramu + "/" + program)) {
+  if (!platform::FileExists(Okno.KatalogProgramu + "/" + program)) {
     Komunikat(w, "INFORMACJA", "Brak aplikacji " + program, "Kontakt");
     ZakonczFundament();
     return;
   }
   // A footing drops the strip or wall places shown, a strip the wall
   // places and a wall the strip places: the lines hold one kind at a time.
-  MenuWymiarowania& m = MenuWym;
+  MenuWymiarowania& m = Okno.MenuWym;
   const bool sciany = r == RodzajFundamentu::Sciana;
   if ((r == RodzajFundamentu::Stopa && (m.PokazMiejscaLaw.Checked() || m.PokazMiejscaScian.Checked())) ||
       (r == RodzajFundamentu::Lawa && m.PokazMiejscaScian.Checked()) || (sciany && m.PokazMiejscaLaw.Checked())) {
@@ -63,7 +70,7 @@ void TFormWyniki::ProjektowanieFundamentu(RodzajFundamentu r) {
     m.PokazMiejscaScian.SetChecked(false);
     w.MiejscaLawPokazane = w.MiejscaScianPokazane = false;
     UsunScianyOdczytu(w);
-    PaintBoxSzkicPaint();
+    Okno.PaintBoxSzkicPaint();
   }
   // The loads of the place; the footing's may be skipped ("Nie pokazuj
   // więcej"), the strip's and wall's are always asked.
@@ -79,15 +86,15 @@ void TFormWyniki::ProjektowanieFundamentu(RodzajFundamentu r) {
                                (r == RodzajFundamentu::Stopa && w.TypModelu() == TypModeluZadania::Plyta));
     if (r == RodzajFundamentu::Stopa) d.CheckBoxDodaj.SetCaption("Dodaj ciężar słupa");
     d.CiezarSlupow = [this] {
-      if (CiezarSlupow.OnClick) CiezarSlupow.OnClick(&CiezarSlupow);
+      if (Okno.CiezarSlupow.OnClick) Okno.CiezarSlupow.OnClick(&Okno.CiezarSlupow);
     };
     const int wynik = d.ShowModal();
-    CiezarSlupow.SetChecked(w.Menu.CiezarSlupow);
+    Okno.CiezarSlupow.SetChecked(w.Menu.CiezarSlupow);
     if (wynik != ui::mrOk) return;
-    CharakterWar.SetChecked(w.Menu.CharakterWar);
-    ObliczenWar.SetChecked(w.Menu.ObliczenWar);
-    ZnakiRadiowe();
-    OdswiezWariant();
+    Okno.Warianty->CharakterWar.SetChecked(w.Menu.CharakterWar);
+    Okno.Warianty->ObliczenWar.SetChecked(w.Menu.ObliczenWar);
+    Okno.ZnakiRadiowe();
+    Okno.OdswiezWariant();
   }
   // The places of this kind handed off before are shown, and the new ones
   // join them; without any the lines start empty for this kind's file.
@@ -105,9 +112,9 @@ void TFormWyniki::ProjektowanieFundamentu(RodzajFundamentu r) {
   WymiarujFundament(r);
 }
 
-void TFormWyniki::PokazMiejscaFundamentow(bool sciany, bool zMenu) {
+void FundamentyOkna::PokazMiejscaFundamentow(bool sciany, bool zMenu) {
   Wyniki& w = w_;
-  MenuWymiarowania& m = MenuWym;
+  MenuWymiarowania& m = Okno.MenuWym;
   // From the menu the places show their design reactions led by RZ; before
   // a hand-off the loads dialog has just chosen the values, which stay.
   if (zMenu) {
@@ -116,12 +123,12 @@ void TFormWyniki::PokazMiejscaFundamentow(bool sciany, bool zMenu) {
     w.Menu.WyborKombEN = w.Menu.SumujObw = w.Menu.WyborObw = false;
     if (w.BiezacyWariant != 0) {
       w.Menu.ObliczenWar = true, w.Menu.CharakterWar = false;
-      ObliczenWar.SetChecked(true);
-      CharakterWar.SetChecked(false);
+      Okno.Warianty->ObliczenWar.SetChecked(true);
+      Okno.Warianty->CharakterWar.SetChecked(false);
     } else {
       w.Menu.ObliczenObw = true, w.Menu.CharakterObw = false;
     }
-    ZnakiRadiowe();
+    Okno.ZnakiRadiowe();
   }
   ui::MenuItem& ta = sciany ? m.PokazMiejscaScian : m.PokazMiejscaLaw;
   const bool pokaz = !ta.Checked();
@@ -133,14 +140,14 @@ void TFormWyniki::PokazMiejscaFundamentow(bool sciany, bool zMenu) {
     (void)CzytajLinieScian(w, sciany);  // a file that cannot be read has said so; no places then
   else
     UsunScianyOdczytu(w);
-  if (zMenu) OdswiezWariant();
-  PaintBoxSzkicPaint();
+  if (zMenu) Okno.OdswiezWariant();
+  Okno.PaintBoxSzkicPaint();
   if (pokaz)
-    NapisNaRysunku(w.BiezacyWariant != 0 ? "Dla wariantu nr: " + std::to_string(w.BiezacyWariant) : "Dla obwiedni",
+    Okno.NapisNaRysunku(w.BiezacyWariant != 0 ? "Dla wariantu nr: " + std::to_string(w.BiezacyWariant) : "Dla obwiedni",
                    ui::clPurple, 20);
 }
 
-void TFormWyniki::UsunMiejscaFundamentow(bool sciany) {
+void FundamentyOkna::UsunMiejscaFundamentow(bool sciany) {
   Wyniki& w = w_;
   if (!Komunikat(w, "PYTANIE", sciany ? "Usunąć miejsca projektowanych ścian" : "Usunąć miejsca projektowanych ław",
                  "", "Tak", "Nie"))
@@ -150,34 +157,34 @@ void TFormWyniki::UsunMiejscaFundamentow(bool sciany) {
     if (plik.Istnieje() && !UsunPlik(w, plik)) return;
   }
   UsunScianyOdczytu(w);
-  MenuWym.PokazMiejscaLaw.SetChecked(false);
-  MenuWym.PokazMiejscaScian.SetChecked(false);
+  Okno.MenuWym.PokazMiejscaLaw.SetChecked(false);
+  Okno.MenuWym.PokazMiejscaScian.SetChecked(false);
   w.MiejscaLawPokazane = w.MiejscaScianPokazane = false;
-  PaintBoxSzkicPaint();
+  Okno.PaintBoxSzkicPaint();
 }
 
-void TFormWyniki::UsunMiejscaStopClick() {
+void FundamentyOkna::UsunMiejscaStopClick() {
   Wyniki& w = w_;
   if (!Komunikat(w, "PYTANIE", "Usunąć miejsca wymiarowania stóp?", "", "Tak", "Nie")) return;
-  if (UsunZnacznikiMiejscStop(w)) PaintBoxSzkicPaint();
+  if (UsunZnacznikiMiejscStop(w)) Okno.PaintBoxSzkicPaint();
 }
 
-void TFormWyniki::MiejscaStopClick() {
+void FundamentyOkna::MiejscaStopClick() {
   Wyniki& w = w_;
   if (!Komunikat(w, "PYTANIE", "Usunąć miejsca projektowanych stóp", "", "Tak", "Nie")) return;
   if (!UsunZnacznikiMiejscStop(w)) return;
   const PlikZadania sto = w.Plik("STO", 1);
   if (sto.Istnieje()) static_cast<void>(UsunPlik(w, sto));  // its message is shown
-  PaintBoxSzkicPaint();
+  Okno.PaintBoxSzkicPaint();
 }
 
-void TFormWyniki::WymiarujFundament(RodzajFundamentu r) {
+void FundamentyOkna::WymiarujFundament(RodzajFundamentu r) {
   Wyniki& w = w_;
   if (w.Sufler.PokazSuflera)
     PokazOpisHasla(w.Sufler, 1, r == RodzajFundamentu::Stopa ? "Stopa/Wymiar"
                                 : r == RodzajFundamentu::Lawa ? "Ława/Wymiar"
                                                               : "Sciana/Wymiar");
-  PanelSklad.SetVisible(false);
+  Okno.PanelSklad.SetVisible(false);
   // The nodes that may be picked: point supports for a footing, the
   // supports of wall lines for a strip footing or a wall.
   std::vector<TPodpora> podpory;
@@ -192,7 +199,7 @@ void TFormWyniki::WymiarujFundament(RodzajFundamentu r) {
     if (poz >= 1 && static_cast<std::size_t>(poz) <= w.WezlyPodpor.size()) w.WezlyPodpor[poz - 1u] = 1;
   }
   w.WyborPodpor = r == RodzajFundamentu::Stopa ? 2 : r == RodzajFundamentu::Lawa ? 3 : 4;
-  (r == RodzajFundamentu::Stopa ? OknoWybor : OdcinekWybor).SetChecked(true);
+  (r == RodzajFundamentu::Stopa ? Okno.OknoWybor : Okno.OdcinekWybor).SetChecked(true);
   WyborFundamentu = r;
   w.TrybLiniiFundamentu = r == RodzajFundamentu::Lawa ? 1 : r == RodzajFundamentu::Sciana ? 2 : 0;
   KonceFundamentu.clear();
@@ -200,12 +207,12 @@ void TFormWyniki::WymiarujFundament(RodzajFundamentu r) {
   w.Rysunek.KomunikatRysunku = r == RodzajFundamentu::Stopa ? "Odczyt podpory - wybierz węzły"
                                : r == RodzajFundamentu::Lawa ? "Ława - wybierz skrajne węzły"
                                                              : "Ściana - wybierz skrajne węzły";
-  PaintBoxSzkicPaint();
-  UstawDostepPrzyciskow(false);
-  SpeedButtonZakoncz.SetVisible(true);
+  Okno.PaintBoxSzkicPaint();
+  Okno.UstawDostepPrzyciskow(false);
+  Okno.SpeedButtonZakoncz.SetVisible(true);
 }
 
-void TFormWyniki::ZakonczFundament() {
+void FundamentyOkna::ZakonczFundament() {
   if (WyborFundamentu == RodzajFundamentu::Brak) return;
   WyborFundamentu = RodzajFundamentu::Brak;
   w_.TrybLiniiFundamentu = 0;
@@ -213,11 +220,11 @@ void TFormWyniki::ZakonczFundament() {
   KonceFundamentu.clear();
   w_.Rysunek.WyborWToku = false;
   w_.Rysunek.KomunikatRysunku.clear();
-  UstawDostepPrzyciskow(true);
-  PaintBoxSzkicPaint();
+  Okno.UstawDostepPrzyciskow(true);
+  Okno.PaintBoxSzkicPaint();
 }
 
-bool TFormWyniki::MyszFundamentu(bool wDol, ui::MouseButton b, int x, int y) {
+bool FundamentyOkna::MyszFundamentu(bool wDol, ui::MouseButton b, int x, int y) {
   Wyniki& w = w_;
   if (WyborFundamentu == RodzajFundamentu::Brak || !w.Rysunek.WyborWToku) return false;
   if (b != ui::mbLeft) return true;
@@ -225,7 +232,7 @@ bool TFormWyniki::MyszFundamentu(bool wDol, ui::MouseButton b, int x, int y) {
     PoczatekWyboruFundamentu = {x, y};
     return true;
   }
-  const std::int32_t wezel = WezelMaskiWOknie(MaskaFundamentow, PoczatekWyboruFundamentu, x, y);
+  const std::int32_t wezel = Okno.MiejscaZelbetu->WezelMaskiWOknie(MaskaFundamentow, PoczatekWyboruFundamentu, x, y);
   if (wezel == 0) return true;
   if (WyborFundamentu == RodzajFundamentu::Stopa) {
     PrzekazStope(wezel);
@@ -239,12 +246,12 @@ bool TFormWyniki::MyszFundamentu(bool wDol, ui::MouseButton b, int x, int y) {
   return true;
 }
 
-bool TFormWyniki::CzekajNaProgramFundamentu(RodzajFundamentu r) {
+bool FundamentyOkna::CzekajNaProgramFundamentu(RodzajFundamentu r) {
   Wyniki& w = w_;
   const std::string folder = w.Folder.empty() ? platform::GetCurrentFolder() : w.Folder;
   const std::string plik = folder + "/" + DaneFundamentu(r);
   std::string powod;
-  if (!platform::Shell::execute(KatalogProgramu + "/" + ProgramFundamentu(r), {folder}, folder, &powod)) {
+  if (!platform::Shell::execute(Okno.KatalogProgramu + "/" + ProgramFundamentu(r), {folder}, folder, &powod)) {
     Komunikat(w, "BŁĄD", powod.empty() ? std::string(ProgramFundamentu(r)) : powod);
     return false;
   }
@@ -259,7 +266,7 @@ bool TFormWyniki::CzekajNaProgramFundamentu(RodzajFundamentu r) {
   return true;
 }
 
-bool TFormWyniki::ZapiszDaneFundamentu(RodzajFundamentu r, const std::vector<std::string>& linie) {
+bool FundamentyOkna::ZapiszDaneFundamentu(RodzajFundamentu r, const std::vector<std::string>& linie) {
   Wyniki& w = w_;
   const std::string folder = w.Folder.empty() ? platform::GetCurrentFolder() : w.Folder;
   const std::string plik = folder + "/" + DaneFundamentu(r);
@@ -268,7 +275,7 @@ bool TFormWyniki::ZapiszDaneFundamentu(RodzajFundamentu r, const std::vector<std
   return false;
 }
 
-void TFormWyniki::PrzekazStope(std::int32_t wezel) {
+void FundamentyOkna::PrzekazStope(std::int32_t wezel) {
   Wyniki& w = w_;
   const std::int32_t P = w.IndeksyWezlow[static_cast<std::size_t>(wezel)];
   std::vector<TPodpora> podpory;
@@ -288,10 +295,10 @@ void TFormWyniki::PrzekazStope(std::int32_t wezel) {
   // A node without a support is still a footing place.
   if (std::find(w.ListaMiejscStop.begin(), w.ListaMiejscStop.end(), P) == w.ListaMiejscStop.end())
     w.ListaMiejscStop.push_back(P);
-  PaintBoxSzkicPaint();
+  Okno.PaintBoxSzkicPaint();
 }
 
-void TFormWyniki::PrzekazLaweLubSciane(std::int32_t a, std::int32_t b) {
+void FundamentyOkna::PrzekazLaweLubSciane(std::int32_t a, std::int32_t b) {
   Wyniki& w = w_;
   const RodzajFundamentu rodzaj = WyborFundamentu;
   const bool lawa = rodzaj == RodzajFundamentu::Lawa;
@@ -332,13 +339,13 @@ void TFormWyniki::PrzekazLaweLubSciane(std::int32_t a, std::int32_t b) {
   }
   if (typ == 0 || rozne) {
     Komunikat(w, "UWAGA", lawa ? "W ławie podpory muszą mieć ten sam typ" : "W ścianie podpory muszą mieć ten sam typ");
-    PaintBoxSzkicPaint();
+    Okno.PaintBoxSzkicPaint();
     return;
   }
   const TTypPodpory t = typ <= static_cast<std::int32_t>(typy.size()) ? typy[static_cast<std::size_t>(typ - 1)] : TTypPodpory{};
   if (t.Rodzaj != 4 && t.Rodzaj != 41) {
     Komunikat(w, "UWAGA", lawa ? "W ławie podporą musi być ściana" : "W ścianie podporą musi być typ Ściana");
-    PaintBoxSzkicPaint();
+    Okno.PaintBoxSzkicPaint();
     return;
   }
   // A strip may be lengthened beyond the picked length; whatever way the
@@ -348,7 +355,7 @@ void TFormWyniki::PrzekazLaweLubSciane(std::int32_t a, std::int32_t b) {
     const std::int32_t pa = w.IndeksyWezlow[static_cast<std::size_t>(a)], pb = w.IndeksyWezlow[static_cast<std::size_t>(b)];
     const auto& E = w.Rysunek.PunktyEkranu;
     if (pa >= 1 && pb >= 1 && static_cast<std::size_t>(std::max(pa, pb)) <= E.size())
-      RysujLamana(w, PaintBoxSzkic.Canvas(), E[pa - 1u], E[pb - 1u], nullptr);
+      RysujLamana(w, Okno.PaintBoxSzkic.Canvas(), E[pa - 1u], E[pb - 1u], nullptr);
     TFormDlLawy d(w, L);
     (void)PokazWMiejscu(w, d);  // its result is not looked at
   }
@@ -369,21 +376,21 @@ void TFormWyniki::PrzekazLaweLubSciane(std::int32_t a, std::int32_t b) {
                              w.IndeksyWezlow[static_cast<std::size_t>(wezly.back())], t, L, w.DlugoscDodatkowaLawy, o)
            : LinieDanychMury(w, wezly.front(), wezly.back(), t, L, o);
   if (ZapiszDaneFundamentu(rodzaj, linie)) (void)CzekajNaProgramFundamentu(rodzaj);  // its message is shown
-  PaintBoxSzkicPaint();
+  Okno.PaintBoxSzkicPaint();
 }
 
-void TFormWyniki::WybierzPoziomPrzebicia() {
+void FundamentyOkna::WybierzPoziomPrzebicia() {
   Wyniki& w = w_;
-  UstawDostepPrzyciskow(false);
+  Okno.UstawDostepPrzyciskow(false);
   WyborPoziomuPrzebicia = true;
   w.Rysunek.WyborWToku = true;
-  if (!IkonyWezlow.Checked()) IkonyWezlow.Click();
-  SpeedButtonZakoncz.SetVisible(true);
-  OknoWybor.SetChecked(true);
-  PaintBoxSzkicPaint();
+  if (!Okno.IkonyWezlow.Checked()) Okno.IkonyWezlow.Click();
+  Okno.SpeedButtonZakoncz.SetVisible(true);
+  Okno.OknoWybor.SetChecked(true);
+  Okno.PaintBoxSzkicPaint();
 }
 
-bool TFormWyniki::MyszPoziomuPrzebicia(bool wDol, ui::MouseButton b, int x, int y) {
+bool FundamentyOkna::MyszPoziomuPrzebicia(bool wDol, ui::MouseButton b, int x, int y) {
   if (!WyborPoziomuPrzebicia || !w_.Rysunek.WyborWToku) return false;
   if (b != ui::mbLeft) return true;
   if (wDol) {
@@ -394,11 +401,11 @@ bool TFormWyniki::MyszPoziomuPrzebicia(bool wDol, ui::MouseButton b, int x, int 
   if (!PokazPoziomPrzebicia(x, y)) return true;
   WyborPoziomuPrzebicia = false;
   w_.Rysunek.WyborWToku = false;
-  SpeedButtonSlupClick();
+  Okno.SpeedButtonSlupClick();
   return true;
 }
 
-bool TFormWyniki::PokazPoziomPrzebicia(int x, int y) {
+bool FundamentyOkna::PokazPoziomPrzebicia(int x, int y) {
   Wyniki& w = w_;
   // Every shown node may be picked.
   MaskaPoziomuPrzebicia.assign(w.IndeksyWezlow.size(), 0);
@@ -407,7 +414,7 @@ bool TFormWyniki::PokazPoziomPrzebicia(int x, int y) {
     if (poz >= 1 && static_cast<std::size_t>(poz) <= w.WidoczneWezly.size() && w.WidoczneWezly[poz - 1u] != 0)
       MaskaPoziomuPrzebicia[n] = 1;
   }
-  const std::int32_t wezel = WezelMaskiWOknie(MaskaPoziomuPrzebicia, PoczatekPoziomuPrzebicia, x, y);
+  const std::int32_t wezel = Okno.MiejscaZelbetu->WezelMaskiWOknie(MaskaPoziomuPrzebicia, PoczatekPoziomuPrzebicia, x, y);
   if (wezel == 0) return false;
   const std::int32_t poz = w.IndeksyWezlow[static_cast<std::size_t>(wezel)];
   if (poz < 1 || static_cast<std::size_t>(poz) > w.WspolrzedneWezlow.size()) return false;
@@ -420,21 +427,21 @@ bool TFormWyniki::PokazPoziomPrzebicia(int x, int y) {
     jest = jest || w.WidoczneWezly[i] != 0;
   }
   if (!jest) w.WidoczneWezly = stare;
-  PowiekszenieJedenDoJeden();
+  Okno.PowiekszenieJedenDoJeden();
   return jest;
 }
 
-void TFormWyniki::PodlaczFundamenty() {
-  auto zakoncz = SpeedButtonZakoncz.OnClick;
-  SpeedButtonZakoncz.OnClick = [this, zakoncz](ui::Component* c) {
+void FundamentyOkna::PodlaczFundamenty() {
+  auto zakoncz = Okno.SpeedButtonZakoncz.OnClick;
+  Okno.SpeedButtonZakoncz.OnClick = [this, zakoncz](ui::Component* c) {
     ZakonczFundament();
     WyborPoziomuPrzebicia = false;
     // The end of the pick also writes the strip or wall places.
     if (zakoncz) zakoncz(c);
-    MenuWym.LawyZbr.SetChecked(false);
-    MenuWym.ScianyZbr.SetChecked(false);
+    Okno.MenuWym.LawyZbr.SetChecked(false);
+    Okno.MenuWym.ScianyZbr.SetChecked(false);
   };
-  MenuWymiarowania& m = MenuWym;
+  MenuWymiarowania& m = Okno.MenuWym;
   m.PokazMiejscaLaw.OnClick = [this](ui::Component*) { PokazMiejscaFundamentow(false, true); };
   m.PokazMiejscaScian.OnClick = [this](ui::Component*) { PokazMiejscaFundamentow(true, true); };
   m.UsunMiejscaLaw.OnClick = [this](ui::Component*) { UsunMiejscaFundamentow(false); };

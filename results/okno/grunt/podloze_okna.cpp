@@ -16,6 +16,8 @@
 #include "results/okno/fragmenty/fragmenty_okna.h"
 #include "results/odpory_podloza.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/plaskie/plaskie_odczyty_okna.h"
+#include "results/okno/warianty/warianty_okna.h"
 #include "results/warstwy_plaskie.h"
 #include "ui/aplikacja.h"
 
@@ -131,7 +133,7 @@ PodlozeOkna::PodlozeOkna(Wyniki& w, TFormWyniki& okno) : Okno(okno), Odp(okno, "
   };
   // The read-outs of the pressures under picked plane elements.
   Odp.Dodaj(nullptr, "OdczytOdporu", "Odczyt wartości")->OnClick = [this](ui::Component*) {
-    Okno.RozpocznijOdczytOdporu();
+    Okno.Plaskie->RozpocznijOdczytOdporu();
   };
   przelacznik("PokazOdczytyOdp", "Pokaż odczyty", &MenuPowierzchni::PokazOdczytyOdp, "Reakcje/Stare odczyty");
   // The list of the pressures under picked plane elements.
@@ -215,7 +217,7 @@ void PodlozeOkna::PokazOdporPodloza() {
   if (w.BiezacyWariant <= 0 && w.Menu.RazemObw && plyta) {
     w.Menu.RazemObw = false;
     w.Menu.MaxObw = true;
-    F.MaxObw.SetChecked(true);
+    F.Warianty->MaxObw.SetChecked(true);
   }
   w.Warstwa.ModelUgiety = false;
   if (swieza) {

@@ -10,6 +10,7 @@
 #include "results/okno/grunt/grunt_okna.h"
 #include "results/okno/wykresy/okno_wykresu.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/wykresy/wykresy_okna.h"
 #include "results/wyniki.h"
 
 namespace qd6::wyniki {
@@ -78,7 +79,7 @@ void DodajWykresyGruntu(GruntOkna& g) {
   };
   ui::MenuItem* wyglad = g.Gr.Dodaj(nullptr, "WygladGrunt", "Wygląd..");
   wyglad->SetVisible(false);
-  wyglad->OnClick = [&f](ui::Component*) { f.WygladPrzebiegowClick(); };
+  wyglad->OnClick = [&f](ui::Component*) { f.Wykresy->WygladPrzebiegowClick(); };
   // The old soil list gives the distance along its nodes while ticked; the
   // menu comes back for the next choice.
   g.Gr.Dodaj(nullptr, "OdlegloscGrunt", "Odległość")->OnClick = [&g, &f](ui::Component*) {

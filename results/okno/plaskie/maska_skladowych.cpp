@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/prety/prety_okna.h"
 #include "results/okno/plaskie/plaskie_okna.h"
 
 namespace qd6::wyniki {
@@ -36,13 +37,13 @@ MaskaSkladowych MaskaSkladowychMenu(const Wyniki& w, TFormWyniki& f) {
     Dodaj(m, {{&f.XYZUg, {0, 1, 2}}, {&f.XYUg, {0, 1}}, {&f.YZUg, {1, 2}}, {&f.ZXUg, {0, 2}}, {&f.XUg, {0}},
               {&f.YUg, {1}}, {&f.ZUg, {2}}, {&f.XxUg, {3}}, {&f.YyUg, {4}}, {&f.ZzUg, {5}}});
   if (t.SilyPretow) {
-    Dodaj(m, {{&f.SilaOsiowa, {0}}, {&f.SilaTnaca, {1}}, {&f.SilaTy, {1}}, {&f.SilaTz, {2}}, {&f.MomSkr, {3}},
-              {&f.MomZg, {5}}, {&f.MomZgy, {4}}, {&f.MomZgz, {5}}});
+    Dodaj(m, {{&f.Prety->SilaOsiowa, {0}}, {&f.Prety->SilaTnaca, {1}}, {&f.Prety->SilaTy, {1}}, {&f.Prety->SilaTz, {2}}, {&f.Prety->MomSkr, {3}},
+              {&f.Prety->MomZg, {5}}, {&f.Prety->MomZgy, {4}}, {&f.Prety->MomZgz, {5}}});
     m[11] = 2;
   }
   if (t.NaprezeniaPretow) {
-    Dodaj(m, {{&f.NormalneBp, {0}}, {&f.NormalneBm, {1}}, {&f.NormalneB, {0}}, {&f.TnaceB, {2}}, {&f.TnaceBy, {2}},
-              {&f.TnaceBz, {3}}, {&f.SkrecanieB, {4}}});
+    Dodaj(m, {{&f.Prety->NormalneBp, {0}}, {&f.Prety->NormalneBm, {1}}, {&f.Prety->NormalneB, {0}}, {&f.Prety->TnaceB, {2}}, {&f.Prety->TnaceBy, {2}},
+              {&f.Prety->TnaceBz, {3}}, {&f.Prety->SkrecanieB, {4}}});
     m[11] = 2;
   }
   if (t.Reakcje) {

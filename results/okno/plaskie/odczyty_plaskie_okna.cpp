@@ -12,6 +12,7 @@
 #include "komunikaty/komunikat_sufler.h"
 #include "results/okno/plaskie/maska_skladowych.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/plaskie/plaskie_odczyty_okna.h"
 #include "results/rysunki/miejsca_odczytu.h"
 
 namespace qd6::wyniki {
@@ -170,30 +171,30 @@ bool DodajOdczytyZbrojenia(Wyniki& w, const std::vector<std::int32_t>& elementy)
   return dodane;
 }
 
-void TFormWyniki::RozpocznijOdczytMomentow() {
+void PlaskieOkna::RozpocznijOdczytMomentow() {
   Wyniki& w = w_;
-  PanelSklad.SetVisible(false);
+  Okno.PanelSklad.SetVisible(false);
   if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Momenty/Odczyt");
   TOpcjeOdczytu& o = w.Listy.OpcjeOdczytuMomentow;
-  if (SpeedButtonMenu.Down()) {
+  if (Okno.SpeedButtonMenu.Down()) {
     // "M" down: the dialog chooses; anything but OK ends the command and
     // gives the result buttons back.
-    if (DialogPlaskich(kOdczytMomentow, false) != ui::mrOk) {
-      UstawDostepPrzyciskow(true);
-      PaintBoxSzkicPaint();
+    if (Okno.DialogPlaskich(kOdczytMomentow, false) != ui::mrOk) {
+      Okno.UstawDostepPrzyciskow(true);
+      Okno.PaintBoxSzkicPaint();
       return;
     }
   } else {
     // The components checked in the menu, nothing else chosen.
     o = {};
-    const MaskaSkladowych m = MaskaSkladowychMenu(w, *this);
+    const MaskaSkladowych m = MaskaSkladowychMenu(w, Okno);
     for (int k = 0; k < 5; ++k) o.Pola[static_cast<std::size_t>(k)] = m[static_cast<std::size_t>(k)];
   }
-  w.Listy.PelneMenu = SpeedButtonMenu.Down();
+  w.Listy.PelneMenu = Okno.SpeedButtonMenu.Down();
   w.Listy.TrwaLista = RodzajListy::Brak;
   w.Listy.TrwaOdczyt = RodzajOdczytuWezlow::Brak;
   w.Listy.TrwaOdczytMomentow = true;
-  ZacznijWyborOdczytu("Odczyt momentów - wybierz miejsce");
+  Okno.ZacznijWyborOdczytu("Odczyt momentów - wybierz miejsce");
   PokazNarzedziaPlaskich();
   OdcinekUkladuOdczytu(o);
 }

@@ -13,6 +13,7 @@
 #include "results/okno/plaskie/maska_skladowych.h"
 #include "results/okno/plaskie/odczyty_plaskie_okna.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/plaskie/plaskie_odczyty_okna.h"
 #include "results/okno/grunt/podloze_okna.h"
 #include "results/rysunki/odczyty_powierzchni.h"
 
@@ -44,6 +45,10 @@ bool* Pokaz(Wyniki& w, std::int32_t rodzaj) {
 
 }  // namespace
 
+PlaskieOkna::PlaskieOkna(Wyniki& w, TFormWyniki& okno) : w_(w), Okno(okno), Forma(okno) {}
+
+PlaskieOkna::~PlaskieOkna() = default;
+
 void DodajOdczytyPowierzchni(Wyniki& w, std::int32_t rodzaj, const std::vector<std::int32_t>& elementy, bool wezly) {
   std::vector<TMiejsceOdczytu>& M = w.Rysunek.MiejscaOdczytu;
   for (std::int32_t e : elementy) {
@@ -59,31 +64,31 @@ void DodajOdczytyPowierzchni(Wyniki& w, std::int32_t rodzaj, const std::vector<s
   if (bool* p = Pokaz(w, rodzaj)) *p = true;
 }
 
-MenuOdporuOdczytu TFormWyniki::MenuOdporuDialogow() {
+MenuOdporuOdczytu PlaskieOkna::MenuOdporuDialogow() {
   MenuOdporuOdczytu menu;
-  if (Podloze) {
-    const ui::MenuItem *x = Podloze->Odp.Pozycja("StycznyX"), *y = Podloze->Odp.Pozycja("StycznyY");
+  if (Okno.Podloze) {
+    const ui::MenuItem *x = Okno.Podloze->Odp.Pozycja("StycznyX"), *y = Okno.Podloze->Odp.Pozycja("StycznyY");
     menu.StycznyX = x && x->Visible();
     menu.StycznyY = y && y->Visible();
   }
   return menu;
 }
 
-void TFormWyniki::RozpocznijOdczytOdporu() {
-  PanelSklad.SetVisible(false);
+void PlaskieOkna::RozpocznijOdczytOdporu() {
+  Okno.PanelSklad.SetVisible(false);
   if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Odpory/Odczyt");
-  const bool pelne = SpeedButtonMenu.Down();
+  const bool pelne = Okno.SpeedButtonMenu.Down();
   if (pelne) {
     // "M" down: the dialog chooses the components and the full list;
     // anything but OK, or OK without a component, ends the command and
     // gives the result buttons back.
-    TFormOdczytO f(w_, OknoOdczytuWyniku(), MenuOdporuDialogow());
-    UstawDostepPrzyciskow(false);
+    TFormOdczytO f(w_, Okno.OknoOdczytuWyniku(), MenuOdporuDialogow());
+    Okno.UstawDostepPrzyciskow(false);
     const int wynik = PokazWMiejscuDialogow(w_, f);
     const TOpcjeOdczytu& o = w_.Listy.OpcjeOdczytuOdporu;
     if (wynik != ui::mrOk || !(o.Pole(1) || o.Pole(2) || o.Pole(3))) {
-      UstawDostepPrzyciskow(true);
-      PaintBoxSzkicPaint();
+      Okno.UstawDostepPrzyciskow(true);
+      Okno.PaintBoxSzkicPaint();
       return;
     }
   }
@@ -94,39 +99,39 @@ void TFormWyniki::RozpocznijOdczytOdporu() {
   w_.Listy.PelneMenu = pelne;
 }
 
-void TFormWyniki::ZacznijOdczytElementow(std::int32_t rodzaj, const std::string& komunikat) {
+void PlaskieOkna::ZacznijOdczytElementow(std::int32_t rodzaj, const std::string& komunikat) {
   Wyniki& w = w_;
   w.Listy.PelneMenu = false;
   w.Listy.TrwaLista = RodzajListy::Brak;
   w.Listy.TrwaOdczyt = RodzajOdczytuWezlow::Brak;
   w.Listy.TrwaOdczytMomentow = false;
   w.Listy.TrwaOdczytPowierzchni = rodzaj;
-  ZacznijWyborOdczytu(komunikat);
+  Okno.ZacznijWyborOdczytu(komunikat);
   PokazNarzedziaPlaskich();
 }
 
-void TFormWyniki::PokazNarzedziaPlaskich() {
+void PlaskieOkna::PokazNarzedziaPlaskich() {
   // Every tool the model offers: the window, the segment, polyline and arc
   // through clicked elements, the polygon and the plane.
-  PokazMenuWyboru(true);
+  Okno.PokazMenuWyboru(true);
 }
 
-void TFormWyniki::OdcinekUkladuOdczytu(const TOpcjeOdczytu& o) {
+void PlaskieOkna::OdcinekUkladuOdczytu(const TOpcjeOdczytu& o) {
   if (!o.Pole(21) || o.Kat != 0) return;
-  for (ui::MenuItem* m : {&OknoWybor, &LamanaWybor, &LukWybor, &WielokatWybor, &PlaszczWybor}) m->SetChecked(false);
-  OdcinekWybor.SetChecked(true);
+  for (ui::MenuItem* m : {&Okno.OknoWybor, &Okno.LamanaWybor, &Okno.LukWybor, &Okno.WielokatWybor, &Okno.PlaszczWybor}) m->SetChecked(false);
+  Okno.OdcinekWybor.SetChecked(true);
   w_.WarstwyPretow.Wybor.Narzedzie = NarzedzieWyboru::Odcinek;
   w_.Rysunek.Metoda = MetodaWyboru::Odcinek;
-  PunktyOdcinka.clear();
-  ZakonczWybor.SetVisible(true);
-  SpeedButtonZakoncz.SetVisible(true);
+  Okno.PunktyOdcinka.clear();
+  Okno.ZakonczWybor.SetVisible(true);
+  Okno.SpeedButtonZakoncz.SetVisible(true);
 }
 
-void TFormWyniki::RozpocznijOdczytPowierzchni(std::int32_t rodzaj) {
+void PlaskieOkna::RozpocznijOdczytPowierzchni(std::int32_t rodzaj) {
   Wyniki& w = w_;
   TOpcjeOdczytu* o = Opcje(w, rodzaj);
   if (!o) return;
-  if (rodzaj != kOdczytNaprezenPlaskich) PanelSklad.SetVisible(false);
+  if (rodzaj != kOdczytNaprezenPlaskich) Okno.PanelSklad.SetVisible(false);
   if (w_.Sufler.PokazSuflera)
     PokazOpisHasla(w_.Sufler, 1, rodzaj == kOdczytSilTarczowych     ? "Siły tarczowe/Odczyt"
                       : rodzaj == kOdczytSilPoprzecznych ? "Siły poprzeczne/Odczyt"
@@ -135,16 +140,16 @@ void TFormWyniki::RozpocznijOdczytPowierzchni(std::int32_t rodzaj) {
   w.Listy.TrwaOdczyt = RodzajOdczytuWezlow::Brak;
   w.Listy.TrwaOdczytMomentow = false;
   w.Listy.TrwaOdczytPowierzchni = rodzaj;
-  const bool pelne = SpeedButtonMenu.Down();
+  const bool pelne = Okno.SpeedButtonMenu.Down();
   if (pelne) {
     // "M" down: the kind's dialog chooses; anything but OK ends the
     // command and gives the result buttons back.
     if (rodzaj == kOdczytSilPoprzecznych) SkladoweZMenuPoprzecznych(w, *o);
-    const int wynik = DialogPlaskich(rodzaj, false);
+    const int wynik = Okno.DialogPlaskich(rodzaj, false);
     if (wynik != ui::mrOk) {
-      UstawDostepPrzyciskow(true);
+      Okno.UstawDostepPrzyciskow(true);
       w.Listy.TrwaOdczytPowierzchni = 0;
-      PaintBoxSzkicPaint();
+      Okno.PaintBoxSzkicPaint();
       return;
     }
   } else if (!(pelne && o->SaSkladowe())) {
@@ -158,7 +163,7 @@ void TFormWyniki::RozpocznijOdczytPowierzchni(std::int32_t rodzaj) {
     } else if (rodzaj == kOdczytOdksztalcen) {
       SkladoweZMenuOdksztalcen(w, *o);
     } else {
-      const MaskaSkladowych m = MaskaSkladowychMenu(w, *this);
+      const MaskaSkladowych m = MaskaSkladowychMenu(w, Okno);
       for (std::size_t k = 0; k < 11; ++k) o->Pola[k] = m[k];
     }
   }
@@ -167,7 +172,7 @@ void TFormWyniki::RozpocznijOdczytPowierzchni(std::int32_t rodzaj) {
                       : rodzaj == kOdczytSilPoprzecznych ? "Odczyt sił poprzecznych - wybierz miejsce"
                       : rodzaj == kOdczytNaprezenPlaskich ? "Odczyt naprężeń - wybierz miejsce"
                                                           : "Odczyt odkształceń - wybierz miejsce";
-  ZacznijWyborOdczytu(napis);
+  Okno.ZacznijWyborOdczytu(napis);
   PokazNarzedziaPlaskich();
   if (rodzaj == kOdczytSilTarczowych) OdcinekUkladuOdczytu(*o);
 }

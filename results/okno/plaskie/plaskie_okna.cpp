@@ -18,6 +18,9 @@
 #include "results/okno/wymiarowanie/hipoteza_okna.h"
 #include "results/okno/zelbet/dialog_palety.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/plaskie/plaskie_odczyty_okna.h"
+#include "results/okno/prety/prety_okna.h"
+#include "results/okno/warianty/warianty_okna.h"
 #include "results/okno/wykresy/linie_wplywu.h"
 #include "results/okno/wymiarowanie/legendy_projektu_okna.h"
 #include "results/okno/zelbet/obszar_powloki_okna.h"
@@ -184,7 +187,7 @@ void PowierzchnieOkna::ZbudujMenuMomentow() {
   DodajStaraListe(Mom, RodzajListy::Momenty, "StaraListaMom", "Momenty/Stara lista", true);
   Mom.Dodaj(nullptr, "OdczytMom", "Odczyt wartości")->OnClick = [this](ui::Component*) {
     if (w_.Warstwa.ModelUgiety) UgietyClick(Mom);
-    Okno.RozpocznijOdczytMomentow();
+    Okno.Plaskie->RozpocznijOdczytMomentow();
   };
   ui::MenuItem* pokaz = Mom.Dodaj(nullptr, "PokazOdczytyMom", "Pokaż odczyty");
   pokaz->OnClick = [this, pokaz](ui::Component*) {
@@ -332,7 +335,7 @@ void PowierzchnieOkna::ZbudujOdczytyWarstw() {
         [this, menu, rodzaj, pokaz](ui::Component*) {
           if (w_.Warstwa.ModelUgiety) UgietyClick(*menu);
           pokaz->SetChecked(true);
-          Okno.RozpocznijOdczytPowierzchni(rodzaj);
+          Okno.Plaskie->RozpocznijOdczytPowierzchni(rodzaj);
         };
     const auto pole = o.pokaz;
     pokaz->OnClick = [this, menu, pokaz, pole](ui::Component*) {
@@ -470,7 +473,7 @@ void PowierzchnieOkna::ZbudujMenuOdksztalcen() {
     w.Plaskie.Menu.PokazOdczytyEps = true;
     pokazEps->SetChecked(true);
     Okno.PaintBoxSzkicPaint();
-    Okno.RozpocznijOdczytPowierzchni(kOdczytOdksztalcen);
+    Okno.Plaskie->RozpocznijOdczytPowierzchni(kOdczytOdksztalcen);
   };
   pokazEps->OnClick = [this, pokazEps](ui::Component*) {
     bool& p = w_.Plaskie.Menu.PokazOdczytyEps;
@@ -741,7 +744,7 @@ void PowierzchnieOkna::WlaczWarstwe(WarstwaRysunku k) {
   if (w.BiezacyWariant <= 0 && w.Menu.RazemObw) {
     w.Menu.RazemObw = false;
     w.Menu.MaxObw = true;
-    F.MaxObw.SetChecked(true);
+    F.Warianty->MaxObw.SetChecked(true);
   }
   if (swieza) {
     const bool ugiety = w.Warstwa.ModelUgiety;
@@ -873,10 +876,10 @@ void PowierzchnieOkna::SkladowaClick(MenuWarstwyPlaskiej& m, ui::MenuItem* pozyc
   const WarstwaRysunku k = WarstwaMenu(m);
   pozycja->SetChecked(true);
   if (std::uint8_t* s = SkladowaWarstwy(k)) *s = static_cast<std::uint8_t>(kod);
-  if (k == WarstwaRysunku::MomentyPlyt) Okno.WybierzSkladoweMomentow();
-  if (k == WarstwaRysunku::SilyTarczowe) Okno.WybierzSkladoweTarczowe();
-  if (k == WarstwaRysunku::SilyPoprzeczne) Okno.WybierzSkladowePoprzeczne();
-  if (k == WarstwaRysunku::NaprezeniaPowierzchni) Okno.WybierzSkladoweNaprezen();
+  if (k == WarstwaRysunku::MomentyPlyt) Okno.Plaskie->WybierzSkladoweMomentow();
+  if (k == WarstwaRysunku::SilyTarczowe) Okno.Plaskie->WybierzSkladoweTarczowe();
+  if (k == WarstwaRysunku::SilyPoprzeczne) Okno.Plaskie->WybierzSkladowePoprzeczne();
+  if (k == WarstwaRysunku::NaprezeniaPowierzchni) Okno.Plaskie->WybierzSkladoweNaprezen();
   // The read-outs keep the transverse component as 2 for qX, 1 for qY.
   if (k == WarstwaRysunku::SilyPoprzeczne) w.Plaskie.NumerSkladowej = kod == 1 ? 2 : kod == 2 ? 1 : 3;
   // A principal component drawn as a map leaves the principal view.
@@ -918,7 +921,7 @@ void PowierzchnieOkna::PrzyciskSkladowejClick(int n) {
   w.Plaskie.PrzedzialWartosci[0] = -1e20;
   // A layer of nodes and bars or of reinforcement: the button is its
   // component item.
-  if (ui::MenuItem* p = Okno.PozycjaPrzyciskuSkladowej(n)) {
+  if (ui::MenuItem* p = Okno.Prety->PozycjaPrzyciskuSkladowej(n)) {
     p->Click();
     Okno.OpiszPanelSkladowychPretow();
     return;

@@ -15,6 +15,7 @@
 #include "results/listy/otwieracze.h"
 #include "results/odswiezanie.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/plaskie/plaskie_odczyty_okna.h"
 #include "results/okno/plaskie/plaskie_okna.h"
 #include "results/okno/zelbet/zelbet_okna.h"
 #include "results/przebiegi.h"
@@ -54,14 +55,14 @@ void PrzygotujWarstwePoUkladzie(Wyniki& w) {
 
 void PowierzchnieOkna::DodajPozycjeUkladuWspolnego() {
   for (const PozycjaUkladu& p : kPozycjeUkladu)
-    (this->*p.menu).Dodaj(nullptr, p.nazwa, p.napis)->OnClick = [this](ui::Component*) { Okno.UkladWspolnyClick(); };
+    (this->*p.menu).Dodaj(nullptr, p.nazwa, p.napis)->OnClick = [this](ui::Component*) { Okno.Plaskie->UkladWspolnyClick(); };
   // The in-plane stresses of walls and shells for the plate's data.
   Sig.Dodaj(nullptr, "ZapiszDoPlyty", "Zapisz do Płyty")->OnClick = [this](ui::Component*) { ZapiszDoPlytyClick(); };
   // The strain menu's item runs the same switch; its tick is set with the
   // menu, from the system (the switch ticks the other four).
   if (Eps)
     Eps->Dodaj(nullptr, "WspolnyUkladEps", "Wspólny układ")->OnClick = [this](ui::Component*) {
-      Okno.UkladWspolnyClick();
+      Okno.Plaskie->UkladWspolnyClick();
     };
 }
 
@@ -113,20 +114,20 @@ void PowierzchnieOkna::WylaczModeleUgiete() {
   w_.Warstwa.ModelUgiety = false;
 }
 
-void TFormWyniki::UkladWspolnyClick() {
+void PlaskieOkna::UkladWspolnyClick() {
   Wyniki& w = w_;
   if (!w.Plaskie.WspolnyUklad.empty()) {
     w.Plaskie.WspolnyUklad.clear();
     PrzygotujWarstwePoUkladzie(w);
-    if (Powierzchnie) Powierzchnie->ZaznaczUkladWspolny();
-    PaintBoxSzkicPaint();
+    if (Okno.Powierzchnie) Okno.Powierzchnie->ZaznaczUkladWspolny();
+    Okno.PaintBoxSzkicPaint();
     return;
   }
-  if (Powierzchnie) Powierzchnie->WylaczModeleUgiete();
+  if (Okno.Powierzchnie) Okno.Powierzchnie->WylaczModeleUgiete();
   WybierzUkladWspolny();
 }
 
-void TFormWyniki::WybierzUkladWspolny() {
+void PlaskieOkna::WybierzUkladWspolny() {
   Wyniki& w = w_;
   TStanRysunku& r = w.Rysunek;
   PunktyWspolnegoUkladu.clear();
@@ -156,7 +157,7 @@ void TFormWyniki::WybierzUkladWspolny() {
       for (const auto& q : kat) PunktyWspolnegoUkladu.push_back({q[2], q[3], q[4]});
       FragmentPlaskiUkladu = true;
       r.WyborWToku = true;
-      SpeedButtonZakoncz.Click();
+      Okno.SpeedButtonZakoncz.Click();
       return;
     }
   }
@@ -164,30 +165,30 @@ void TFormWyniki::WybierzUkladWspolny() {
   // plane afterwards.
   FragmentPlaskiUkladu = CzescWidocznaPlaska(w);
   if (!FragmentPlaskiUkladu) Komunikat(w_, KomunikatUwaga, "Wybierz płaski fragment obiektu");
-  UstawDostepPrzyciskow(false);
+  Okno.UstawDostepPrzyciskow(false);
   r.WyborWToku = true;
   DefinicjaWspolnegoUkladu = true;
   const bool powloka = t == TypModeluZadania::Powloka;
   if (powloka) {
-    LukWybor.SetCaption("Ł&ukiem");
-    LukWybor.SetVisible(true);
-    LukWybor.SetChecked(true);
+    Okno.LukWybor.SetCaption("Ł&ukiem");
+    Okno.LukWybor.SetVisible(true);
+    Okno.LukWybor.SetChecked(true);
     r.Metoda = MetodaWyboru::TrzyWezly;
   } else {
-    OdcinekWybor.SetVisible(true);
-    OdcinekWybor.SetChecked(true);
+    Okno.OdcinekWybor.SetVisible(true);
+    Okno.OdcinekWybor.SetChecked(true);
     r.Metoda = MetodaWyboru::Odcinek;
   }
   r.KomunikatRysunku = powloka ? "Wybierz trzy węzły" : "Wybierz dwa węzły";
-  ZakonczWybor.SetVisible(true);
-  SpeedButtonZakoncz.SetVisible(true);
-  PaintBoxSzkicPaint();
-  OpisTrybuWyboru(w, PaintBoxSzkic.Canvas(), r.SzerokoscRysunku, r.WysokoscRysunku, r.KomunikatRysunku);
+  Okno.ZakonczWybor.SetVisible(true);
+  Okno.SpeedButtonZakoncz.SetVisible(true);
+  Okno.PaintBoxSzkicPaint();
+  OpisTrybuWyboru(w, Okno.PaintBoxSzkic.Canvas(), r.SzerokoscRysunku, r.WysokoscRysunku, r.KomunikatRysunku);
 }
 
 // Each click on a shown node adds its point; a click beside every node
 // counts for nothing.
-bool TFormWyniki::MyszUkladuWspolnego(Wyniki& w, bool wDol, int x, int y) {
+bool PlaskieOkna::MyszUkladuWspolnego(Wyniki& w, bool wDol, int x, int y) {
   if (wDol) return true;
   const std::int32_t n = WezelPrzyPunkcie(w, x, y, TolerancjaKlikniecia());
   if (n == 0) return true;
@@ -195,7 +196,7 @@ bool TFormWyniki::MyszUkladuWspolnego(Wyniki& w, bool wDol, int x, int y) {
   return true;
 }
 
-void TFormWyniki::ZakonczUkladWspolny() {
+void PlaskieOkna::ZakonczUkladWspolny() {
   Wyniki& w = w_;
   DefinicjaWspolnegoUkladu = false;
   bool przyciety = false;
@@ -203,10 +204,10 @@ void TFormWyniki::ZakonczUkladWspolny() {
   // Too few picked nodes set nothing and say nothing.
   PunktyWspolnegoUkladu.clear();
   if (wynik == WynikWspolnegoUkladu::Ustawiony) {
-    if (przyciety) SpeedButtonFragment.GetFont().Color = ui::clPurple;
+    if (przyciety) Okno.SpeedButtonFragment.GetFont().Color = ui::clPurple;
     PrzygotujWarstwePoUkladzie(w);
   }
-  if (Powierzchnie) Powierzchnie->ZaznaczUkladWspolny();
+  if (Okno.Powierzchnie) Okno.Powierzchnie->ZaznaczUkladWspolny();
 }
 
 }  // namespace qd6::wyniki

@@ -9,6 +9,7 @@
 #include <initializer_list>
 
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/plaskie/plaskie_odczyty_okna.h"
 #include "results/okno/plaskie/plaskie_okna.h"
 
 namespace qd6::wyniki {
@@ -32,43 +33,43 @@ void Wybierz(TOpcjeOdczytu& o, TOpcjeOdczytu* kopia, bool M, std::initializer_li
 
 }  // namespace
 
-void TFormWyniki::WybierzSkladoweUgiec() {
+void PlaskieOkna::WybierzSkladoweUgiec() {
   Wyniki& w = w_;
   // A new component shows every plane element on the map again.
   w.FiltrZakresuPlaskich.assign(w.ElementyPlaskie.size(), 1);
-  Wybierz(w.Listy.OpcjeOdczytuUgiec, nullptr, SpeedButtonMenu.Down(), {&XUg, &YUg, &ZUg, &XxUg, &YyUg, &ZzUg});
+  Wybierz(w.Listy.OpcjeOdczytuUgiec, nullptr, Okno.SpeedButtonMenu.Down(), {&Okno.XUg, &Okno.YUg, &Okno.ZUg, &Okno.XxUg, &Okno.YyUg, &Okno.ZzUg});
 }
 
-void TFormWyniki::WybierzSkladoweMomentow() {
-  if (!Powierzchnie) return;
-  const MenuWarstwyPlaskiej& m = Powierzchnie->Mom;
+void PlaskieOkna::WybierzSkladoweMomentow() {
+  if (!Okno.Powierzchnie) return;
+  const MenuWarstwyPlaskiej& m = Okno.Powierzchnie->Mom;
   TStanList& l = w_.Listy;
-  Wybierz(l.OpcjeOdczytuMomentow, &l.ZapamietaneSkladoweMomentow, SpeedButtonMenu.Down(),
+  Wybierz(l.OpcjeOdczytuMomentow, &l.ZapamietaneSkladoweMomentow, Okno.SpeedButtonMenu.Down(),
           {m.Pozycja("momX"), m.Pozycja("momY"), m.Pozycja("momS"), m.Pozycja("mom1"), m.Pozycja("mom2")});
 }
 
-void TFormWyniki::WybierzSkladoweTarczowe() {
-  if (!Powierzchnie) return;
-  const MenuWarstwyPlaskiej& m = Powierzchnie->Tar;
+void PlaskieOkna::WybierzSkladoweTarczowe() {
+  if (!Okno.Powierzchnie) return;
+  const MenuWarstwyPlaskiej& m = Okno.Powierzchnie->Tar;
   TStanList& l = w_.Listy;
-  Wybierz(l.OpcjeOdczytuTarczowych, &l.ZapamietaneSkladoweTarczowe, SpeedButtonMenu.Down(),
+  Wybierz(l.OpcjeOdczytuTarczowych, &l.ZapamietaneSkladoweTarczowe, Okno.SpeedButtonMenu.Down(),
           {m.Pozycja("nxTar"), m.Pozycja("nyTar"), m.Pozycja("nxyTar"), m.Pozycja("n1Tar"), m.Pozycja("n2Tar")});
 }
 
-void TFormWyniki::WybierzSkladowePoprzeczne() {
-  if (!Powierzchnie) return;
-  const MenuWarstwyPlaskiej& m = Powierzchnie->Tnace;
+void PlaskieOkna::WybierzSkladowePoprzeczne() {
+  if (!Okno.Powierzchnie) return;
+  const MenuWarstwyPlaskiej& m = Okno.Powierzchnie->Tnace;
   TStanList& l = w_.Listy;
-  Wybierz(l.OpcjeOdczytuPoprzecznych, &l.ZapamietaneSkladowePoprzeczne, SpeedButtonMenu.Down(),
+  Wybierz(l.OpcjeOdczytuPoprzecznych, &l.ZapamietaneSkladowePoprzeczne, Okno.SpeedButtonMenu.Down(),
           {m.Pozycja("qXT"), m.Pozycja("qYT"), m.Pozycja("TauT")});
 }
 
-void TFormWyniki::WybierzSkladoweNaprezen() {
-  if (!Powierzchnie) return;
-  const MenuWarstwyPlaskiej& m = Powierzchnie->Sig;
+void PlaskieOkna::WybierzSkladoweNaprezen() {
+  if (!Okno.Powierzchnie) return;
+  const MenuWarstwyPlaskiej& m = Okno.Powierzchnie->Sig;
   TStanList& l = w_.Listy;
   // Slot 7 has no component of its own.
-  Wybierz(l.OpcjeOdczytuNaprezenPlaskich, &l.ZapamietaneSkladoweNaprezen, SpeedButtonMenu.Down(),
+  Wybierz(l.OpcjeOdczytuNaprezenPlaskich, &l.ZapamietaneSkladoweNaprezen, Okno.SpeedButtonMenu.Down(),
           {m.Pozycja("sigmaX"), m.Pozycja("sigmaY"), m.Pozycja("sigmaZ"), m.Pozycja("tauXY"), m.Pozycja("sigma1"),
            m.Pozycja("sigma2"), nullptr, m.Pozycja("tauMax"), m.Pozycja("Reduk"), m.Pozycja("TauGruntu"),
            m.Pozycja("Poslizg")});
@@ -77,9 +78,9 @@ void TFormWyniki::WybierzSkladoweNaprezen() {
 // The reinforcement layers of the read-outs: a wall's (or a shell's in its
 // membrane state) two directions, a plate's (or a shell's in bending) two
 // bottom and two top layers, from the layer switches the menu checks show.
-void TFormWyniki::WybierzWarstwyZbrojenia() {
+void PlaskieOkna::WybierzWarstwyZbrojenia() {
   std::array<bool, 4>& r = w_.Plaskie.WybraneWarstwyZbrojenia;
-  if (SpeedButtonMenu.Down() && std::count(r.begin(), r.end(), true) != 1) return;
+  if (Okno.SpeedButtonMenu.Down() && std::count(r.begin(), r.end(), true) != 1) return;
   r = {};
   const TMenuZelbetu& m = w_.ZelbetPlyt.Menu;
   const TypModeluZadania t = w_.TypModelu();

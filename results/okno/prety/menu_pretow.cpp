@@ -15,6 +15,10 @@
 #include "results/okno/dialogi_widoku.h"
 #include "results/listy/otwieracze.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/plaskie/plaskie_odczyty_okna.h"
+#include "results/okno/wykresy/wykresy_okna.h"
+#include "results/okno/prety/prety_okna.h"
+#include "results/okno/warianty/warianty_okna.h"
 #include "results/rysunki/rysunek.h"
 #include "results/rysunki/wypadkowa_odcinka.h"
 #include "results/sciany_odczytu.h"
@@ -32,8 +36,12 @@ void ZaznaczJeden(ui::MenuItem& pozycja, std::initializer_list<ui::MenuItem*> gr
 
 }  // namespace
 
-void TFormWyniki::PodlaczMenuPretow() {
-  SpeedButtonNaprezenia.OnClick = [this](ui::Component*) { LabelNaprezeniaClick(); };
+PretyOkna::PretyOkna(Wyniki& w, TFormWyniki& okno) : w_(w), Okno(okno), Forma(okno) {}
+
+PretyOkna::~PretyOkna() = default;
+
+void PretyOkna::PodlaczMenuPretow() {
+  Okno.SpeedButtonNaprezenia.OnClick = [this](ui::Component*) { Okno.LabelNaprezeniaClick(); };
   // Bar forces: Ty, Tz, My and Mz exchange their numbers in a task of EN axes.
   const std::pair<ui::MenuItem*, std::function<int()>> sily[] = {
       {&SilaOsiowa, [] { return 1; }},
@@ -57,72 +65,72 @@ void TFormWyniki::PodlaczMenuPretow() {
   SkalaSW.OnClick = [this](ui::Component*) { SkalaRzednychClick(false); };
   SkalaSB.OnClick = [this](ui::Component*) { SkalaRzednychClick(true); };
   PrzedzialSW.OnClick = PrzedzialSB.OnClick = [this](ui::Component*) { PrzedzialPretowClick(); };
-  WidokUgiec.OnClick = [this](ui::Component*) { WidokUgiecClick(); };
+  Okno.WidokUgiec.OnClick = [this](ui::Component*) { Okno.WidokUgiecClick(); };
   // The prompter's entries of the displacement components: all three, two
   // or one (the rotations have none).
-  const std::array<ui::MenuItem*, 10> skladowe = PozycjeSkladowychUgiec();
+  const std::array<ui::MenuItem*, 10> skladowe = Okno.PozycjeSkladowychUgiec();
   for (std::size_t i = 0; i < skladowe.size(); ++i) {
     ui::MenuItem* m = skladowe[i];
     const char* haslo = i == 0 ? "Ugięcia/Składowe/Razem" : i <= 3 ? "Ugięcia/Składowe/Dwie" : i <= 6 ? "Ugięcia/Składowe/Jedna" : "";
     m->OnClick = [this, m, haslo](ui::Component*) {
       if (*haslo != '\0' && w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, haslo);
-      SkladoweUgiecClick(*m);
+      Okno.SkladoweUgiecClick(*m);
     };
   }
-  PokazReakcje.OnClick = [this](ui::Component*) { PokazReakcjeClick(true); };
-  PokazUtwierdz.OnClick = [this](ui::Component*) { PokazReakcjeClick(false); };
-  BezStalych.OnClick = [this](ui::Component*) { BezStalychClick(); };
-  const std::pair<ui::MenuItem*, int> reakcje[] = {{&RazemRea, -1}, {&ReaX, 0}, {&ReaY, 1}, {&ReaZ, 2},
-                                                   {&MuX, 3},       {&MuY, 4},  {&MuZ, 5}};
+  Okno.PokazReakcje.OnClick = [this](ui::Component*) { Okno.PokazReakcjeClick(true); };
+  Okno.PokazUtwierdz.OnClick = [this](ui::Component*) { Okno.PokazReakcjeClick(false); };
+  Okno.BezStalych.OnClick = [this](ui::Component*) { Okno.BezStalychClick(); };
+  const std::pair<ui::MenuItem*, int> reakcje[] = {{&Okno.RazemRea, -1}, {&Okno.ReaX, 0}, {&Okno.ReaY, 1}, {&Okno.ReaZ, 2},
+                                                   {&Okno.MuX, 3},       {&Okno.MuY, 4},  {&Okno.MuZ, 5}};
   for (const auto& [pozycja, skladowa] : reakcje)
-    pozycja->OnClick = [this, pozycja = pozycja, skladowa = skladowa](ui::Component*) { SkladowaReakcjiClick(*pozycja, skladowa); };
-  LiczbyRea.OnClick = [this](ui::Component*) {
+    pozycja->OnClick = [this, pozycja = pozycja, skladowa = skladowa](ui::Component*) { Okno.SkladowaReakcjiClick(*pozycja, skladowa); };
+  Okno.LiczbyRea.OnClick = [this](ui::Component*) {
     if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Reakcje/Wartości liczbowe");
-    Przelacz(LiczbyRea, w_.WarstwyPretow.Pokaz.LiczbyRea);
-    PaintBoxSzkicPaint();
+    Okno.Przelacz(Okno.LiczbyRea, w_.WarstwyPretow.Pokaz.LiczbyRea);
+    Okno.PaintBoxSzkicPaint();
   };
-  JednostkoweRea.OnClick = [this](ui::Component*) {
-    Przelacz(JednostkoweRea, w_.WarstwyPretow.Pokaz.JednostkoweRea);
-    PaintBoxSzkicPaint();
+  Okno.JednostkoweRea.OnClick = [this](ui::Component*) {
+    Okno.Przelacz(Okno.JednostkoweRea, w_.WarstwyPretow.Pokaz.JednostkoweRea);
+    Okno.PaintBoxSzkicPaint();
   };
-  WygladRea.OnClick = [this](ui::Component*) { WygladPrzebiegowClick(); };
-  UgietyRea.OnClick = [this](ui::Component*) {
+  Okno.WygladRea.OnClick = [this](ui::Component*) { Okno.Wykresy->WygladPrzebiegowClick(); };
+  Okno.UgietyRea.OnClick = [this](ui::Component*) {
     Wyniki& w = w_;
     if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Reakcje/Model ugięty");
-    Przelacz(UgietyRea, w.Warstwa.ModelUgiety);
-    OdswiezWariant();
+    Okno.Przelacz(Okno.UgietyRea, w.Warstwa.ModelUgiety);
+    Okno.OdswiezWariant();
     OdswiezWidok(w);
-    PaintBoxSzkicPaint();
+    Okno.PaintBoxSzkicPaint();
   };
   // The read-out labels of bar forces, bar stresses, reactions and
   // deflections shown or hidden.
   const std::pair<ui::MenuItem*, bool PrzelacznikiWarstwPretow::*> odczyty[] = {
-      {&PokazOdczytyUg, &PrzelacznikiWarstwPretow::PokazOdczytyUg},
+      {&Okno.PokazOdczytyUg, &PrzelacznikiWarstwPretow::PokazOdczytyUg},
       {&PokazOdczytySW, &PrzelacznikiWarstwPretow::PokazOdczytySW},
       {&PokazOdczytySB, &PrzelacznikiWarstwPretow::PokazOdczytySB},
-      {&PokazOdczytyRea, &PrzelacznikiWarstwPretow::PokazOdczytyRea}};
+      {&Okno.PokazOdczytyRea, &PrzelacznikiWarstwPretow::PokazOdczytyRea}};
   for (const auto& [pozycja, przelacznik] : odczyty)
     pozycja->OnClick = [this, pozycja = pozycja, przelacznik = przelacznik](ui::Component*) {
-      if (pozycja == &PokazOdczytyRea && w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Reakcje/Stare odczyty");
-      Przelacz(*pozycja, w_.WarstwyPretow.Pokaz.*przelacznik);
-      PaintBoxSzkicPaint();
+      if (pozycja == &Okno.PokazOdczytyRea && w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Reakcje/Stare odczyty");
+      Okno.Przelacz(*pozycja, w_.WarstwyPretow.Pokaz.*przelacznik);
+      Okno.PaintBoxSzkicPaint();
     };
   // The local axes of the bars over the picture, all three of them when
   // switched on.
-  UkladyBelek.OnClick = [this](ui::Component*) {
+  Okno.UkladyBelek.OnClick = [this](ui::Component*) {
     if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Pokaż/Układy prętowe");
-    Przelacz(UkladyBelek, w_.WarstwyPretow.Pokaz.UkladyBelek);
-    if (UkladyBelek.Checked()) {
-      TylkoZBelek.SetChecked(false);
+    Okno.Przelacz(Okno.UkladyBelek, w_.WarstwyPretow.Pokaz.UkladyBelek);
+    if (Okno.UkladyBelek.Checked()) {
+      Okno.TylkoZBelek.SetChecked(false);
       w_.WarstwyPretow.Pokaz.TylkoZBelek = false;
     } else {
       w_.Rysunek.PretyOdrzucone.clear();
     }
-    PaintBoxSzkicPaint();
+    Okno.PaintBoxSzkicPaint();
   };
-  TylkoZBelek.OnClick = [this](ui::Component*) {
-    Przelacz(TylkoZBelek, w_.WarstwyPretow.Pokaz.TylkoZBelek);
-    PaintBoxSzkicPaint();
+  Okno.TylkoZBelek.OnClick = [this](ui::Component*) {
+    Okno.Przelacz(Okno.TylkoZBelek, w_.WarstwyPretow.Pokaz.TylkoZBelek);
+    Okno.PaintBoxSzkicPaint();
   };
 }
 
@@ -140,10 +148,10 @@ void TFormWyniki::LabelNaprezeniaClick() {
     ZamknijWynikiWidoku();
     w.Warstwa.NaprezeniaPretow = true;
     w.Warstwa.ModelUgiety = false;
-    ZaznaczJeden(NormalneBp, {&NormalneBp, &NormalneBm, &TnaceB, &TnaceBy, &TnaceBz, &SkrecanieB});
+    ZaznaczJeden(Prety->NormalneBp, {&Prety->NormalneBp, &Prety->NormalneBm, &Prety->TnaceB, &Prety->TnaceBy, &Prety->TnaceBz, &Prety->SkrecanieB});
     w.SkladowaNaprezenPretow = 1;
-    KolorySB.SetChecked(w.WarstwyPretow.Pokaz.KolorySB);
-    WykresySB.SetChecked(!w.WarstwyPretow.Pokaz.KolorySB);
+    Prety->KolorySB.SetChecked(w.WarstwyPretow.Pokaz.KolorySB);
+    Prety->WykresySB.SetChecked(!w.WarstwyPretow.Pokaz.KolorySB);
     PrzygotujPokazWynikow(w);
     WyznaczMaksimaWynikow(w);
     w.Rysunek.LegendaObciazen = true;
@@ -155,64 +163,64 @@ void TFormWyniki::LabelNaprezeniaClick() {
   const bool przestrzenny = t == TypModeluZadania::Rama3D;
   const bool krata = t == TypModeluZadania::KrataPlaska || t == TypModeluZadania::Krata3D;
   // Trusses have normal stresses only; plane frames one shear, space frames two.
-  for (ui::MenuItem* m : {&NormalneBm, &TnaceB, &TnaceBy, &TnaceBz, &SkrecanieB}) m->SetVisible(!krata);
+  for (ui::MenuItem* m : {&Prety->NormalneBm, &Prety->TnaceB, &Prety->TnaceBy, &Prety->TnaceBz, &Prety->SkrecanieB}) m->SetVisible(!krata);
   // The envelope has one normal stress item, a variant one for each side.
   const bool obwiedniaSB = w.BiezacyWariant <= 0;
-  NormalneBp.SetVisible(!obwiedniaSB);
-  NormalneBm.SetVisible(!krata && !obwiedniaSB);
-  NormalneB.SetVisible(obwiedniaSB);
-  NormalneB.SetChecked(w.SkladowaNaprezenPretow == 1);
+  Prety->NormalneBp.SetVisible(!obwiedniaSB);
+  Prety->NormalneBm.SetVisible(!krata && !obwiedniaSB);
+  Prety->NormalneB.SetVisible(obwiedniaSB);
+  Prety->NormalneB.SetChecked(w.SkladowaNaprezenPretow == 1);
   // The labels of stress read-outs are shown or hidden while there are some.
   bool odczytyNaprezen = false;
   for (const auto& m : w.Rysunek.MiejscaOdczytu) odczytyNaprezen = odczytyNaprezen || m.Rodzaj == 6;
-  PokazOdczytySB.SetVisible(!w.Warstwa.ModelUgiety && odczytyNaprezen);
-  TnaceB.SetVisible(!krata && !przestrzenny);
-  TnaceBy.SetVisible(przestrzenny);
-  TnaceBz.SetVisible(przestrzenny);
-  SkrecanieB.SetVisible(t == TypModeluZadania::Ruszt || przestrzenny);
-  UgietySB.SetVisible(KolorySB.Checked() && D && w.BiezacyWariant > 0);
-  UgietySB.SetChecked(w.Warstwa.ModelUgiety);
-  ListaSB.SetVisible(!w.Warstwa.ModelUgiety);
-  StaraListaSB.SetVisible(ListaSB.Visible() && !w.Listy.OstatniePrety.empty());
-  SkalaSB.SetVisible(!KolorySB.Checked() && D);
-  StronaSB.SetVisible(!KolorySB.Checked() && D);
-  StronaSB.SetChecked(w.WarstwyPretow.Pokaz.StronaSB);
-  PrzedzialSB.SetVisible(D);
-  DrugieSigB.SetVisible(w.SaDrugiePrety);
-  DrugieSigB.SetChecked(w.Menu.DrugiePrety);
+  Prety->PokazOdczytySB.SetVisible(!w.Warstwa.ModelUgiety && odczytyNaprezen);
+  Prety->TnaceB.SetVisible(!krata && !przestrzenny);
+  Prety->TnaceBy.SetVisible(przestrzenny);
+  Prety->TnaceBz.SetVisible(przestrzenny);
+  Prety->SkrecanieB.SetVisible(t == TypModeluZadania::Ruszt || przestrzenny);
+  Prety->UgietySB.SetVisible(Prety->KolorySB.Checked() && D && w.BiezacyWariant > 0);
+  Prety->UgietySB.SetChecked(w.Warstwa.ModelUgiety);
+  Prety->ListaSB.SetVisible(!w.Warstwa.ModelUgiety);
+  Prety->StaraListaSB.SetVisible(Prety->ListaSB.Visible() && !w.Listy.OstatniePrety.empty());
+  Prety->SkalaSB.SetVisible(!Prety->KolorySB.Checked() && D);
+  Prety->StronaSB.SetVisible(!Prety->KolorySB.Checked() && D);
+  Prety->StronaSB.SetChecked(w.WarstwyPretow.Pokaz.StronaSB);
+  Prety->PrzedzialSB.SetVisible(D);
+  Prety->DrugieSigB.SetVisible(w.SaDrugiePrety);
+  Prety->DrugieSigB.SetChecked(w.Menu.DrugiePrety);
   // The list options of trusses, as in the bar-force menu.
-  PelnaListaSB.SetVisible(!w.Warstwa.ModelUgiety && krata && w.LiczbaBazowych() > 1 && D);
-  NumZmienneSB.SetVisible(!w.Warstwa.ModelUgiety && krata && obwiedniaSB && w.Menu.SumujObw && D);
+  Prety->PelnaListaSB.SetVisible(!w.Warstwa.ModelUgiety && krata && w.LiczbaBazowych() > 1 && D);
+  Prety->NumZmienneSB.SetVisible(!w.Warstwa.ModelUgiety && krata && obwiedniaSB && w.Menu.SumujObw && D);
   // Courses of stresses where there are courses of forces.
-  PrzebiegSB.SetVisible(t >= TypModeluZadania::BelkaProsta && D && !w.Warstwa.ModelUgiety);
+  Prety->PrzebiegSB.SetVisible(t >= TypModeluZadania::BelkaProsta && D && !w.Warstwa.ModelUgiety);
   OpiszWariant();
   OpiszPanelSkladowychPretow();
-  PopupMenuSigmaB.Popup(PunktMenu.X, PunktMenu.Y);
+  Prety->PopupMenuSigmaB.Popup(PunktMenu.X, PunktMenu.Y);
 }
 
-void TFormWyniki::WybierzSkladowaSil(ui::MenuItem& pozycja, int skladowa) {
+void PretyOkna::WybierzSkladowaSil(ui::MenuItem& pozycja, int skladowa) {
   Wyniki& w = w_;
   if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Siły wewnętrzne/Składowa");
   ZaznaczJeden(pozycja, {&SilaOsiowa, &SilaTnaca, &SilaTy, &SilaTz, &MomSkr, &MomZg, &MomZgy, &MomZgz});
   w.SkladowaSilPretow = static_cast<std::uint8_t>(skladowa);
   WyznaczMaksimaWynikow(w);
-  PaintBoxSzkicPaint();
-  OpiszPanelSkladowychPretow();
+  Okno.PaintBoxSzkicPaint();
+  Okno.OpiszPanelSkladowychPretow();
 }
 
-void TFormWyniki::WybierzSkladowaNaprezen(ui::MenuItem& pozycja, int skladowa) {
+void PretyOkna::WybierzSkladowaNaprezen(ui::MenuItem& pozycja, int skladowa) {
   Wyniki& w = w_;
   if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, skladowa <= 2 ? "Naprężenia/Normalne" : "Naprężenia/Tnące");
   ZaznaczJeden(pozycja, {&NormalneBp, &NormalneBm, &TnaceB, &TnaceBy, &TnaceBz, &SkrecanieB});
   w.SkladowaNaprezenPretow = static_cast<std::uint8_t>(skladowa);
   WyznaczMaksimaWynikow(w);
-  PaintBoxSzkicPaint();
-  OpiszPanelSkladowychPretow();
+  Okno.PaintBoxSzkicPaint();
+  Okno.OpiszPanelSkladowychPretow();
 }
 
 // Colour bands or ordinates: exactly one of the pair is checked. Colour
 // bands show one extreme of the envelope only.
-void TFormWyniki::KoloryPretowClick(bool naprezenia) {
+void PretyOkna::KoloryPretowClick(bool naprezenia) {
   Wyniki& w = w_;
   TStanRysunku& r = w.Rysunek;
   ui::MenuItem& kolory = naprezenia ? KolorySB : KolorySW;
@@ -226,30 +234,30 @@ void TFormWyniki::KoloryPretowClick(bool naprezenia) {
     w.Warstwa.ModelUgiety = false;
     OdswiezWidok(w);
   }
-  RazemObw.SetVisible(true);
+  Okno.Warianty->RazemObw.SetVisible(true);
   if (kolory.Checked() && w.BiezacyWariant <= 0 && w.Menu.RazemObw) {
     w.Menu.RazemObw = false;
     w.Menu.MaxObw = true;
-    RazemObw.SetChecked(false);
-    MaxObw.SetChecked(true);
-    RazemObw.SetVisible(false);
+    Okno.Warianty->RazemObw.SetChecked(false);
+    Okno.Warianty->MaxObw.SetChecked(true);
+    Okno.Warianty->RazemObw.SetVisible(false);
   }
-  OdswiezWariant();
+  Okno.OdswiezWariant();
   r.ZakresPokazany = {w.MaksimumWyniku, w.MinimumWyniku};
-  PaintBoxSzkicPaint();
+  Okno.PaintBoxSzkicPaint();
 }
 
 // The deformed model under the bar force or stress layer.
-void TFormWyniki::UgietyPretowClick(bool naprezenia) {
+void PretyOkna::UgietyPretowClick(bool naprezenia) {
   Wyniki& w = w_;
   if (w_.Sufler.PokazSuflera && !naprezenia) PokazOpisHasla(w_.Sufler, 1, "Siły wewnętrzne/Model ugięty");
   w.Warstwa.ModelUgiety = !w.Warstwa.ModelUgiety;
   // The bar-force item takes its check mark from the switch when its menu
   // is prepared again, not here.
   if (naprezenia) UgietySB.SetChecked(w.Warstwa.ModelUgiety);
-  OdswiezWariant();
+  Okno.OdswiezWariant();
   OdswiezWidok(w);
-  PaintBoxSzkicPaint();
+  Okno.PaintBoxSzkicPaint();
 }
 
 // The deformed view of the deflection layer; rotations cannot be drawn as a
@@ -288,7 +296,7 @@ void TFormWyniki::SkladoweUgiecClick(ui::MenuItem& pozycja) {
   const std::string litery = n.substr(0, n.size() - 2);  // "XYZUg" -> "XYZ"
   for (int k = 0; k < 3; ++k)
     w.PrzelacznikiPrzemieszczen[k] = litery.find("XYZ"[k]) != std::string::npos ? 1 : 0;
-  WybierzSkladoweUgiec();
+  Plaskie->WybierzSkladoweUgiec();
   OpiszPanelSkladowychPretow();
   if (!w.Warstwa.Ugiecia) return;
   w.PrzemieszczeniaPunktow.clear();
@@ -448,7 +456,7 @@ void TFormWyniki::BezStalychClick() {
   } else {
     OdtworzAtrybutyWariantow(w);
   }
-  CharakterObw.SetChecked(true);
+  Warianty->CharakterObw.SetChecked(true);
   w.Menu.CharakterObw = true;
   w.Menu.ObliczenObw = false;
   PrzygotujPokazWynikow(w);
@@ -477,10 +485,10 @@ void TFormWyniki::SkladowaReakcjiClick(ui::MenuItem& pozycja, int skladowa) {
   OpiszPanelSkladowychPretow();
 }
 
-void TFormWyniki::SkalaRzednychClick(bool naprezenia) {
+void PretyOkna::SkalaRzednychClick(bool naprezenia) {
   Wyniki& w = w_;
   if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, naprezenia ? "Naprężenia/Skala rzędnych" : "Siły wewnętrzne/Skala rzędnych");
-  UstawSkaleRzednych(naprezenia ? w.WarstwyPretow.SkalaRzednychSB : w.WarstwyPretow.SkalaRzednychSW,
+  Okno.UstawSkaleRzednych(naprezenia ? w.WarstwyPretow.SkalaRzednychSB : w.WarstwyPretow.SkalaRzednychSW,
                      naprezenia ? "Naprężenia/Skala rzędnych" : "Siły wewnętrzne/Skala rzędnych");
 }
 
@@ -520,22 +528,22 @@ void TFormWyniki::UstawSkaleRzednych(double& K, const std::string& haslo) {
 
 // "Przedział wart.." of the bar force and bar stress menus: the range of
 // the shown values; the painters draw the bars with a value in it.
-void TFormWyniki::PrzedzialPretowClick() {
+void PretyOkna::PrzedzialPretowClick() {
   Wyniki& w = w_;
   TStanRysunku& r = w.Rysunek;
   double maks = -1e20, min = 1e20;
   for (double v : w.WarstwyPretow.WartosciPretow) maks = std::max(maks, v), min = std::min(min, v);
   if (maks < min) maks = w.MaksimumWyniku, min = w.MinimumWyniku;
   const bool zakres = r.ZakresWlaczony && r.ZakresPokazany[0] > -1e10 && r.ZakresPokazany[1] < 1e10;
-  UstawDostepPrzyciskow(false);
+  Okno.UstawDostepPrzyciskow(false);
   TFormOd_do d(w, maks, min, zakres ? r.ZakresPokazany[0] : maks, zakres ? r.ZakresPokazany[1] : min);
   if (PokazWMiejscu(w_, d) == ui::mrOk) {
     r.ZakresWlaczony = !d.Caly;
     r.ZakresPominiety = d.Usun;
     r.ZakresPokazany = {d.Gorna, d.Dolna};
   }
-  UstawDostepPrzyciskow(true);
-  PaintBoxSzkicPaint();
+  Okno.UstawDostepPrzyciskow(true);
+  Okno.PaintBoxSzkicPaint();
 }
 
 }  // namespace qd6::wyniki

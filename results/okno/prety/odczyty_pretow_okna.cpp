@@ -15,6 +15,8 @@
 #include "results/listy/pelne_listy_pretow.h"
 #include "results/listy/lista_zmiennych.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/prety/prety_okna.h"
+#include "results/okno/warianty/warianty_okna.h"
 #include "results/przebiegi.h"
 #include "results/rysunki/warstwa_stali.h"
 
@@ -39,10 +41,10 @@ bool ListyOdczytuPretow(Wyniki& w, TFormWyniki& f, bool sily, std::size_t nowe) 
   }
   // The variants that make the envelope at one place of the bar forces or
   // stresses.
-  const bool skladniki = sily && f.NumZmienneSW.Visible() ? f.NumZmienneSW.Checked() : o.Pole(15) != 0;
+  const bool skladniki = sily && f.Prety->NumZmienneSW.Visible() ? f.Prety->NumZmienneSW.Checked() : o.Pole(15) != 0;
   if (nowe == 1 && w.BiezacyWariant == 0 && (w.Menu.SumujObw || w.Menu.AutomatEN) && skladniki) {
     f.PaintBoxSzkicPaint();
-    f.ListaWariantowObwiedni();
+    f.Warianty->ListaWariantowObwiedni();
     return true;
   }
   // Under the choice among permanent cases: the numbers of the variants
@@ -60,45 +62,45 @@ bool ListyOdczytuPretow(Wyniki& w, TFormWyniki& f, bool sily, std::size_t nowe) 
 
 }  // namespace
 
-void TFormWyniki::InstalujOdczytyPretow() {
+void PretyOkna::InstalujOdczytyPretow() {
   OdczytySW.OnClick = [this](ui::Component*) { OdczytPretowClick(true); };
   OdczytSB.OnClick = [this](ui::Component*) { OdczytPretowClick(false); };
-  PrzedzialRea.OnClick = [this](ui::Component*) { PrzedzialReakcjiClick(); };
-  PrzedzialUg.OnClick = [this](ui::Component*) { PrzedzialUgiecClick(); };
+  Okno.PrzedzialRea.OnClick = [this](ui::Component*) { Okno.PrzedzialReakcjiClick(); };
+  Okno.PrzedzialUg.OnClick = [this](ui::Component*) { Okno.PrzedzialUgiecClick(); };
   // "Normalne" of the envelope: the normal stress of the plus side, which
   // the envelope shows with its minimum.
   NormalneB.OnClick = [this](ui::Component*) { WybierzSkladowaNaprezen(NormalneBp, 1); };
   InstalujStronyRzednych();
 }
 
-void TFormWyniki::OdczytPretowClick(bool sily) {
+void PretyOkna::OdczytPretowClick(bool sily) {
   Wyniki& w = w_;
   if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, sily ? "Siły wewnętrzne/Odczyt" : "Naprężenia/Odczyt");
-  PanelSklad.SetVisible(false);
+  Okno.PanelSklad.SetVisible(false);
   // The labels of the kind are shown from now on.
   (sily ? PokazOdczytySW : PokazOdczytySB).SetChecked(true);
   (sily ? w.WarstwyPretow.Pokaz.PokazOdczytySW : w.WarstwyPretow.Pokaz.PokazOdczytySB) = true;
   if (w.Warstwa.ModelUgiety)
     UgietyPretowClick(!sily);
   else
-    PaintBoxSzkicPaint();
+    Okno.PaintBoxSzkicPaint();
   OdczytSilWewnetrznych(sily);
 }
 
-void TFormWyniki::OdczytSilWewnetrznych(bool sily) {
+void PretyOkna::OdczytSilWewnetrznych(bool sily) {
   Wyniki& w = w_;
-  const bool pelne = SpeedButtonMenu.Down();
+  const bool pelne = Okno.SpeedButtonMenu.Down();
   const TypModeluZadania t = w.TypModelu();
   if (pelne && t > TypModeluZadania::Krata3D) {
-    OknoOdczytu okno = OknoOdczytuWyniku();
-    UstawDostepPrzyciskow(false);
+    OknoOdczytu okno = Okno.OknoOdczytuWyniku();
+    Okno.UstawDostepPrzyciskow(false);
     TFormOdczytSW d(w, sily, okno);
     d.SetLeft(w_.Sufler.PolozenieDialogu.X);
     d.SetTop(w_.Sufler.PolozenieDialogu.Y);
     const int wynik = d.ShowModal();
     w_.Sufler.PolozenieDialogu = {d.Left(), d.Top()};
     if (wynik != ui::mrOk) {
-      UstawDostepPrzyciskow(true);
+      Okno.UstawDostepPrzyciskow(true);
       return;
     }
   }
@@ -116,11 +118,11 @@ void TFormWyniki::OdczytSilWewnetrznych(bool sily) {
     komunikat = sily ? "Odczyt sił wewnętrznych - wybierz miejsce" : "Odczyt naprężeń - wybierz miejsce";
   // The pick tools are offered; the segment and the arc run from node to
   // node.
-  PokazMenuWyboru(true);
-  ZacznijWyborOdczytu(komunikat);
+  Okno.PokazMenuWyboru(true);
+  Okno.ZacznijWyborOdczytu(komunikat);
 }
 
-bool TFormWyniki::MyszOdczytuPretow(const std::vector<std::int32_t>& wezly, const std::optional<ui::TRect>& okno,
+bool PretyOkna::MyszOdczytuPretow(const std::vector<std::int32_t>& wezly, const std::optional<ui::TRect>& okno,
                                     bool prety) {
   Wyniki& w = w_;
   const bool sily = w.Listy.TrwaOdczyt == RodzajOdczytuWezlow::SilyPretow;
@@ -147,7 +149,7 @@ bool TFormWyniki::MyszOdczytuPretow(const std::vector<std::int32_t>& wezly, cons
   const std::size_t przed = w.Rysunek.MiejscaOdczytu.size();
   const ui::TPoint klik = okno ? ui::TPoint{okno->Right, okno->Bottom} : ui::TPoint{};
   if (nosnosci) {
-    const TUstawieniaOdczytuNosnosci& u = MenuWym.OdczytNosnosci;
+    const TUstawieniaOdczytuNosnosci& u = Okno.MenuWym.OdczytNosnosci;
     const bool odleglosc = u.WOdleglosci && w.TypModelu() >= TypModeluZadania::BelkaProsta;
     if (!DodajMiejscaPretow(w, RodzajOdczytuNosnosci, calych, odleglosc ? std::max(0.0, u.Odleglosc) : -1.0, wybor,
                             klik))
@@ -155,10 +157,10 @@ bool TFormWyniki::MyszOdczytuPretow(const std::vector<std::int32_t>& wezly, cons
   } else {
     if (!DodajOdczytyPretow(w, sily, wybor, klik)) return true;
     const std::size_t nowe = w.Rysunek.MiejscaOdczytu.size() - przed;
-    if (w.Listy.PelneMenu && ListyOdczytuPretow(w, *this, sily, nowe)) return true;
+    if (w.Listy.PelneMenu && ListyOdczytuPretow(w, Okno, sily, nowe)) return true;
   }
-  SpeedButtonZakoncz.Click();
-  PaintBoxSzkicPaint();
+  Okno.SpeedButtonZakoncz.Click();
+  Okno.PaintBoxSzkicPaint();
   return true;
 }
 

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/prety/prety_okna.h"
 #include "results/okno/plaskie/plaskie_okna.h"
 #include "results/okno/zelbet/zelbet_okna.h"
 
@@ -19,14 +20,14 @@ namespace {
 // The bar force items in the order of the buttons, with the component
 // number each stands for (Ty, Tz, My and Mz exchange theirs in EN axes).
 std::array<std::pair<ui::MenuItem*, int>, 8> PozycjeSil(TFormWyniki& f, bool en) {
-  return {{{&f.SilaOsiowa, 1},
-           {&f.SilaTnaca, 2},
-           {&f.SilaTy, en ? 3 : 2},
-           {&f.SilaTz, en ? 2 : 3},
-           {&f.MomSkr, 4},
-           {&f.MomZg, 6},
-           {&f.MomZgy, en ? 6 : 5},
-           {&f.MomZgz, en ? 5 : 6}}};
+  return {{{&f.Prety->SilaOsiowa, 1},
+           {&f.Prety->SilaTnaca, 2},
+           {&f.Prety->SilaTy, en ? 3 : 2},
+           {&f.Prety->SilaTz, en ? 2 : 3},
+           {&f.Prety->MomSkr, 4},
+           {&f.Prety->MomZg, 6},
+           {&f.Prety->MomZgy, en ? 6 : 5},
+           {&f.Prety->MomZgz, en ? 5 : 6}}};
 }
 
 // The reinforcement layer items of B1 to B4 by the model type: a wall's
@@ -47,38 +48,38 @@ const char* const* PozycjeWarstwZbrojenia(const Wyniki& w) {
 
 }  // namespace
 
-ui::MenuItem* TFormWyniki::PozycjaPrzyciskuSkladowej(int n) {
+ui::MenuItem* PretyOkna::PozycjaPrzyciskuSkladowej(int n) {
   if (n < 1 || n > 10) return nullptr;
   const std::size_t i = static_cast<std::size_t>(n - 1);
   const TWarstwaWynikow& W = w_.Warstwa;
   if (W.Ugiecia) {
     if (w_.NaglowekZadania.TypModelu == TypModeluZadania::OsiowaSymetria) {
-      ui::MenuItem* osiowa[3] = {&XYUg, &XUg, &YUg};
+      ui::MenuItem* osiowa[3] = {&Okno.XYUg, &Okno.XUg, &Okno.YUg};
       return i < 3 ? osiowa[i] : nullptr;
     }
-    return PozycjeSkladowychUgiec()[i];
+    return Okno.PozycjeSkladowychUgiec()[i];
   }
-  if (W.SilyPretow) return i < 8 ? PozycjeSil(*this, w_.Menu.UkladOsiEN)[i].first : nullptr;
+  if (W.SilyPretow) return i < 8 ? PozycjeSil(Okno, w_.Menu.UkladOsiEN)[i].first : nullptr;
   if (W.NaprezeniaPretow) {
     ui::MenuItem* p[7] = {&NormalneBp, &NormalneBm, &NormalneB, &TnaceB, &TnaceBy, &TnaceBz, &SkrecanieB};
     return i < 7 ? p[i] : nullptr;
   }
   if (W.Reakcje) {
-    ui::MenuItem* p[7] = {&RazemRea, &ReaX, &ReaY, &ReaZ, &MuX, &MuY, &MuZ};
+    ui::MenuItem* p[7] = {&Okno.RazemRea, &Okno.ReaX, &Okno.ReaY, &Okno.ReaZ, &Okno.MuX, &Okno.MuY, &Okno.MuZ};
     return i < 7 ? p[i] : nullptr;
   }
-  if (W.Rysy) return PozycjaPrzyciskuRys(i);
-  if (W.Zbrojenie && Powierzchnie && Powierzchnie->Zelbet) {
+  if (W.Rysy) return Okno.PozycjaPrzyciskuRys(i);
+  if (W.Zbrojenie && Okno.Powierzchnie && Okno.Powierzchnie->Zelbet) {
     const char* const* n = PozycjeWarstwZbrojenia(w_);
-    return n && i < 4 && n[i] ? Powierzchnie->Zelbet->Pozycja(n[i]) : nullptr;
+    return n && i < 4 && n[i] ? Okno.Powierzchnie->Zelbet->Pozycja(n[i]) : nullptr;
   }
   return nullptr;
 }
 
-void TFormWyniki::ZaznaczSkladowaSil() {
+void PretyOkna::ZaznaczSkladowaSil() {
   const std::uint8_t s = w_.SkladowaSilPretow;
   bool jest = false;
-  for (const auto& [pozycja, numer] : PozycjeSil(*this, w_.Menu.UkladOsiEN)) {
+  for (const auto& [pozycja, numer] : PozycjeSil(Okno, w_.Menu.UkladOsiEN)) {
     const bool ta = !jest && pozycja->Visible() && numer == s;
     pozycja->SetChecked(ta);
     jest = jest || ta;
@@ -146,7 +147,7 @@ void TFormWyniki::OpiszPanelSkladowychPretow() {
                                          "Naprężenia styczne w kierunku osi z` przekroju",
                                          "Naprężenia styczne wywołane skręcaniem"};
     static const char* const napisy[7] = {"n(+)", "n(-)", "n", "t", "ty`", "tz`", "ts"};
-    ui::MenuItem* p[7] = {&NormalneBp, &NormalneBm, &NormalneB, &TnaceB, &TnaceBy, &TnaceBz, &SkrecanieB};
+    ui::MenuItem* p[7] = {&Prety->NormalneBp, &Prety->NormalneBm, &Prety->NormalneB, &Prety->TnaceB, &Prety->TnaceBy, &Prety->TnaceBz, &Prety->SkrecanieB};
     for (std::size_t i = 0; i < 7; ++i) {
       B[i] = jakPozycja(*p[i], hinty[i]);
       B[i].napis = napisy[i];
@@ -188,7 +189,7 @@ void TFormWyniki::OpiszPanelSkladowychPretow() {
     }
     for (std::size_t i = 7; i < B.size(); ++i) B[i].widoczny = false;
   } else if (W.Zbrojenie) {
-    if (!OpiszPrzyciskiZbrojenia(B)) return;
+    if (!Prety->OpiszPrzyciskiZbrojenia(B)) return;
   } else if (W.Rysy) {
     if (!Powierzchnie->Rysy) return;
     pokaz = OpiszPrzyciskiRys(B);
@@ -203,11 +204,11 @@ void TFormWyniki::OpiszPanelSkladowychPretow() {
 // shells also the elements' axes), a "(*)" after the caption of a layer
 // with overloaded zones. A shell in neither state: false, the panel left
 // as it is.
-bool TFormWyniki::OpiszPrzyciskiZbrojenia(std::array<OpisPrzyciskuSkladowej, 10>& B) {
+bool PretyOkna::OpiszPrzyciskiZbrojenia(std::array<OpisPrzyciskuSkladowej, 10>& B) {
   const Wyniki& w = w_;
   const char* const* nazwy = PozycjeWarstwZbrojenia(w);
-  if (!nazwy || !Powierzchnie || !Powierzchnie->Zelbet) return false;
-  const ZelbetOkna& z = *Powierzchnie->Zelbet;
+  if (!nazwy || !Okno.Powierzchnie || !Okno.Powierzchnie->Zelbet) return false;
+  const ZelbetOkna& z = *Okno.Powierzchnie->Zelbet;
   const int kod = w.ZelbetPlyt.AktualneDaneZelb.Biegunowe;
   const auto& znaczniki = w.ZelbetPlyt.WarstwaPrzeciazona;  // bottom X, bottom Y, top X, top Y
   struct Napis {

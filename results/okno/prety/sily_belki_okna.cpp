@@ -20,6 +20,8 @@
 #include "results/okno/fragmenty/fragmenty_okna.h"
 #include "results/okno/wykresy/okno_przebiegow.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/prety/prety_okna.h"
+#include "results/okno/warianty/warianty_okna.h"
 #include "results/przebiegi.h"
 #include "results/rysunki/rysunek.h"
 #include "results/widok.h"
@@ -46,14 +48,14 @@ std::uint8_t WiodacaSkladowa(const Wyniki& w, std::uint8_t kod) {
 
 }  // namespace
 
-void TFormWyniki::PodlaczSilyWBelce() {
+void PretyOkna::PodlaczSilyWBelce() {
   // The buckling button of bar models carries the beam command in models
   // of plane elements.
-  auto wyboczenie = SpeedButtonEuler.OnClick;
-  SpeedButtonEuler.OnClick = [this, wyboczenie](ui::Component* c) {
-    if (SpeedButtonEuler.Caption() != "Wyboczenie") {
-      PunktMenu = Mysz();
-      ZakonczTrybWyboru();
+  auto wyboczenie = Okno.SpeedButtonEuler.OnClick;
+  Okno.SpeedButtonEuler.OnClick = [this, wyboczenie](ui::Component* c) {
+    if (Okno.SpeedButtonEuler.Caption() != "Wyboczenie") {
+      Okno.PunktMenu = Okno.Mysz();
+      Okno.ZakonczTrybWyboru();
       // The beam runs across plane elements: a fragment that shows bars
       // beside them keeps the plane elements alone.
       Wyniki& w = w_;
@@ -62,27 +64,27 @@ void TFormWyniki::PodlaczSilyWBelce() {
         prety = PretWidoczny(w, i);
       for (std::int32_t i = 1; !plaskie && i <= static_cast<std::int32_t>(w.ElementyPlaskie.size()); ++i)
         plaskie = ElementPlaskiWidoczny(w, i);
-      if (prety && plaskie && Fragmenty) Fragmenty->TylkoPlaskieClick();
+      if (prety && plaskie && Okno.Fragmenty) Okno.Fragmenty->TylkoPlaskieClick();
       PokazSilyWBelce();
-      PanelSklad.SetVisible(false);
+      Okno.PanelSklad.SetVisible(false);
       return;
     }
     if (wyboczenie) wyboczenie(c);
   };
-  WykresSW.OnClick = [this](ui::Component*) { PokazPrzebiegSil(); };
+  Okno.WykresSW.OnClick = [this](ui::Component*) { PokazPrzebiegSil(); };
   // The next piece of the same beam: its nodes are picked as the first.
-  NastepnaBelkaOs.OnClick = [this](ui::Component*) {
+  Okno.NastepnaBelkaOs.OnClick = [this](ui::Component*) {
     WezlyOsi.clear();
-    PaintBoxSzkicPaint();
+    Okno.PaintBoxSzkicPaint();
   };
-  auto zakoncz = SpeedButtonZakoncz.OnClick;
-  SpeedButtonZakoncz.OnClick = [this, zakoncz](ui::Component* c) {
+  auto zakoncz = Okno.SpeedButtonZakoncz.OnClick;
+  Okno.SpeedButtonZakoncz.OnClick = [this, zakoncz](ui::Component* c) {
     if (WyborOsiBelki) ZakonczSilyWBelce();
     if (zakoncz) zakoncz(c);
   };
 }
 
-void TFormWyniki::ZakonczSilyWBelce() {
+void PretyOkna::ZakonczSilyWBelce() {
   Wyniki& w = w_;
   WyborOsiBelki = false;
   WezlyOsi.clear();
@@ -90,61 +92,61 @@ void TFormWyniki::ZakonczSilyWBelce() {
   w.Rysunek.WyborWToku = false;
   w.Rysunek.PasmaPokazane = false;
   w.Rysunek.KomunikatRysunku.clear();
-  PokazMenuWyboru(false);
-  KolorujPrzyciskiWynikow();
-  UstawDostepPrzyciskow(true);
-  PaintBoxSzkicPaint();
+  Okno.PokazMenuWyboru(false);
+  Okno.KolorujPrzyciskiWynikow();
+  Okno.UstawDostepPrzyciskow(true);
+  Okno.PaintBoxSzkicPaint();
 }
 
-void TFormWyniki::PokazSilyWBelce() {
+void PretyOkna::PokazSilyWBelce() {
   Wyniki& w = w_;
   if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Siły w belce");
-  ZamknijWynikiWidoku();
+  Okno.ZamknijWynikiWidoku();
   OsieBelki.clear();
   WezlyOsi.clear();
   w.Warstwa.ModelUgiety = false;
-  KolorujPrzyciskiWynikow();
-  SpeedButtonEuler.GetFont().Color = ui::clPurple;
-  PaintBoxSzkicPaint();
+  Okno.KolorujPrzyciskiWynikow();
+  Okno.SpeedButtonEuler.GetFont().Color = ui::clPurple;
+  Okno.PaintBoxSzkicPaint();
   // A plate describing its beams asks which of them first.
   if (PlytaModel(w) && w.Plik("BLP", sizeof(TBelkaWPlycie)).Istnieje()) {
-    if (!WybierzBelkiPlyty()) return;
-    if (!WybraneBelkiPlyty.empty()) {
-      PokazBelkiWPlycie();
+    if (!Okno.WybierzBelkiPlyty()) return;
+    if (!Okno.WybraneBelkiPlyty.empty()) {
+      Okno.PokazBelkiWPlycie();
       return;
     }
   }
   PokazUstawieniaPasma();
 }
 
-void TFormWyniki::PokazUstawieniaPasma() {
+void PretyOkna::PokazUstawieniaPasma() {
   Wyniki& w = w_;
-  UstawDostepPrzyciskow(false);
+  Okno.UstawDostepPrzyciskow(false);
   int wynik = ui::mrCancel;
   std::int32_t wariant = w.BiezacyWariant;
   int regula = 0;
   bool charakter = false;
   {
-    const int ticked = WyborKombEN.Checked() ? 1 : SumujObw.Checked() ? 2 : WyborObw.Checked() ? 3 : 0;
+    const int ticked = Okno.Warianty->WyborKombEN.Checked() ? 1 : Okno.Warianty->SumujObw.Checked() ? 2 : Okno.Warianty->WyborObw.Checked() ? 3 : 0;
     const bool obw = w.BiezacyWariant == 0;
     auto f = std::make_unique<TFormSilyBelki>(w, OpcjeSilWBelce, !OstatnieOsieBelki.empty(), ticked,
-                                              obw ? CharakterObw.Checked() : CharakterWar.Checked(),
-                                              obw ? ObliczenObw.Checked() : ObliczenWar.Checked());
+                                              obw ? Okno.Warianty->CharakterObw.Checked() : Okno.Warianty->CharakterWar.Checked(),
+                                              obw ? Okno.Warianty->ObliczenObw.Checked() : Okno.Warianty->ObliczenWar.Checked());
     if (w.TypModelu() == TypModeluZadania::Tarcza) f->SetCaption("Siły w paśmie");
-    f->BelkiPlyty = BelkiPlytyWToku;
-    f->ListaBelekPlyty = !WybraneBelkiPlyty.empty();
+    f->BelkiPlyty = Okno.BelkiPlytyWToku;
+    f->ListaBelekPlyty = !Okno.WybraneBelkiPlyty.empty();
     f->LiczbaGrubosci = w.Plik("GRU", 48).LiczbaRekordow();
-    f->PokazGrubosci = [this] { PaintBoxSzkicPaint(); };
+    f->PokazGrubosci = [this] { Okno.PaintBoxSzkicPaint(); };
     f->ListaSkladowychWariantu = [this](std::int32_t) {
-      if (ListaSkladowychWariantu) ListaSkladowychWariantu();
+      if (Okno.ListaSkladowychWariantu) Okno.ListaSkladowychWariantu();
     };
     // Under "Wybór z komb.EN" with a .DEN the envelope's "Lista" shows every
     // EN combination, as the other envelope lists do (count 0).
     f->ListaKombinacjiEN = [this] { ListaKombinacjiEN(w_, 0); };
-    if (BelkiPlytyWToku && w.TypModelu() != TypModeluZadania::Tarcza) {
+    if (Okno.BelkiPlytyWToku && w.TypModelu() != TypModeluZadania::Tarcza) {
       // The chosen beams' numbers between the parentheses.
       std::string numery;
-      for (std::int32_t b : WybraneBelkiPlyty) numery += (numery.empty() ? "" : ",") + std::to_string(b);
+      for (std::int32_t b : Okno.WybraneBelkiPlyty) numery += (numery.empty() ? "" : ",") + std::to_string(b);
       f->SetCaption(f->Caption() + " (" + numery + ")");
     }
     f->SetLeft(w_.Sufler.PolozenieDialogu.X);
@@ -156,24 +158,24 @@ void TFormWyniki::PokazUstawieniaPasma() {
     charakter = f->Charakterystyczne;
   }
   if (wynik != ui::mrOk) {
-    KolorujPrzyciskiWynikow();
-    UstawDostepPrzyciskow(true);
+    Okno.KolorujPrzyciskiWynikow();
+    Okno.UstawDostepPrzyciskow(true);
     return;
   }
   // The result chosen: a variant, or the envelope by its rule, and the
   // kind of values.
   if (wariant == 0) {
-    ui::MenuItem* reguly[4] = {&AutomatEN, &WyborKombEN, &SumujObw, &WyborObw};
-    if (!reguly[regula]->Checked()) ZmienTrybObwiedni(*reguly[regula]);
+    ui::MenuItem* reguly[4] = {&Okno.Warianty->AutomatEN, &Okno.Warianty->WyborKombEN, &Okno.Warianty->SumujObw, &Okno.Warianty->WyborObw};
+    if (!reguly[regula]->Checked()) Okno.Warianty->ZmienTrybObwiedni(*reguly[regula]);
   }
   if (w.BiezacyWariant != wariant) {
     w.BiezacyWariant = wariant;
-    OdswiezWariant();
+    Okno.OdswiezWariant();
   }
-  ui::MenuItem& rodzaj = wariant == 0 ? (charakter ? CharakterObw : ObliczenObw) : (charakter ? CharakterWar : ObliczenWar);
-  if (!rodzaj.Checked()) ZmienRodzajWartosci(rodzaj);
+  ui::MenuItem& rodzaj = wariant == 0 ? (charakter ? Okno.Warianty->CharakterObw : Okno.Warianty->ObliczenObw) : (charakter ? Okno.Warianty->CharakterWar : Okno.Warianty->ObliczenWar);
+  if (!rodzaj.Checked()) Okno.ZmienRodzajWartosci(rodzaj);
   // The beams of a plate are always picked anew.
-  if (BelkiPlytyWToku) OpcjeSilWBelce.Bajty[3] = 0;
+  if (Okno.BelkiPlytyWToku) OpcjeSilWBelce.Bajty[3] = 0;
   if (OpcjeSilWBelce.Bajty[3] != 0) {
     // The beams of the last run at once.
     OsieBelki = OstatnieOsieBelki;
@@ -183,7 +185,7 @@ void TFormWyniki::PokazUstawieniaPasma() {
   WybierzOsPasma();
 }
 
-void TFormWyniki::WybierzOsPasma() {
+void PretyOkna::WybierzOsPasma() {
   Wyniki& w = w_;
   w.Warstwa.ModelUgiety = false;
   WyborOsiBelki = true;
@@ -193,37 +195,37 @@ void TFormWyniki::WybierzOsPasma() {
   s.WybieranePrety = s.WybieraneElementy = false;
   TStanRysunku& r = w.Rysunek;
   r.WyborWToku = true;
-  UstawDostepPrzyciskow(false);
-  PokazMenuWyboru(true);
+  Okno.UstawDostepPrzyciskow(false);
+  Okno.PokazMenuWyboru(true);
   const bool prosta = OpcjeSilWBelce.Bajty[0] != 0;
-  OdcinekWybor.SetChecked(prosta && PlytaModel(w));
-  PlaszczWybor.SetChecked(prosta && !PlytaModel(w));
-  LukWybor.SetChecked(!prosta);
-  SpeedButtonZakoncz.SetVisible(true);
+  Okno.OdcinekWybor.SetChecked(prosta && PlytaModel(w));
+  Okno.PlaszczWybor.SetChecked(prosta && !PlytaModel(w));
+  Okno.LukWybor.SetChecked(!prosta);
+  Okno.SpeedButtonZakoncz.SetVisible(true);
   r.KomunikatRysunku = !prosta        ? "Wybierz trzy punkty na osi belki"
                        : PlytaModel(w) ? "Wybierz oś belki"
                                       : "Wybierz oś belki i punkt kierunkowy";
-  PaintBoxSzkicPaint();
+  Okno.PaintBoxSzkicPaint();
 }
 
-bool TFormWyniki::MyszOsiBelki(bool wDol, ui::MouseButton b, int x, int y) {
+bool PretyOkna::MyszOsiBelki(bool wDol, ui::MouseButton b, int x, int y) {
   Wyniki& w = w_;
   if (!WyborOsiBelki || !w.Rysunek.WyborWToku) return false;
   if (wDol || b != ui::mbLeft) return true;
   // A click in empty space picks nothing.
   const std::int32_t n = WezelPrzyPunkcie(w, x, y, TolerancjaKlikniecia());
   if (n == 0) return true;
-  PunktOsiBelki = {x, y};
+  Okno.PunktOsiBelki = {x, y};
   WezlyOsi.push_back(n);
   if (WezlyOsi.size() >= WezlyPotrzebne(w, OpcjeSilWBelce)) {
     ZakonczWyborOsiBelki();
     return true;
   }
-  PaintBoxSzkicPaint();
+  Okno.PaintBoxSzkicPaint();
   return true;
 }
 
-void TFormWyniki::ZakonczWyborOsiBelki() {
+void PretyOkna::ZakonczWyborOsiBelki() {
   Wyniki& w = w_;
   TOsBelki os;
   os.Prosta = OpcjeSilWBelce.Bajty[0] != 0 ? 1 : 0;
@@ -241,27 +243,27 @@ void TFormWyniki::ZakonczWyborOsiBelki() {
   }
   if (!(naProstej && os.Prosta == 0) && WezlyOsiBelki(w, os).size() <= 2) {
     Komunikat(w_, "UWAGA", "Nie ma osi belki");
-    PaintBoxSzkicPaint();
+    Okno.PaintBoxSzkicPaint();
     return;
   }
   if (naProstej) {
     Komunikat(w_, "UWAGA", "Trzy węzły na prostej");
-    PaintBoxSzkicPaint();
+    Okno.PaintBoxSzkicPaint();
     return;
   }
   OsieBelki.push_back(os);
-  if (OsieBelki.size() > 1) WykresSW.SetCaption("Wykres sił w belkach");
+  if (OsieBelki.size() > 1) Okno.WykresSW.SetCaption("Wykres sił w belkach");
   // A plate beam over two strips may go on in further pieces: the choice
   // pops up where the axis ended.
   const std::uint8_t pasma = OpcjeSilWBelce.Bajty[4] != 0 ? OpcjeSilWBelce.Bajty[4] : 2;
   if (PlytaModel(w) && pasma == 2) {
-    PopupMenuOsBelki.Popup(PunktOsiBelki.X, PunktOsiBelki.Y);
+    Okno.PopupMenuOsBelki.Popup(Okno.PunktOsiBelki.X, Okno.PunktOsiBelki.Y);
     return;
   }
   PokazPrzebiegSil();
 }
 
-void TFormWyniki::PokazPrzebiegSil() {
+void PretyOkna::PokazPrzebiegSil() {
   Wyniki& w = w_;
   TUstawieniaBelki u;
   u.Prosta = OpcjeSilWBelce.Bajty[0] != 0 ? 1 : 0;
@@ -306,11 +308,11 @@ void TFormWyniki::PokazPrzebiegSil() {
     r.PasmaPokazane = true;
   }
   if (policzone) {
-    PaintBoxSzkicPaint();
+    Okno.PaintBoxSzkicPaint();
     auto f = std::make_unique<TFormPrzebiegSW>(w, p);
     f->JedenDoJeden = [this] {
       wyniki::PowiekszenieJedenDoJeden(w_);
-      PaintBoxSzkicPaint();
+      Okno.PaintBoxSzkicPaint();
     };
     f->SetLeft(w_.Sufler.PolozenieDialogu.X);
     f->SetTop(w_.Sufler.PolozenieDialogu.Y);
@@ -320,9 +322,9 @@ void TFormWyniki::PokazPrzebiegSil() {
   // The beams of this run are the last beams of the next one.
   if (policzone) OstatnieOsieBelki = OsieBelki;
   OsieBelki.clear();
-  WykresSW.SetCaption("Wykres sił  w belce");
-  SpeedButtonWariant.SetEnabled(true);
-  SpeedButtonObwiednia.SetEnabled(true);
+  Okno.WykresSW.SetCaption("Wykres sił  w belce");
+  Okno.SpeedButtonWariant.SetEnabled(true);
+  Okno.SpeedButtonObwiednia.SetEnabled(true);
   if (wynik == ui::mrOk && !ostatnie) {
     // The next beam's axis.
     WybierzOsPasma();
@@ -330,14 +332,14 @@ void TFormWyniki::PokazPrzebiegSil() {
   }
   if (!WyborOsiBelki && !ostatnie && !policzone) {
     // "Źle wybrana belka" before the pick ever began.
-    KolorujPrzyciskiWynikow();
-    UstawDostepPrzyciskow(true);
-    PaintBoxSzkicPaint();
+    Okno.KolorujPrzyciskiWynikow();
+    Okno.UstawDostepPrzyciskow(true);
+    Okno.PaintBoxSzkicPaint();
     return;
   }
   if (WyborOsiBelki && !policzone) {
     // A wrong axis: the pick of another one goes on.
-    PaintBoxSzkicPaint();
+    Okno.PaintBoxSzkicPaint();
     return;
   }
   ZakonczSilyWBelce();

@@ -10,6 +10,7 @@
 #include "results/listy/odczyt_sil.h"
 #include "results/listy/otwieracze.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/prety/prety_okna.h"
 
 namespace qd6::wyniki {
 
@@ -25,7 +26,7 @@ std::vector<std::uint8_t> BajtyStron(const std::vector<std::int8_t>& strony) {
 
 }  // namespace
 
-void TFormWyniki::InstalujStronyRzednych() {
+void PretyOkna::InstalujStronyRzednych() {
   auto strona = [this](ui::MenuItem& pozycja, bool jedna, bool zmiana) {
     PrzelacznikiWarstwPretow& p = w_.WarstwyPretow.Pokaz;
     for (ui::MenuItem* m : {&JednaStrona, &DwieStrony, &ZmianaStrony}) m->SetChecked(m == &pozycja);
@@ -34,12 +35,12 @@ void TFormWyniki::InstalujStronyRzednych() {
   };
   JednaStrona.OnClick = [this, strona](ui::Component*) {
     strona(JednaStrona, true, false);
-    PaintBoxSzkicPaint();
+    Okno.PaintBoxSzkicPaint();
   };
   DwieStrony.OnClick = [this, strona](ui::Component*) {
     if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Siły wewnętrzne/Dwie strony");
     strona(DwieStrony, false, false);
-    PaintBoxSzkicPaint();
+    Okno.PaintBoxSzkicPaint();
   };
   ZmianaStrony.OnClick = [this, strona](ui::Component*) {
     if (w_.Sufler.PokazSuflera && w_.Warstwa.SilyPretow) PokazOpisHasla(w_.Sufler, 1, "Siły wewnętrzne/Zmiana strony");
@@ -52,26 +53,26 @@ void TFormWyniki::InstalujStronyRzednych() {
     s = !s;
     StronaSB.SetChecked(s);
     if (s) ZmianaStronyClick();
-    PaintBoxSzkicPaint();
+    Okno.PaintBoxSzkicPaint();
   };
   UsunZmianyStrony.OnClick = [this, strona](ui::Component*) {
     Wyniki& w = w_;
     PlikZadania zkb = w.Plik("ZKB", 1);
     if (zkb.Istnieje()) static_cast<void>(UsunPlik(w, zkb));  // its message is shown
     std::fill(w.WarstwyPretow.StronyPretow.begin(), w.WarstwyPretow.StronyPretow.end(), 1);
-    std::fill(StronaRzednychPretow.begin(), StronaRzednychPretow.end(), 1);
+    std::fill(Okno.StronaRzednychPretow.begin(), Okno.StronaRzednychPretow.end(), 1);
     strona(DwieStrony, false, false);
-    PaintBoxSzkicPaint();
+    Okno.PaintBoxSzkicPaint();
   };
   // "Zakończ" of the side pick keeps the sides changed in it.
-  auto zakoncz = SpeedButtonZakoncz.OnClick;
-  SpeedButtonZakoncz.OnClick = [this, zakoncz](ui::Component* c) {
+  auto zakoncz = Okno.SpeedButtonZakoncz.OnClick;
+  Okno.SpeedButtonZakoncz.OnClick = [this, zakoncz](ui::Component* c) {
     Wyniki& w = w_;
     StanWyboru& s = w.WarstwyPretow.Wybor;
     if (s.Cel == CelWyboru::ZmianaStrony) {
       if (s.ZmianyStrony) {
         const std::vector<std::uint8_t> b = BajtyStron(w.WarstwyPretow.StronyPretow);
-        if (w.Plik("ZKB", 1).ZapiszWszystkie(b) == StanPliku::Ok) StronaRzednychPretow = b;
+        if (w.Plik("ZKB", 1).ZapiszWszystkie(b) == StanPliku::Ok) Okno.StronaRzednychPretow = b;
       }
       s.ZmianyStrony = false;
       s.Cel = CelWyboru::Brak;
@@ -80,7 +81,7 @@ void TFormWyniki::InstalujStronyRzednych() {
   };
 }
 
-void TFormWyniki::ZmianaStronyClick() {
+void PretyOkna::ZmianaStronyClick() {
   Wyniki& w = w_;
   if (w.Sufler.PokazSuflera) PokazOpisHasla(w.Sufler, 1, "Siły wewnętrzne/Odwróć wykres");
   auto& strony = w.WarstwyPretow.StronyPretow;
@@ -88,10 +89,10 @@ void TFormWyniki::ZmianaStronyClick() {
   w.Listy.TrwaLista = RodzajListy::Brak;
   w.Listy.TrwaOdczyt = RodzajOdczytuWezlow::Brak;
   w.WarstwyPretow.Wybor.Cel = CelWyboru::ZmianaStrony;
-  ZacznijWyborOdczytu("Wybierz pręty do odwrócenia wykresu");
+  Okno.ZacznijWyborOdczytu("Wybierz pręty do odwrócenia wykresu");
 }
 
-bool TFormWyniki::MyszZmianyStrony(bool wDol, ui::MouseButton, int x, int y) {
+bool PretyOkna::MyszZmianyStrony(bool wDol, ui::MouseButton, int x, int y) {
   Wyniki& w = w_;
   TStanList& l = w.Listy;
   if (wDol) {
@@ -114,7 +115,7 @@ bool TFormWyniki::MyszZmianyStrony(bool wDol, ui::MouseButton, int x, int y) {
   for (std::int32_t n : prety)
     if (n >= 1 && n <= static_cast<std::int32_t>(strony.size())) strony[n - 1] = static_cast<std::int8_t>(-strony[n - 1]);
   w.WarstwyPretow.Wybor.ZmianyStrony = true;
-  PaintBoxSzkicPaint();
+  Okno.PaintBoxSzkicPaint();
   return true;
 }
 

@@ -38,6 +38,7 @@
 #include "results/listy/lista.h"
 #include "results/listy/odczyty.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/zelbet/miejsca_zelbetu_okna.h"
 #include "results/okno/przebicie/wybor_punktow_przebicia.h"
 #include "results/rysunki/kontur_przebicia.h"
 #include "results/rysunki/malarze.h"

@@ -16,6 +16,7 @@
 #include "komunikaty/okno_formatu.h"
 #include "results/listy/okno_listy.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/warianty/warianty_okna.h"
 #include "results/okno/tests/listy_testowe.h"
 #include "platform/kodowanie.h"
 #include "ui/aplikacja.h"
@@ -222,7 +223,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct HasloListy {
   const char* nazwa;
   ui::SpeedButton TFormWyniki::*przycisk;
-  ui::MenuItem TFormWyniki::*lista;
+  ui::MenuItem& (*lista)(TFormWyniki&);
   bool wybor;  // the list is picked on the picture
   const char* haslo;
 };
@@ -256,12 +257,12 @@ TEST_P(HaslaList, TheListWindowShowsTheKeywordOfItsKind) {
   };
   // A picked list: only the list window's own prompter is counted, not
   // the pick's.
-  if (p.wybor) ((*f).*p.lista).Click();
+  if (p.wybor) p.lista(*f).Click();
   Stan().Sufler.PokazSuflera = true;
   if (p.wybor)
     WybierzWszystko(*f);
   else
-    ((*f).*p.lista).Click();
+    p.lista(*f).Click();
   Stan().Sufler.PokazSuflera = false;
   ASSERT_GE(listy, 1);
   std::vector<std::string> oczekiwane = {"[?]"};
@@ -271,10 +272,10 @@ TEST_P(HaslaList, TheListWindowShowsTheKeywordOfItsKind) {
 
 INSTANTIATE_TEST_SUITE_P(
     MenuWynikow, HaslaList,
-    ::testing::Values(HasloListy{"Ugiecia", &TFormWyniki::SpeedButtonUgiecia, &TFormWyniki::ListaUgNew, true, "Ugięcia/Lista"},
-                      HasloListy{"SumySil", &TFormWyniki::SpeedButtonReakcje, &TFormWyniki::ListaSumSil, false,
+    ::testing::Values(HasloListy{"Ugiecia", &TFormWyniki::SpeedButtonUgiecia, [](TFormWyniki& o) -> ui::MenuItem& { return o.ListaUgNew; }, true, "Ugięcia/Lista"},
+                      HasloListy{"SumySil", &TFormWyniki::SpeedButtonReakcje, [](TFormWyniki& o) -> ui::MenuItem& { return o.Warianty->ListaSumSil; }, false,
                                  "Lista/Sumy sił"},
-                      HasloListy{"Reakcje", &TFormWyniki::SpeedButtonReakcje, &TFormWyniki::ListaReakcji, true, ""}),
+                      HasloListy{"Reakcje", &TFormWyniki::SpeedButtonReakcje, [](TFormWyniki& o) -> ui::MenuItem& { return o.ListaReakcji; }, true, ""}),
     [](const ::testing::TestParamInfo<HasloListy>& i) { return std::string(i.param.nazwa); });
 
 }  // namespace

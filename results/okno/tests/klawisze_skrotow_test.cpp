@@ -15,6 +15,7 @@
 #include "common/rejestr.h"
 #include "results/listy/okno_listy.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/prety/prety_okna.h"
 #include "results/okno/okno_zestawienia.h"
 #include "results/okno/tests/okno_testowe.h"
 #include "ui/clipboard.h"
@@ -178,8 +179,8 @@ TEST_F(KlawiszeSkrotowWynikow, CommandsRunOnlyInTheirResultMode) {
   EXPECT_EQ(Stan().Warstwa.ModelUgiety, ugiety) << "the diagrams have no deformed model";
   f->SpeedButtonMenu.Click();
   ASSERT_TRUE(f->SpeedButtonMenu.Down());
-  f->KolorySW.Click();
-  ASSERT_TRUE(f->KolorySW.Checked());
+  f->Prety->KolorySW.Click();
+  ASSERT_TRUE(f->Prety->KolorySW.Checked());
   f->SpeedButtonSily.Click();  // the menu as it is offered now
   Klawisz(*f, '8');
   EXPECT_NE(Stan().Warstwa.ModelUgiety, ugiety) << "the colours' deformed model";

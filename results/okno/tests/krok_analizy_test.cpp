@@ -17,6 +17,8 @@
 #include "editor/okno/przyklad/rama_przykladowa.h"
 #include "results/okno/dialogi_widoku.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/prety/prety_okna.h"
+#include "results/okno/warianty/warianty_okna.h"
 #include "results/okno/tests/okno_testowe.h"
 #include "results/wyniki.h"
 
@@ -91,7 +93,7 @@ class KrokAnalizy : public TestOkna {
 // answers afterwards.
 TEST_F(KrokAnalizy, WorkingDistanceDividesTheBarsAtEveryKeystroke) {
   f->SpeedButtonSily.Click();
-  f->CharakterWar.Click();
+  f->Warianty->CharakterWar.Click();
   ASSERT_NO_FATAL_FAILURE(SprawdzPunkty(5));  // 0,5 m: 6 · 0.5 = 3 is not shorter than the bar
   praca = [&](TFormSkalaU& d) {
     EXPECT_EQ(d.Caption(), "Krok analizy");
@@ -180,7 +182,7 @@ TEST_F(KrokAnalizy, OrdinateAndMagnificationModesShowTheirUnitsAndEntries) {
     EXPECT_EQ(wiadomosci[0].Linia2, "Siły wewnętrzne/Skala rzędnych");
     d.ButtonOk.Click();
   };
-  f->SkalaSW.Click();
+  f->Prety->SkalaSW.Click();
   ASSERT_EQ(dialogi, 1);
   ASSERT_FALSE(tekst.empty());
   EXPECT_EQ(tekst.back(), 'x');

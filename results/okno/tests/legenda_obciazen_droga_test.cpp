@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "results/okno/tests/plyta_w_oknie.h"
+#include "results/okno/warianty/warianty_okna.h"
 
 namespace qd6::droga {
 namespace {
@@ -72,17 +73,17 @@ TEST_F(LegendaObciazenWOknie, NamesTheValueKindAndTheFactorsOfTheVariant) {
     w.MnoznikiWariantowEN[0].GammaStale = p.gammaStale, w.MnoznikiWariantowEN[0].GammaZmienne = p.gammaZmienne;
     w.AtrybutyWariantow[0] = p.atrybut;
     w.Menu.WspDynamiczny = p.dynamika;
-    (p.en ? f.WgPNEN : f.WgPNB).SetChecked(true);
+    (p.en ? f.Warianty->WgPNEN : f.Warianty->WgPNB).SetChecked(true);
     w.Menu.WgPNEN = p.en, w.Menu.WgPNB = !p.en;
     Rysunek().Clear();
-    (p.charakterystyczne ? f.CharakterWar : f.ObliczenWar).Click();
+    (p.charakterystyczne ? f.Warianty->CharakterWar : f.Warianty->ObliczenWar).Click();
     EXPECT_EQ(Legendy(), std::vector<std::string>{p.legenda});
   }
   // The envelope's design values without the permanent loads.
   w.Menu.BezStalych = true;
   w.Menu.WgPNEN = false, w.Menu.WgPNB = true;
   Rysunek().Clear();
-  f.ObliczenObw.Click();
+  f.Warianty->ObliczenObw.Click();
   ASSERT_EQ(w.BiezacyWariant, 0);
   EXPECT_EQ(Legendy(), std::vector<std::string>{" Obciążenia obliczeniowe ((bez stałych) ) "});
 }
@@ -93,7 +94,7 @@ TEST_F(LegendaObciazenWOknie, NoneForTheModeShapes) {
   f.SpeedButtonMomenty.Click();
   wyniki::Stan().Menu.Statyka = false;
   Rysunek().Clear();
-  f.ObliczenWar.Click();
+  f.Warianty->ObliczenWar.Click();
   EXPECT_TRUE(Legendy().empty());
   EXPECT_FALSE(wyniki::Stan().Rysunek.LegendaObciazen) << "cleared all the same";
 }

@@ -35,6 +35,8 @@
 #include "komunikaty/okno_strony_wydruku.h"
 #include "results/listy/opis_wydruku.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/prety/prety_okna.h"
+#include "results/okno/warianty/warianty_okna.h"
 #include "results/okno/tests/listy_testowe.h"
 #include "ui/clipboard.h"
 #include "ui/printer.h"
@@ -191,7 +193,7 @@ TEST_F(Listy, PickedNodesOfADisplacementOrReactionListAreMarked) {
 TEST_F(Listy, PickedBarsOfABarForceListAreMarkedByTheirNumbers) {
   auto f = Otworz();
   Warstwa(*f, f->SpeedButtonSily);
-  f->ListaSW.Click();
+  f->Prety->ListaSW.Click();
   if (!f->OknoWybor.Checked()) f->OknoWybor.Click();
   auto& rys = dynamic_cast<ui::RecordingCanvas&>(f->PaintBoxSzkic.Canvas());
   std::vector<ui::TPoint> napisy;
@@ -274,7 +276,7 @@ TEST_F(Listy, AttributeListSavesANewSetWithTheFactorsTyped) {
       z->SpeedButton1.Click();
     }
   };
-  f->ListaMnoznikow.Click();
+  f->Warianty->ListaMnoznikow.Click();
   std::vector<TSchematObciazen> war, wa1;
   ASSERT_EQ(Stan().Plik("WAR", sizeof(TSchematObciazen)).CzytajWszystkie(war), StanPliku::Ok);
   ASSERT_EQ(Stan().Plik("WA1", sizeof(TSchematObciazen)).CzytajWszystkie(wa1), StanPliku::Ok);
@@ -306,7 +308,7 @@ TEST_F(Listy, BarForceListOfTheBeamPickedByAClickHoldsCornerAndMidspanValues) {
     p->CheckBoxOdc.Click();
     p->ButtonOK.Click();
   };
-  f->ListaSW.Click();
+  f->Prety->ListaSW.Click();
   ASSERT_TRUE(profil);
   ZapisujListe("sily");
   // A click 2 pixels beside the beam's middle picks the beam alone.
@@ -346,7 +348,7 @@ TEST_F(Listy, TheProfilesDesignChoiceReachesTheMenusAndTheList) {
   auto f = Otworz();
   Warstwa(*f, f->SpeedButtonSily);
   f->SpeedButtonMenu.Click();
-  if (!f->CharakterWar.Checked()) f->CharakterWar.Click();
+  if (!f->Warianty->CharakterWar.Checked()) f->Warianty->CharakterWar.Click();
   int otwarte = 0;
   obslugaOkna = [&](ui::Form& form) {
     auto* p = dynamic_cast<TFormProfil*>(&form);
@@ -360,7 +362,7 @@ TEST_F(Listy, TheProfilesDesignChoiceReachesTheMenusAndTheList) {
       b->SetChecked(false);
     p->ButtonOK.Click();
     EXPECT_EQ(p->GetModalResult(), ui::mrNone);
-    EXPECT_TRUE(f->ObliczenWar.Checked());
+    EXPECT_TRUE(f->Warianty->ObliczenWar.Checked());
     p->CheckBoxX.SetChecked(false);
     p->CheckBoxY.SetChecked(false);
     p->CheckBoxZz.SetChecked(true);
@@ -369,11 +371,11 @@ TEST_F(Listy, TheProfilesDesignChoiceReachesTheMenusAndTheList) {
     p->SetTop(123);
     p->ButtonOK.Click();
   };
-  f->ListaSW.Click();
+  f->Prety->ListaSW.Click();
   ASSERT_EQ(otwarte, 1);
   ASSERT_EQ(wiadomosci.size(), 1u);
   EXPECT_NE(wiadomosci[0].Tekst.find("Wybierz składowe"), std::string::npos) << wiadomosci[0].Tekst;
-  EXPECT_TRUE(f->ObliczenWar.Checked());
+  EXPECT_TRUE(f->Warianty->ObliczenWar.Checked());
   ZapisujListe("obliczeniowe");
   Kliknij(*f, Stan().Rysunek.SrodkiPretowEkranu[1]);
   ASSERT_EQ(otwarteListy, 1);
@@ -392,7 +394,7 @@ TEST_F(Listy, TheProfilesDesignChoiceReachesTheMenusAndTheList) {
     p->SpeedButtonAnuluj.Click();
   };
   const TProfilListy przed = Stan().Listy.ProfilSil;
-  f->ListaSW.Click();
+  f->Prety->ListaSW.Click();
   EXPECT_EQ(miejsce.X, 321);
   EXPECT_EQ(miejsce.Y, 123);
   EXPECT_EQ(Stan().Listy.ProfilSil.Skladowe, przed.Skladowe);
@@ -423,7 +425,7 @@ TEST_F(Listy, BarForceListTakesTheEndValuesAtTheDistanceFromTheNodes) {
       p->ButtonOK.Click();
     }
   };
-  f->ListaSW.Click();
+  f->Prety->ListaSW.Click();
   EXPECT_EQ(wpisane, "0,5 m");
   EXPECT_EQ(Liczba(naZero.substr(0, naZero.find('m'))), 0.0) << naZero;
   EXPECT_EQ(etykietaZero, "węzłowe");
@@ -501,7 +503,7 @@ TEST_F(Listy, EnvelopeBarForceListHoldsBothFactorsOfThePermanentCase) {
       p->ButtonOK.Click();
     }
   };
-  f->ListaSW.Click();
+  f->Prety->ListaSW.Click();
   ZapisujListe("sily_obw");
   const ui::TPoint s = Stan().Rysunek.SrodkiPretowEkranu[1];
   Kliknij(*f, s);
@@ -535,7 +537,7 @@ TEST_F(Listy, EndingTheEnvelopeBarForcePickKeepsTheEnvelopeShown) {
   obslugaOkna = [&](ui::Form& form) {
     if (auto* p = dynamic_cast<TFormProfil*>(&form)) p->ButtonOK.Click();
   };
-  f->ListaSW.Click();
+  f->Prety->ListaSW.Click();
   ZapisujListe("sily_zakoncz");
   Kliknij(*f, Stan().Rysunek.SrodkiPretowEkranu[1]);
   ASSERT_EQ(otwarteListy, 1);
@@ -565,7 +567,7 @@ TEST_F(Listy, EnvelopeListOfTheExtremesGivesTheirStatesAndPlaces) {
       p->SpeedButtonAnuluj.Click();
     }
   };
-  f->ListaSW.Click();
+  f->Prety->ListaSW.Click();
   EXPECT_TRUE(wariantBez) << "a variant has no list of extremes";
   f->SpeedButtonZakoncz.Click();
   f->SpeedButtonObwiednia.Click();
@@ -580,7 +582,7 @@ TEST_F(Listy, EnvelopeListOfTheExtremesGivesTheirStatesAndPlaces) {
       p->ButtonOK.Click();
     }
   };
-  f->ListaSW.Click();
+  f->Prety->ListaSW.Click();
   EXPECT_TRUE(ukryteMiejsca);
   ZapisujListe("ekstrema");
   Kliknij(*f, Stan().Rysunek.SrodkiPretowEkranu[1]);
@@ -770,7 +772,7 @@ TEST_F(Listy, BarForceProfileControlsOfTheEnvelope) {
     EXPECT_EQ(skladowe(), przed);
     p->SpeedButtonAnuluj.Click();
   };
-  f->ListaSW.Click();
+  f->Prety->ListaSW.Click();
   EXPECT_EQ(profile, 1);
 }
 
@@ -1069,7 +1071,7 @@ TEST_F(Listy, PrintingALongListNumbersItsPagesWithFooters) {
     l->SpeedButtonDruk.Click();
     l->ButtonOK.Click();
   };
-  f->ListaSW.Click();
+  f->Prety->ListaSW.Click();
   WybierzWszystko(*f);
   // The job goes on from page to page; closing the window ends it.
   EXPECT_TRUE(p.Printing());

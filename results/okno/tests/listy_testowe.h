@@ -16,6 +16,7 @@
 #include "results/listy/okno_listy.h"
 #include "results/listy/opis_wydruku.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/warianty/warianty_okna.h"
 #include "results/okno/tests/okno_testowe.h"
 #include "testy_wsparcie/strony_pdf.h"
 
@@ -60,7 +61,7 @@ class Listy : public TestOkna {
   // below take the characteristic ones.
   static void Warstwa(TFormWyniki& f, ui::SpeedButton& przycisk) {
     przycisk.Click();
-    f.CharakterWar.Click();
+    f.Warianty->CharakterWar.Click();
   }
   // Pictures and lists go to the printer: the signature dialog chooses the
   // printer, the print description is taken as it comes, a list window

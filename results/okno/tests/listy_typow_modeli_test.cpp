@@ -69,6 +69,8 @@
 #include "results/listy/plik_sil.h"
 #include "results/listy/okno_listy.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/prety/prety_okna.h"
+#include "results/okno/warianty/warianty_okna.h"
 #include "results/okno/tests/listy_testowe.h"
 #include "results/okno/tests/modele_typow.h"
 #include "ui/canvas_recording.h"
@@ -187,7 +189,7 @@ TEST_P(ListyTypowModeli, BarForceListOfEachBarHoldsTheHandWorkedEndForces) {
   }
   for (std::size_t b = 0; b < ma.size(); ++b) {
     SCOPED_TRACE("pręt " + std::to_string(b + 1));
-    f->ListaSW.Click();
+    f->Prety->ListaSW.Click();
     const std::string plik = "sily" + std::to_string(b + 1);
     ZapisujListe(plik);
     Kliknij(*f, Stan().Rysunek.SrodkiPretowEkranu.at(b));
@@ -222,7 +224,7 @@ TEST_P(ListyTypowModeli, BarForceListOfTheProfileGivesTheMiddleOfTheBar) {
     d->CheckBoxOdc.Click();
     d->ButtonOK.Click();
   };
-  f->ListaSW.Click();
+  f->Prety->ListaSW.Click();
   std::vector<std::string> naglowki, boksy;
   std::vector<WierszReczny> ma;
   switch (p.typ) {
@@ -305,7 +307,7 @@ TEST_P(ListyTypowModeli, BarStressListOfEachBarHoldsTheHandWorkedStresses) {
   }
   for (std::size_t b = 0; b < ma.size(); ++b) {
     SCOPED_TRACE("pręt " + std::to_string(b + 1));
-    f->ListaSB.Click();
+    f->Prety->ListaSB.Click();
     const std::string plik = "naprezenia" + std::to_string(b + 1);
     ZapisujListe(plik);
     Kliknij(*f, Stan().Rysunek.SrodkiPretowEkranu.at(b));
@@ -341,7 +343,7 @@ TEST_P(ListyTypowModeli, FullStressListOfAPlaneBarKeepsItsShearUnderTau) {
       l->ButtonOK.Click();
     }
   };
-  f->OdczytSB.Click();
+  f->Prety->OdczytSB.Click();
   Kliknij(*f, Stan().Rysunek.SrodkiPretowEkranu.at(1));
   ASSERT_GE(lista.LiczbaKolumn, 5) << lista.Tytul;
   EXPECT_EQ(std::vector<std::string>(lista.Naglowki.begin(), lista.Naglowki.begin() + 5),
@@ -488,9 +490,9 @@ TEST_P(ListyTypowModeli, EnvelopeStatusNamesTheLeadingForceOfTheMenu) {
   ASSERT_EQ(Stan().BiezacyWariant, 0);
   f->SpeedButtonSily.Click();
   const bool przestrzenny = Przestrzenny();
-  (przestrzenny ? f->TnacaYObw : f->TnacaObw).Click();
+  (przestrzenny ? f->Prety->TnacaYObw : f->Prety->TnacaObw).Click();
   EXPECT_EQ(f->StatusBar1.Panels[0].Text, przestrzenny ? "Obwiednia wg Ty`" : "Obwiednia wg T");
-  (przestrzenny ? f->ZginaZObw : f->ZginaObw).Click();
+  (przestrzenny ? f->Prety->ZginaZObw : f->Prety->ZginaObw).Click();
   EXPECT_EQ(f->StatusBar1.Panels[0].Text, przestrzenny ? "Obwiednia wg Mz`" : "Obwiednia wg Mg");
 }
 
@@ -621,7 +623,7 @@ TEST_P(ListyTypowModeli, LoadSumListGivesTheAppliedLoadsAlongTheAxesOfTheModelTy
     default: naglowki = {"Nr", "X[kN]", "Y[kN]", "Z[kN]"}, ma = {0, 0, -18};
   }
   ZapisujListe("sumy");
-  f->ListaSumSil.Click();
+  f->Warianty->ListaSumSil.Click();
   ASSERT_EQ(otwarteListy, 1);
   const ListaZPliku l = Czytaj("sumy.TXT");
   ASSERT_GE(l.naglowki.size(), naglowki.size());

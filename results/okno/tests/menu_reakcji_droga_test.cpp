@@ -16,6 +16,7 @@
 #include "results/listy/plik_sil.h"
 #include "results/okno/tests/plyta_w_oknie.h"
 #include "results/reakcje.h"
+#include "results/okno/warianty/warianty_okna.h"
 
 namespace qd6::droga {
 namespace {
@@ -72,10 +73,10 @@ TEST_F(MenuReakcji, WithoutPermanentCasesTheEnvelopeKeepsTheVariableOne) {
   EXPECT_FALSE(okno->BezStalych.Visible()) << "a variant is shown";
   okno->SpeedButtonObwiednia.Click();
   ASSERT_EQ(w.BiezacyWariant, 0);
-  okno->ObliczenObw.Click();
+  okno->Warianty->ObliczenObw.Click();
   okno->SpeedButtonReakcje.Click();
   EXPECT_FALSE(okno->BezStalych.Visible()) << "design values";
-  okno->CharakterObw.Click();
+  okno->Warianty->CharakterObw.Click();
   okno->SpeedButtonReakcje.Click();
   ASSERT_TRUE(okno->BezStalych.Visible());
   EXPECT_FALSE(okno->BezStalych.Checked());
@@ -225,7 +226,7 @@ TEST_F(MenuReakcji, ReadOutTakesTheDeformedModelOffAndLabelsTheReaction) {
   okno->SpeedButtonReakcje.Click();
   wyniki::Wyniki& w = wyniki::Stan();
   ASSERT_EQ(w.BiezacyWariant, 1);
-  if (!w.Menu.CharakterWar) okno->CharakterWar.Click();
+  if (!w.Menu.CharakterWar) okno->Warianty->CharakterWar.Click();
   ASSERT_TRUE(okno->UgietyRea.Visible());
   EXPECT_FALSE(okno->PokazOdczytyRea.Visible()) << "no read-out yet";
   okno->UgietyRea.Click();

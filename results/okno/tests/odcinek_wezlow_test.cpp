@@ -14,6 +14,7 @@
 #include "results/okno/tests/wymiarowanie_testowe.h"
 #include "results/przebiegi.h"
 #include "results/widok.h"
+#include "results/okno/warianty/warianty_okna.h"
 
 namespace qd6::wyniki::testy {
 namespace {
@@ -41,7 +42,7 @@ class OdcinekWezlow : public DrogaStali {
   void OdczytOdWezla() {
     if (!f->SpeedButtonMenu.Down()) f->SpeedButtonMenu.Click();
     f->SpeedButtonUgiecia.Click();
-    if (!f->CharakterWar.Checked()) f->CharakterWar.Click();
+    if (!f->Warianty->CharakterWar.Checked()) f->Warianty->CharakterWar.Click();
     akcje["TFormOdczytU"] = [](ui::Form& forma) {
       auto& d = static_cast<TFormOdczytU&>(forma);
       if (!d.CheckBoxOdl.Checked()) d.CheckBoxOdl.Click();

@@ -26,6 +26,7 @@
 #include "results/listy/odczyty.h"
 #include "results/listy/okno_listy.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/warianty/warianty_okna.h"
 #include "results/okno/tests/okno_testowe.h"
 #include "results/rysunki/warstwy_pretow.h"
 #include "ui/canvas_image.h"
@@ -80,7 +81,7 @@ class Odczyty : public TestOkna {
 TEST_F(Odczyty, DeflectionReadOutAtACornerLabelsTheColumnShorteningAndTheTurn) {
   auto f = Otworz();
   f->SpeedButtonUgiecia.Click();
-  f->CharakterWar.Click();
+  f->Warianty->CharakterWar.Click();
   f->OdczytyUgiec.Click();
   EXPECT_EQ(Stan().Rysunek.KomunikatRysunku, "Odczyt ugięć - wybierz miejsca");
   // A click on empty space marks nothing and keeps the pick on.
@@ -114,7 +115,7 @@ TEST_F(Odczyty, DeflectionReadOutAtACornerLabelsTheColumnShorteningAndTheTurn) {
 TEST_F(Odczyty, TheArcAndTheSegmentToolsPickTheNodesAlongTheirLine) {
   auto f = Otworz();
   f->SpeedButtonUgiecia.Click();
-  f->CharakterWar.Click();
+  f->Warianty->CharakterWar.Click();
   if (f->SpeedButtonMenu.Down()) f->SpeedButtonMenu.Click();
   f->OdczytyUgiec.Click();
   ASSERT_TRUE(f->OknoWybor.Checked());
@@ -173,7 +174,7 @@ TEST_F(Odczyty, TheArcAndTheSegmentToolsPickTheNodesAlongTheirLine) {
 TEST_F(Odczyty, TheSegmentAndTheArcTakeTheSupportsAlongTheirLine) {
   auto f = Otworz();
   f->SpeedButtonReakcje.Click();
-  f->CharakterWar.Click();
+  f->Warianty->CharakterWar.Click();
   if (f->SpeedButtonMenu.Down()) f->SpeedButtonMenu.Click();
   f->OdczytReakcji.Click();
   ASSERT_TRUE(f->OdcinekWybor.Visible());
@@ -200,7 +201,7 @@ TEST_F(Odczyty, TheSegmentAndTheArcTakeTheSupportsAlongTheirLine) {
 // at 1:1.
 void OdczytUgiec(TFormWyniki& f) {
   f.SpeedButtonUgiecia.Click();
-  f.CharakterWar.Click();
+  f.Warianty->CharakterWar.Click();
   f.OdczytyUgiec.Click();
   ASSERT_TRUE(Stan().Rysunek.WyborWToku);
   ASSERT_EQ(Stan().Rysunek.Powiekszenie, 1);
@@ -600,7 +601,7 @@ TEST_F(Odczyty, KeysOnTheDialogsOkOpenTheAdviceOrReachTheMainWindow) {
 TEST_F(Odczyty, ReactionReadOutOfBothFeetSumsToTheSelfWeight) {
   auto f = Otworz();
   f->SpeedButtonReakcje.Click();
-  f->CharakterWar.Click();
+  f->Warianty->CharakterWar.Click();
   f->OdczytReakcji.Click();
   EXPECT_EQ(Stan().Rysunek.KomunikatRysunku, "Odczyt reakcji - wybierz węzły");
   // The whole picture: the corners have no support and get no label.
@@ -914,7 +915,7 @@ TEST_F(Odczyty, EndingTheDeflectionReadOutTakesTheNodeIconsOff) {
 TEST_F(Odczyty, DeflectionAndReactionLabelsStayOverOtherLayersWithRozneOdczyty) {
   auto f = Otworz();
   f->SpeedButtonUgiecia.Click();
-  f->CharakterWar.Click();
+  f->Warianty->CharakterWar.Click();
   f->OdczytyUgiec.Click();
   EXPECT_TRUE(f->PokazOdczytyUg.Checked());
   EXPECT_TRUE(f->IkonyWezlow.Checked());
@@ -927,7 +928,7 @@ TEST_F(Odczyty, DeflectionAndReactionLabelsStayOverOtherLayersWithRozneOdczyty) 
   // Another layer hides them until "Różne odczyty" is ticked (the values
   // still characteristic).
   f->SpeedButtonReakcje.Click();
-  f->CharakterWar.Click();
+  f->Warianty->CharakterWar.Click();
   ASSERT_TRUE(Stan().Warstwa.Reakcje);
   EXPECT_TRUE(ugiecie().empty());
   f->SpeedButtonPokaz.Click();
@@ -951,7 +952,7 @@ TEST_F(Odczyty, DeflectionAndReactionLabelsStayOverOtherLayersWithRozneOdczyty) 
   // The reactions of both feet, hidden over the bar forces until
   // "Różne odczyty" is ticked, and by their own unticked item.
   f->SpeedButtonReakcje.Click();
-  f->CharakterWar.Click();
+  f->Warianty->CharakterWar.Click();
   f->OdczytReakcji.Click();
   EXPECT_TRUE(f->PokazOdczytyRea.Checked());
   WybierzWszystko(*f);

@@ -27,6 +27,7 @@
 #include "komunikaty/okno_podpisu.h"
 #include "results/listy/okno_listy.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/warianty/warianty_okna.h"
 #include "results/rekordy_kombinacji.h"
 #include "results/okno/tests/menu_qt.h"
 #include "results/okno/tests/okno_testowe.h"
@@ -564,7 +565,7 @@ TEST_F(WariantPochodnyQt, TheMenuOfTheDerivedVariantsShowsTheChosenOneWithItsLin
   Klik(Widget(f.SpeedButtonWariant));
   ui::App().ProcessMessages();
   ASSERT_EQ(menu.otwarte, (std::vector<qsizetype>{2}));
-  EXPECT_EQ(f.PopupMenuWarNielin.Items(0)->Caption(), "1.1.Ciężar własny");
+  EXPECT_EQ(f.Warianty->PopupMenuWarNielin.Items(0)->Caption(), "1.1.Ciężar własny");
   EXPECT_EQ(Stan().BiezacyWariant, 2);
   EXPECT_EQ(f.LabelNrWar.Caption(), "[W]Nr:2");
   EXPECT_EQ(tytuly, (std::vector<std::string>{"Wariant: 2 (Liniowy: 4)"}));

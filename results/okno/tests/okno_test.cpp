@@ -12,6 +12,7 @@
 #include "common/rekordy_solvera.h"
 #include "results/okno/warianty/numer_wariantu.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/warianty/warianty_okna.h"
 #include "results/okno/tests/okno_testowe.h"
 #include "results/rekordy_kombinacji.h"
 #include "results/warianty.h"
@@ -310,7 +311,7 @@ TEST_F(OknoWynikow, VariantNumberDialogStepsWrapsAndKeepsTheNumber) {
   f->PokazOknoWariantuDodanego = PodwojonyWariant;
   for (int k = 0; k < 2; ++k) {
     f->SpeedButtonWariant.Click();
-    ui::MenuItem* nowy = f->PopupMenuWariant.Find("DefinicjaNowy");
+    ui::MenuItem* nowy = f->Warianty->PopupMenuWariant.Find("DefinicjaNowy");
     ASSERT_NE(nowy, nullptr);
     nowy->Click();
   }
@@ -337,8 +338,8 @@ TEST_F(OknoWynikow, VariantNumberDialogStepsWrapsAndKeepsTheNumber) {
   };
   auto otworz = [&] {
     f->SpeedButtonWariant.Click();
-    ASSERT_TRUE(f->NumerWar.Visible());
-    f->NumerWar.Click();
+    ASSERT_TRUE(f->Warianty->NumerWar.Visible());
+    f->Warianty->NumerWar.Click();
   };
   auto wpisz = [](TFormNumerWar& d, const std::string& t) {
     d.EditNr.SetText("");
@@ -405,16 +406,16 @@ TEST_F(OknoWynikow, AnAddedVariantIsDefinedListedSteppedToAndDeletedThroughTheVa
   // Without the dialog its items are there but disabled.
   f->PokazOknoWariantuDodanego = nullptr;
   f->SpeedButtonWariant.Click();
-  ui::MenuItem* nowy = f->PopupMenuWariant.Find("DefinicjaNowy");
+  ui::MenuItem* nowy = f->Warianty->PopupMenuWariant.Find("DefinicjaNowy");
   ASSERT_NE(nowy, nullptr);
   EXPECT_EQ(nowy->Caption(), "1.2.Nowy");
   EXPECT_TRUE(nowy->Default);
   EXPECT_FALSE(nowy->Enabled());
-  EXPECT_FALSE(f->UsunAllDodane.Visible());
+  EXPECT_FALSE(f->Warianty->UsunAllDodane.Visible());
   // With it: variant 2 = 2 × variant 1, shown at once.
   f->PokazOknoWariantuDodanego = PodwojonyWariant;
   f->SpeedButtonWariant.Click();
-  nowy = f->PopupMenuWariant.Find("DefinicjaNowy");
+  nowy = f->Warianty->PopupMenuWariant.Find("DefinicjaNowy");
   ASSERT_TRUE(nowy->Enabled());
   nowy->Click();
   EXPECT_EQ(w.DefiniowanyWariant, 2);
@@ -430,14 +431,14 @@ TEST_F(OknoWynikow, AnAddedVariantIsDefinedListedSteppedToAndDeletedThroughTheVa
   f->ListaSkladowychWariantu = [&] { skladowe = w.BiezacyWariant; };
   f->SpeedButtonWariant.Click();
   EXPECT_EQ(w.BiezacyWariant, 1);
-  ui::MenuItem* d = f->PopupMenuWariant.Find("Definicja2");
+  ui::MenuItem* d = f->Warianty->PopupMenuWariant.Find("Definicja2");
   ASSERT_NE(d, nullptr);
   EXPECT_EQ(d->Caption(), "1.2.Podwojony");
-  EXPECT_EQ(f->PopupMenuWariant.Find("DefinicjaNowy")->Caption(), "2.3.Nowy");
-  EXPECT_TRUE(f->UsunAllDodane.Visible());
-  EXPECT_EQ(f->UsunAllDodane.Caption(), "Usuń dodany");
-  EXPECT_FALSE(f->UsunAktualWar.Visible());
-  f->PopupMenuWariant.Find("Skladniki2")->Click();
+  EXPECT_EQ(f->Warianty->PopupMenuWariant.Find("DefinicjaNowy")->Caption(), "2.3.Nowy");
+  EXPECT_TRUE(f->Warianty->UsunAllDodane.Visible());
+  EXPECT_EQ(f->Warianty->UsunAllDodane.Caption(), "Usuń dodany");
+  EXPECT_FALSE(f->Warianty->UsunAktualWar.Visible());
+  f->Warianty->PopupMenuWariant.Find("Skladniki2")->Click();
   EXPECT_EQ(skladowe, 2);
   EXPECT_EQ(w.BiezacyWariant, 1);
   // W steps to it.
@@ -447,7 +448,7 @@ TEST_F(OknoWynikow, AnAddedVariantIsDefinedListedSteppedToAndDeletedThroughTheVa
   EXPECT_EQ(f->LabelNrWar.Caption(), "[W]Nr:2/1");
   // Deleted after its question.
   odpowiedzi = {true};
-  f->UsunAllDodane.Click();
+  f->Warianty->UsunAllDodane.Click();
   ASSERT_FALSE(wiadomosci.empty());
   EXPECT_EQ(wiadomosci.back().Tekst, "Usunąć wszystkie dodane warianty?");
   EXPECT_EQ(w.LiczbaDodanych(), 0);

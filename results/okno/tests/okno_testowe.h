@@ -41,6 +41,7 @@
 #include "ui/canvas_recording.h"
 #include "ui/menu.h"
 #include "ui/skrypt.h"
+#include "results/okno/warianty/warianty_okna.h"
 
 namespace qd6::wyniki::test {
 
@@ -153,7 +154,7 @@ void DefiniujWariantDodany(Okno& f, float mnoznik, const std::string& nazwa) {
   f.SpeedButtonMenu.SetDown(true);
   f.PokazOknoWariantuDodanego = [mnoznik, nazwa] { return WariantDodanyZastepczy(mnoznik, nazwa); };
   f.SpeedButtonWariant.Click();
-  ui::MenuItem* nowy = f.PopupMenuWariant.Find("DefinicjaNowy");
+  ui::MenuItem* nowy = f.Warianty->PopupMenuWariant.Find("DefinicjaNowy");
   ASSERT_NE(nowy, nullptr);
   nowy->Click();
   ASSERT_EQ(Stan().LiczbaDodanych(), 1);

@@ -21,6 +21,7 @@
 #include "results/okno/tests/listy_testowe.h"
 #include "ui/canvas_recording.h"
 #include "results/widok.h"
+#include "results/okno/warianty/warianty_okna.h"
 
 namespace qd6::wyniki::test {
 namespace {
@@ -173,7 +174,7 @@ TEST_F(StrzalkaISumy, ForceSumsOfTheVariantBalanceTheReactionSumsCharacteristicA
   auto f = Belka();
   Warstwa(*f, f->SpeedButtonReakcje);
   ZapisujListe("sumy");
-  f->ListaSumSil.Click();
+  f->Warianty->ListaSumSil.Click();
   ASSERT_EQ(otwarteListy, 1);
   ListaZPliku l = Czytaj("sumy.TXT");
   // Saved, the caption names the shown variant and its values as every
@@ -188,9 +189,9 @@ TEST_F(StrzalkaISumy, ForceSumsOfTheVariantBalanceTheReactionSumsCharacteristicA
 
   // Design values: the load and the reactions that balance it take the
   // same factor.
-  f->ObliczenWar.Click();
+  f->Warianty->ObliczenWar.Click();
   ZapisujListe("sumy_obl");
-  f->ListaSumSil.Click();
+  f->Warianty->ListaSumSil.Click();
   l = Czytaj("sumy_obl.TXT");
   EXPECT_EQ(l.podpis, "Sumy sił w wariantach (Obliczeniowe); wariant: 1 (obliczeniowe)");
   ASSERT_EQ(l.wiersze.size(), 1u);
@@ -211,7 +212,7 @@ TEST_F(StrzalkaISumy, AnAddedVariantSumsItsBaseVariantsByTheirFactors) {
   auto f = Belka();
   ASSERT_NO_FATAL_FAILURE(DefiniujWariantDodany(*f, 1.35f, "Zwiekszony"));
   ZapisujListe("sumy");
-  f->ListaSumSil.Click();
+  f->Warianty->ListaSumSil.Click();
   ASSERT_EQ(otwarteListy, 1);
   const ListaZPliku l = Czytaj("sumy.TXT");
   // 1.35 × (−18 kN) = −24.3 kN, numbered with its place among the added.
@@ -228,7 +229,7 @@ TEST_F(StrzalkaISumy, ForceSumsWithoutTheSolversSumFileSayThereAreNoResults) {
   fs::remove(Sciezka("Belka", "SUM"));
   const auto przed = Pliki("Belka");
   ZapisujListe("sumy");
-  f->ListaSumSil.Click();
+  f->Warianty->ListaSumSil.Click();
   EXPECT_EQ(otwarteListy, 0);
   ASSERT_EQ(wiadomosci.size(), 1u);
   EXPECT_EQ(wiadomosci[0].Tekst, "Brak wyników");

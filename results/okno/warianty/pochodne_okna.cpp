@@ -8,20 +8,21 @@
 #include "results/design/zelbet_plyt/zelbet_plyt_pochodne.h"
 #include "results/okno/warianty/dialog_nielin.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/warianty/warianty_okna.h"
 
 namespace qd6::wyniki {
 
-bool TFormWyniki::WybierzPrzypadekPochodny() {
+bool WariantyOkna::WybierzPrzypadekPochodny() {
   Wyniki& w = w_;
   TStanRysunku& r = w.Rysunek;
-  UstawDostepPrzyciskow(false);
-  SpeedButtonZakoncz.SetVisible(false);
+  Okno.UstawDostepPrzyciskow(false);
+  Okno.SpeedButtonZakoncz.SetVisible(false);
   int wynik = ui::mrCancel;
   DaneZadaniaPochodnego dane;
   {
     TFormNielin d(w, [this] { ListaMnoznikow.Click(); },
                   [this] {
-                    if (ListaSkladowychWariantu) ListaSkladowychWariantu();
+                    if (Okno.ListaSkladowychWariantu) Okno.ListaSkladowychWariantu();
                   });
     d.SetLeft(w.Sufler.PolozenieDialogu.X);
     d.SetTop(w.Sufler.PolozenieDialogu.Y);
@@ -31,35 +32,35 @@ bool TFormWyniki::WybierzPrzypadekPochodny() {
   }
   r.ZadaniePochodneUtworzone = false;
   if (wynik != ui::mrOk) {
-    UstawDostepPrzyciskow(true);
+    Okno.UstawDostepPrzyciskow(true);
     r.TrybZarysowania = false;
     return false;
   }
   dane.Uwarstwione = r.TrybOsiadania;
-  dane.PorownajUwarstwione = [this](const std::string& cel) { return PorownajZadaniaUwarstwione(cel); };
+  dane.PorownajUwarstwione = [this](const std::string& cel) { return Okno.PorownajZadaniaUwarstwione(cel); };
   r.ZadaniePochodneUtworzone = NoweZadaniePochodne(w, dane);
-  UstawDostepPrzyciskow(true);
+  Okno.UstawDostepPrzyciskow(true);
   if (r.ZadaniePochodneUtworzone) {
     // The program that takes the task over starts in its folder.
-    if (!w.Folder.empty() && platform::SetCurrentFolder(w.Folder)) KatalogZadania = platform::GetCurrentFolder();
-    NazwaZadania = w.NazwaZadania;
+    if (!w.Folder.empty() && platform::SetCurrentFolder(w.Folder)) Okno.KatalogZadania = platform::GetCurrentFolder();
+    Okno.NazwaZadania = w.NazwaZadania;
   }
   return r.ZadaniePochodneUtworzone;
 }
 
-void TFormWyniki::PodlaczPrzyciskNielin() {
-  SpeedButtonNielin.OnClick = [this](ui::Component*) { SpeedButtonNielinClick(); };
-  WymianaPodloza.OnClick = [this](ui::Component*) { PrzypadekPochodnyZMenu(true); };
-  ObliczeniaNieliniowe.OnClick = [this](ui::Component*) { PrzypadekPochodnyZMenu(false); };
+void WariantyOkna::PodlaczPrzyciskNielin() {
+  Okno.SpeedButtonNielin.OnClick = [this](ui::Component*) { SpeedButtonNielinClick(); };
+  Okno.WymianaPodloza.OnClick = [this](ui::Component*) { PrzypadekPochodnyZMenu(true); };
+  Okno.ObliczeniaNieliniowe.OnClick = [this](ui::Component*) { PrzypadekPochodnyZMenu(false); };
 }
 
-void TFormWyniki::SpeedButtonNielinClick() {
+void WariantyOkna::SpeedButtonNielinClick() {
   TStanRysunku& r = w_.Rysunek;
-  const std::string napis = SpeedButtonNielin.Caption();
+  const std::string napis = Okno.SpeedButtonNielin.Caption();
   r.TrybWyjatkowy = r.TrybZarysowania = false;
   if (napis == "Nielin/Iter") {
-    PunktMenu = Mysz();
-    PopupMenuNielin.Popup(PunktMenu.X, PunktMenu.Y);
+    Okno.PunktMenu = Okno.Mysz();
+    Okno.PopupMenuNielin.Popup(Okno.PunktMenu.X, Okno.PunktMenu.Y);
     return;
   }
   r.TrybWyjatkowy = napis == "Wyjątkowe";
@@ -75,9 +76,9 @@ void TFormWyniki::SpeedButtonNielinClick() {
     // The accidental loads are entered in the editor; the kept copy of the
     // plate reinforcement belongs to the old design.
     static_cast<void>(w_.Plik("ZBK", 1).Usun());  // a file that is not there is no error here
-    UruchomEdytorModelu();
+    Okno.UruchomEdytorModelu();
   } else {
-    UruchomObliczenia();
+    Okno.UruchomObliczenia();
   }
 }
 
@@ -85,7 +86,7 @@ void TFormWyniki::SpeedButtonNielinClick() {
 // subsoil; "Obliczenia nieliniowe" to the solver. While the subsoil is
 // exchanged the old task's header is not written back; a cancelled dialog
 // gives the mark back as it was, so the task's header is saved as before.
-void TFormWyniki::PrzypadekPochodnyZMenu(bool wymianaPodloza) {
+void WariantyOkna::PrzypadekPochodnyZMenu(bool wymianaPodloza) {
   TStanRysunku& r = w_.Rysunek;
   const bool osiadanie = r.TrybOsiadania;
   r.TrybOsiadania = wymianaPodloza;
@@ -94,9 +95,9 @@ void TFormWyniki::PrzypadekPochodnyZMenu(bool wymianaPodloza) {
     return;
   }
   if (wymianaPodloza)
-    UruchomEdytorModelu();
+    Okno.UruchomEdytorModelu();
   else
-    UruchomObliczenia();
+    Okno.UruchomObliczenia();
 }
 
 }  // namespace qd6::wyniki

@@ -7,11 +7,12 @@
 #include "results/listy/odczyt_sil.h"
 #include "results/okno/warianty/dialog_skladnikow_obwiedni.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/warianty/warianty_okna.h"
 #include "results/rysunki/malarze.h"
 
 namespace qd6::wyniki {
 
-void TFormWyniki::ListaWariantowObwiedni() {
+void WariantyOkna::ListaWariantowObwiedni() {
   Wyniki& w = w_;
   const auto& miejsca = w.Rysunek.MiejscaOdczytu;
   if (!miejsca.empty()) {
@@ -24,7 +25,7 @@ void TFormWyniki::ListaWariantowObwiedni() {
     f->ShowModal();
     w_.Sufler.PolozenieDialogu = {f->Left(), f->Top()};
   }
-  UstawDostepPrzyciskow(false);
+  Okno.UstawDostepPrzyciskow(false);
 }
 
 }  // namespace qd6::wyniki

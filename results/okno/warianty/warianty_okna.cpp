@@ -17,6 +17,8 @@
 #include "results/warstwy_plaskie.h"
 #include "results/okno/dialogi_widoku.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/prety/prety_okna.h"
+#include "results/okno/warianty/warianty_okna.h"
 #include "results/grunt/naprezenia_gruntu.h"
 #include "results/kombinacje_en.h"
 #include "results/okno/grunt/grunt_okna.h"
@@ -57,6 +59,10 @@ bool MaterialRys(const Wyniki& w) {
 
 }  // namespace
 
+WariantyOkna::WariantyOkna(Wyniki& w, TFormWyniki& okno) : w_(w), Okno(okno), Forma(okno) {}
+
+WariantyOkna::~WariantyOkna() = default;
+
 void TFormWyniki::OdswiezWariant() {
   Wyniki& w = w_;
   PorzucWyniki(w);
@@ -79,14 +85,14 @@ void TFormWyniki::OdswiezWariant() {
   OpiszPanelSkladowychPretow();
 }
 
-void TFormWyniki::PokazMenuWariantu() {
+void WariantyOkna::PokazMenuWariantu() {
   Wyniki& w = w_;
   const TNaglowekZadania& h = w.NaglowekZadania;
   const int B = w.LiczbaBazowych(), A = w.LiczbaDodanych();
-  const bool M = SpeedButtonMenu.Down();
-  PunktMenu = Mysz();
+  const bool M = Okno.SpeedButtonMenu.Down();
+  Okno.PunktMenu = Okno.Mysz();
   w.Rysunek.LegendaObciazen = true;
-  ZakonczTrybWyboru();
+  Okno.ZakonczTrybWyboru();
   ModelBezRys(true);
   // The load cases of an iterative run are not the variants of the linear
   // menu: they are listed with the linear variants they were made of.
@@ -97,14 +103,14 @@ void TFormWyniki::PokazMenuWariantu() {
   if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Wariant");
   if (A == 0 && w.Plik("DOD", 12).Istnieje()) static_cast<void>(UsunPlik(w, w.Plik("DOD", 12)));  // its message is shown
   w.BiezacyWariant = w.PoprzedniWariant > 0 ? w.PoprzedniWariant : 1;
-  LabelNrWar.SetVisible(B + A > 1);
-  UpDownNrWar.SetVisible(B + A > 1);
-  OdswiezWariant();
+  Okno.LabelNrWar.SetVisible(B + A > 1);
+  Okno.UpDownNrWar.SetVisible(B + A > 1);
+  Okno.OdswiezWariant();
   const int typ = h.TypModelu;
-  SpeedButtonEps.SetVisible(typ != 7 && typ != 8 && typ != 10);
+  Okno.SpeedButtonEps.SetVisible(typ != 7 && typ != 8 && typ != 10);
   // The code of the design loads.
   const bool kody =
-      LiczbaMaterialow > 0 && RodzajObliczen(h) <= RodzajObliczenZadania::StatykaWielokrotna && typ >= 1 && typ <= 10;
+      Okno.LiczbaMaterialow > 0 && RodzajObliczen(h) <= RodzajObliczenZadania::StatykaWielokrotna && typ >= 1 && typ <= 10;
   WgPNB.SetVisible(kody);
   WgPNEN.SetVisible(kody);
   if (!kody || !WgPNEN.Visible()) {
@@ -149,32 +155,32 @@ void TFormWyniki::PokazMenuWariantu() {
     const std::string podpis = std::to_string(n - B) + "." + std::to_string(n) + "." + nazwa;
     ui::MenuItem* d = DefinicjaDodanego.Add("Definicja" + std::to_string(n), podpis);
     d->OnClick = [this, d](ui::Component*) { WybierzWariantDodany(d); };
-    d->SetEnabled(static_cast<bool>(PokazOknoWariantuDodanego));
+    d->SetEnabled(static_cast<bool>(Okno.PokazOknoWariantuDodanego));
     ui::MenuItem* s = ListaSkladnikow.Add("Skladniki" + std::to_string(n), podpis);
     s->OnClick = [this, s](ui::Component*) { PokazSkladowe(s); };
-    s->SetEnabled(static_cast<bool>(ListaSkladowychWariantu));
+    s->SetEnabled(static_cast<bool>(Okno.ListaSkladowychWariantu));
   }
   ui::MenuItem* nowy = DefinicjaDodanego.Add(
       "DefinicjaNowy", std::to_string(A + 1) + "." + std::to_string(B + A + 1) + ".Nowy");
   nowy->Default = true;
   nowy->OnClick = [this, nowy](ui::Component*) { WybierzWariantDodany(nowy); };
-  nowy->SetEnabled(static_cast<bool>(PokazOknoWariantuDodanego));
-  PopupMenuWariant.Popup(PunktMenu.X, PunktMenu.Y);
+  nowy->SetEnabled(static_cast<bool>(Okno.PokazOknoWariantuDodanego));
+  PopupMenuWariant.Popup(Okno.PunktMenu.X, Okno.PunktMenu.Y);
   // A pick of force courses belongs to the variant it started on.
-  if (w.WarstwyPretow.Wybor.Tryby.LancuchPrzebiegow) SpeedButtonZakoncz.Click();
+  if (w.WarstwyPretow.Wybor.Tryby.LancuchPrzebiegow) Okno.SpeedButtonZakoncz.Click();
 }
 
-void TFormWyniki::ModelBezRys(bool przerysuj) {
+void WariantyOkna::ModelBezRys(bool przerysuj) {
   Wyniki& w = w_;
   if (!w.Warstwa.Rysy) return;
   w.Rysunek.ModelSam = true;
-  PokazBrzegi.SetChecked(false);
+  Okno.PokazBrzegi.SetChecked(false);
   w.Rysunek.Pokaz.PokazBrzegi = false;
   w.ZelbetPlyt.MapaRys.Menu.RysyModelu = false;
-  if (przerysuj) PaintBoxSzkicPaint();
+  if (przerysuj) Okno.PaintBoxSzkicPaint();
 }
 
-void TFormWyniki::WariantZadaniaPochodnego() {
+void WariantyOkna::WariantZadaniaPochodnego() {
   Wyniki& w = w_;
   // A task run as it was made, not derived from a linear one, has nothing
   // to show here.
@@ -192,7 +198,7 @@ void TFormWyniki::WariantZadaniaPochodnego() {
                             .get();
       m->OnClick = [this, m](ui::Component*) { WybierzWariantZMenu(m); };
     }
-    PopupMenuWarNielin.Popup(PunktMenu.X, PunktMenu.Y);
+    PopupMenuWarNielin.Popup(Okno.PunktMenu.X, Okno.PunktMenu.Y);
     return;
   }
   // One load case: the first record names the linear variant it was made of.
@@ -200,11 +206,11 @@ void TFormWyniki::WariantZadaniaPochodnego() {
   if (!OdczytUdany(w, deo, deo.Czytaj(0, r))) return;
   w.BiezacyWariant = 1;
   w.NaglowekZadania.AktualnySchemat = 1;
-  OdswiezWariant();
-  if (ListaWariantuLiniowego) ListaWariantuLiniowego(r.WariantLiniowy);
+  Okno.OdswiezWariant();
+  if (Okno.ListaWariantuLiniowego) Okno.ListaWariantuLiniowego(r.WariantLiniowy);
 }
 
-void TFormWyniki::WybierzWariantZMenu(ui::MenuItem* pozycja) {
+void WariantyOkna::WybierzWariantZMenu(ui::MenuItem* pozycja) {
   Wyniki& w = w_;
   // "n.v.name": the load case n of this task was made of the linear
   // variant v (the derived task names its load cases so).
@@ -218,12 +224,12 @@ void TFormWyniki::WybierzWariantZMenu(ui::MenuItem* pozycja) {
   if (n < 1 || n > w.LiczbaWariantow()) return;
   w.BiezacyWariant = n;
   w.NaglowekZadania.AktualnySchemat = n;
-  OdswiezWariant();
-  LabelNrWar.SetCaption("[W]Nr:" + std::to_string(n));
-  if (ListaWariantuLiniowego) ListaWariantuLiniowego(liniowy);
+  Okno.OdswiezWariant();
+  Okno.LabelNrWar.SetCaption("[W]Nr:" + std::to_string(n));
+  if (Okno.ListaWariantuLiniowego) Okno.ListaWariantuLiniowego(liniowy);
 }
 
-void TFormWyniki::WybierzWariantDodany(ui::MenuItem* pozycja) {
+void WariantyOkna::WybierzWariantDodany(ui::MenuItem* pozycja) {
   Wyniki& w = w_;
   const int B = w.LiczbaBazowych(), A = w.LiczbaDodanych();
   const int k = NumerZPodpisu(pozycja->Caption());
@@ -235,47 +241,47 @@ void TFormWyniki::WybierzWariantDodany(ui::MenuItem* pozycja) {
   DefiniujWariantDodany();
 }
 
-void TFormWyniki::PokazSkladowe(ui::MenuItem* pozycja) {
+void WariantyOkna::PokazSkladowe(ui::MenuItem* pozycja) {
   Wyniki& w = w_;
-  if (!ListaSkladowychWariantu) return;
+  if (!Okno.ListaSkladowychWariantu) return;
   const int poprzedni = w.BiezacyWariant;
   w.BiezacyWariant = w.LiczbaBazowych() + NumerZPodpisu(pozycja->Caption());
-  ListaSkladowychWariantu();
+  Okno.ListaSkladowychWariantu();
   w.BiezacyWariant = poprzedni;
 }
 
-void TFormWyniki::DefiniujWariantDodany() {
+void WariantyOkna::DefiniujWariantDodany() {
   Wyniki& w = w_;
-  if (!PokazOknoWariantuDodanego) return;  // the dialog is not installed
+  if (!Okno.PokazOknoWariantuDodanego) return;  // the dialog is not installed
   if (w.Plik("WA1", sizeof(TSchematObciazen)).Istnieje()) {
     if (!Komunikat(w_, "PYTANIE", "Zestawy atrybutów i mnożników będą usunięte", "Kontynuować?", "Tak", "Nie")) return;
     UsunZestawyAtrybutow(false);
   }
-  UstawDostepPrzyciskow(false);
-  const int wynik = PokazOknoWariantuDodanego();
-  UstawDostepPrzyciskow(true);
+  Okno.UstawDostepPrzyciskow(false);
+  const int wynik = Okno.PokazOknoWariantuDodanego();
+  Okno.UstawDostepPrzyciskow(true);
   if (wynik != ui::mrOk) return;
   if (!std::exchange(w.Dialogi.PrzejdzDoReakcji, false)) {
-    OdswiezWariant();
+    Okno.OdswiezWariant();
     return;
   }
   // A variant of the permanent cases goes on to its reactions with the
   // weights of the columns and walls on the supports, and their list.
   w.Menu.CiezarSlupow = true;
-  ZamknijWynikiWidoku();
+  Okno.ZamknijWynikiWidoku();
   w.Warstwa.Reakcje = true;
   w.Menu.PokazReakcje = true;
   w.Warstwa.ModelUgiety = false;
-  OdswiezWariant();
+  Okno.OdswiezWariant();
   PrzygotujPokazWynikow(w);
   WyznaczMaksimaWynikow(w);
-  KolorujPrzyciskiWynikow();
-  SpeedButtonReakcje.GetFont().Color = ui::clPurple;
-  PaintBoxSzkicPaint();
-  RozpocznijListe(RodzajListy::Reakcje);
+  Okno.KolorujPrzyciskiWynikow();
+  Okno.SpeedButtonReakcje.GetFont().Color = ui::clPurple;
+  Okno.PaintBoxSzkicPaint();
+  Okno.RozpocznijListe(RodzajListy::Reakcje);
 }
 
-void TFormWyniki::OtworzKombinacjeEN() {
+void WariantyOkna::OtworzKombinacjeEN() {
   Wyniki& w = w_;
   std::vector<TSchematObciazen> war;
   static_cast<void>(CzytajPlik(w, w.Plik("WAR", sizeof(TSchematObciazen)), war));  // its message is shown
@@ -294,16 +300,16 @@ void TFormWyniki::OtworzKombinacjeEN() {
   }
   if (zmienne >= 13 && Komunikat(w_, "UWAGA", "Przy tej liczbie obc.zmiennych", "lepiej włączyć Automat EN", "Tak", "Nie"))
     return;
-  if (!PokazOknoKombinacjiEN) return;  // the dialog is not installed
-  UstawDostepPrzyciskow(false);
-  const int wynik = PokazOknoKombinacjiEN();
-  UstawDostepPrzyciskow(true);
+  if (!Okno.PokazOknoKombinacjiEN) return;  // the dialog is not installed
+  Okno.UstawDostepPrzyciskow(false);
+  const int wynik = Okno.PokazOknoKombinacjiEN();
+  Okno.UstawDostepPrzyciskow(true);
   if (wynik != ui::mrOk) return;
   PorzucWyniki(w);
   SprawdzPlikiWynikow(w);
   OdswiezWidok(w);
-  OpiszWariant();
-  PaintBoxSzkicPaint();
+  Okno.OpiszWariant();
+  Okno.PaintBoxSzkicPaint();
   if (w.Plik("ZBO", 632).Istnieje()) {
     BajtNaglowka(w.NaglowekZadania, OgZbrojenieNieaktualne) = 1;
     ZapiszNaglowekZadania(w);
@@ -313,7 +319,7 @@ void TFormWyniki::OtworzKombinacjeEN() {
 // "Usuń wszystkie dod." / "Usuń dodany" and "Usuń aktualny": the saved
 // attribute sets go with the added variants, so they are asked about first;
 // then the deletion itself is asked about and done.
-void TFormWyniki::UsunDodane(bool wszystkie) {
+void WariantyOkna::UsunDodane(bool wszystkie) {
   Wyniki& w = w_;
   const int B = w.LiczbaBazowych(), A = w.LiczbaDodanych();
   if (A <= 0 || (!wszystkie && w.BiezacyWariant <= B)) return;
@@ -342,14 +348,14 @@ void TFormWyniki::UsunDodane(bool wszystkie) {
     PokazOpisHasla(w_.Sufler, 1, static_cast<int>(lista.size()) >= A ? "Wariant dodany/Usuń wszystkie" : "Wariant dodany/Usuń aktualny");
   // The question was asked here; the deletion of some variants asks its own.
   if (!UsunWariantyDodane(w, lista, false, false)) return;
-  OdswiezWariant();
+  Okno.OdswiezWariant();
 }
 
 // "Usuń kombinacje": every added variant made by an EN combination goes,
 // with its records in the files naming variants; the variants after it
 // move down and the records of those files follow them, so an ordinary
 // added variant keeps its own components. The descriptions go too.
-void TFormWyniki::UsunKombinacjeEN() {
+void WariantyOkna::UsunKombinacjeEN() {
   Wyniki& w = w_;
   if (Komunikat(w_, "PYTANIE", "Czy usunąć wszystkie kombinacje wg EN?", "", "Nie", "Tak")) return;
   std::vector<TSchematObciazen> war;
@@ -363,17 +369,17 @@ void TFormWyniki::UsunKombinacjeEN() {
   if (den.Istnieje()) static_cast<void>(ZapisUdany(w, den, den.Usun()));  // its message is shown
   UsunKombinacje.SetVisible(false);
   if (w.BiezacyWariant > w.LiczbaWariantow()) w.BiezacyWariant = std::min(1, w.LiczbaWariantow());
-  ZnakiRadiowe();
-  OdswiezWariant();
+  Okno.ZnakiRadiowe();
+  Okno.OdswiezWariant();
 }
 
-void TFormWyniki::UstawWiodaca(int bajt, std::uint8_t skladowa, ui::MenuItem* pozycja) {
+void WariantyOkna::UstawWiodaca(int bajt, std::uint8_t skladowa, ui::MenuItem* pozycja) {
   Wyniki& w = w_;
   if (pozycja) pozycja->SetChecked(true);
   BajtNaglowka(w.NaglowekZadania, bajt) = skladowa;
   w.BiezacyWariant = 1;
   UzupelnijMnoznikiEN(w);
-  OdswiezWariant();
+  Okno.OdswiezWariant();
 }
 
 // The three "Wiodąca" submenus: of displacements (their items check
@@ -387,60 +393,60 @@ void TFormWyniki::WiazWiodace() {
   for (const auto& [m, k] : ugiecia)
     m->OnClick = [this, k = k](ui::Component*) {
       PokazOpisHasla(w_.Sufler, 1, "Ugięcia/Obwiednia/Wiodąca");
-      UstawWiodaca(OgWiodacaPrzemieszczen, k, nullptr);
+      Warianty->UstawWiodaca(OgWiodacaPrzemieszczen, k, nullptr);
     };
-  for (ui::MenuItem* m : {&OsobnoObw, &OsiowaObw, &TnacaObw, &TnacaYObw, &TnacaZObw, &SkrecaObw, &ZginaObw, &ZginaYObw,
-                          &ZginaZObw}) {
+  for (ui::MenuItem* m : {&Prety->OsobnoObw, &Prety->OsiowaObw, &Prety->TnacaObw, &Prety->TnacaYObw, &Prety->TnacaZObw, &Prety->SkrecaObw, &Prety->ZginaObw, &Prety->ZginaYObw,
+                          &Prety->ZginaZObw}) {
     m->SetRadioItem(true);
     m->OnClick = [this, m](ui::Component*) {
       const bool E = w_.Menu.UkladOsiEN;
       std::uint8_t k = 0;
-      if (m == &OsiowaObw) k = 1;
-      if (m == &TnacaObw) k = 2;
-      if (m == &TnacaYObw) k = E ? 3 : 2;
-      if (m == &TnacaZObw) k = E ? 2 : 3;
-      if (m == &SkrecaObw) k = 4;
-      if (m == &ZginaObw) k = 6;
-      if (m == &ZginaYObw) k = E ? 6 : 5;
-      if (m == &ZginaZObw) k = E ? 5 : 6;
-      UstawWiodaca(OgWiodacaSilPretow, k, m);
+      if (m == &Prety->OsiowaObw) k = 1;
+      if (m == &Prety->TnacaObw) k = 2;
+      if (m == &Prety->TnacaYObw) k = E ? 3 : 2;
+      if (m == &Prety->TnacaZObw) k = E ? 2 : 3;
+      if (m == &Prety->SkrecaObw) k = 4;
+      if (m == &Prety->ZginaObw) k = 6;
+      if (m == &Prety->ZginaYObw) k = E ? 6 : 5;
+      if (m == &Prety->ZginaZObw) k = E ? 5 : 6;
+      Warianty->UstawWiodaca(OgWiodacaSilPretow, k, m);
     };
   }
   // The list options of the bar-force menu: "Pełna lista" sets the full
   // list of the read-out options, "War.zmienne" clears it (the variants of
   // the envelope's extremes are listed instead); the menu opens again.
-  PelnaListaSW.OnClick = [this](ui::Component*) {
+  Prety->PelnaListaSW.OnClick = [this](ui::Component*) {
     PanelSklad.SetVisible(false);
-    PelnaListaSW.SetChecked(!PelnaListaSW.Checked());
-    w_.Listy.OpcjeOdczytuSil.Pole(14) = PelnaListaSW.Checked() ? 1 : 0;
-    PopupMenuSilyWew.Popup(PunktMenu.X, PunktMenu.Y);
+    Prety->PelnaListaSW.SetChecked(!Prety->PelnaListaSW.Checked());
+    w_.Listy.OpcjeOdczytuSil.Pole(14) = Prety->PelnaListaSW.Checked() ? 1 : 0;
+    Prety->PopupMenuSilyWew.Popup(PunktMenu.X, PunktMenu.Y);
   };
-  NumZmienneSW.OnClick = [this](ui::Component*) {
+  Prety->NumZmienneSW.OnClick = [this](ui::Component*) {
     PanelSklad.SetVisible(false);
-    NumZmienneSW.SetChecked(!NumZmienneSW.Checked());
-    w_.Listy.OpcjeOdczytuSil.Pole(14) = NumZmienneSW.Checked() ? 0 : 1;
-    PopupMenuSilyWew.Popup(PunktMenu.X, PunktMenu.Y);
+    Prety->NumZmienneSW.SetChecked(!Prety->NumZmienneSW.Checked());
+    w_.Listy.OpcjeOdczytuSil.Pole(14) = Prety->NumZmienneSW.Checked() ? 0 : 1;
+    Prety->PopupMenuSilyWew.Popup(PunktMenu.X, PunktMenu.Y);
   };
   // The bar-stress menu: "Pełna lista" sets the full list of the stress
   // read-out options and marks them as set; "War.zmienne" only toggles.
-  PelnaListaSB.OnClick = [this](ui::Component*) {
+  Prety->PelnaListaSB.OnClick = [this](ui::Component*) {
     PanelSklad.SetVisible(false);
-    PelnaListaSB.SetChecked(!PelnaListaSB.Checked());
+    Prety->PelnaListaSB.SetChecked(!Prety->PelnaListaSB.Checked());
     TOpcjeOdczytu& o = w_.Listy.OpcjeOdczytuNaprezenPretow;
-    o.Pole(14) = PelnaListaSB.Checked() ? 1 : 0;
+    o.Pole(14) = Prety->PelnaListaSB.Checked() ? 1 : 0;
     o.Pole(1) = 1;
-    PopupMenuSigmaB.Popup(PunktMenu.X, PunktMenu.Y);
+    Prety->PopupMenuSigmaB.Popup(PunktMenu.X, PunktMenu.Y);
   };
-  NumZmienneSB.OnClick = [this](ui::Component*) {
+  Prety->NumZmienneSB.OnClick = [this](ui::Component*) {
     PanelSklad.SetVisible(false);
-    NumZmienneSB.SetChecked(!NumZmienneSB.Checked());
-    PopupMenuSigmaB.Popup(PunktMenu.X, PunktMenu.Y);
+    Prety->NumZmienneSB.SetChecked(!Prety->NumZmienneSB.Checked());
+    Prety->PopupMenuSigmaB.Popup(PunktMenu.X, PunktMenu.Y);
   };
   ui::MenuItem* reakcje[] = {&OsobnoRea, &RXObw, &RYObw, &RZObw, &MuXObw, &MuYObw, &MuZObw};
   for (std::uint8_t k = 0; k < 7; ++k) {
     ui::MenuItem* m = reakcje[k];
     m->SetRadioItem(true);
-    m->OnClick = [this, m, k](ui::Component*) { UstawWiodaca(OgWiodacaReakcji, k, m); };
+    m->OnClick = [this, m, k](ui::Component*) { Warianty->UstawWiodaca(OgWiodacaReakcji, k, m); };
   }
 }
 
@@ -448,23 +454,23 @@ void TFormWyniki::WiazWiodace() {
 
 void TFormWyniki::ZnakiRadiowe() {
   const UstawieniaWynikow& m = w_.Menu;
-  RazemObw.SetChecked(m.RazemObw);
-  MinObw.SetChecked(m.MinObw);
-  MaxObw.SetChecked(m.MaxObw);
-  CharakterObw.SetChecked(m.CharakterObw);
-  ObliczenObw.SetChecked(m.ObliczenObw);
-  AutomatEN.SetChecked(m.AutomatEN);
-  WyborKombEN.SetChecked(m.WyborKombEN);
-  SumujObw.SetChecked(m.SumujObw);
-  WyborObw.SetChecked(m.WyborObw);
+  Warianty->RazemObw.SetChecked(m.RazemObw);
+  Warianty->MinObw.SetChecked(m.MinObw);
+  Warianty->MaxObw.SetChecked(m.MaxObw);
+  Warianty->CharakterObw.SetChecked(m.CharakterObw);
+  Warianty->ObliczenObw.SetChecked(m.ObliczenObw);
+  Warianty->AutomatEN.SetChecked(m.AutomatEN);
+  Warianty->WyborKombEN.SetChecked(m.WyborKombEN);
+  Warianty->SumujObw.SetChecked(m.SumujObw);
+  Warianty->WyborObw.SetChecked(m.WyborObw);
 }
 
-void TFormWyniki::PokazMenuObwiedni() {
+void WariantyOkna::PokazMenuObwiedni() {
   Wyniki& w = w_;
   UstawieniaWynikow& m = w.Menu;
   TNaglowekZadania& h = w.NaglowekZadania;
-  PunktMenu = Mysz();
-  ZakonczTrybWyboru();
+  Okno.PunktMenu = Okno.Mysz();
+  Okno.ZakonczTrybWyboru();
   ModelBezRys(false);
   if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Obwiednia");
   const int V = std::min<int>(w.LiczbaWariantow(), static_cast<int>(w.AtrybutyWariantow.size()));
@@ -480,8 +486,8 @@ void TFormWyniki::PokazMenuObwiedni() {
     if (kod != 0 && (plus(i) != 1.0 || minus(i) != 1.0)) U = false;
   }
   // Unequal (+) and (-) multipliers of variable variants: asked once a run.
-  if (R && !PytanieMnoznikiZadane) {
-    PytanieMnoznikiZadane = true;
+  if (R && !Okno.PytanieMnoznikiZadane) {
+    Okno.PytanieMnoznikiZadane = true;
     if (Komunikat(w_, "PYTANIE", "Różne mnożniki (+) i (-) obc.zmiennych.", "Zmienić na takie same?", "Tak", "Nie")) {
       std::vector<TSchematObciazen> war;
       PlikZadania plik = w.Plik("WAR", sizeof(TSchematObciazen));
@@ -499,8 +505,8 @@ void TFormWyniki::PokazMenuObwiedni() {
   if (w.BiezacyWariant > 0) w.PoprzedniWariant = w.BiezacyWariant;
   w.BiezacyWariant = 0;
   if (w.Warstwa.Odksztalcenia) w.Warstwa.NaprezeniaPowierzchni = true;
-  SpeedButtonEps.SetVisible(false);
-  RazemObw.SetVisible(!(w.Warstwa.SilyPretow && KolorySW.Checked()));
+  Okno.SpeedButtonEps.SetVisible(false);
+  RazemObw.SetVisible(!(w.Warstwa.SilyPretow && Okno.KoloryPretowPokazane()));
   if (!RazemObw.Visible() && m.RazemObw) m.RazemObw = false, m.MinObw = true;
   const RodzajObliczenZadania rodzaj = RodzajObliczen(h);
   if (rodzaj > RodzajObliczenZadania::StatykaWielokrotna || h.RodzajPodloza == 1)
@@ -531,7 +537,7 @@ void TFormWyniki::PokazMenuObwiedni() {
   WyborObw.SetVisible((SumujObw.Visible() && P > 1) || tryb == 4);
   CharakterObw.SetVisible(!((U && !m.AutomatEN) || rodzaj > RodzajObliczenZadania::StatykaWielokrotna));
   ObliczenObw.SetVisible(CharakterObw.Visible());
-  if ((LiczbaMaterialow == 0 && LiczbaPrzekrojow == 0) || rodzaj > RodzajObliczenZadania::DrugiRzad) {
+  if ((Okno.LiczbaMaterialow == 0 && Okno.LiczbaPrzekrojow == 0) || rodzaj > RodzajObliczenZadania::DrugiRzad) {
     AutomatEN.SetVisible(false);
     WyborKombEN.SetVisible(false);
   } else {
@@ -539,7 +545,7 @@ void TFormWyniki::PokazMenuObwiedni() {
     AutomatEN.SetVisible(TypModelu(h) >= TypModeluZadania::OsiowaSymetria ||
                          rodzaj <= RodzajObliczenZadania::StatykaWielokrotna);
   }
-  const bool M = SpeedButtonMenu.Down();
+  const bool M = Okno.SpeedButtonMenu.Down();
   WspJednoczesnosci.SetVisible(m.SumujObw && rodzaj < RodzajObliczenZadania::SkurczPlyty && M);
   WspJednoczesnosci.SetChecked(BajtNaglowka(h, OgFlagaJednoczesnosci) != 0);
   AtrybutyObw.SetVisible(false);
@@ -557,36 +563,36 @@ void TFormWyniki::PokazMenuObwiedni() {
       const int n = i == 0 ? 0 : NumerZPodpisu(podpisy[i]);
       if (n == biezacy) {
         z->SetChecked(true);
-        if (n > 0) NazwaZestawu = podpisy[i];
+        if (n > 0) Okno.NazwaZestawu = podpisy[i];
       }
     }
   }
   KombinacjeEN.SetChecked(den);
   UsunKombinacje.SetVisible(den);
-  OpiszWariant();
+  Okno.OpiszWariant();
   UsunZestawy.SetVisible(ZestawAtryb.Visible());
   bool zmienneBazowe = false;
   for (int i = 0; i < std::min(V, w.LiczbaBazowych()); ++i) zmienneBazowe = zmienneBazowe || std::abs(w.AtrybutyWariantow[i]) >= 2;
   ObcNaDol.SetVisible(zmienneBazowe && !m.BezStalych);
   if (m.SumujObw) SprawdzTrybObwiedni(w);
   KombinacjeEN.SetVisible(zmienne && AutomatEN.Visible());
-  ZnakiRadiowe();
+  Okno.ZnakiRadiowe();
   PorzucWyniki(w);
   SprawdzPlikiWynikow(w);
   OdswiezWarstwePlaska(w);
   OdswiezRysunek(w);
-  PaintBoxSzkicPaint();
-  if (Animacja && Animacja->Checked()) UruchomAnimacje();
-  PopupMenuObwiednia.Popup(PunktMenu.X, PunktMenu.Y);
-  if (w.WarstwyPretow.Wybor.Tryby.LancuchPrzebiegow) SpeedButtonZakoncz.Click();
+  Okno.PaintBoxSzkicPaint();
+  if (Okno.Animacja && Okno.Animacja->Checked()) Okno.UruchomAnimacje();
+  PopupMenuObwiednia.Popup(Okno.PunktMenu.X, Okno.PunktMenu.Y);
+  if (w.WarstwyPretow.Wybor.Tryby.LancuchPrzebiegow) Okno.SpeedButtonZakoncz.Click();
 }
 
-void TFormWyniki::WybierzZestawAtrybutow(ui::MenuItem* pozycja) {
+void WariantyOkna::WybierzZestawAtrybutow(ui::MenuItem* pozycja) {
   Wyniki& w = w_;
   std::string podpis;
   for (char c : pozycja->Caption())
     if (c != '&') podpis += c;
-  NazwaZestawu = podpis;
+  Okno.NazwaZestawu = podpis;
   const int n = podpis == "Bazowy" ? 0 : NumerZPodpisu(podpis);
   if (!WybierzZestaw(w, n, WgPNEN.Checked() || AutomatEN.Checked())) return;
   PorzucWyniki(w);
@@ -595,10 +601,10 @@ void TFormWyniki::WybierzZestawAtrybutow(ui::MenuItem* pozycja) {
   if (w.BiezacyWariant == 0) w.BiezacyWariant = w.PoprzedniWariant > 0 ? w.PoprzedniWariant : 1;
   BajtNaglowka(w.NaglowekZadania, OgZbrojenieNieaktualne) = 1;
   UzupelnijMnoznikiEN(w);
-  OdswiezWariant();
+  Okno.OdswiezWariant();
 }
 
-bool TFormWyniki::UsunZestawyAtrybutow(bool pytaj) {
+bool WariantyOkna::UsunZestawyAtrybutow(bool pytaj) {
   Wyniki& w = w_;
   if (pytaj && !Komunikat(w_, "PYTANIE", "Usunąć wszystkie zestawy i przyjąć Bazowy?", "", "Tak", "Nie")) return false;
   wyniki::UsunZestawy(w);
@@ -611,13 +617,13 @@ bool TFormWyniki::UsunZestawyAtrybutow(bool pytaj) {
 
 // The variant stepper: the envelope's presentations or the shown variant,
 // wrapped at both ends.
-void TFormWyniki::UpDownNrWarClick(ui::UDBtnType przycisk) {
+void WariantyOkna::UpDownNrWarClick(ui::UDBtnType przycisk) {
   Wyniki& w = w_;
   UstawieniaWynikow& m = w.Menu;
   const int krok = przycisk == ui::btNext ? 1 : -1;
   w.Rysunek.LegendaObciazen = true;
   // The crack layer of a plate or shell steps through its crack variants.
-  if (Powierzchnie && Powierzchnie->Rysy && Powierzchnie->Rysy->KrokWariantuRys(krok)) return;
+  if (Okno.Powierzchnie && Okno.Powierzchnie->Rysy && Okno.Powierzchnie->Rysy->KrokWariantuRys(krok)) return;
   // The subgrade layer's range of values belonged to the variant left.
   if (w.Warstwa.Podloze) w.Rysunek.ZakresPokazany[0] = -1e20;
   w.Rysunek.BezOdebranychStopni = !w.Plik("WIE", sizeof(TZwolnienieStopni)).Istnieje();
@@ -637,7 +643,7 @@ void TFormWyniki::UpDownNrWarClick(ui::UDBtnType przycisk) {
       m.MinObw = min;
       m.MaxObw = !min;
     }
-    ZnakiRadiowe();
+    Okno.ZnakiRadiowe();
     UzupelnijMnoznikiEN(w);
   } else {
     const int V = m.Statyka ? w.LiczbaWariantow() : std::max<int>(1, w.NaglowekZadania.LiczbaCzestosci);
@@ -648,22 +654,22 @@ void TFormWyniki::UpDownNrWarClick(ui::UDBtnType przycisk) {
     w.BiezacyWariant = v;
     if (m.Statyka) w.NaglowekZadania.AktualnySchemat = v;
   }
-  OdswiezWariant();
+  Okno.OdswiezWariant();
   // A running pick of force courses belongs to the variant it started on.
-  if (w.WarstwyPretow.Wybor.Tryby.LancuchPrzebiegow) SpeedButtonZakoncz.Click();
+  if (w.WarstwyPretow.Wybor.Tryby.LancuchPrzebiegow) Okno.SpeedButtonZakoncz.Click();
 }
 
 void TFormWyniki::ZmienRodzajWartosci(ui::MenuItem& pozycja) {
   UstawieniaWynikow& m = w_.Menu;
   pozycja.SetChecked(true);
-  m.CharakterWar = CharakterWar.Checked();
-  m.ObliczenWar = ObliczenWar.Checked();
-  m.CharakterObw = CharakterObw.Checked();
-  m.ObliczenObw = ObliczenObw.Checked();
-  m.WgPNB = WgPNB.Checked();
-  m.WgPNEN = WgPNEN.Checked();
-  if (&pozycja == &CharakterWar || &pozycja == &ObliczenWar) w_.Rysunek.LegendaObciazen = true;
-  if (&pozycja == &CharakterObw || &pozycja == &ObliczenObw) {
+  m.CharakterWar = Warianty->CharakterWar.Checked();
+  m.ObliczenWar = Warianty->ObliczenWar.Checked();
+  m.CharakterObw = Warianty->CharakterObw.Checked();
+  m.ObliczenObw = Warianty->ObliczenObw.Checked();
+  m.WgPNB = Warianty->WgPNB.Checked();
+  m.WgPNEN = Warianty->WgPNEN.Checked();
+  if (&pozycja == &Warianty->CharakterWar || &pozycja == &Warianty->ObliczenWar) w_.Rysunek.LegendaObciazen = true;
+  if (&pozycja == &Warianty->CharakterObw || &pozycja == &Warianty->ObliczenObw) {
     // The envelope's value kind reaches the automatic EN rule through the
     // factors in memory (all 1.0 while "Charakterystyczne" is ticked): they
     // are filled again and the results read anew as the envelope.
@@ -680,9 +686,9 @@ void TFormWyniki::ZmienRodzajWartosci(ui::MenuItem& pozycja) {
 // PN-EN the PN-B multipliers left at 1.0 stand for the EN load factors and
 // under PN-B they are the task's own again; the results go with them. The
 // menu opens again for the next choice.
-void TFormWyniki::WybierzKodWariantow(ui::MenuItem& pozycja) {
+void WariantyOkna::WybierzKodWariantow(ui::MenuItem& pozycja) {
   Wyniki& w = w_;
-  HasloPozycjiWariantu(pozycja);
+  Okno.HasloPozycjiWariantu(pozycja);
   pozycja.SetChecked(true);
   w.Menu.WgPNB = WgPNB.Checked();
   w.Menu.WgPNEN = WgPNEN.Checked();
@@ -695,11 +701,11 @@ void TFormWyniki::WybierzKodWariantow(ui::MenuItem& pozycja) {
     w.BiezacyWariant = 1;
     UzupelnijMnoznikiEN(w);
   }
-  OdswiezWariant();
-  PopupMenuWariant.Popup(PunktMenu.X, PunktMenu.Y);
+  Okno.OdswiezWariant();
+  PopupMenuWariant.Popup(Okno.PunktMenu.X, Okno.PunktMenu.Y);
 }
 
-void TFormWyniki::ZmienTrybObwiedni(ui::MenuItem& pozycja) {
+void WariantyOkna::ZmienTrybObwiedni(ui::MenuItem& pozycja) {
   Wyniki& w = w_;
   UstawieniaWynikow& m = w.Menu;
   if (&pozycja == &WyborKombEN) {
@@ -708,7 +714,7 @@ void TFormWyniki::ZmienTrybObwiedni(ui::MenuItem& pozycja) {
     const long kombinacje = std::count(w.AtrybutyWariantow.begin(), w.AtrybutyWariantow.end(), AtrKombinacjaEN);
     if (kombinacje < 2) {
       Komunikat(w_, "UWAGA", "Za mało kombinacji wg EN", "Musi być wzór 6.10a i 6.10b", "OK");
-      ZnakiRadiowe();
+      Okno.ZnakiRadiowe();
       return;
     }
     // The combinations carry their factors: the envelope takes them as
@@ -728,7 +734,7 @@ void TFormWyniki::ZmienTrybObwiedni(ui::MenuItem& pozycja) {
   if (m.SumujObw || m.WyborObw) {
     // The variants combined with their own factors: deflections in
     // characteristic values where the menu offers them, else design values.
-    ZmienRodzajWartosci(w.Warstwa.Ugiecia && CharakterObw.Visible() ? CharakterObw : ObliczenObw);
+    Okno.ZmienRodzajWartosci(w.Warstwa.Ugiecia && CharakterObw.Visible() ? CharakterObw : ObliczenObw);
     if (m.SumujObw) {
       std::vector<TSchematObciazen> war;
       if (CzytajPlik(w, w.Plik("WAR", sizeof(TSchematObciazen)), war))
@@ -746,12 +752,12 @@ void TFormWyniki::ZmienTrybObwiedni(ui::MenuItem& pozycja) {
     w.BiezacyWariant = 1;
     UzupelnijMnoznikiEN(w);
   }
-  OdswiezWariant();
+  Okno.OdswiezWariant();
 }
 
-void TFormWyniki::WspJednoczesnosciClick() {
+void WariantyOkna::WspJednoczesnosciClick() {
   Wyniki& w = w_;
-  HasloPozycjiWariantu(WspJednoczesnosci);
+  Okno.HasloPozycjiWariantu(WspJednoczesnosci);
   WspJednoczesnosci.SetChecked(!WspJednoczesnosci.Checked());
   w.Menu.WspJednoczesnosci = WspJednoczesnosci.Checked();
   BajtNaglowka(w.NaglowekZadania, OgFlagaJednoczesnosci) = w.Menu.WspJednoczesnosci ? 1 : 0;
@@ -759,7 +765,7 @@ void TFormWyniki::WspJednoczesnosciClick() {
   w.PrzemieszczeniaPunktow.clear();
   w.BiezacyWariant = 1;
   UzupelnijMnoznikiEN(w);
-  OdswiezWariant();
+  Okno.OdswiezWariant();
 }
 
 // "Drugie pręty" of the bar-force and the bar-stress menus: the second
@@ -773,7 +779,7 @@ void TFormWyniki::SpeedButtonPodwClick() {
   // second bars to switch).
   const bool powloki = SpeedButtonPodw.Caption().find("powłoki") != std::string::npos;
   if (!w.Plaskie.Menu.TylkoPlaskie && !powloki) {
-    DrugiePretyClick(DrugieSW);
+    DrugiePretyClick(Prety->DrugieSW);
     if (w.Warstwa.KlasyStali || w.Warstwa.Drewno) WymiarujWybrane();
     return;
   }
@@ -789,8 +795,8 @@ void TFormWyniki::SpeedButtonPodwClick() {
 void TFormWyniki::DrugiePretyClick(const ui::MenuItem& pozycja) {
   Wyniki& w = w_;
   const bool drugie = !pozycja.Checked();
-  DrugieSW.SetChecked(drugie);
-  DrugieSigB.SetChecked(drugie);
+  Prety->DrugieSW.SetChecked(drugie);
+  Prety->DrugieSigB.SetChecked(drugie);
   w.Menu.DrugiePrety = drugie;
   w.SilyKoncowPretow.clear();
   w.SilyPunktowPosrednich.clear();
@@ -801,22 +807,22 @@ void TFormWyniki::DrugiePretyClick(const ui::MenuItem& pozycja) {
 void TFormWyniki::HasloPozycjiWariantu(const ui::MenuItem& pozycja) {
   if (!w_.Sufler.PokazSuflera) return;
   const std::pair<const ui::MenuItem*, const char*> hasla[] = {
-      {&ObliczenWar, "Wariant/Obliczeniowe"},
-      {&CharakterWar, "Wariant/Charakterystyczne"},
-      {&ObliczenObw, "Obwiednia/Obliczeniowe"},
-      {&CharakterObw, "Obwiednia/Charakterystyczne"},
-      {&RazemObw, "Obwiednia/Razem"},
-      {&MinObw, "Obwiednia/Minimum"},
-      {&MaxObw, "Obwiednia/Maksimum"},
-      {&SumujObw, "Obwiednia/Sumowanie"},
-      {&WyborObw, "Obwiednia/Wybór ze stałych"},
-      {&WyborKombEN, "Obwiednia/Wybór z kombinacji EN"},
-      {&WspJednoczesnosci, "Obwiednia/Wsp.jednoczesności"}};
+      {&Warianty->ObliczenWar, "Wariant/Obliczeniowe"},
+      {&Warianty->CharakterWar, "Wariant/Charakterystyczne"},
+      {&Warianty->ObliczenObw, "Obwiednia/Obliczeniowe"},
+      {&Warianty->CharakterObw, "Obwiednia/Charakterystyczne"},
+      {&Warianty->RazemObw, "Obwiednia/Razem"},
+      {&Warianty->MinObw, "Obwiednia/Minimum"},
+      {&Warianty->MaxObw, "Obwiednia/Maksimum"},
+      {&Warianty->SumujObw, "Obwiednia/Sumowanie"},
+      {&Warianty->WyborObw, "Obwiednia/Wybór ze stałych"},
+      {&Warianty->WyborKombEN, "Obwiednia/Wybór z kombinacji EN"},
+      {&Warianty->WspJednoczesnosci, "Obwiednia/Wsp.jednoczesności"}};
   for (const auto& [m, haslo] : hasla)
     if (m == &pozycja) PokazOpisHasla(w_.Sufler, 1, haslo);
 }
 
-void TFormWyniki::ZmienKsztaltObwiedni(ui::MenuItem& pozycja) {
+void WariantyOkna::ZmienKsztaltObwiedni(ui::MenuItem& pozycja) {
   pozycja.SetChecked(true);
   UstawieniaWynikow& m = w_.Menu;
   m.RazemObw = RazemObw.Checked();
@@ -826,10 +832,10 @@ void TFormWyniki::ZmienKsztaltObwiedni(ui::MenuItem& pozycja) {
   // against the variants' attributes and the factors filled anew.
   Wyniki& w = w_;
   SprawdzTrybObwiedni(w);
-  ZnakiRadiowe();
+  Okno.ZnakiRadiowe();
   w.PrzemieszczeniaPunktow.clear();
   UzupelnijMnoznikiEN(w);
-  OdswiezWariant();
+  Okno.OdswiezWariant();
 }
 
 }  // namespace qd6::wyniki

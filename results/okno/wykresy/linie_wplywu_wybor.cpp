@@ -14,6 +14,7 @@
 #include "results/okno/wykresy/linie_wplywu.h"
 #include "results/okno/wykresy/okno_wykresu.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/prety/prety_okna.h"
 #include "results/okno/plaskie/plaskie_okna.h"
 #include "results/przebiegi.h"
 #include "results/reakcje.h"
@@ -290,7 +291,7 @@ void PodlaczLinieWplywu(Wyniki& w, TFormWyniki& f) {
   };
   dodaj(f.PopupMenuUgiecia, "LinieUg", 1);
   dodaj(f.PopupMenuReakcje, "LinieRea", 7);
-  f.LinieSW.OnClick = [&w, &f](ui::Component*) { LinieWynikow(w, f, 2); };
+  f.Prety->LinieSW.OnClick = [&w, &f](ui::Component*) { LinieWynikow(w, f, 2); };
   // "Zakończ" ends the pick of the place too.
   auto zakoncz = f.SpeedButtonZakoncz.OnClick;
   f.SpeedButtonZakoncz.OnClick = [&w, &f, zakoncz](ui::Component* c) {

@@ -17,6 +17,7 @@
 #include "results/okno/wymiarowanie/hipoteza_okna.h"
 #include "results/okno/wykresy/linie_wplywu.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/warianty/warianty_okna.h"
 #include "results/okno/grunt/podloze_okna.h"
 #include "results/listy/otwieracze.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_tablice.h"
@@ -350,8 +351,8 @@ void TFormWykres::RadioButtonRodzajClick(bool charakterystyczne) {
   if (wycisz_) return;
   // An influence line takes the variants' kind of values.
   const bool obw = Obwiednia(w_) && RodzajWplywu(w_) == 0;
-  ui::MenuItem& m = obw ? (charakterystyczne ? glowne_.CharakterObw : glowne_.ObliczenObw)
-                        : (charakterystyczne ? glowne_.CharakterWar : glowne_.ObliczenWar);
+  ui::MenuItem& m = obw ? (charakterystyczne ? glowne_.Warianty->CharakterObw : glowne_.Warianty->ObliczenObw)
+                        : (charakterystyczne ? glowne_.Warianty->CharakterWar : glowne_.Warianty->ObliczenWar);
   if (!m.Checked()) m.Click();
   PrzeliczWykres();
   RysujWykres();

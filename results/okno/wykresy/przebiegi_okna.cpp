@@ -12,6 +12,8 @@
 #include "results/listy/otwieracze.h"
 #include "results/okno/wykresy/okno_przebiegow.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/wykresy/wykresy_okna.h"
+#include "results/okno/prety/prety_okna.h"
 #include "results/przebiegi.h"
 #include "results/rysunki/malarze.h"
 #include "results/rysunki/rysunek.h"
@@ -31,16 +33,20 @@ void ZapomnijLancuch(Wyniki& w) {
 
 }  // namespace
 
+WykresyOkna::WykresyOkna(Wyniki& w, TFormWyniki& okno) : w_(w), Okno(okno), Forma(okno) {}
+
+WykresyOkna::~WykresyOkna() = default;
+
 void TFormWyniki::PodlaczPrzebiegi() {
-  PrzebiegSW.OnClick = [this](ui::Component*) {
+  Prety->PrzebiegSW.OnClick = [this](ui::Component*) {
     if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Siły wewnętrzne/Przebieg");
-    WlaczPrzebiegiSil();
+    Wykresy->WlaczPrzebiegiSil();
   };
-  PrzebiegSB.OnClick = [this](ui::Component*) {
+  Prety->PrzebiegSB.OnClick = [this](ui::Component*) {
     if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Naprężenia/Przebieg");
-    WlaczPrzebiegiSil();
+    Wykresy->WlaczPrzebiegiSil();
   };
-  PrzebiegUg.OnClick = [this](ui::Component*) { PrzebiegUgClick(); };
+  PrzebiegUg.OnClick = [this](ui::Component*) { Wykresy->PrzebiegUgClick(); };
   // "Zakończ" also ends the pick of a chain.
   auto zakoncz = SpeedButtonZakoncz.OnClick;
   SpeedButtonZakoncz.OnClick = [this, zakoncz](ui::Component* c) {
@@ -49,7 +55,7 @@ void TFormWyniki::PodlaczPrzebiegi() {
     if (t.LancuchPrzebiegow) {
       // A deflection course was picked over the deformed model: it goes
       // with the pick.
-      if (WierszPrzebiegu >= 0) w.Warstwa.ModelUgiety = false;
+      if (Wykresy->WierszPrzebiegu >= 0) w.Warstwa.ModelUgiety = false;
       t.LancuchPrzebiegow = false;
       ZapomnijLancuch(w);
       PokazMenuWyboru(false);
@@ -58,11 +64,11 @@ void TFormWyniki::PodlaczPrzebiegi() {
   };
 }
 
-void TFormWyniki::WlaczPrzebiegiSil() {
+void WykresyOkna::WlaczPrzebiegiSil() {
   Wyniki& w = w_;
   if (w.Sufler.PokazSuflera)
     PokazOpisHasla(w.Sufler, 1, w.Warstwa.NaprezeniaPretow ? "Naprężenia/Przebiegi" : "Siły wewnętrzne/Przebiegi");
-  PanelSklad.SetVisible(false);
+  Okno.PanelSklad.SetVisible(false);
   WierszPrzebiegu = -1;
   StanWyboru& s = w.WarstwyPretow.Wybor;
   s.Tryby = {};
@@ -75,39 +81,39 @@ void TFormWyniki::WlaczPrzebiegiSil() {
   TStanRysunku& r = w.Rysunek;
   r.WyborWToku = true;
   r.Metoda = MetodaWyboru::Odcinek;
-  PokazMenuWyboru(true);
-  OdcinekWybor.SetChecked(true);
-  LamanaWybor.SetChecked(false);
+  Okno.PokazMenuWyboru(true);
+  Okno.OdcinekWybor.SetChecked(true);
+  Okno.LamanaWybor.SetChecked(false);
   r.KomunikatRysunku = w.Warstwa.NaprezeniaPretow ? "Przebiegi naprężeń - wybierz odcinek"
                                                   : "Przebiegi sił wewnętrznych - wybierz odcinek";
-  UstawDostepPrzyciskow(false);
-  PaintBoxSzkicPaint();
+  Okno.UstawDostepPrzyciskow(false);
+  Okno.PaintBoxSzkicPaint();
 }
 
-void TFormWyniki::PrzebiegUgClick() {
+void WykresyOkna::PrzebiegUgClick() {
   Wyniki& w = w_;
-  if (!PrzebiegUg.Checked()) {
-    SiatkaModelu.SetChecked(true);
+  if (!Okno.PrzebiegUg.Checked()) {
+    Okno.SiatkaModelu.SetChecked(true);
     w.Rysunek.Pokaz.SiatkaModelu = true;
-    ZarysDruciany.SetChecked(true);
+    Okno.ZarysDruciany.SetChecked(true);
     w.WarstwyPretow.Pokaz.ZarysDruciany = true;
-    WidokUgiecClick();
+    Okno.WidokUgiecClick();
   }
-  PrzebiegUg.SetChecked(true);
+  Okno.PrzebiegUg.SetChecked(true);
   WlaczPrzebiegiSil();
-  if (!XUg.Checked() && !YUg.Checked() && !ZUg.Checked())
-    SkladoweUgiecClick(w.TypModelu() == TypModeluZadania::Plyta ? ZUg : XUg);
-  WierszPrzebiegu = ZUg.Checked() ? UgiecieZ : YUg.Checked() ? UgiecieY : UgiecieX;
+  if (!Okno.XUg.Checked() && !Okno.YUg.Checked() && !Okno.ZUg.Checked())
+    Okno.SkladoweUgiecClick(w.TypModelu() == TypModeluZadania::Plyta ? Okno.ZUg : Okno.XUg);
+  WierszPrzebiegu = Okno.ZUg.Checked() ? UgiecieZ : Okno.YUg.Checked() ? UgiecieY : UgiecieX;
   w.Rysunek.KomunikatRysunku = "Przebieg ugięć - wybierz odcinek";
-  PaintBoxSzkicPaint();
+  Okno.PaintBoxSzkicPaint();
 }
 
-bool TFormWyniki::MyszPrzebiegow(bool wDol, ui::MouseButton b, int x, int y) {
+bool WykresyOkna::MyszPrzebiegow(bool wDol, ui::MouseButton b, int x, int y) {
   Wyniki& w = w_;
   StanWyboru& s = w.WarstwyPretow.Wybor;
   if (!s.Tryby.LancuchPrzebiegow || !w.Rysunek.WyborWToku) return false;
   if (wDol) return true;
-  const bool lamana = LamanaWybor.Checked();
+  const bool lamana = Okno.LamanaWybor.Checked();
   if (b == ui::mbRight) {
     // The polyline ends with a right click.
     if (lamana && s.PunktyWyboru.size() >= 2) PrzebiegiWzdluzPretow();
@@ -122,11 +128,11 @@ bool TFormWyniki::MyszPrzebiegow(bool wDol, ui::MouseButton b, int x, int y) {
     PrzebiegiWzdluzPretow();
     return true;
   }
-  PaintBoxSzkicPaint();
+  Okno.PaintBoxSzkicPaint();
   return true;
 }
 
-void TFormWyniki::PrzebiegiWzdluzPretow() {
+void WykresyOkna::PrzebiegiWzdluzPretow() {
   Wyniki& w = w_;
   StanWyboru& s = w.WarstwyPretow.Wybor;
   // The pick with the tool in hand: the nodes along each picked segment,
@@ -147,18 +153,18 @@ void TFormWyniki::PrzebiegiWzdluzPretow() {
   if (w.Rysunek.ZbiorWyboru.empty() || !PoliczPrzebiegi(w, w.Rysunek.ZbiorWyboru, s.KonceLancucha[0], rodzaj, przebiegi)) {
     // Nothing picked (or results that cannot be read): no window.
     ZapomnijLancuch(w);
-    PaintBoxSzkicPaint();
+    Okno.PaintBoxSzkicPaint();
     return;
   }
   w.WarstwyPretow.LancuchPokazany = true;
-  PaintBoxSzkicPaint();
+  Okno.PaintBoxSzkicPaint();
   int wynik = ui::mrCancel;
   {
     auto f = std::make_unique<TFormPrzebiegSW>(w, przebiegi, WierszPrzebiegu);
     // The picture alone goes back to its whole view; the chain's pick stays.
     f->JedenDoJeden = [this] {
       wyniki::PowiekszenieJedenDoJeden(w_);
-      PaintBoxSzkicPaint();
+      Okno.PaintBoxSzkicPaint();
     };
     f->SetLeft(w_.Sufler.PolozenieDialogu.X);
     f->SetTop(w_.Sufler.PolozenieDialogu.Y);
@@ -169,17 +175,17 @@ void TFormWyniki::PrzebiegiWzdluzPretow() {
   ZapomnijLancuch(w);
   if (wynik == ui::mrOk) {
     // The segment pick stays for the next chain.
-    for (ui::MenuItem* m : {&OdcinekWybor, &OdchylkaWybor, &ZakonczWybor}) m->SetVisible(true);
-    OdcinekWybor.SetChecked(true);
-    LamanaWybor.SetChecked(false);
-    SpeedButtonZakoncz.SetVisible(true);
+    for (ui::MenuItem* m : {&Okno.OdcinekWybor, &Okno.OdchylkaWybor, &Okno.ZakonczWybor}) m->SetVisible(true);
+    Okno.OdcinekWybor.SetChecked(true);
+    Okno.LamanaWybor.SetChecked(false);
+    Okno.SpeedButtonZakoncz.SetVisible(true);
     w.Rysunek.KomunikatRysunku = rodzaj == RodzajPrzebiegu::Ugiecia      ? "Przebieg ugięć"
                                  : rodzaj == RodzajPrzebiegu::Naprezenia ? "Przebiegi naprężeń"
                                                                          : "Przebiegi sił wewnętrznych";
-    PaintBoxSzkicPaint();
+    Okno.PaintBoxSzkicPaint();
     return;
   }
-  SpeedButtonZakoncz.Click();
+  Okno.SpeedButtonZakoncz.Click();
 }
 
 }  // namespace qd6::wyniki

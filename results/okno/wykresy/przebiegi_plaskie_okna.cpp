@@ -16,6 +16,7 @@
 #include "results/listy/otwieracze.h"
 #include "results/okno/wykresy/okno_wykresu.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/wykresy/wykresy_okna.h"
 #include "results/okno/plaskie/plaskie_okna.h"
 #include "results/okno/grunt/podloze_okna.h"
 #include "results/okno/wykresy/wyglad_przebiegow.h"
@@ -83,7 +84,7 @@ void PowierzchnieOkna::DodajPozycjePrzebiegow() {
     // "Wygląd..": the look of the courses, offered with "Przebiegi".
     ui::MenuItem* g = m.Dodaj(nullptr, o.wyglad, "Wygląd..");
     g->SetVisible(false);
-    g->OnClick = [this](ui::Component*) { Okno.WygladPrzebiegowClick(); };
+    g->OnClick = [this](ui::Component*) { Okno.Wykresy->WygladPrzebiegowClick(); };
   }
 }
 
@@ -92,9 +93,9 @@ void UstawPozycjeWygladu(MenuWarstwyPlaskiej& m, bool przebiegi) {
     if (ui::MenuItem* g = m.Pozycja(n)) g->SetVisible(przebiegi);
 }
 
-void TFormWyniki::WygladPrzebiegowClick() {
+void WykresyOkna::WygladPrzebiegowClick() {
   PokazWygladPrzebiegow(
-      w_, [this] { PaintBoxSzkicPaint(); }, [this](bool wlacz) { UstawDostepPrzyciskow(wlacz); });
+      w_, [this] { Okno.PaintBoxSzkicPaint(); }, [this](bool wlacz) { Okno.UstawDostepPrzyciskow(wlacz); });
 }
 
 void PowierzchnieOkna::PrzebiegClick(MenuWarstwyPlaskiej& m, ui::MenuItem* pozycja) {
@@ -102,19 +103,19 @@ void PowierzchnieOkna::PrzebiegClick(MenuWarstwyPlaskiej& m, ui::MenuItem* pozyc
   // but in the membrane-force menu, which leaves it as it is.
   if (w_.Warstwa.ModelUgiety && &m != &Tar) UgietyClick(m);
   PrezentacjaClick(m, pozycja, Prezentacja::Przebiegi);
-  Okno.WybierzLinieWykresu();
+  Okno.Wykresy->WybierzLinieWykresu();
 }
 
-void TFormWyniki::PodlaczPrzebiegiPlaskie() {
-  if (Powierzchnie) {
-    Powierzchnie->DodajPozycjeWykresow();
-    Powierzchnie->DodajPozycjePrzebiegow();
+void WykresyOkna::PodlaczPrzebiegiPlaskie() {
+  if (Okno.Powierzchnie) {
+    Okno.Powierzchnie->DodajPozycjeWykresow();
+    Okno.Powierzchnie->DodajPozycjePrzebiegow();
   }
-  if (Podloze) {
-    MenuWarstwyPlaskiej& m = Podloze->Odp;
+  if (Okno.Podloze) {
+    MenuWarstwyPlaskiej& m = Okno.Podloze->Odp;
     // "Wykresy": the subgrade's pressure along a line of elements.
     m.Dodaj(nullptr, "WykresyOdp", "Wykresy")->OnClick = [this](ui::Component*) {
-      WykresyPlaskieClick(w_, *this, RodzajLinii::Odpory);
+      WykresyPlaskieClick(w_, Okno, RodzajLinii::Odpory);
     };
     ui::MenuItem* p = m.Dodaj(nullptr, "PrzebiegOdp", "Przebiegi", 1);
     m.Prezentacje.push_back({p, Prezentacja::Przebiegi});
@@ -123,39 +124,39 @@ void TFormWyniki::PodlaczPrzebiegiPlaskie() {
     g->OnClick = [this](ui::Component*) { WygladPrzebiegowClick(); };
     p->OnClick = [this](ui::Component*) {
       Wyniki& w = w_;
-      ZamknijWynikiWidoku();
+      Okno.ZamknijWynikiWidoku();
       wyniki::WlaczWarstwe(w.Warstwa, WarstwaRysunku::Podloze);
       w.Plaskie.Menu.Odpory = Prezentacja::Przebiegi;
       w.Rysunek.TrybWykresu = false;
       w.Rysunek.ModelSam = false;
-      PanelLegenda.SetVisible(false);
-      PanelWLegenda.SetVisible(false);
-      Podloze->ZaznaczMenu();
-      Powierzchnie->Przelicz(true);
+      Okno.PanelLegenda.SetVisible(false);
+      Okno.PanelWLegenda.SetVisible(false);
+      Okno.Podloze->ZaznaczMenu();
+      Okno.Powierzchnie->Przelicz(true);
       WybierzLinieWykresu();
     };
   }
   // "Zakończ" also ends the pick of course lines; the lines stay drawn.
-  auto zakoncz = SpeedButtonZakoncz.OnClick;
-  SpeedButtonZakoncz.OnClick = [this, zakoncz](ui::Component* c) {
+  auto zakoncz = Okno.SpeedButtonZakoncz.OnClick;
+  Okno.SpeedButtonZakoncz.OnClick = [this, zakoncz](ui::Component* c) {
     Wyniki& w = w_;
     if (w.Plaskie.WyborLiniiPrzebiegu) {
       ZapomnijLinie(w);
-      ZakonczWybor.SetVisible(false);
+      Okno.ZakonczWybor.SetVisible(false);
     }
     if (zakoncz) zakoncz(c);
   };
 }
 
-void TFormWyniki::WybierzLinieWykresu() {
+void WykresyOkna::WybierzLinieWykresu() {
   Wyniki& w = w_;
   TStanRysunku& r = w.Rysunek;
   TStanPlaskich& p = w.Plaskie;
   if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Momenty/Wykres");
-  PanelSklad.SetVisible(false);
+  Okno.PanelSklad.SetVisible(false);
   // A running diagram pick gives way.
   if (w.LinieWykresu.WyborLiniiWykresu) {
-    ZamknijOknoWykresu(*this);
+    ZamknijOknoWykresu(Okno);
     w.LinieWykresu.WyborLiniiWykresu = false;
   }
   // A new course starts with no lines.
@@ -172,9 +173,9 @@ void TFormWyniki::WybierzLinieWykresu() {
   s.WybieranePrety = false;
   r.WyborWToku = true;
   r.Metoda = MetodaWyboru::Odcinek;
-  OdcinekWybor.SetChecked(true);
-  LamanaWybor.SetChecked(false);
-  ZakonczWybor.SetVisible(true);
+  Okno.OdcinekWybor.SetChecked(true);
+  Okno.LamanaWybor.SetChecked(false);
+  Okno.ZakonczWybor.SetVisible(true);
   r.KomunikatRysunku = TytulPrzebiegu(w.Warstwa) + "- wybierz linie";
   // The pickable places are marked while the lines are picked.
   const std::vector<std::uint8_t> m = WybieralneLinii(w);
@@ -182,22 +183,22 @@ void TFormWyniki::WybierzLinieWykresu() {
   r.IkonyWezlow.clear();
   (wezly ? r.IkonyWezlow : r.IkonyPlaskich).assign(m.begin() + 1, m.end());
   r.WyborWezla = wezly;
-  UstawDostepPrzyciskow(false);
-  PaintBoxSzkicPaint();
+  Okno.UstawDostepPrzyciskow(false);
+  Okno.PaintBoxSzkicPaint();
 }
 
-bool TFormWyniki::MyszLiniiPrzebiegu(bool wDol, ui::MouseButton b, int x, int y) {
+bool WykresyOkna::MyszLiniiPrzebiegu(bool wDol, ui::MouseButton b, int x, int y) {
   Wyniki& w = w_;
   if (!w.Plaskie.WyborLiniiPrzebiegu || !w.Rysunek.WyborWToku) return false;
   if (wDol || b != ui::mbLeft) return true;
   // Each click is one end of the segment, wherever it falls.
   w.WarstwyPretow.Wybor.PunktyWyboru.push_back({0, x, y, {}});
   if (w.WarstwyPretow.Wybor.PunktyWyboru.size() >= 2) ZakonczWyborPrzebiegu();
-  else PaintBoxSzkicPaint();
+  else Okno.PaintBoxSzkicPaint();
   return true;
 }
 
-void TFormWyniki::ZakonczWyborPrzebiegu() {
+void WykresyOkna::ZakonczWyborPrzebiegu() {
   Wyniki& w = w_;
   std::vector<TPunktWyboru>& P = w.WarstwyPretow.Wybor.PunktyWyboru;
   if (P.size() < 2) return;
@@ -209,7 +210,7 @@ void TFormWyniki::ZakonczWyborPrzebiegu() {
                                                : ElementyNaOdcinku(w, a, b, wybieralne);
   // A segment that passes nothing adds no line; the pick goes on.
   DodajLiniePrzebiegu(w, punkty);
-  PaintBoxSzkicPaint();
+  Okno.PaintBoxSzkicPaint();
 }
 
 }  // namespace qd6::wyniki

@@ -11,6 +11,7 @@
 #include "results/listy/lista_nosnosci.h"
 #include "results/listy/otwieracze.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/wymiarowanie/stal_drewno_okna.h"
 #include "results/przebiegi.h"
 #include "results/widok.h"
 #include "results/wybor_luku.h"
@@ -92,9 +93,9 @@ std::vector<std::int32_t> LancuchZOkna(const Wyniki& w, const std::vector<std::i
 
 }  // namespace
 
-void TFormWyniki::WyborListyNosnosci() {
+void WymiarowanieOkna::WyborListyNosnosci() {
   Wyniki& w = w_;
-  MenuWymiarowania& m = MenuWym;
+  MenuWymiarowania& m = Okno.MenuWym;
   m.WezlyListyNosnosci.clear();
   w.WarstwyPretow.Wybor.PunktyGumki.clear();
   m.PoczatekListyNosnosci = 0;
@@ -118,42 +119,42 @@ void TFormWyniki::WyborListyNosnosci() {
   if (drewno) {
     // A member offers its one tool: the segment with its tolerance, or the
     // window; and the end of the pick.
-    PokazMenuWyboru(false);
-    OdcinekWybor.SetVisible(rama);
-    OdchylkaWybor.SetVisible(rama);
-    OknoWybor.SetVisible(!rama);
-    ZakonczWybor.SetVisible(true);
+    Okno.PokazMenuWyboru(false);
+    Okno.OdcinekWybor.SetVisible(rama);
+    Okno.OdchylkaWybor.SetVisible(rama);
+    Okno.OknoWybor.SetVisible(!rama);
+    Okno.ZakonczWybor.SetVisible(true);
   } else if (lista && rama) {
     // The capacity list of beams, frames and grillages goes along a
     // segment or an arc: those two, the tolerance and the end.
-    PokazMenuWyboru(false);
-    for (ui::MenuItem* i : {&OdcinekWybor, &OdchylkaWybor, &ZakonczWybor}) i->SetVisible(true);
+    Okno.PokazMenuWyboru(false);
+    for (ui::MenuItem* i : {&Okno.OdcinekWybor, &Okno.OdchylkaWybor, &Okno.ZakonczWybor}) i->SetVisible(true);
   } else {
     // The read-outs start with the window, the capacity list of the other
     // models too; the segment, the arc and the window are offered, the
     // polyline, the polygon and the plane, which these picks do not take,
     // are not.
-    PokazMenuWyboru(true);
-    for (ui::MenuItem* i : {&LamanaWybor, &WielokatWybor, &PlaszczWybor}) i->SetVisible(false);
+    Okno.PokazMenuWyboru(true);
+    for (ui::MenuItem* i : {&Okno.LamanaWybor, &Okno.WielokatWybor, &Okno.PlaszczWybor}) i->SetVisible(false);
   }
-  SpeedButtonZakoncz.SetVisible(true);
-  OdcinekWybor.SetChecked(rama && !odczyt);
-  OknoWybor.SetChecked(!rama || odczyt);
-  LamanaWybor.SetChecked(false);
+  Okno.SpeedButtonZakoncz.SetVisible(true);
+  Okno.OdcinekWybor.SetChecked(rama && !odczyt);
+  Okno.OknoWybor.SetChecked(!rama || odczyt);
+  Okno.LamanaWybor.SetChecked(false);
   // Frames also pick along an arc through three nodes; the method items
   // switch the tool while this pick runs.
-  LukWybor.SetCaption("Łukiem");
-  LukWybor.SetVisible(!drewno && ((lista && rama) || ((rama || odczyt) && t != TypModeluZadania::BelkaProsta)));
-  LukWybor.SetChecked(false);
+  Okno.LukWybor.SetCaption("Łukiem");
+  Okno.LukWybor.SetVisible(!drewno && ((lista && rama) || ((rama || odczyt) && t != TypModeluZadania::BelkaProsta)));
+  Okno.LukWybor.SetChecked(false);
   auto narzedzie = [this](ui::MenuItem& wybrane) {
-    if (!WyborCzlonu(MenuWym.Wybor) && !WyborOdczytu(MenuWym.Wybor)) return;
-    MenuWym.WezlyListyNosnosci.clear();
+    if (!WyborCzlonu(Okno.MenuWym.Wybor) && !WyborOdczytu(Okno.MenuWym.Wybor)) return;
+    Okno.MenuWym.WezlyListyNosnosci.clear();
     w_.WarstwyPretow.Wybor.PunktyGumki.clear();
-    MenuWym.CiagnieOknoListy = false;
-    for (ui::MenuItem* i : {&OdcinekWybor, &LukWybor, &OknoWybor}) i->SetChecked(i == &wybrane);
-    w_.Rysunek.Metoda = &wybrane == &OknoWybor ? MetodaWyboru::Okno : MetodaWyboru::Odcinek;
+    Okno.MenuWym.CiagnieOknoListy = false;
+    for (ui::MenuItem* i : {&Okno.OdcinekWybor, &Okno.LukWybor, &Okno.OknoWybor}) i->SetChecked(i == &wybrane);
+    w_.Rysunek.Metoda = &wybrane == &Okno.OknoWybor ? MetodaWyboru::Okno : MetodaWyboru::Odcinek;
   };
-  for (ui::MenuItem* i : {&OdcinekWybor, &LukWybor, &OknoWybor})
+  for (ui::MenuItem* i : {&Okno.OdcinekWybor, &Okno.LukWybor, &Okno.OknoWybor})
     i->OnClick = [narzedzie, i](ui::Component*) { narzedzie(*i); };
   // The marks of what may be picked: the nodes of the shown bars along a
   // segment, the bars' marks by a window (the painter draws the ones of the
@@ -168,11 +169,11 @@ void TFormWyniki::WyborListyNosnosci() {
     for (std::int32_t k : {p.Wezel1, p.Wezel2})
       if (static_cast<std::size_t>(k) <= r.IkonyWezlow.size()) r.IkonyWezlow[static_cast<std::size_t>(k - 1)] = 1;
   }
-  PaintBoxSzkicPaint();
+  Okno.PaintBoxSzkicPaint();
 }
 
-std::optional<ui::TRect> TFormWyniki::OknoWymiarowania(bool wDol, int x, int y) {
-  MenuWymiarowania& m = MenuWym;
+std::optional<ui::TRect> WymiarowanieOkna::OknoWymiarowania(bool wDol, int x, int y) {
+  MenuWymiarowania& m = Okno.MenuWym;
   if (wDol) {
     m.PoczatekOknaListy = {x, y};
     m.CiagnieOknoListy = true;
@@ -184,8 +185,8 @@ std::optional<ui::TRect> TFormWyniki::OknoWymiarowania(bool wDol, int x, int y) 
                    std::max(m.PoczatekOknaListy.X, x), std::max(m.PoczatekOknaListy.Y, y)};
 }
 
-bool TFormWyniki::MyszListyNosnosci(bool wDol, ui::MouseButton b, int x, int y) {
-  MenuWymiarowania& m = MenuWym;
+bool WymiarowanieOkna::MyszListyNosnosci(bool wDol, ui::MouseButton b, int x, int y) {
+  MenuWymiarowania& m = Okno.MenuWym;
   const bool odczyt = WyborOdczytu(m.Wybor);
   if (!WyborCzlonu(m.Wybor) && !odczyt) return false;
   if (b != ui::mbLeft) return true;
@@ -195,12 +196,12 @@ bool TFormWyniki::MyszListyNosnosci(bool wDol, ui::MouseButton b, int x, int y) 
   auto wybrane = [&](const std::vector<std::int32_t>& prety, std::int32_t poczatek) {
     if (odczyt) {
       Dolacz(m.Prety, prety);
-      PaintBoxSzkicPaint();
+      Okno.PaintBoxSzkicPaint();
       return;
     }
     m.Prety = prety;
     m.PoczatekListyNosnosci = poczatek;
-    ZakonczWyborWymiarowania();
+    Okno.ZakonczWyborWymiarowania();
   };
   // A click on a bar away from its nodes picks that bar, a second click
   // takes it back; "Zakończ" takes the bars in their pick order.
@@ -208,9 +209,9 @@ bool TFormWyniki::MyszListyNosnosci(bool wDol, ui::MouseButton b, int x, int y) 
     const std::int32_t p = PretWskazany(w, x, y);
     if (p == 0) return;
     PrzelaczWybrany(m.Prety, p);
-    PaintBoxSzkicPaint();
+    Okno.PaintBoxSzkicPaint();
   };
-  if (OknoWybor.Checked()) {
+  if (Okno.OknoWybor.Checked()) {
     const std::optional<ui::TRect> o = OknoWymiarowania(wDol, x, y);
     if (!o) return true;
     const ui::TRect okno = *o;
@@ -244,11 +245,11 @@ bool TFormWyniki::MyszListyNosnosci(bool wDol, ui::MouseButton b, int x, int y) 
   auto& gumka = w.WarstwyPretow.Wybor.PunktyGumki;
   const ui::TPoint ostatni = PunktyWezlowNaRysunku(w)[static_cast<std::size_t>(n - 1)];
   gumka = {{ostatni.X, ostatni.Y}};
-  if (LukWybor.Checked()) {
+  if (Okno.LukWybor.Checked()) {
     // The arc: three nodes, then the chain of bars joining the nodes along
     // the arc from the first.
     if (m.WezlyListyNosnosci.size() < 3) {
-      PaintBoxSzkicPaint();
+      Okno.PaintBoxSzkicPaint();
       return true;
     }
     std::array<Punkt3, 3> p{};
@@ -259,14 +260,14 @@ bool TFormWyniki::MyszListyNosnosci(bool wDol, ui::MouseButton b, int x, int y) 
     std::array<std::int32_t, 2> konce{};
     const std::vector<std::int32_t> prety = LancuchPretow(w, WezlyNaLuku(w, p[0], p[1], p[2], OdchylkaWyboru(w)), konce);
     if (prety.empty()) {
-      PaintBoxSzkicPaint();
+      Okno.PaintBoxSzkicPaint();
       return true;
     }
     wybrane(prety, konce[0]);
     return true;
   }
   if (m.WezlyListyNosnosci.size() < 2) {
-    PaintBoxSzkicPaint();
+    Okno.PaintBoxSzkicPaint();
     return true;
   }
   // The segment runs in model space between the two nodes, within the
@@ -281,7 +282,7 @@ bool TFormWyniki::MyszListyNosnosci(bool wDol, ui::MouseButton b, int x, int y) 
       konce);
   // A segment along no bar leaves the pick on for another segment.
   if (prety.empty()) {
-    PaintBoxSzkicPaint();
+    Okno.PaintBoxSzkicPaint();
     return true;
   }
   // The two picked nodes (a timber cantilever is judged between them).

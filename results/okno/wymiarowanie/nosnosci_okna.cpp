@@ -14,12 +14,17 @@
 #include "results/listy/okno_listy.h"
 #include "results/design/stal/stal_klasyfikacja.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/wymiarowanie/stal_drewno_okna.h"
 #include "results/rysunki/warstwa_stali.h"
 
 namespace qd6::wyniki {
 
-void TFormWyniki::PolaczWarstweStali() {
-  MenuWymiarowania& m = MenuWym;
+WymiarowanieOkna::WymiarowanieOkna(Wyniki& w, TFormWyniki& okno) : w_(w), Okno(okno), Forma(okno) {}
+
+WymiarowanieOkna::~WymiarowanieOkna() = default;
+
+void WymiarowanieOkna::PolaczWarstweStali() {
+  MenuWymiarowania& m = Okno.MenuWym;
   for (ui::MenuItem* p : {&m.NosnosciSt, &m.KlasySt}) p->SetRadioItem(true), p->SetGroupIndex(5);
   for (ui::MenuItem* p : {&m.PrzedzialySt, &m.WykresySt}) p->SetRadioItem(true), p->SetGroupIndex(6);
   m.PrzedzialySt.SetChecked(w_.Stal.Menu.PrzedzialySt);
@@ -31,13 +36,13 @@ void TFormWyniki::PolaczWarstweStali() {
     TMenuStali& s = w.Stal.Menu;
     s.KlasySt = klasy;
     s.NosnosciSt = !klasy;
-    (klasy ? MenuWym.KlasySt : MenuWym.NosnosciSt).SetChecked(true);
+    (klasy ? Okno.MenuWym.KlasySt : Okno.MenuWym.NosnosciSt).SetChecked(true);
     // The classes are drawn as colour bands only.
     if (klasy) {
       s.PrzedzialySt = true;
       s.WykresySt = false;
-      MenuWym.PrzedzialySt.SetChecked(true);
-      MenuWym.SkalaSt.SetVisible(false);
+      Okno.MenuWym.PrzedzialySt.SetChecked(true);
+      Okno.MenuWym.SkalaSt.SetVisible(false);
     }
     // The places of the extremes are labelled with the capacities.
     s.MiejscaMax = s.NosnosciSt;
@@ -45,10 +50,10 @@ void TFormWyniki::PolaczWarstweStali() {
     // The classes always have their legend, the capacities on the colour
     // map; the other design legend goes.
     w.Plaskie.LegendaMapy = klasy || s.PrzedzialySt;
-    (klasy ? PanelWymLegenda : PanelKlasy).SetVisible(false);
+    (klasy ? Okno.PanelWymLegenda : Okno.PanelKlasy).SetVisible(false);
     KlasyfikujPrzekroje(w);
     UstawMenuStali();
-    PaintBoxSzkicPaint();
+    Okno.PaintBoxSzkicPaint();
   };
   m.NosnosciSt.OnClick = [this, wartosci](ui::Component*) {
     if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Stal/Nośności przekrojowe");
@@ -62,13 +67,13 @@ void TFormWyniki::PolaczWarstweStali() {
   auto prezentacja = [this, wartosci](bool mapa) {
     w_.Stal.Menu.PrzedzialySt = mapa;
     w_.Stal.Menu.WykresySt = !mapa;
-    (mapa ? MenuWym.PrzedzialySt : MenuWym.WykresySt).SetChecked(true);
-    MenuWym.SkalaSt.SetVisible(!mapa && MenuWym.WykresySt.Visible());
+    (mapa ? Okno.MenuWym.PrzedzialySt : Okno.MenuWym.WykresySt).SetChecked(true);
+    Okno.MenuWym.SkalaSt.SetVisible(!mapa && Okno.MenuWym.WykresySt.Visible());
     wartosci(false);
   };
   m.PrzedzialySt.OnClick = [prezentacja](ui::Component*) { prezentacja(true); };
   m.WykresySt.OnClick = [prezentacja](ui::Component*) { prezentacja(false); };
-  m.SkalaSt.OnClick = [this](ui::Component*) { UstawSkaleRzednych(w_.WarstwyPretow.SkalaRzednychSt); };
+  m.SkalaSt.OnClick = [this](ui::Component*) { Okno.UstawSkaleRzednych(w_.WarstwyPretow.SkalaRzednychSt); };
   // The plasticity marks lie on the colour bands, drawn without the labels
   // of the extremes and without the legends; "[M] Miejsca max." is given
   // back as it was once the picture is drawn.
@@ -78,38 +83,38 @@ void TFormWyniki::PolaczWarstweStali() {
     TMenuStali& s = w.Stal.Menu;
     s.PrzedzialySt = true;
     s.WykresySt = false;
-    MenuWym.PrzedzialySt.SetChecked(true);
-    MenuWym.WykresySt.SetChecked(false);
+    Okno.MenuWym.PrzedzialySt.SetChecked(true);
+    Okno.MenuWym.WykresySt.SetChecked(false);
     s.Plastycznosc = !s.Plastycznosc;
-    MenuWym.Plastycznosc.SetChecked(s.Plastycznosc);
+    Okno.MenuWym.Plastycznosc.SetChecked(s.Plastycznosc);
     const bool maxPrety = w.WarstwyPretow.Pokaz.MiejscaMaxPok, maxPlaskie = w.Plaskie.Menu.MiejscaMaxPok;
-    const bool maxZaznaczone = MiejscaMaxPok.Checked();
+    const bool maxZaznaczone = Okno.MiejscaMaxPok.Checked();
     w.WarstwyPretow.Pokaz.MiejscaMaxPok = false;
     w.Plaskie.Menu.MiejscaMaxPok = false;
-    MiejscaMaxPok.SetChecked(false);
-    PanelKlasy.SetVisible(false);
-    PanelWymLegenda.SetVisible(false);
-    PaintBoxSzkicPaint();
+    Okno.MiejscaMaxPok.SetChecked(false);
+    Okno.PanelKlasy.SetVisible(false);
+    Okno.PanelWymLegenda.SetVisible(false);
+    Okno.PaintBoxSzkicPaint();
     w.WarstwyPretow.Pokaz.MiejscaMaxPok = maxPrety;
     w.Plaskie.Menu.MiejscaMaxPok = maxPlaskie;
-    MiejscaMaxPok.SetChecked(maxZaznaczone);
+    Okno.MiejscaMaxPok.SetChecked(maxZaznaczone);
   };
   m.PokazOdczytSt.OnClick = [this](ui::Component*) {
     if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Stal/Stare odczyty");
     TMenuStali& s = w_.Stal.Menu;
     s.PokazOdczytSt = !s.PokazOdczytSt;
-    MenuWym.PokazOdczytSt.SetChecked(s.PokazOdczytSt);
-    PaintBoxSzkicPaint();
+    Okno.MenuWym.PokazOdczytSt.SetChecked(s.PokazOdczytSt);
+    Okno.PaintBoxSzkicPaint();
   };
   m.OdczytSt.OnClick = [this](ui::Component*) {
     Wyniki& w = w_;
     // The read-outs are shown from now on.
     w.Stal.Menu.PokazOdczytSt = true;
-    MenuWym.PokazOdczytSt.SetChecked(true);
-    PaintBoxSzkicPaint();
+    Okno.MenuWym.PokazOdczytSt.SetChecked(true);
+    Okno.PaintBoxSzkicPaint();
     // Bars of frames are read at a place along them; truss bars as a whole.
     if (w.TypModelu() >= TypModeluZadania::BelkaProsta &&
-        !OdczytNosnosciDialog(w, MenuWym.OdczytNosnosci, SaOdczytyRodzaju(w, RodzajOdczytuNosnosci),
+        !OdczytNosnosciDialog(w, Okno.MenuWym.OdczytNosnosci, SaOdczytyRodzaju(w, RodzajOdczytuNosnosci),
                               [&w] { UsunOdczytyRodzaju(w, RodzajOdczytuNosnosci); }))
       return;
     ZacznijOdczytNosnosci(false);
@@ -124,28 +129,28 @@ void TFormWyniki::PolaczWarstweStali() {
   PolaczWarstweDrewna();
 }
 
-void TFormWyniki::PolaczWarstweDrewna() {
-  MenuWymiarowania& m = MenuWym;
+void WymiarowanieOkna::PolaczWarstweDrewna() {
+  MenuWymiarowania& m = Okno.MenuWym;
   for (ui::MenuItem* p : {&m.PrzedzialyDr, &m.WykresyDr}) p->SetRadioItem(true), p->SetGroupIndex(7);
   m.PrzedzialyDr.SetChecked(w_.Drewno.Pokaz.PrzedzialyDr);
   m.WykresyDr.SetChecked(!w_.Drewno.Pokaz.PrzedzialyDr);
   auto prezentacja = [this](bool mapa) {
     w_.Drewno.Pokaz.PrzedzialyDr = mapa;
-    (mapa ? MenuWym.PrzedzialyDr : MenuWym.WykresyDr).SetChecked(true);
-    MenuWym.SkalaDr.SetVisible(!mapa);
-    PaintBoxSzkicPaint();
+    (mapa ? Okno.MenuWym.PrzedzialyDr : Okno.MenuWym.WykresyDr).SetChecked(true);
+    Okno.MenuWym.SkalaDr.SetVisible(!mapa);
+    Okno.PaintBoxSzkicPaint();
   };
   m.PrzedzialyDr.OnClick = [prezentacja](ui::Component*) { prezentacja(true); };
   m.WykresyDr.OnClick = [prezentacja](ui::Component*) { prezentacja(false); };
-  m.SkalaDr.OnClick = [this](ui::Component*) { UstawSkaleRzednych(w_.WarstwyPretow.SkalaRzednychDr); };
+  m.SkalaDr.OnClick = [this](ui::Component*) { Okno.UstawSkaleRzednych(w_.WarstwyPretow.SkalaRzednychDr); };
   m.PrzedzialDr.OnClick = [this](ui::Component*) { PrzedzialyNosnosci(); };
   m.OdczytNo.OnClick = [this](ui::Component*) {
     Wyniki& w = w_;
     w.Drewno.Pokaz.PokazOdczytyNo = true;
-    MenuWym.PokazOdczytyNo.SetChecked(true);
-    PaintBoxSzkicPaint();
+    Okno.MenuWym.PokazOdczytyNo.SetChecked(true);
+    Okno.PaintBoxSzkicPaint();
     if (w.TypModelu() >= TypModeluZadania::BelkaProsta &&
-        !OdczytNosnosciDialog(w, MenuWym.OdczytNosnosci, SaOdczytyRodzaju(w, RodzajOdczytuNosnosci),
+        !OdczytNosnosciDialog(w, Okno.MenuWym.OdczytNosnosci, SaOdczytyRodzaju(w, RodzajOdczytuNosnosci),
                               [&w] { UsunOdczytyRodzaju(w, RodzajOdczytuNosnosci); }))
       return;
     if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Drewno/Stare odczyty");
@@ -155,8 +160,8 @@ void TFormWyniki::PolaczWarstweDrewna() {
     if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Drewno/Stare odczyty");
     TPokazDrewna& p = w_.Drewno.Pokaz;
     p.PokazOdczytyNo = !p.PokazOdczytyNo;
-    MenuWym.PokazOdczytyNo.SetChecked(p.PokazOdczytyNo);
-    PaintBoxSzkicPaint();
+    Okno.MenuWym.PokazOdczytyNo.SetChecked(p.PokazOdczytyNo);
+    Okno.PaintBoxSzkicPaint();
   };
   m.ListaDr.OnClick = [this](ui::Component*) { ListaNosnosci(); };
   m.ListaOldDr.OnClick = [this](ui::Component*) {
@@ -166,12 +171,12 @@ void TFormWyniki::PolaczWarstweDrewna() {
   m.StareMiejsca.OnClick = [this](ui::Component*) {
     TPokazDrewna& p = w_.Drewno.Pokaz;
     p.StareMiejsca = !p.StareMiejsca;
-    MenuWym.StareMiejsca.SetChecked(p.StareMiejsca);
-    PaintBoxSzkicPaint();
+    Okno.MenuWym.StareMiejsca.SetChecked(p.StareMiejsca);
+    Okno.PaintBoxSzkicPaint();
   };
 }
 
-void TFormWyniki::PrzedzialyNosnosci() {
+void WymiarowanieOkna::PrzedzialyNosnosci() {
   Wyniki& w = w_;
   // The dialog offers the intervals up to the largest utilisation shown.
   const std::vector<double>& v = WartosciNosnosci(w);
@@ -181,36 +186,36 @@ void TFormWyniki::PrzedzialyNosnosci() {
   PokazPrzedzialNosnosci(w);
 }
 
-void TFormWyniki::ListaNosnosci() {
+void WymiarowanieOkna::ListaNosnosci() {
   Wyniki& w = w_;
   // Frames take the list's places along the bars from its profile.
   const TypModeluZadania t = w.TypModelu();
   if (t >= TypModeluZadania::BelkaProsta && t <= TypModeluZadania::Rama3D && 
-      !PokazProfilListy(w, RodzajListy::Nosnosci, OknoOdczytuWyniku().UstawRodzajWartosci))
+      !PokazProfilListy(w, RodzajListy::Nosnosci, Okno.OknoOdczytuWyniku().UstawRodzajWartosci))
     return;
-  ZacznijWyborWymiarowania(WyborWymiarowania::ListaNosnosci, "Lista nośności - wybierz miejsca");
+  Okno.ZacznijWyborWymiarowania(WyborWymiarowania::ListaNosnosci, "Lista nośności - wybierz miejsca");
   WyborListyNosnosci();
 }
 
-void TFormWyniki::StaraListaNosnosci() {
+void WymiarowanieOkna::StaraListaNosnosci() {
   Wyniki& w = w_;
-  const std::vector<std::int32_t> prety = MenuWym.OstatniaListaNosnosci;
-  const std::int32_t poczatek = MenuWym.PoczatekStarejListy;
+  const std::vector<std::int32_t> prety = Okno.MenuWym.OstatniaListaNosnosci;
+  const std::int32_t poczatek = Okno.MenuWym.PoczatekStarejListy;
   const bool wLancuchu = std::any_of(prety.begin(), prety.end(), [&](std::int32_t n) {
     const TPret& p = w.ElementyPretowe[static_cast<std::size_t>(n - 1)];
     return poczatek != 0 && (p.Wezel1 == poczatek || p.Wezel2 == poczatek);
   });
   PokazListeNosnosci(w, WartosciNosnosci(w), prety, wLancuchu ? poczatek : PoczatekLancuchaPretow(w, prety));
-  UstawDostepPrzyciskow(true);
-  PaintBoxSzkicPaint();
+  Okno.UstawDostepPrzyciskow(true);
+  Okno.PaintBoxSzkicPaint();
 }
 
-void TFormWyniki::UstawMenuStali() {
+void WymiarowanieOkna::UstawMenuStali() {
   Wyniki& w = w_;
   TStanStali& st = w.Stal;
   TMenuStali& s = st.Menu;
-  MenuWymiarowania& m = MenuWym;
-  const bool pelne = SpeedButtonMenu.Down();
+  MenuWymiarowania& m = Okno.MenuWym;
+  const bool pelne = Okno.SpeedButtonMenu.Down();
 
   // The filters by the sign of the axial forces, offered while the shown
   // designed bars all have one section.
@@ -251,7 +256,7 @@ void TFormWyniki::UstawMenuStali() {
   const bool nosnosci = s.NosnosciSt && pelne;
   for (ui::MenuItem* p : {&m.PrzedzialySt, &m.WykresySt, &m.OdczytSt, &m.PrzedzialSt, &m.ListaSt})
     p->SetVisible(nosnosci);
-  m.ListaOldSt.SetVisible(pelne && !MenuWym.OstatniaListaNosnosci.empty());
+  m.ListaOldSt.SetVisible(pelne && !Okno.MenuWym.OstatniaListaNosnosci.empty());
   m.PrzedzialySt.SetChecked(s.PrzedzialySt);
   m.WykresySt.SetChecked(!s.PrzedzialySt);
   // The multiplier of the diagrams, while capacities are shown as diagrams.
@@ -276,13 +281,13 @@ void TFormWyniki::UstawMenuStali() {
   m.PokazOdczytSt.SetVisible(saNosnosci && pelne);
   m.PokazOdczytSt.SetChecked(s.PokazOdczytSt);
   m.PokazOdczytKlasy.SetVisible(saKlasy);
-  UsunStareOdc.SetVisible(saNosnosci || saKlasy);
+  Okno.UsunStareOdc.SetVisible(saNosnosci || saKlasy);
 }
 
-void TFormWyniki::ZacznijOdczytNosnosci(bool drewno) {
+void WymiarowanieOkna::ZacznijOdczytNosnosci(bool drewno) {
   Wyniki& w = w_;
   TStanRysunku& r = w.Rysunek;
-  w.Listy.PelneMenu = SpeedButtonMenu.Down();
+  w.Listy.PelneMenu = Okno.SpeedButtonMenu.Down();
   w.Listy.TrwaLista = RodzajListy::Brak;
   w.Listy.TrwaOdczyt = RodzajOdczytuWezlow::Nosnosci;
   r.ZbiorWyboru.clear();
@@ -304,7 +309,7 @@ void TFormWyniki::ZacznijOdczytNosnosci(bool drewno) {
   }
   r.WyborWezla = !krata;
   // Every pick tool is offered, the window ticked.
-  ZacznijWyborOdczytu("Odczyt nośności - wybierz miejsca");
+  Okno.ZacznijWyborOdczytu("Odczyt nośności - wybierz miejsca");
 }
 
 }  // namespace qd6::wyniki

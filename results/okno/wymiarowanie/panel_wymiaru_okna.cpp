@@ -15,6 +15,10 @@
 #include "results/okno/zelbet/dialog_obciazen_miejsca.h"
 #include "results/okno/fragmenty/fragmenty_okna.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/grunt/fundamenty_okna.h"
+#include "results/okno/zelbet/miejsca_zelbetu_okna.h"
+#include "results/okno/prety/prety_okna.h"
+#include "results/okno/warianty/warianty_okna.h"
 #include "results/okno/zelbet/panel_powloki_okna.h"
 #include "results/okno/plaskie/plaskie_okna.h"
 #include "results/okno/przebicie/przebicie_okna.h"
@@ -44,8 +48,8 @@ void TFormWyniki::PolaczMenuWyboruWymiarowania() {
   // A model of two bars per entry: the bars the design takes.
   auto drugie = [this](bool d) {
     w_.Menu.DrugiePrety = d;
-    DrugieSW.SetChecked(d);
-    DrugieSigB.SetChecked(d);
+    Prety->DrugieSW.SetChecked(d);
+    Prety->DrugieSigB.SetChecked(d);
     WymiarujWybrane();
   };
   m.PierwszeDwa.OnClick = [drugie](ui::Component*) { drugie(false); };
@@ -81,16 +85,16 @@ void TFormWyniki::WyborWymiarowaniaClick(int numer) {
   }
   if (numer == 7) {
     w_.Rysunek.MiejscaOdczytu.clear();
-    TrybWymiarowaniaBelek();
+    MiejscaZelbetu->TrybWymiarowaniaBelek();
     return;
   }
   if (numer == 6) {
     if (!ObciazenieSlupa()) return;
-    TrybWymiarowaniaSlupow();
+    MiejscaZelbetu->TrybWymiarowaniaSlupow();
     return;
   }
   if (numer == 5 || numer == 8 || numer == 9) {
-    ProjektowanieFundamentu(numer == 5 ? RodzajFundamentu::Stopa
+    Fundamenty->ProjektowanieFundamentu(numer == 5 ? RodzajFundamentu::Stopa
                             : numer == 8 ? RodzajFundamentu::Lawa
                                          : RodzajFundamentu::Sciana);
     return;
@@ -107,8 +111,8 @@ bool TFormWyniki::ObciazenieSlupa() {
   d.SetCaption("Obciążenie słupa");
   d.GroupBoxDodaj.SetVisible(false);
   if (d.ShowModal() != ui::mrOk) return false;
-  CharakterWar.SetChecked(w.Menu.CharakterWar);
-  ObliczenWar.SetChecked(w.Menu.ObliczenWar);
+  Warianty->CharakterWar.SetChecked(w.Menu.CharakterWar);
+  Warianty->ObliczenWar.SetChecked(w.Menu.ObliczenWar);
   ZnakiRadiowe();
   OdswiezWariant();
   return true;
@@ -158,16 +162,16 @@ void TFormWyniki::WykonajZapamietanyWybor() {
     return;
   }
   if (wybor == "7") {
-    TrybWymiarowaniaBelek();
+    MiejscaZelbetu->TrybWymiarowaniaBelek();
     return;
   }
   if (wybor == "6") {
     if (!ObciazenieSlupa()) return;
-    TrybWymiarowaniaSlupow();
+    MiejscaZelbetu->TrybWymiarowaniaSlupow();
     return;
   }
   if (wybor == "5" || wybor == "8" || wybor == "9") {
-    ProjektowanieFundamentu(wybor == "5" ? RodzajFundamentu::Stopa
+    Fundamenty->ProjektowanieFundamentu(wybor == "5" ? RodzajFundamentu::Stopa
                             : wybor == "8" ? RodzajFundamentu::Lawa
                                            : RodzajFundamentu::Sciana);
     return;
@@ -242,7 +246,7 @@ void TFormWyniki::SpeedButtonSlupClick() {
     }
     if (zMax - zMin > static_cast<double>(w.NaglowekZadania.Odchylka)) {
       Komunikat(w, "INFORMACJA", "Wybierz poziomy fragment modelu", "Wystarczy jeden węzeł", "OK");
-      WybierzPoziomPrzebicia();
+      Fundamenty->WybierzPoziomPrzebicia();
       return;
     }
     poziomPlyty = (zMin + zMax) / 2;

@@ -13,6 +13,7 @@
 #include "results/listy/otwieracze.h"
 #include "results/okno/fragmenty/fragmenty_okna.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/wymiarowanie/stal_drewno_okna.h"
 #include "results/przebiegi.h"
 #include "results/warstwy.h"
 #include "results/rysunki/malarze.h"
@@ -64,8 +65,8 @@ std::string DrugaLiniaPodpowiedzi(RodzajPolaczenia r) {
 
 }  // namespace
 
-void TFormWyniki::PodlaczPolaczenia() {
-  SpeedButtonPolaczenia.OnClick = [this](ui::Component*) { SpeedButtonPolaczeniaClick(); };
+void WymiarowanieOkna::PodlaczPolaczenia() {
+  Okno.SpeedButtonPolaczenia.OnClick = [this](ui::Component*) { SpeedButtonPolaczeniaClick(); };
   for (const PozycjaRodzaju& p : kPozycje) {
     const RodzajPolaczenia r = p.Rodzaj;
     ui::MenuItem& m = MenuPol.*p.Pozycja;
@@ -96,12 +97,12 @@ void TFormWyniki::PodlaczPolaczenia() {
     if (Komunikat(w_, "PYTANIE", "Usunąć plik z opisem połączeń?", "", "Nie", "Tak")) return;
     if (!UsunPlik(w_, w_.Plik("POL", sizeof(TMiejscePolaczenia)))) return;
     w_.Polaczenia.MiejscaPolaczenZPliku.clear();
-    PaintBoxSzkicPaint();
+    Okno.PaintBoxSzkicPaint();
   };
   ZaznaczRodzajPolaczenia();
   // "Zakończ" ends the connection pick and writes the places computed.
-  auto zakoncz = SpeedButtonZakoncz.OnClick;
-  SpeedButtonZakoncz.OnClick = [this, zakoncz](ui::Component* c) {
+  auto zakoncz = Okno.SpeedButtonZakoncz.OnClick;
+  Okno.SpeedButtonZakoncz.OnClick = [this, zakoncz](ui::Component* c) {
     TStanPolaczen& s = w_.Polaczenia;
     if (s.WyborTrwa) {
       s.WyborTrwa = false;
@@ -116,7 +117,7 @@ void TFormWyniki::PodlaczPolaczenia() {
 // The kinds are one exclusive choice, but "Stopa słupa" is a plain item:
 // choosing it leaves the exclusive choice as it was, and once ticked it
 // stays ticked whichever kind is chosen next.
-void TFormWyniki::ZaznaczRodzajPolaczenia() {
+void WymiarowanieOkna::ZaznaczRodzajPolaczenia() {
   const RodzajPolaczenia r = w_.Polaczenia.Rodzaj;
   if (r == RodzajPolaczenia::StopaSlupa) {
     MenuPol.StopaSlupa.SetChecked(true);
@@ -126,11 +127,11 @@ void TFormWyniki::ZaznaczRodzajPolaczenia() {
     if (p.Rodzaj != RodzajPolaczenia::StopaSlupa) (MenuPol.*p.Pozycja).SetChecked(p.Rodzaj == r);
 }
 
-void TFormWyniki::SpeedButtonPolaczeniaClick() {
+void WymiarowanieOkna::SpeedButtonPolaczeniaClick() {
   Wyniki& w = w_;
   w.Polaczenia.PokazPodpowiedz = true;
-  if (w.Polaczenia.WyborTrwa) SpeedButtonZakoncz.Click();
-  ZakonczTrybWyboru();
+  if (w.Polaczenia.WyborTrwa) Okno.SpeedButtonZakoncz.Click();
+  Okno.ZakonczTrybWyboru();
   // In a task of the shrinkage run the button ("Wymuszenie") shows the
   // shrinkage strains with the thicknesses over the undeformed model.
   if (RodzajObliczen(w.NaglowekZadania) == RodzajObliczenZadania::SkurczPlyty) {
@@ -140,7 +141,7 @@ void TFormWyniki::SpeedButtonPolaczeniaClick() {
     }
     w.Warstwa.ModelUgiety = false;
     WlaczWarstwe(w.Warstwa, WarstwaRysunku::OdksztalceniaGrubosci);
-    PaintBoxSzkicPaint();
+    Okno.PaintBoxSzkicPaint();
     return;
   }
   const TypModeluZadania t = w.TypModelu();
@@ -155,30 +156,30 @@ void TFormWyniki::SpeedButtonPolaczeniaClick() {
   if (plaskie) {
     Komunikat(w, "INFORMACJA", "Zostaną tylko pręty");
     // The fragment menu's "tylko Pręty": its mark and zoom go with it.
-    if (Fragmenty)
-      Fragmenty->TylkoBelkiClick();
+    if (Okno.Fragmenty)
+      Okno.Fragmenty->TylkoBelkiClick();
     else
       w.WidocznePlaskie.assign(w.ElementyPlaskie.size(), 0);
   }
   if (!SprawdzModulyPolaczen(w)) return;
   CzytajMiejscaPolaczen(w);
-  if (!w.Polaczenia.MiejscaPolaczenZPliku.empty()) PaintBoxSzkicPaint();
+  if (!w.Polaczenia.MiejscaPolaczenZPliku.empty()) Okno.PaintBoxSzkicPaint();
   MenuPol.UsunPlikPolaczen.SetVisible(w.Plik("POL", sizeof(TMiejscePolaczenia)).Istnieje());
   ZaznaczRodzajPolaczenia();
   const ui::TPoint p = ui::Mouse().CursorPos();
   MenuPol.PopupMenuPolaczenia.Popup(p.X, p.Y);
 }
 
-void TFormWyniki::WyborPolaczenia(RodzajPolaczenia rodzaj) {
+void WymiarowanieOkna::WyborPolaczenia(RodzajPolaczenia rodzaj) {
   Wyniki& w = w_;
   TStanPolaczen& s = w.Polaczenia;
   s.Rodzaj = rodzaj;
   ZaznaczRodzajPolaczenia();
-  PanelLegenda.SetVisible(false);
-  PanelSklad.SetVisible(false);
+  Okno.PanelLegenda.SetVisible(false);
+  Okno.PanelSklad.SetVisible(false);
   // The design material: the task's one material, or the one of the shown bars.
   std::int32_t material = 0;
-  if (LiczbaMaterialow == 1) {
+  if (Okno.LiczbaMaterialow == 1) {
     material = 1;
   } else {
     std::set<std::int32_t> materialy;
@@ -186,7 +187,7 @@ void TFormWyniki::WyborPolaczenia(RodzajPolaczenia rodzaj) {
       if (PretWidoczny(w, static_cast<std::int32_t>(i + 1))) materialy.insert(w.ElementyPretowe[i].Material);
     if (materialy.size() != 1) {
       Komunikat(w, "UWAGA", "Wybierz fragment ze stali");
-      if (Fragmenty) Fragmenty->FragMatClick();
+      if (Okno.Fragmenty) Okno.Fragmenty->FragMatClick();
       return;
     }
     material = *materialy.begin();
@@ -198,7 +199,7 @@ void TFormWyniki::WyborPolaczenia(RodzajPolaczenia rodzaj) {
   }
   // The picture shows the model alone while connections are picked.
   w.Warstwa = TWarstwaWynikow{};
-  PaintBoxSzkicPaint();
+  Okno.PaintBoxSzkicPaint();
   if (s.PokazPodpowiedz) {
     const bool stopa = rodzaj == RodzajPolaczenia::StopaSlupa;
     Komunikat(w, "INFORMACJA", stopa ? "Wybierz węzeł z podporą" : "Wybierz dwa pręty o wspólnym węźle",
@@ -212,19 +213,19 @@ void TFormWyniki::WyborPolaczenia(RodzajPolaczenia rodzaj) {
   r.ZbiorWyboru.clear();
   r.WyborWToku = true;
   r.WyborWezla = true;  // the nodes to pick are marked
-  UstawDostepPrzyciskow(false);
-  PokazMenuWyboru(true);
-  (stopa ? OknoWybor : LukWybor).Click();
-  ZakonczWybor.SetVisible(true);
-  SpeedButtonZakoncz.SetVisible(true);
+  Okno.UstawDostepPrzyciskow(false);
+  Okno.PokazMenuWyboru(true);
+  (stopa ? Okno.OknoWybor : Okno.LukWybor).Click();
+  Okno.ZakonczWybor.SetVisible(true);
+  Okno.SpeedButtonZakoncz.SetVisible(true);
   r.KomunikatRysunku = stopa ? "Wybierz węzeł z podporą" : "Wybierz trzy węzły";
-  PaintBoxSzkicPaint();
-  OpisTrybuWyboru(w, PaintBoxSzkic.Canvas(), r.SzerokoscRysunku, r.WysokoscRysunku, r.KomunikatRysunku);
+  Okno.PaintBoxSzkicPaint();
+  OpisTrybuWyboru(w, Okno.PaintBoxSzkic.Canvas(), r.SzerokoscRysunku, r.WysokoscRysunku, r.KomunikatRysunku);
 }
 
 // A left release over a node adds it; the third node hands the connection
 // to the routine of the chosen kind, and the next three clicks make the next.
-bool TFormWyniki::MyszPolaczen(bool wDol, ui::MouseButton b, int x, int y) {
+bool WymiarowanieOkna::MyszPolaczen(bool wDol, ui::MouseButton b, int x, int y) {
   Wyniki& w = w_;
   TStanPolaczen& s = w.Polaczenia;
   if (!s.WyborTrwa || b != ui::mbLeft) return false;
@@ -234,11 +235,11 @@ bool TFormWyniki::MyszPolaczen(bool wDol, ui::MouseButton b, int x, int y) {
     const auto okno = Przeciagniete(w.Listy, wDol, x, y);
     if (!okno) return true;
     w.Rysunek.ZbiorWyboru = NumeryPozycji(WyborWezlowOknem(w, *okno, false));
-    PaintBoxSzkicPaint();
-    (void)PolaczenieStopySlupa(w, w.Rysunek.ZbiorWyboru, this);  // the module reports what it did
+    Okno.PaintBoxSzkicPaint();
+    (void)PolaczenieStopySlupa(w, w.Rysunek.ZbiorWyboru, &Okno);  // the module reports what it did
     s.PunktyWyboru.clear();
     w.Rysunek.ZbiorWyboru.clear();
-    PaintBoxSzkicPaint();
+    Okno.PaintBoxSzkicPaint();
     return true;
   }
   if (wDol) return true;
@@ -247,7 +248,7 @@ bool TFormWyniki::MyszPolaczen(bool wDol, ui::MouseButton b, int x, int y) {
   const ui::TPoint e = w.Rysunek.PunktyEkranu[static_cast<std::size_t>(n - 1)];
   s.PunktyWyboru.push_back({n, e.X, e.Y, w.WspolrzedneWezlow[static_cast<std::size_t>(n - 1)]});
   if (s.PunktyWyboru.size() < 3) {
-    PaintBoxSzkicPaint();
+    Okno.PaintBoxSzkicPaint();
     return true;
   }
   switch (s.Rodzaj) {
@@ -266,8 +267,8 @@ bool TFormWyniki::MyszPolaczen(bool wDol, ui::MouseButton b, int x, int y) {
   ZaznaczRodzajPolaczenia();
   s.PunktyWyboru.clear();
   w.Rysunek.ZbiorWyboru.clear();
-  LukWybor.Click();
-  PaintBoxSzkicPaint();
+  Okno.LukWybor.Click();
+  Okno.PaintBoxSzkicPaint();
   return true;
 }
 

@@ -18,14 +18,16 @@
 #include "results/okno/fragmenty/fragmenty_okna.h"
 #include "results/okno/wymiarowanie/hipoteza_okna.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/plaskie/plaskie_odczyty_okna.h"
+#include "results/okno/wymiarowanie/stal_drewno_okna.h"
 #include "results/wyniki.h"
 #include "ui/opis_formularza.h"
 
 namespace qd6::wyniki {
 
-void TFormWyniki::ZalozeniaStalPow() {
-  UstawDostepPrzyciskow(false);
-  SpeedButtonZakoncz.SetVisible(false);
+void WymiarowanieOkna::ZalozeniaStalPow() {
+  Okno.UstawDostepPrzyciskow(false);
+  Okno.SpeedButtonZakoncz.SetVisible(false);
   {
     TFormStalPow d(w_);
     d.SetLeft(MiejsceDialogow(w_).X);
@@ -33,10 +35,10 @@ void TFormWyniki::ZalozeniaStalPow() {
     (void)d.ShowModal();  // the dialog acts through its own buttons
     MiejsceDialogow(w_) = ui::TPoint{d.Left(), d.Top()};
   }
-  UstawDostepPrzyciskow(true);
+  Okno.UstawDostepPrzyciskow(true);
 }
 
-bool TFormWyniki::PokazWynikiStalPow() {
+bool WymiarowanieOkna::PokazWynikiStalPow() {
   Wyniki& w = w_;
   std::vector<double>& u = w.Stal.WykorzystanieStalPow;
   if (PoliczWykorzystanieStalPow(w, u)) return true;
@@ -51,7 +53,7 @@ bool TFormWyniki::PokazWynikiStalPow() {
   return false;
 }
 
-void TFormWyniki::WymiarujStalPow() {
+void WymiarowanieOkna::WymiarujStalPow() {
   Wyniki& w = w_;
   TStanStali& s = w.Stal;
   const PlikZadania stp = w.Plik("STP", sizeof(TDaneStaliPowloki));
@@ -75,7 +77,7 @@ void TFormWyniki::WymiarujStalPow() {
   }
   s.TrybStalPow = true;
   w.Warstwa.StalPowlok = true;
-  MenuWymiarowania& k = MenuWym;
+  MenuWymiarowania& k = Okno.MenuWym;
   k.ZalozeniaStp.SetVisible(s.NumerMiejscaStalPow > 0);
   k.UsunDaneStp.SetVisible(true);
   MenuMiejscStalPow();
@@ -103,32 +105,32 @@ void TFormWyniki::WymiarujStalPow() {
   k.StronaZolta.SetChecked(s.StronaStalPow == 1);
   k.StronaZielona.SetChecked(s.StronaStalPow == 2);
   // The face panel at the picture's top right, its buttons as the items.
-  PanelStrona.SetLeft(std::max(0, PanelSzkic.Width() - PanelStrona.Width() - 4));
-  PanelStrona.SetTop(4);
-  (s.StronaStalPow == 1 ? SpeedButtonYellow : s.StronaStalPow == 2 ? SpeedButtonGreen : SpeedButtonRazem).SetDown(true);
-  PanelStrona.SetVisible(true);
-  OdswiezWariant();
+  Okno.PanelStrona.SetLeft(std::max(0, Okno.PanelSzkic.Width() - Okno.PanelStrona.Width() - 4));
+  Okno.PanelStrona.SetTop(4);
+  (s.StronaStalPow == 1 ? Okno.SpeedButtonYellow : s.StronaStalPow == 2 ? Okno.SpeedButtonGreen : Okno.SpeedButtonRazem).SetDown(true);
+  Okno.PanelStrona.SetVisible(true);
+  Okno.OdswiezWariant();
   // The variant of the place: the envelope shows no number.
-  UpDownNrWar.SetVisible(false);
+  Okno.UpDownNrWar.SetVisible(false);
   const bool obwiednia = w.BiezacyWariant < 1;
-  LabelNrWar.SetVisible(!obwiednia);
-  if (!obwiednia) LabelNrWar.SetCaption("[W]Nr: " + std::to_string(w.BiezacyWariant));
-  SpeedButtonWariant.GetFont().Color = obwiednia ? ui::clBlue : ui::clPurple;
-  SpeedButtonObwiednia.GetFont().Color = obwiednia ? ui::clPurple : ui::clBlue;
+  Okno.LabelNrWar.SetVisible(!obwiednia);
+  if (!obwiednia) Okno.LabelNrWar.SetCaption("[W]Nr: " + std::to_string(w.BiezacyWariant));
+  Okno.SpeedButtonWariant.GetFont().Color = obwiednia ? ui::clBlue : ui::clPurple;
+  Okno.SpeedButtonObwiednia.GetFont().Color = obwiednia ? ui::clPurple : ui::clBlue;
   (void)PokazWynikiStalPow();
-  SpeedButtonWymiar.GetFont().Color = ui::clPurple;
-  PaintBoxSzkicPaint();
-  k.PopupMenuStp.Popup(PunktMenu.X, PunktMenu.Y);
+  Okno.SpeedButtonWymiar.GetFont().Color = ui::clPurple;
+  Okno.PaintBoxSzkicPaint();
+  k.PopupMenuStp.Popup(Okno.PunktMenu.X, Okno.PunktMenu.Y);
 }
 
-void TFormWyniki::MenuStalPow() {
-  MenuWymiarowania& m = MenuWym;
+void WymiarowanieOkna::MenuStalPow() {
+  MenuWymiarowania& m = Okno.MenuWym;
   for (ui::MenuItem* i : {&m.MapaStp, &m.WarstwiceStp, &m.LiczbyStp}) i->SetRadioItem(true), i->SetGroupIndex(11);
   for (ui::MenuItem* i : {&m.RazemStp, &m.StronaZolta, &m.StronaZielona}) i->SetRadioItem(true), i->SetGroupIndex(12);
   // The results computed again and repainted after a choice.
   auto pokaz = [this] {
     (void)PokazWynikiStalPow();
-    PaintBoxSzkicPaint();
+    Okno.PaintBoxSzkicPaint();
   };
   m.Zalozenia.OnClick = [this, pokaz](ui::Component*) {
     ZalozeniaStalPow();
@@ -138,8 +140,8 @@ void TFormWyniki::MenuStalPow() {
     i.OnClick = [this, pokaz, &i, p](ui::Component*) {
       w_.Stal.PrezentacjaStalPow = p;
       i.SetChecked(true);
-      MenuWym.DodacSiatke.SetVisible(p == 0);
-      if (p != 0) PanelLegenda.SetVisible(false);
+      Okno.MenuWym.DodacSiatke.SetVisible(p == 0);
+      if (p != 0) Okno.PanelLegenda.SetVisible(false);
       pokaz();
     };
   };
@@ -149,8 +151,8 @@ void TFormWyniki::MenuStalPow() {
   m.DodacSiatke.OnClick = [this](ui::Component*) {
     TStanStali& s = w_.Stal;
     s.SiatkaStalPow = !s.SiatkaStalPow;
-    MenuWym.DodacSiatke.SetChecked(s.SiatkaStalPow);
-    PaintBoxSzkicPaint();
+    Okno.MenuWym.DodacSiatke.SetChecked(s.SiatkaStalPow);
+    Okno.PaintBoxSzkicPaint();
   };
   // The face by its menu item or by its button of the face panel.
   auto strona = [this, pokaz](ui::MenuItem& i, ui::SpeedButton& b, std::uint8_t st) {
@@ -163,71 +165,71 @@ void TFormWyniki::MenuStalPow() {
     i.OnClick = [wybierz](ui::Component*) { wybierz(); };
     b.OnClick = [wybierz](ui::Component*) { wybierz(); };
   };
-  strona(m.RazemStp, SpeedButtonRazem, 0);
-  strona(m.StronaZolta, SpeedButtonYellow, 1);
-  strona(m.StronaZielona, SpeedButtonGreen, 2);
+  strona(m.RazemStp, Okno.SpeedButtonRazem, 0);
+  strona(m.StronaZolta, Okno.SpeedButtonYellow, 1);
+  strona(m.StronaZielona, Okno.SpeedButtonGreen, 2);
   const std::pair<ui::SpeedButton*, const char*> przyciski[] = {
-      {&SpeedButtonRazem, "Razem"}, {&SpeedButtonYellow, "Żółta"}, {&SpeedButtonGreen, "Zielona"}};
+      {&Okno.SpeedButtonRazem, "Razem"}, {&Okno.SpeedButtonYellow, "Żółta"}, {&Okno.SpeedButtonGreen, "Zielona"}};
   for (const auto& [b, napis] : przyciski) {
     b->SetCaption(napis);
     b->SetGroupIndex(1);
   }
   // The three faces side by side.
-  ui::Row strony{ui::Item(&SpeedButtonRazem).MinWidth(56).Height(22), ui::Item(&SpeedButtonYellow).MinWidth(56).Height(22),
-                 ui::Item(&SpeedButtonGreen).MinWidth(56).Height(22)};
+  ui::Row strony{ui::Item(&Okno.SpeedButtonRazem).MinWidth(56).Height(22), ui::Item(&Okno.SpeedButtonYellow).MinWidth(56).Height(22),
+                 ui::Item(&Okno.SpeedButtonGreen).MinWidth(56).Height(22)};
   strony.Gap(2).Margin(2);
   const ui::TSize r = ui::Measure(strony);
-  PanelStrona.SetWidth(r.cx);
-  PanelStrona.SetHeight(r.cy);
+  Okno.PanelStrona.SetWidth(r.cx);
+  Okno.PanelStrona.SetHeight(r.cy);
   ui::Arrange(strony, ui::Bounds(0, 0, r.cx, r.cy));
-  SpeedButtonYellow.GetFont().Color = ui::clOlive;
-  SpeedButtonGreen.GetFont().Color = ui::clGreen;
-  PanelStrona.SetVisible(false);
+  Okno.SpeedButtonYellow.GetFont().Color = ui::clOlive;
+  Okno.SpeedButtonGreen.GetFont().Color = ui::clGreen;
+  Okno.PanelStrona.SetVisible(false);
   m.UsunDaneStp.OnClick = [this](ui::Component*) { UsunDaneStalPow(); };
   m.HipotezaStp.OnClick = [this, pokaz](ui::Component*) {
-    (void)WybierzHipoteze(w_, *this);  // the hypothesis in force is read where it is used
+    (void)WybierzHipoteze(w_, Okno);  // the hypothesis in force is read where it is used
     pokaz();
   };
   m.OdczytStp.OnClick = [this](ui::Component*) {
     TStanStali& s = w_.Stal;
     s.PokazOdczytyStalPow = true;
-    MenuWym.PokazOdczytyStp.SetVisible(true);
-    MenuWym.PokazOdczytyStp.SetChecked(true);
+    Okno.MenuWym.PokazOdczytyStp.SetVisible(true);
+    Okno.MenuWym.PokazOdczytyStp.SetChecked(true);
     OdczytNosnosciStalPow();
   };
   m.PokazOdczytyStp.OnClick = [this](ui::Component*) {
     TStanStali& s = w_.Stal;
     s.PokazOdczytyStalPow = !s.PokazOdczytyStalPow;
-    MenuWym.PokazOdczytyStp.SetChecked(s.PokazOdczytyStalPow);
-    PaintBoxSzkicPaint();
+    Okno.MenuWym.PokazOdczytyStp.SetChecked(s.PokazOdczytyStalPow);
+    Okno.PaintBoxSzkicPaint();
   };
   // A new place: the window pick of its elements, then its data.
   m.ObszarStp.OnClick = [this](ui::Component*) {
-    if (!Fragmenty) return;
-    Fragmenty->PoWyborze = [this] { NoweMiejsceStalPow(); };
-    Fragmenty->FragOknoClick();
+    if (!Okno.Fragmenty) return;
+    Okno.Fragmenty->PoWyborze = [this] { NoweMiejsceStalPow(); };
+    Okno.Fragmenty->FragOknoClick();
   };
   // A new place: the fragment by thickness, then its data.
   m.GruboscStp.OnClick = [this](ui::Component*) {
-    if (!Fragmenty) return;
-    Fragmenty->PoWyborze = [this] { NoweMiejsceStalPow(); };
-    Fragmenty->FragGrubClick();
+    if (!Okno.Fragmenty) return;
+    Okno.Fragmenty->PoWyborze = [this] { NoweMiejsceStalPow(); };
+    Okno.Fragmenty->FragGrubClick();
   };
   // A new place: the fragment by element groups, then its data.
   m.GrupyStp.OnClick = [this](ui::Component*) {
-    if (!Fragmenty) return;
-    Fragmenty->PoWyborze = [this] { NoweMiejsceStalPow(); };
-    Fragmenty->GrupyElemClick();
+    if (!Okno.Fragmenty) return;
+    Okno.Fragmenty->PoWyborze = [this] { NoweMiejsceStalPow(); };
+    Okno.Fragmenty->GrupyElemClick();
   };
 }
 
 // "Miejsce": shown when the plane elements hold places up to 2 or more;
 // one radio item "n." + description per place record, the current one
 // ticked, and "Całość", ticked when no place is current.
-void TFormWyniki::MenuMiejscStalPow() {
+void WymiarowanieOkna::MenuMiejscStalPow() {
   Wyniki& w = w_;
   const TStanStali& s = w.Stal;
-  MenuWymiarowania& k = MenuWym;
+  MenuWymiarowania& k = Okno.MenuWym;
   k.MiejsceStp.Clear();
   int najwieksze = 0;
   for (const TElementPlaski& e : w.ElementyPlaskie) najwieksze = std::max<int>(najwieksze, MiejsceStaliPowloki(e));
@@ -250,7 +252,7 @@ void TFormWyniki::MenuMiejscStalPow() {
 
 // A place of "Miejsce" shown alone with its record current, or "Całość":
 // every element shown and no place current. The picture is fitted at 1:1.
-void TFormWyniki::WybierzMiejsceStalPow(const std::string& napis) {
+void WymiarowanieOkna::WybierzMiejsceStalPow(const std::string& napis) {
   Wyniki& w = w_;
   TStanStali& s = w.Stal;
   std::string t;
@@ -275,21 +277,21 @@ void TFormWyniki::WybierzMiejsceStalPow(const std::string& napis) {
       w.WidocznePlaskie[e] = MiejsceStaliPowloki(w.ElementyPlaskie[e]) == n ? 1 : 0;
     WezlyZElementow(w);
   }
-  for (int i = 0; i < MenuWym.MiejsceStp.Count(); ++i)
-    MenuWym.MiejsceStp.Items(i)->SetChecked(MenuWym.MiejsceStp.Items(i)->Caption() == napis);
-  MenuWym.ZalozeniaStp.SetVisible(s.NumerMiejscaStalPow > 0);
-  PowiekszenieJedenDoJeden();
+  for (int i = 0; i < Okno.MenuWym.MiejsceStp.Count(); ++i)
+    Okno.MenuWym.MiejsceStp.Items(i)->SetChecked(Okno.MenuWym.MiejsceStp.Items(i)->Caption() == napis);
+  Okno.MenuWym.ZalozeniaStp.SetVisible(s.NumerMiejscaStalPow > 0);
+  Okno.PowiekszenieJedenDoJeden();
 }
 
 // The picked elements' utilisation labelled on the picture; the pick ends
 // in the read-outs of plane elements.
-void TFormWyniki::OdczytNosnosciStalPow() {
-  ZacznijOdczytElementow(kOdczytStaliPowlok, "Odczyt nośności - wybierz miejsce");
+void WymiarowanieOkna::OdczytNosnosciStalPow() {
+  Okno.Plaskie->ZacznijOdczytElementow(kOdczytStaliPowlok, "Odczyt nośności - wybierz miejsce");
 }
 
 // The shown elements become the next place: its data asked, then the
 // design shown again.
-void TFormWyniki::NoweMiejsceStalPow() {
+void WymiarowanieOkna::NoweMiejsceStalPow() {
   Wyniki& w = w_;
   TStanStali& s = w.Stal;
   const PlikZadania stp = w.Plik("STP", sizeof(TDaneStaliPowloki));
@@ -302,7 +304,7 @@ void TFormWyniki::NoweMiejsceStalPow() {
 
 // "Usuń założenia": after its question .STP goes and no element keeps a
 // place (in memory and in .PLS); the design mode ends on either answer.
-void TFormWyniki::UsunDaneStalPow() {
+void WymiarowanieOkna::UsunDaneStalPow() {
   Wyniki& w = w_;
   TStanStali& s = w.Stal;
   if (Komunikat(w_, "PYTANIE", "Usunąć dane do wymiarowania stalowej powłoki", "", "Tak", "Nie")) {
@@ -311,8 +313,8 @@ void TFormWyniki::UsunDaneStalPow() {
     s.TrybStalPow = false;
     s.NumerMiejscaStalPow = 0;
     s.WykorzystanieStalPow.clear();
-    PanelLegenda.SetVisible(false);
-    PanelStrona.SetVisible(false);
+    Okno.PanelLegenda.SetVisible(false);
+    Okno.PanelStrona.SetVisible(false);
     for (TElementPlaski& e : w.ElementyPlaskie) MiejsceStaliPowloki(e) = 0;
     const PlikZadania pls = w.Plik("PLS", sizeof(TDaneSolveraPLS));
     std::vector<TDaneSolveraPLS> rekordy;
@@ -323,9 +325,9 @@ void TFormWyniki::UsunDaneStalPow() {
   }
   w.Warstwa.StalPowlok = false;
   s.TrybStalPow = false;
-  SpeedButtonWymiar.GetFont().Color = ui::clBlue;
-  SpeedButtonZakoncz.Click();
-  PaintBoxSzkicPaint();
+  Okno.SpeedButtonWymiar.GetFont().Color = ui::clBlue;
+  Okno.SpeedButtonZakoncz.Click();
+  Okno.PaintBoxSzkicPaint();
 }
 
 }  // namespace qd6::wyniki

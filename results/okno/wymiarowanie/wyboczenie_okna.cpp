@@ -8,6 +8,7 @@
 #include "results/zestaw_okien/otoczenie_dialogow.h"
 #include "results/listy/lista_nosnosci.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/wymiarowanie/stal_drewno_okna.h"
 #include "results/rysunki/rysunek.h"
 #include "results/rysunki/wydruk.h"
 #include "results/wyboczenie/dialogi_wyboczenia.h"
@@ -51,17 +52,17 @@ bool WyboczenieElementu(Wyniki& w, const std::vector<std::int32_t>& prety, std::
 
 }  // namespace
 
-void TFormWyniki::PolaczWyboczenie() {
+void WymiarowanieOkna::PolaczWyboczenie() {
   Wyniki& w = w_;
-  SpeedButtonEuler.OnClick = [this](ui::Component*) {
-    PunktMenu = Mysz();
+  Okno.SpeedButtonEuler.OnClick = [this](ui::Component*) {
+    Okno.PunktMenu = Okno.Mysz();
     RozpocznijWyboczenie();
   };
   TStanWyboczenia& s = w.Wyboczenie;
-  s.Okno.RozmiarRysunku = [this] { return std::array<int, 2>{PaintBoxSzkic.Width(), PaintBoxSzkic.Height()}; };
+  s.Okno.RozmiarRysunku = [this] { return std::array<int, 2>{Okno.PaintBoxSzkic.Width(), Okno.PaintBoxSzkic.Height()}; };
   s.Okno.ZaznaczWezel = [this](int x, int y, bool zaznacz) {
     Wyniki& w = w_;
-    ui::Canvas& c = PaintBoxSzkic.Canvas();
+    ui::Canvas& c = Okno.PaintBoxSzkic.Canvas();
     c.Brush.Style = ui::bsClear;
     c.Pen.Mode = ui::pmCopy;
     if (zaznacz) {
@@ -92,35 +93,35 @@ void TFormWyniki::PolaczWyboczenie() {
   };
 }
 
-void TFormWyniki::RozpocznijWyboczenie() {
+void WymiarowanieOkna::RozpocznijWyboczenie() {
   Wyniki& w = w_;
   TStanWyboczenia& s = w.Wyboczenie;
-  PanelWymiar.SetVisible(false);
-  PanelSklad.SetVisible(false);
+  Okno.PanelWymiar.SetVisible(false);
+  Okno.PanelSklad.SetVisible(false);
   s.ZbiorWyboru.clear();
   if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Siły krytyczne");
-  ZamknijWynikiWidoku();
-  LabelNrWar.SetVisible(false);
-  UpDownNrWar.SetVisible(false);
+  Okno.ZamknijWynikiWidoku();
+  Okno.LabelNrWar.SetVisible(false);
+  Okno.UpDownNrWar.SetVisible(false);
   if (!s.TrybWyboczenia) s.WariantPrzedTrybem = w.BiezacyWariant;
   s.TrybWyboczenia = true;
   w.Warstwa.Wyboczenie = true;
   // The read-out shows a variant, never the envelope.
   if (w.BiezacyWariant == 0) w.BiezacyWariant = 1;
-  OdswiezWariant();
-  KolorujPrzyciskiWynikow();
-  SpeedButtonEuler.GetFont().Color = ui::clPurple;
+  Okno.OdswiezWariant();
+  Okno.KolorujPrzyciskiWynikow();
+  Okno.SpeedButtonEuler.GetFont().Color = ui::clPurple;
   s.PytajOStope = true;
   ZacznijWyborWyboczenia();
 }
 
-void TFormWyniki::ZacznijWyborWyboczenia() {
-  ZacznijWyborWymiarowania(WyborWymiarowania::SilaKrytyczna, "Siła krytyczna - wybierz miejsca");
+void WymiarowanieOkna::ZacznijWyborWyboczenia() {
+  Okno.ZacznijWyborWymiarowania(WyborWymiarowania::SilaKrytyczna, "Siła krytyczna - wybierz miejsca");
   WyborListyNosnosci();
-  SpeedButtonRys.SetEnabled(true);
+  Okno.SpeedButtonRys.SetEnabled(true);
 }
 
-void TFormWyniki::PokazWyboczenie(const std::vector<std::int32_t>& prety, std::int32_t poczatek) {
+void WymiarowanieOkna::PokazWyboczenie(const std::vector<std::int32_t>& prety, std::int32_t poczatek) {
   Wyniki& w = w_;
   TStanWyboczenia& s = w.Wyboczenie;
   // "Zakończ" with nothing picked ends the read-out.
@@ -147,25 +148,25 @@ void TFormWyniki::PokazWyboczenie(const std::vector<std::int32_t>& prety, std::i
     s.PlaszczyznaPostaci = 2;
   else
     s.PlaszczyznaPostaci = r.NcrY < r.NcrZ ? 1 : 2;
-  PaintBoxSzkicPaint();
+  Okno.PaintBoxSzkicPaint();
   const TypModeluZadania t = w.TypModelu();
   if (t == TypModeluZadania::BelkaProsta || t == TypModeluZadania::RamaPlaska)
     Komunikat(w_, "INFORMACJA", "Na końcach przyjęto", "przegubowe podparcie w kier.Y", "OK");
-  SpeedButtonZakoncz.SetEnabled(false);
+  Okno.SpeedButtonZakoncz.SetEnabled(false);
   TFormWyboczenie d(w);
-  d.Odrysuj = [this] { PaintBoxSzkicPaint(); };
+  d.Odrysuj = [this] { Okno.PaintBoxSzkicPaint(); };
   d.Rysuj = [&w] { DrukujRysunek(w); };
-  d.Pionowa = [this](int os) { PionowaClick(os); };
+  d.Pionowa = [this](int os) { Okno.PionowaClick(os); };
   PrzygotujDialog(w_, d);
   const int wynik = PokazDialogWMiejscu(w_, d);
-  SpeedButtonZakoncz.SetEnabled(true);
+  Okno.SpeedButtonZakoncz.SetEnabled(true);
   if (wynik == ui::mrOk)
     ZacznijWyborWyboczenia();
   else
     ZakonczWyboczenie();
 }
 
-void TFormWyniki::ZakonczWyboczenie() {
+void WymiarowanieOkna::ZakonczWyboczenie() {
   Wyniki& w = w_;
   TStanWyboczenia& s = w.Wyboczenie;
   s.TrybWyboczenia = false;
@@ -176,12 +177,12 @@ void TFormWyniki::ZakonczWyboczenie() {
   w.Rysunek.IkonyWezlow.clear();
   w.Rysunek.KomunikatRysunku.clear();
   w.Rysunek.Metoda = MetodaWyboru::Brak;
-  MenuWym.Wybor = WyborWymiarowania::Brak;
-  PokazMenuWyboru(false);
-  KolorujPrzyciskiWynikow();
-  UstawDostepPrzyciskow(true);
+  Okno.MenuWym.Wybor = WyborWymiarowania::Brak;
+  Okno.PokazMenuWyboru(false);
+  Okno.KolorujPrzyciskiWynikow();
+  Okno.UstawDostepPrzyciskow(true);
   w.BiezacyWariant = s.WariantPrzedTrybem;
-  OdswiezWariant();
+  Okno.OdswiezWariant();
 }
 
 }  // namespace qd6::wyniki

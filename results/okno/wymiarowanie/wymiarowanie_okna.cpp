@@ -38,6 +38,11 @@
 #include "results/odswiezanie.h"
 #include "results/okno/fragmenty/fragmenty_okna.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/grunt/fundamenty_okna.h"
+#include "results/okno/zelbet/miejsca_zelbetu_okna.h"
+#include "results/okno/wymiarowanie/stal_drewno_okna.h"
+#include "results/okno/prety/prety_okna.h"
+#include "results/okno/warianty/warianty_okna.h"
 #include "results/rysunki/wydruk.h"
 #include "results/rysunki/malarze.h"
 #include "results/rysunki/warstwa_stali.h"
@@ -212,7 +217,7 @@ void TFormWyniki::PolaczWymiarowanie() {
   Wyniki& w = w_;
   PolaczOknoStali(*this, w.Stal.Okno);
   PolaczOknoDrewna(*this, w.Drewno.Okno, w.Stal.Okno);
-  PolaczWarstweStali();
+  Wymiarowanie->PolaczWarstweStali();
 }
 
 // "Wymiar": the one entry to member design. A PN-B task with RC design
@@ -289,11 +294,11 @@ void TFormWyniki::SpeedButtonWymiarClick() {
   }
   // An open steel or timber layer goes on with its design.
   if (w.Warstwa.KlasyStali) {
-    WejdzWTrybStali();
+    Wymiarowanie->WejdzWTrybStali();
     return;
   }
   if (w.Warstwa.Drewno) {
-    WejdzWTrybDrewna();
+    Wymiarowanie->WejdzWTrybDrewna();
     return;
   }
   // The beams of a plate are offered with the full menu once a beam place
@@ -324,7 +329,7 @@ void TFormWyniki::SpeedButtonWymiarClick() {
       m.WymSlupa.SetVisible(std::any_of(typy.begin(), typy.end(), [](const TTypPodpory& t) { return t.Rodzaj == 3; }));
   }
   if (w.Warstwa.StalPowlok) {
-    WymiarujStalPow();
+    Wymiarowanie->WymiarujStalPow();
     return;
   }
   m.PamietajWybor.SetVisible(m.WymBelki.Visible() || m.WymSlupa.Visible() || m.StopyZbr.Visible() ||
@@ -359,7 +364,7 @@ void PolaczMenuStali(TFormWyniki& f) {
     f.ZacznijWyborWymiarowania(WyborWymiarowania::ElementStali, f.w_.Stal.StatusWyboru);
     // Along a segment of nodes in beams, frames, grillages and shells, by a
     // window in trusses; a click on a bar adds it too.
-    f.WyborListyNosnosci();
+    f.Wymiarowanie->WyborListyNosnosci();
   };
   auto filtrStali = [&f](ui::MenuItem& p, bool TMenuStali::*pole) {
     p.OnClick = [&f, &p, pole](ui::Component*) {
@@ -386,13 +391,13 @@ void PolaczMenuStali(TFormWyniki& f) {
     };
     if (!OdczytDanychStali(w, f.MenuWym.OpcjeOpisowStali, sa, usun)) return;
     f.ZacznijWyborWymiarowania(WyborWymiarowania::KlasyStali, "Odczyt klasy przekroju - wybierz pręty");
-    f.WyborListyNosnosci();
+    f.Wymiarowanie->WyborListyNosnosci();
   };
   m.PokazOdczytKlasy.OnClick = [&f](ui::Component*) {
     f.MenuWym.PokazOdczytKlasy.SetChecked(!f.MenuWym.PokazOdczytKlasy.Checked());
     f.PaintBoxSzkicPaint();
   };
-  m.UsunDaneWymSt.OnClick = [&f](ui::Component*) { f.UsunDaneStali(); };
+  m.UsunDaneWymSt.OnClick = [&f](ui::Component*) { f.Wymiarowanie->UsunDaneStali(); };
   m.UsunSTX.OnClick = [&f](ui::Component*) {
     Wyniki& w = f.w_;
     const std::string plik = w.NazwaZadania + ".STX";
@@ -417,11 +422,11 @@ void PolaczMenuDrewna(TFormWyniki& f) {
     f.ZacznijWyborWymiarowania(WyborWymiarowania::ElementDrewna, "Wymiarowanie elementu - wybierz miejsca");
     // Along a segment of nodes in frames and shells, by a window in the
     // other models; a click on a bar adds it too.
-    f.WyborListyNosnosci();
+    f.Wymiarowanie->WyborListyNosnosci();
   };
   m.DrugieDr.OnClick = [&f](ui::Component*) {
-    const bool drugie = !f.DrugieSW.Checked();
-    f.DrugieSW.SetChecked(drugie);
+    const bool drugie = !f.Prety->DrugieSW.Checked();
+    f.Prety->DrugieSW.SetChecked(drugie);
     f.MenuWym.DrugieDr.SetChecked(drugie);
     f.w_.Menu.DrugiePrety = drugie;
     f.MenuWym.ZalozeniaDr.Click();
@@ -450,7 +455,7 @@ void PolaczMenuDrewna(TFormWyniki& f) {
     };
     if (!wyniki::OdczytDanychDrewna(w, sa, usun)) return;
     f.ZacznijWyborWymiarowania(WyborWymiarowania::DaneDrewna, "Odczyt danych - wybierz miejsca");
-    f.WyborListyNosnosci();
+    f.Wymiarowanie->WyborListyNosnosci();
   };
   m.PokazOdczytyDr.OnClick = [&f](ui::Component*) {
     f.MenuWym.PokazOdczytyDr.SetChecked(!f.MenuWym.PokazOdczytyDr.Checked());
@@ -469,31 +474,31 @@ void PolaczMenuZelbetu(TFormWyniki& f) {
   MenuWymiarowania& m = f.MenuWym;
   m.NoweMiejsceZbrB.OnClick = [&f](ui::Component*) {
     if (f.MenuWym.MiejscaEN)
-      f.NoweMiejscePreta();
+      f.MiejscaZelbetu->NoweMiejscePreta();
     else
-      f.PokazWymiarowanieBelek();
+      f.MiejscaZelbetu->PokazWymiarowanieBelek();
   };
   m.OstatnieMiejsce.OnClick = [&f](ui::Component*) {
     if (f.MenuWym.MiejscaEN) {
-      f.PowtorzOstatnieMiejsce();
+      f.MiejscaZelbetu->PowtorzOstatnieMiejsce();
       return;
     }
     if (f.MenuWym.OstatniaBelka.empty()) return;
     f.MenuWym.Prety = f.MenuWym.OstatniaBelka;
-    f.PrzekazBelke();
+    f.MiejscaZelbetu->PrzekazBelke();
   };
-  f.SpeedButtonKasuj.OnClick = [&f](ui::Component*) { f.SpeedButtonKasujClick(); };
-  f.MenuProjektuMiejsc();
-  f.MenuStalPow();
-  m.UsunZbedneDane.OnClick = [&f](ui::Component*) { f.UsunZbedneDaneWymiarowania(true); };
-  m.UsunAllZelbPr.OnClick = [&f](ui::Component*) { f.SpeedButtonKasujClick(); };
-  m.CaleZbrojenie.OnClick = [&f](ui::Component*) { f.UsunDaneZelbetu(); };
-  m.TylkoBelkowe.OnClick = [&f](ui::Component*) { f.UsunMiejscaZbrojenia(1, true); };
-  m.TylkoSlupowe.OnClick = [&f](ui::Component*) { f.UsunMiejscaZbrojenia(2, true); };
-  m.TylkoPretowe.OnClick = [&f](ui::Component*) { f.UsunMiejscaZbrojenia(3, true); };
-  m.MiejscaStop.OnClick = [&f](ui::Component*) { f.MiejscaStopClick(); };
-  m.MiejscaLaw.OnClick = [&f](ui::Component*) { f.UsunMiejscaFundamentow(false); };
-  m.MiejscaScian.OnClick = [&f](ui::Component*) { f.UsunMiejscaFundamentow(true); };
+  f.SpeedButtonKasuj.OnClick = [&f](ui::Component*) { f.MiejscaZelbetu->SpeedButtonKasujClick(); };
+  f.MiejscaZelbetu->MenuProjektuMiejsc();
+  f.Wymiarowanie->MenuStalPow();
+  m.UsunZbedneDane.OnClick = [&f](ui::Component*) { f.MiejscaZelbetu->UsunZbedneDaneWymiarowania(true); };
+  m.UsunAllZelbPr.OnClick = [&f](ui::Component*) { f.MiejscaZelbetu->SpeedButtonKasujClick(); };
+  m.CaleZbrojenie.OnClick = [&f](ui::Component*) { f.MiejscaZelbetu->UsunDaneZelbetu(); };
+  m.TylkoBelkowe.OnClick = [&f](ui::Component*) { f.MiejscaZelbetu->UsunMiejscaZbrojenia(1, true); };
+  m.TylkoSlupowe.OnClick = [&f](ui::Component*) { f.MiejscaZelbetu->UsunMiejscaZbrojenia(2, true); };
+  m.TylkoPretowe.OnClick = [&f](ui::Component*) { f.MiejscaZelbetu->UsunMiejscaZbrojenia(3, true); };
+  m.MiejscaStop.OnClick = [&f](ui::Component*) { f.Fundamenty->MiejscaStopClick(); };
+  m.MiejscaLaw.OnClick = [&f](ui::Component*) { f.Fundamenty->UsunMiejscaFundamentow(false); };
+  m.MiejscaScian.OnClick = [&f](ui::Component*) { f.Fundamenty->UsunMiejscaFundamentow(true); };
 }
 
 // What the steel design asks of this window: repaints, the menu, lists, the summary and the end of a pick.
@@ -521,7 +526,7 @@ void PolaczOknoStali(TFormWyniki& f, TOknoStali& os) {
   os.UkladyBelek = [&f] { return f.w_.WarstwyPretow.Pokaz.UkladyBelek; };
   // "Usuń dane" of the assumptions is the window's "Usuń dane wymiarowania" with its question; "Lista" of one
   // variant the window's list of the variant's components.
-  os.UsunDaneWymiarowania = [&f] { f.UsunDaneStali(); };
+  os.UsunDaneWymiarowania = [&f] { f.Wymiarowanie->UsunDaneStali(); };
   os.UstawOdlegloscRobocza = [&f] { f.UstawOdlegloscRobocza(); };
   os.ListaSkladowychWariantu = [&f] {
     if (f.ListaSkladowychWariantu) f.ListaSkladowychWariantu();
@@ -606,7 +611,7 @@ void PolaczOknoDrewna(TFormWyniki& f, TOknoDrewna& od, const TOknoStali& os) {
   // the first variant), then the envelope chosen is made current again and
   // read anew, so the design and the picture work with it.
   od.ObwiedniaObliczeniowa = [&f] {
-    f.ZmienRodzajWartosci(f.ObliczenObw);
+    f.ZmienRodzajWartosci(f.Warianty->ObliczenObw);
     f.w_.BiezacyWariant = 0;
     f.OdswiezWariant();
   };
@@ -749,16 +754,16 @@ void TFormWyniki::WymiarujWybrane() {
 
   if (rodzaj == RodzajStal) {
     if (saPlaskie) {
-      WymiarujStalPow();
+      Wymiarowanie->WymiarujStalPow();
       return;
     }
     if (!WybierzMaterialStali(w, wybrany)) return;
-    WejdzWTrybStali();
+    Wymiarowanie->WejdzWTrybStali();
     return;
   }
   if (rodzaj == RodzajDrewno) {
     if (!UstawMaterialDrewna(w, wybrany)) return;
-    WejdzWTrybDrewna();
+    Wymiarowanie->WejdzWTrybDrewna();
     return;
   }
   // Reinforced concrete. EN concrete bars of frames and shells are
@@ -768,47 +773,47 @@ void TFormWyniki::WymiarujWybrane() {
                        typ == TypModeluZadania::Powloka);
   MenuWym.MaterialMiejsc = mat;
   if (saPrety) {
-    MenuZbrojeniaPretow();
+    MiejscaZelbetu->MenuZbrojeniaPretow();
     return;
   }
   WymiarujPlaskieZelbetowe(w, wybrany);
 }
 
-void TFormWyniki::WejdzWTrybStali() {
+void WymiarowanieOkna::WejdzWTrybStali() {
   Wyniki& w = w_;
   // A new opening of the layer shows every utilisation again.
   if (!w.Stal.TrybStali) w.Stal.PrzedzialWytezenia = {0, 0};
   if (!WymiarujStal(w)) {
-    if (!w.Stal.PrzyciskWymiarDostepny) SpeedButtonWymiar.SetEnabled(false);
+    if (!w.Stal.PrzyciskWymiarDostepny) Okno.SpeedButtonWymiar.SetEnabled(false);
     return;
   }
   w.Warstwa.KlasyStali = true;
-  KolorujPrzyciskiWynikow();
-  MenuWymiarowania& m = MenuWym;
+  Okno.KolorujPrzyciskiWynikow();
+  MenuWymiarowania& m = Okno.MenuWym;
   UstawMenuStali();
   m.UsunSTX.SetVisible(w.Plik("STX", 1).Istnieje());
-  SpeedButtonWymiar.GetFont().Color = ui::clPurple;
-  PaintBoxSzkicPaint();
-  m.PopupMenuStal.Popup(PunktMenu.X, PunktMenu.Y);
+  Okno.SpeedButtonWymiar.GetFont().Color = ui::clPurple;
+  Okno.PaintBoxSzkicPaint();
+  m.PopupMenuStal.Popup(Okno.PunktMenu.X, Okno.PunktMenu.Y);
 }
 
-void TFormWyniki::WejdzWTrybDrewna() {
+void WymiarowanieOkna::WejdzWTrybDrewna() {
   Wyniki& w = w_;
   if (!w.Drewno.TrybDrewna) w.Stal.PrzedzialWytezenia = {0, 0};
   const bool wszedl = wyniki::WejdzWTrybDrewna(w, [&w] { return ZalozeniaDrewnaDialog(w); });
   // The envelope rule of the timber code chosen on entry is ticked in the
   // envelope menu.
-  if (w.LiczbaWariantow() > 1) (w.Menu.AutomatEN ? AutomatEN : SumujObw).SetChecked(true);
+  if (w.LiczbaWariantow() > 1) (w.Menu.AutomatEN ? Okno.Warianty->AutomatEN : Okno.Warianty->SumujObw).SetChecked(true);
   if (!wszedl) return;
   w.Stal.TrybStali = false;
   w.Warstwa.Drewno = true;
-  OdswiezWariant();
-  SpeedButtonWariant.SetEnabled(false);
-  SpeedButtonObwiednia.SetEnabled(false);
-  KolorujPrzyciskiWynikow();
-  MenuWymiarowania& m = MenuWym;
+  Okno.OdswiezWariant();
+  Okno.SpeedButtonWariant.SetEnabled(false);
+  Okno.SpeedButtonObwiednia.SetEnabled(false);
+  Okno.KolorujPrzyciskiWynikow();
+  MenuWymiarowania& m = Okno.MenuWym;
   TWarunkiMenuDrewna warunki;
-  warunki.PelneMenu = SpeedButtonMenu.Down();
+  warunki.PelneMenu = Okno.SpeedButtonMenu.Down();
   warunki.OdczytyDanych = std::any_of(w.Rysunek.MiejscaOdczytu.begin(), w.Rysunek.MiejscaOdczytu.end(),
                                       [](const TMiejsceOdczytu& o) { return o.Rodzaj == OdczytDrewna; });
   warunki.OdczytyNosnosci = std::any_of(w.Rysunek.MiejscaOdczytu.begin(), w.Rysunek.MiejscaOdczytu.end(),
@@ -864,14 +869,14 @@ void TFormWyniki::WejdzWTrybDrewna() {
   m.ListaOldDr.SetVisible(menu.StaraLista);
   m.StareMiejsca.SetVisible(menu.StareMiejsca);
   m.StareMiejsca.SetChecked(pokaz.StareMiejsca);
-  UsunStareOdc.SetVisible(menu.UsunOdczyty);
+  Okno.UsunStareOdc.SetVisible(menu.UsunOdczyty);
   m.OdczytDanychDr.SetVisible(menu.OdczytDanych);
   m.PokazOdczytyDr.SetVisible(menu.PokazOdczytyDr);
   m.DrugieDr.SetVisible(menu.DrugieDr);
-  m.DrugieDr.SetChecked(DrugieSW.Checked());
-  SpeedButtonWymiar.GetFont().Color = ui::clPurple;
-  PaintBoxSzkicPaint();
-  m.PopupMenuDrewno.Popup(PunktMenu.X, PunktMenu.Y);
+  m.DrugieDr.SetChecked(Okno.Prety->DrugieSW.Checked());
+  Okno.SpeedButtonWymiar.GetFont().Color = ui::clPurple;
+  Okno.PaintBoxSzkicPaint();
+  m.PopupMenuDrewno.Popup(Okno.PunktMenu.X, Okno.PunktMenu.Y);
 }
 
 // ---- the pick of bars for a design ----
@@ -903,14 +908,14 @@ void TFormWyniki::PokazWyborOknem() {
 
 bool TFormWyniki::WskazaniePretaWymiarowania(ui::MouseButton b, int x, int y) {
   if (MenuWym.Wybor == WyborWymiarowania::Brak) return false;
-  if (MyszListyNosnosci(true, b, x, y)) return true;
-  if (MenuWym.Wybor == WyborWymiarowania::MiejscePreta) return MyszMiejscaPreta(b, x, y, PretPrzyPunkcie(w_, x, y));
-  if (MenuWym.Wybor == WyborWymiarowania::OsBelki) return MyszOsiBelki(b, x, y);
+  if (Wymiarowanie->MyszListyNosnosci(true, b, x, y)) return true;
+  if (MenuWym.Wybor == WyborWymiarowania::MiejscePreta) return MiejscaZelbetu->MyszMiejscaPreta(b, x, y, PretPrzyPunkcie(w_, x, y));
+  if (MenuWym.Wybor == WyborWymiarowania::OsBelki) return MiejscaZelbetu->MyszOsiBelki(b, x, y);
   if (MenuWym.Wybor == WyborWymiarowania::NumerMiejsca && w_.TypModelu() == TypModeluZadania::Plyta)
-    return MyszMiejscaBelki(b, x, y);
-  if (MenuWym.Wybor == WyborWymiarowania::PrzekrojMiejsca) return MyszPrzekrojuMiejsca(true, b, x, y);
-  if (MenuWym.Wybor == WyborWymiarowania::WlasneZbrojenie) return MyszWlasnegoZbrojenia(true, b, x, y);
-  if (MenuWym.Wybor == WyborWymiarowania::NumerMiejsca) return MyszNumeruMiejsca(b, x, y);
+    return MiejscaZelbetu->MyszMiejscaBelki(b, x, y);
+  if (MenuWym.Wybor == WyborWymiarowania::PrzekrojMiejsca) return MiejscaZelbetu->MyszPrzekrojuMiejsca(true, b, x, y);
+  if (MenuWym.Wybor == WyborWymiarowania::WlasneZbrojenie) return MiejscaZelbetu->MyszWlasnegoZbrojenia(true, b, x, y);
+  if (MenuWym.Wybor == WyborWymiarowania::NumerMiejsca) return MiejscaZelbetu->MyszNumeruMiejsca(b, x, y);
   if (b != ui::mbLeft) return true;
   const std::int32_t n = PretPrzyPunkcie(w_, x, y);
   if (n == 0) return true;
@@ -942,7 +947,7 @@ bool TFormWyniki::ZakonczWyborWymiarowania() {
     MenuWym.PoczatekListyNosnosci = 0;
     MenuWym.WezlyListyNosnosci.clear();
     MenuWym.Prety.clear();
-    PokazWyboczenie(prety, poczatek != 0 ? poczatek : (prety.empty() ? 0 : PoczatekLancuchaPretow(w, prety)));
+    Wymiarowanie->PokazWyboczenie(prety, poczatek != 0 ? poczatek : (prety.empty() ? 0 : PoczatekLancuchaPretow(w, prety)));
     return true;
   }
   switch (rodzaj) {
@@ -988,7 +993,7 @@ bool TFormWyniki::ZakonczWyborWymiarowania() {
       MenuWym.PoczatekListyNosnosci = 0;
       MenuWym.WezlyListyNosnosci.clear();
       PokazMenuWyboru(false);
-      if (!prety.empty()) PrzekazBelke();
+      if (!prety.empty()) MiejscaZelbetu->PrzekazBelke();
       break;
     case WyborWymiarowania::ListaNosnosci:
       PokazMenuWyboru(false);
@@ -1008,7 +1013,7 @@ bool TFormWyniki::ZakonczWyborWymiarowania() {
       PokazMenuWyboru(false);
       MenuWym.WezlyMiejsca.clear();
       MenuWym.Prety.clear();
-      if (!prety.empty()) MiejsceWybranychPretow(prety);
+      if (!prety.empty()) MiejscaZelbetu->MiejsceWybranychPretow(prety);
       break;
     case WyborWymiarowania::OsBelki:
       PokazMenuWyboru(false);
@@ -1016,7 +1021,7 @@ bool TFormWyniki::ZakonczWyborWymiarowania() {
       break;
     case WyborWymiarowania::PrzekrojMiejsca:
       PokazMenuWyboru(false);
-      RaportPrzekrojuMiejsca();
+      MiejscaZelbetu->RaportPrzekrojuMiejsca();
       break;
     case WyborWymiarowania::NumerMiejsca:
       PokazMenuWyboru(false);
@@ -1024,7 +1029,7 @@ bool TFormWyniki::ZakonczWyborWymiarowania() {
     case WyborWymiarowania::WlasneZbrojenie:
       // The designed beam stays, with its options behind "Opcje".
       PokazMenuWyboru(false);
-      WyborNaSzkicuBelki();
+      MiejscaZelbetu->WyborNaSzkicuBelki();
       MenuWym.Prety.clear();
       SpeedButtonZakoncz.SetCaption("Opcje");
       SpeedButtonZakoncz.SetVisible(true);
@@ -1078,7 +1083,7 @@ int PokazWynikElementuDrewna(Wyniki& w) {
 
 // ---- deleting the steel design data ----
 
-void TFormWyniki::UsunDaneStali() {
+void WymiarowanieOkna::UsunDaneStali() {
   Wyniki& w = w_;
   if (!Komunikat(w_, "PYTANIE", "Usunąć wszystkie dane", "z wymiarowania stali", "Tak", "Nie")) return;
   TNaglowekZadania& h = w.NaglowekZadania;
@@ -1099,10 +1104,10 @@ void TFormWyniki::UsunDaneStali() {
   auto& o = w.Rysunek.MiejscaOdczytu;
   o.erase(std::remove_if(o.begin(), o.end(), [](const TMiejsceOdczytu& m) { return m.Rodzaj == OdczytKlasStali; }),
           o.end());
-  SpeedButtonWymiar.GetFont().Color = ui::clBlue;
-  PanelWymLegenda.SetVisible(false);
+  Okno.SpeedButtonWymiar.GetFont().Color = ui::clBlue;
+  Okno.PanelWymLegenda.SetVisible(false);
   w.Rysunek.TylkoModel = true;
-  PaintBoxSzkicPaint();
+  Okno.PaintBoxSzkicPaint();
 }
 
 // ---- the drawing of the design marks ----

@@ -20,6 +20,7 @@
 #include "results/odswiezanie.h"
 #include "results/okno/zelbet/dialog_belek_plyty.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/prety/prety_okna.h"
 #include "results/rysunki/malarze.h"
 #include "results/rysunki/rysunek.h"
 #include "results/sily_plaskie.h"
@@ -118,7 +119,7 @@ void TFormWyniki::PokazBelkiWPlycie() {
   if (elementy.empty()) {
     // Nothing to show: the mode stays until "Zakończ" ends it.
     Komunikat(w_, KomunikatUwaga, "Brak elementów do pokazania");
-    WyborOsiBelki = true;
+    Prety->WyborOsiBelki = true;
     SpeedButtonZakoncz.SetVisible(true);
     return;
   }
@@ -140,7 +141,7 @@ void TFormWyniki::PokazBelkiWPlycie() {
   PaintBoxSzkicPaint();
   // The strip settings with two strips, then the axis.
   BelkiPlytyWToku = true;
-  PokazUstawieniaPasma();
+  Prety->PokazUstawieniaPasma();
   BelkiPlytyWToku = false;
 }
 
@@ -166,7 +167,7 @@ void TFormWyniki::RysujElementyGrupy(ui::Canvas& c) {
 
 void TFormWyniki::RysujBelkiPlyty() {
   Wyniki& w = w_;
-  if (WyborOsiBelki && w.Rysunek.WyborWToku && w.TypModelu() != TypModeluZadania::OsiowaSymetria)
+  if (Prety->WyborOsiBelki && w.Rysunek.WyborWToku && w.TypModelu() != TypModeluZadania::OsiowaSymetria)
     RysujStrefyGrubosci();
 }
 
@@ -219,7 +220,7 @@ void TFormWyniki::RysujStrefyGrubosci() {
       if (pierwsza) etykieta = a, pierwsza = false;
     }
     c.Pen.Width = 1;
-    if (!pierwsza && OpcjeSilWBelce.Bajty[2] != 0) {
+    if (!pierwsza && Prety->OpcjeSilWBelce.Bajty[2] != 0) {
       DodajLinieEtykiety(w, FormatujWartosc(w.Liczby, 0, 4, 4, V) + "m");
       RysujEtykieteZTlem(w, c, w.Rysunek.SzerokoscRysunku, w.Rysunek.WysokoscRysunku, etykieta, false, true,
                          ui::clAqua);

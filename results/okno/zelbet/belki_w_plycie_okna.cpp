@@ -24,6 +24,8 @@
 #include "results/okno/zelbet/dialog_wlasne_preta.h"
 #include "results/okno/dialogi_widoku.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/zelbet/miejsca_zelbetu_okna.h"
+#include "results/okno/wymiarowanie/stal_drewno_okna.h"
 #include "results/okno/plaskie/plaskie_okna.h"
 #include "results/okno/zelbet/zelbet_okna.h"
 #include "results/listy/otwieracze.h"
@@ -77,43 +79,43 @@ std::int32_t ElementPrzyPunkcie(const Wyniki& w, int x, int y) {
 
 }  // namespace
 
-void TFormWyniki::PolaczBelkiWPlycie() {
+void MiejscaZelbetuOkna::PolaczBelkiWPlycie() {
   // "Opcje" of a designed beam of a plate: the place's menu.
-  auto zakoncz = SpeedButtonZakoncz.OnClick;
-  SpeedButtonZakoncz.OnClick = [this, zakoncz](ui::Component* c) {
-    if (MenuWym.OpcjeBelki && MenuWym.Wybor == WyborWymiarowania::Brak) {
-      PunktMenu = Mysz();
+  auto zakoncz = Okno.SpeedButtonZakoncz.OnClick;
+  Okno.SpeedButtonZakoncz.OnClick = [this, zakoncz](ui::Component* c) {
+    if (Okno.MenuWym.OpcjeBelki && Okno.MenuWym.Wybor == WyborWymiarowania::Brak) {
+      Okno.PunktMenu = Okno.Mysz();
       PokazUsuwanieWlasnych();
-      MenuWym.PopupMenuZbrPr.Popup(PunktMenu.X, PunktMenu.Y);
+      Okno.MenuWym.PopupMenuZbrPr.Popup(Okno.PunktMenu.X, Okno.PunktMenu.Y);
       return;
     }
     if (zakoncz) zakoncz(c);
   };
-  MenuWym.ZbrojenieBelki.OnClick = [this](ui::Component*) { WybierzOsBelki(); };
+  Okno.MenuWym.ZbrojenieBelki.OnClick = [this](ui::Component*) { WybierzOsBelki(); };
   struct Usuwanie {
     ui::MenuItem* Pozycja;
     int Rodzaj;
     const char* Pytanie;
   };
-  for (const Usuwanie& u : {Usuwanie{&MenuWym.UsunZadAll, 0, "Usunąć całe zadane zbrojenie?"},
-                            Usuwanie{&MenuWym.GorneZad, 1, "Usunąć górne zadane zbrojenie?"},
-                            Usuwanie{&MenuWym.DolneZad, 2, "Usunąć dolne zadane zbrojenie?"},
-                            Usuwanie{&MenuWym.StrzemZad, 3, "Usunąć zadane strzemiona?"}})
+  for (const Usuwanie& u : {Usuwanie{&Okno.MenuWym.UsunZadAll, 0, "Usunąć całe zadane zbrojenie?"},
+                            Usuwanie{&Okno.MenuWym.GorneZad, 1, "Usunąć górne zadane zbrojenie?"},
+                            Usuwanie{&Okno.MenuWym.DolneZad, 2, "Usunąć dolne zadane zbrojenie?"},
+                            Usuwanie{&Okno.MenuWym.StrzemZad, 3, "Usunąć zadane strzemiona?"}})
     u.Pozycja->OnClick = [this, u](ui::Component*) {
       if (Komunikat(w_, "PYTANIE", u.Pytanie, "", "Tak", "Nie")) UsunZbrojenieZadane(u.Rodzaj);
     };
-  MenuWym.OdczytDanych.OnClick = [this](ui::Component*) { PokazMiejscaBelek(); };
-  MenuWym.WlasneGorne.OnClick = [this](ui::Component*) { WlasneZbrojenieBelki(1); };
-  MenuWym.WlasneDolne.OnClick = [this](ui::Component*) { WlasneZbrojenieBelki(2); };
-  MenuWym.WlasneStr.OnClick = [this](ui::Component*) { WlasneZbrojenieBelki(3); };
+  Okno.MenuWym.OdczytDanych.OnClick = [this](ui::Component*) { PokazMiejscaBelek(); };
+  Okno.MenuWym.WlasneGorne.OnClick = [this](ui::Component*) { WlasneZbrojenieBelki(1); };
+  Okno.MenuWym.WlasneDolne.OnClick = [this](ui::Component*) { WlasneZbrojenieBelki(2); };
+  Okno.MenuWym.WlasneStr.OnClick = [this](ui::Component*) { WlasneZbrojenieBelki(3); };
 }
 
 // "Pokaż miejsca": the current place read and designed, else one picked
 // by a click on its strip.
-void TFormWyniki::PokazMiejscaBelek() {
+void MiejscaZelbetuOkna::PokazMiejscaBelek() {
   Wyniki& w = w_;
-  if (MenuWym.MiejsceBelki > 0) {
-    (void)CzytajDaneMiejscaBelki(MenuWym.MiejsceBelki);
+  if (Okno.MenuWym.MiejsceBelki > 0) {
+    (void)CzytajDaneMiejscaBelki(Okno.MenuWym.MiejsceBelki);
     return;
   }
   std::vector<TOdcinekBelki> zbd;
@@ -121,21 +123,21 @@ void TFormWyniki::PokazMiejscaBelek() {
   w.ProjektMiejscaPreta.Odcinki = zbd;
   // The places are drawn while one of them is picked.
   w.ProjektMiejscaPreta.Pokazane = true;
-  ZacznijWyborWymiarowania(WyborWymiarowania::NumerMiejsca, "Wybierz numer miejsca");
-  PokazWyborOknem();
+  Okno.ZacznijWyborWymiarowania(WyborWymiarowania::NumerMiejsca, "Wybierz numer miejsca");
+  Okno.PokazWyborOknem();
 }
 
-void TFormWyniki::DlaBelkiClick() {
+void MiejscaZelbetuOkna::DlaBelkiClick() {
   Wyniki& w = w_;
   const PlikiMiejsc p = MiejscaZadania(w);
   if (!MiejscaWObecnymFormacie(p)) UsunMiejscaZbrojenia(1, false);
-  PanelLegenda.SetVisible(false);
-  MenuWym.DlaBelki = true;
-  if (Powierzchnie && Powierzchnie->Zelbet) {
-    Powierzchnie->Zelbet->PanelZestaw.SetVisible(false);
-    if (ui::MenuItem* d = Powierzchnie->Zelbet->Pozycja("DlaBelki")) d->SetChecked(true);
+  Okno.PanelLegenda.SetVisible(false);
+  Okno.MenuWym.DlaBelki = true;
+  if (Okno.Powierzchnie && Okno.Powierzchnie->Zelbet) {
+    Okno.Powierzchnie->Zelbet->PanelZestaw.SetVisible(false);
+    if (ui::MenuItem* d = Okno.Powierzchnie->Zelbet->Pozycja("DlaBelki")) d->SetChecked(true);
   }
-  MenuWym.PowrotDoPlyty.SetVisible(true);
+  Okno.MenuWym.PowrotDoPlyty.SetVisible(true);
   std::vector<TOdcinekBelki> zbd;
   if (!p.ZBD.Istnieje()) {
     WybierzOsBelki();
@@ -160,12 +162,12 @@ void TFormWyniki::DlaBelkiClick() {
     WybierzOsBelki();
     return;
   }
-  PunktMenu = Mysz();
-  MenuWym.MiejsceBelki = 0;
+  Okno.PunktMenu = Okno.Mysz();
+  Okno.MenuWym.MiejsceBelki = 0;
   if (miejsca.size() == 1) {
     // Elements of the set beside the beam offer a new place too.
     if (c - n < 5) {
-      MenuWym.MiejsceBelki = miejsca.front();
+      Okno.MenuWym.MiejsceBelki = miejsca.front();
       PokazMiejscaBelek();
       return;
     }
@@ -173,34 +175,34 @@ void TFormWyniki::DlaBelkiClick() {
     PokazMiejscaBelek();
     return;
   }
-  MenuWym.PopupMenuBelkaPl.Popup(PunktMenu.X, PunktMenu.Y);
+  Okno.MenuWym.PopupMenuBelkaPl.Popup(Okno.PunktMenu.X, Okno.PunktMenu.Y);
 }
 
-void TFormWyniki::TrybWymiarowaniaBelek() {
+void MiejscaZelbetuOkna::TrybWymiarowaniaBelek() {
   Wyniki& w = w_;
   const PlikiMiejsc p = MiejscaZadania(w);
   if (!MiejscaWObecnymFormacie(p)) UsunMiejscaZbrojenia(1, false);
   if (!p.ZBB.Istnieje() || !p.ZBD.Istnieje()) return;
   std::vector<TOdcinekBelki> zbd;
   if (!CzytajPlik(w, p.ZBD, zbd) || zbd.empty()) return;
-  MenuWym.PowrotDoPlyty.SetVisible(false);
+  Okno.MenuWym.PowrotDoPlyty.SetVisible(false);
   w.ZelbetPlyt.NrMiejsca = zbd.front().ZestawDanych;
   std::int32_t licznik = zbd.front().Miejsce;
   for (const TOdcinekBelki& l : zbd)
     if (l.Miejsce != licznik) ++licznik;
   // One place is designed at once; of several one is picked.
-  MenuWym.MiejsceBelki = licznik == 1 ? 1 : 0;
+  Okno.MenuWym.MiejsceBelki = licznik == 1 ? 1 : 0;
   PokazMiejscaBelek();
 }
 
-void TFormWyniki::WybierzOsBelki() {
+void MiejscaZelbetuOkna::WybierzOsBelki() {
   Wyniki& w = w_;
   if (!w.ZelbetPlyt.MaterialBetonEN) {
     Komunikat(w, "UWAGA", "Belki wymiaruje tylko dla betonów wg PN-EN");
     return;
   }
   // The axis is picked on the whole drawing.
-  if (w.Rysunek.Powiekszenie > 1) PowiekszenieJedenDoJeden();
+  if (w.Rysunek.Powiekszenie > 1) Okno.PowiekszenieJedenDoJeden();
   // Only the nodes of the shown elements may be picked.
   std::vector<std::uint8_t> wezly(w.WspolrzedneWezlow.size(), 0);
   for (std::int32_t e = 1; e <= static_cast<std::int32_t>(w.ElementyPlaskie.size()); ++e) {
@@ -216,8 +218,8 @@ void TFormWyniki::WybierzOsBelki() {
     w.ProjektMiejscaPreta.Odcinki = std::move(zbd);
     w.ProjektMiejscaPreta.Pokazane = true;
   }
-  ZacznijWyborWymiarowania(WyborWymiarowania::OsBelki, "Wybierz oś belki");
-  MenuWym.WezlyMiejsca.clear();
+  Okno.ZacznijWyborWymiarowania(WyborWymiarowania::OsBelki, "Wybierz oś belki");
+  Okno.MenuWym.WezlyMiejsca.clear();
   w.Rysunek.Metoda = MetodaWyboru::Odcinek;
   w.Rysunek.IkonyWezlow = std::move(wezly);
   PokazWyborOdcinkiem();
@@ -225,25 +227,25 @@ void TFormWyniki::WybierzOsBelki() {
   // picked by an arc through three nodes instead.
   if (w.ZelbetPlyt.AktualneDaneZelb.Biegunowe != 0) {
     w.Rysunek.Metoda = MetodaWyboru::TrzyWezly;
-    OdcinekWybor.SetChecked(false);
-    OdcinekWybor.SetVisible(false);
-    LukWybor.SetCaption("Ł&ukiem");
-    LukWybor.SetVisible(true);
-    LukWybor.SetChecked(true);
-    PaintBoxSzkicPaint();
+    Okno.OdcinekWybor.SetChecked(false);
+    Okno.OdcinekWybor.SetVisible(false);
+    Okno.LukWybor.SetCaption("Ł&ukiem");
+    Okno.LukWybor.SetVisible(true);
+    Okno.LukWybor.SetChecked(true);
+    Okno.PaintBoxSzkicPaint();
   }
 }
 
-bool TFormWyniki::MyszOsiBelki(ui::MouseButton b, int x, int y) {
+bool MiejscaZelbetuOkna::MyszOsiBelki(ui::MouseButton b, int x, int y) {
   if (b != ui::mbLeft) return true;
   Wyniki& w = w_;
-  MenuWymiarowania& m = MenuWym;
+  MenuWymiarowania& m = Okno.MenuWym;
   const std::int32_t n = WezelPrzyPunkcie(w, x, y, TolerancjaKlikniecia());
   if (n == 0 || U(n) > w.Rysunek.IkonyWezlow.size() || w.Rysunek.IkonyWezlow[U(n - 1)] == 0) return true;
   m.WezlyMiejsca.push_back(n);
-  const bool luk = LukWybor.Visible() && LukWybor.Checked();
+  const bool luk = Okno.LukWybor.Visible() && Okno.LukWybor.Checked();
   if (m.WezlyMiejsca.size() < (luk ? 3u : 2u)) {
-    PaintBoxSzkicPaint();
+    Okno.PaintBoxSzkicPaint();
     return true;
   }
   auto doWyboru = [&w](std::int32_t k) {
@@ -266,16 +268,16 @@ bool TFormWyniki::MyszOsiBelki(ui::MouseButton b, int x, int y) {
       if (doWyboru(k)) zbior.push_back(k);
   }
   if (zbior.size() < 2) {
-    PaintBoxSzkicPaint();
+    Okno.PaintBoxSzkicPaint();
     return true;
   }
   w.ProjektMiejscaPreta.Pokazane = false;
   (void)UtworzMiejsceBelki(zbior);
-  PaintBoxSzkicPaint();
+  Okno.PaintBoxSzkicPaint();
   return true;
 }
 
-bool TFormWyniki::UtworzMiejsceBelki(std::vector<std::int32_t> zbior) {
+bool MiejscaZelbetuOkna::UtworzMiejsceBelki(std::vector<std::int32_t> zbior) {
   Wyniki& w = w_;
   TStanZelbetuPlyt& s = w.ZelbetPlyt;
   w.Rysunek.KomunikatRysunku.clear();
@@ -310,7 +312,7 @@ bool TFormWyniki::UtworzMiejsceBelki(std::vector<std::int32_t> zbior) {
   r.FykGora = FykStaliEN(r.StalGorna);
   r.FykStrzemion = FykStaliEN(r.StalStrzemion);
   if (!UtworzOdcinkiBelki(w, zbior, m)) {
-    PaintBoxSzkicPaint();
+    Okno.PaintBoxSzkicPaint();
     return false;
   }
   // The picked axis stands on the plate as the beam's solid while its
@@ -322,7 +324,7 @@ bool TFormWyniki::UtworzMiejsceBelki(std::vector<std::int32_t> zbior) {
     os.OsBelkiWybrana = false;
     os.OdcinkiOsiBelki.clear();
   };
-  PaintBoxSzkicPaint();
+  Okno.PaintBoxSzkicPaint();
   if (m.PolkaInna) {
     // The strip passes plate parts of different thicknesses: the user
     // chooses the flange's; "Anuluj" drops the new place.
@@ -334,13 +336,13 @@ bool TFormWyniki::UtworzMiejsceBelki(std::vector<std::int32_t> zbior) {
     if (wynik != ui::mrOk) {
       m.Odcinki.clear();
       bezOsi();
-      PaintBoxSzkicPaint();
+      Okno.PaintBoxSzkicPaint();
       return false;
     }
   }
   if (!SprawdzOpisBelki(w, r, m.NumerBelki, zbior)) {
     bezOsi();
-    PaintBoxSzkicPaint();
+    Okno.PaintBoxSzkicPaint();
     return false;
   }
   // The length in plan along the segments: the sections stand at their
@@ -355,33 +357,33 @@ bool TFormWyniki::UtworzMiejsceBelki(std::vector<std::int32_t> zbior) {
   if (r.H / 100 > r.Dlugosc) {
     Komunikat(w, "UWAGA", "Za krótka belka", "Minimum: " + FormatujWartosc(w.Liczby, 0, 4, 4, r.H / 100) + " m");
     bezOsi();
-    PaintBoxSzkicPaint();
+    Okno.PaintBoxSzkicPaint();
     return false;
   }
   WytrzymalosciMiejsca(r);
   s.NumerBelki = m.NumerBelki;
   s.SzerokoscBelki = m.SzerokoscBelki;
   // The pick ends; the data dialog stores and designs the place.
-  MenuWym.Wybor = WyborWymiarowania::Brak;
+  Okno.MenuWym.Wybor = WyborWymiarowania::Brak;
   w.Rysunek.WyborWToku = false;
   w.Rysunek.Metoda = MetodaWyboru::Brak;
   w.Rysunek.IkonyWezlow.clear();
-  PokazMenuWyboru(false);
-  SpeedButtonZakoncz.SetVisible(false);
+  Okno.PokazMenuWyboru(false);
+  Okno.SpeedButtonZakoncz.SetVisible(false);
   std::vector<TOdcinekBelki> odcinki = m.Odcinki;
   for (TOdcinekBelki& l : odcinki) l.Miejsce = m.Numer;
   const bool dane = DaneBelkiPlyty(r, m.Numer, odcinki, true);
   bezOsi();
   if (!dane) {
-    UstawDostepPrzyciskow(true);
+    Okno.UstawDostepPrzyciskow(true);
     bezOsi();
-    PaintBoxSzkicPaint();
+    Okno.PaintBoxSzkicPaint();
     return false;
   }
   return true;
 }
 
-bool TFormWyniki::DaneBelkiPlyty(TZbrojenieBelki& r, std::int32_t numer, const std::vector<TOdcinekBelki>& odcinki,
+bool MiejscaZelbetuOkna::DaneBelkiPlyty(TZbrojenieBelki& r, std::int32_t numer, const std::vector<TOdcinekBelki>& odcinki,
                                  bool nowe) {
   Wyniki& w = w_;
   TFormDaneZelbB_EN d(w, r, numer, nowe ? odcinki : std::vector<TOdcinekBelki>{});
@@ -403,22 +405,22 @@ bool TFormWyniki::DaneBelkiPlyty(TZbrojenieBelki& r, std::int32_t numer, const s
   return true;
 }
 
-void TFormWyniki::PokazMiejsceBelki(std::int32_t numer, const std::vector<TOdcinekBelki>& odcinki) {
+void MiejscaZelbetuOkna::PokazMiejsceBelki(std::int32_t numer, const std::vector<TOdcinekBelki>& odcinki) {
   StanProjektuMiejsca& st = w_.ProjektMiejscaPreta;
   st.Miejsce = numer;
   st.Odcinki = odcinki;
   st.Prety.clear();
   st.Szkic.TrybSzkicuElementu = true;
-  MenuWym.MiejsceBelki = numer;
+  Okno.MenuWym.MiejsceBelki = numer;
   // The designed beam's options behind "Zakończ", now "Opcje".
-  MenuWym.OpcjeBelki = true;
-  SpeedButtonZakoncz.SetCaption("Opcje");
-  SpeedButtonZakoncz.SetVisible(true);
-  UstawDostepPrzyciskow(false);
-  PaintBoxSzkicPaint();
+  Okno.MenuWym.OpcjeBelki = true;
+  Okno.SpeedButtonZakoncz.SetCaption("Opcje");
+  Okno.SpeedButtonZakoncz.SetVisible(true);
+  Okno.UstawDostepPrzyciskow(false);
+  Okno.PaintBoxSzkicPaint();
 }
 
-bool TFormWyniki::CzytajDaneMiejscaBelki(std::int32_t numer) {
+bool MiejscaZelbetuOkna::CzytajDaneMiejscaBelki(std::int32_t numer) {
   Wyniki& w = w_;
   const PlikiMiejsc p = MiejscaZadania(w);
   std::vector<TZbrojenieBelki> zbb;
@@ -437,7 +439,7 @@ bool TFormWyniki::CzytajDaneMiejscaBelki(std::int32_t numer) {
   return true;
 }
 
-bool TFormWyniki::MyszMiejscaBelki(ui::MouseButton b, int x, int y) {
+bool MiejscaZelbetuOkna::MyszMiejscaBelki(ui::MouseButton b, int x, int y) {
   if (b != ui::mbLeft) return true;
   Wyniki& w = w_;
   const std::int32_t e = ElementPrzyPunkcie(w, x, y);
@@ -449,17 +451,17 @@ bool TFormWyniki::MyszMiejscaBelki(ui::MouseButton b, int x, int y) {
   });
   if (l == zbd.end()) return true;
   w.ProjektMiejscaPreta.Pokazane = false;
-  MenuWym.Wybor = WyborWymiarowania::Brak;
+  Okno.MenuWym.Wybor = WyborWymiarowania::Brak;
   w.Rysunek.WyborWToku = false;
   w.Rysunek.Metoda = MetodaWyboru::Brak;
   w.Rysunek.KomunikatRysunku.clear();
-  PokazMenuWyboru(false);
-  MenuWym.MiejsceBelki = l->Miejsce;
+  Okno.PokazMenuWyboru(false);
+  Okno.MenuWym.MiejsceBelki = l->Miejsce;
   (void)CzytajDaneMiejscaBelki(l->Miejsce);
   return true;
 }
 
-void TFormWyniki::ZwrocZbrojenieBelkiDoPlyty() {
+void MiejscaZelbetuOkna::ZwrocZbrojenieBelkiDoPlyty() {
   Wyniki& w = w_;
   StanProjektuMiejsca& st = w.ProjektMiejscaPreta;
   // The own bars changed on the beam go back to the plate's strip.
@@ -480,36 +482,36 @@ void TFormWyniki::ZwrocZbrojenieBelkiDoPlyty() {
 
 // "Powrót do płyty" of a plate: the beam design ends and the plate's
 // reinforcement view comes back, or the design choice without its panel.
-void TFormWyniki::PowrotDoPlytyClick() {
+void MiejscaZelbetuOkna::PowrotDoPlytyClick() {
   ZakonczBelkiWPlycie();
-  if (!PanelWymiar.Visible()) {
-    SpeedButtonWymiar.Click();
+  if (!Okno.PanelWymiar.Visible()) {
+    Okno.SpeedButtonWymiar.Click();
     return;
   }
-  UstawDostepPrzyciskow(true);
-  PaintBoxSzkicPaint();
+  Okno.UstawDostepPrzyciskow(true);
+  Okno.PaintBoxSzkicPaint();
 }
 
-void TFormWyniki::ZakonczBelkiWPlycie() {
+void MiejscaZelbetuOkna::ZakonczBelkiWPlycie() {
   StanProjektuMiejsca& st = w_.ProjektMiejscaPreta;
   st.Odcinki.clear();
-  MenuWym.OpcjeBelki = false;
-  MenuWym.DlaBelki = false;
-  SpeedButtonZakoncz.SetCaption("Zakończ");
-  SpeedButtonZakoncz.SetVisible(false);
+  Okno.MenuWym.OpcjeBelki = false;
+  Okno.MenuWym.DlaBelki = false;
+  Okno.SpeedButtonZakoncz.SetCaption("Zakończ");
+  Okno.SpeedButtonZakoncz.SetVisible(false);
 }
 
-void TFormWyniki::PokazUsuwanieWlasnych() {
+void MiejscaZelbetuOkna::PokazUsuwanieWlasnych() {
   const std::vector<TOdcinekBelki>& o = w_.ProjektMiejscaPreta.Odcinki;
   const bool gorne = SaWlasneNaOdcinkach(o, &TOdcinekBelki::WlasneGorne),
              dolne = SaWlasneNaOdcinkach(o, &TOdcinekBelki::WlasneDolne),
              strzemiona = SaWlasneNaOdcinkach(o, &TOdcinekBelki::WlasneStrzemiona);
-  MenuWym.GorneZad.SetVisible(gorne);
-  MenuWym.DolneZad.SetVisible(dolne);
-  MenuWym.StrzemZad.SetVisible(strzemiona);
-  MenuWym.UsunZadAll.SetVisible(gorne || dolne || strzemiona);
-  MenuWym.UsunWlasneBelki.SetVisible(gorne || dolne || strzemiona);
-  MenuWym.WlasneBelki.SetVisible(true);
+  Okno.MenuWym.GorneZad.SetVisible(gorne);
+  Okno.MenuWym.DolneZad.SetVisible(dolne);
+  Okno.MenuWym.StrzemZad.SetVisible(strzemiona);
+  Okno.MenuWym.UsunZadAll.SetVisible(gorne || dolne || strzemiona);
+  Okno.MenuWym.UsunWlasneBelki.SetVisible(gorne || dolne || strzemiona);
+  Okno.MenuWym.WlasneBelki.SetVisible(true);
 }
 
 namespace {
@@ -534,7 +536,7 @@ void WlasneOdcinkow(StanProjektuMiejsca& st, TZbrojenieBelki& r, const std::vect
 
 }  // namespace
 
-void TFormWyniki::WlasneZbrojenieBelki(int rodzaj) {
+void MiejscaZelbetuOkna::WlasneZbrojenieBelki(int rodzaj) {
   Wyniki& w = w_;
   StanProjektuMiejsca& st = w.ProjektMiejscaPreta;
   // The dialog starts from the most bars of that face over the sections and
@@ -558,20 +560,20 @@ void TFormWyniki::WlasneZbrojenieBelki(int rodzaj) {
   if (!d.NaCalejDlugosci()) {
     // The sections that get it are picked by a window over the sketch;
     // "Zakończ" gives it to their segments.
-    MenuWym.RodzajWlasnego = rodzaj;
-    MenuWym.WartoscWlasnego = a;
-    ZacznijWyborWymiarowania(WyborWymiarowania::WlasneZbrojenie, "Wybór oknem");
-    PokazWyborOknem();
-    SpeedButtonZakoncz.SetCaption("Zakończ");
+    Okno.MenuWym.RodzajWlasnego = rodzaj;
+    Okno.MenuWym.WartoscWlasnego = a;
+    Okno.ZacznijWyborWymiarowania(WyborWymiarowania::WlasneZbrojenie, "Wybór oknem");
+    Okno.PokazWyborOknem();
+    Okno.SpeedButtonZakoncz.SetCaption("Zakończ");
     return;
   }
   const std::vector<std::uint8_t> wszystkie(st.Odcinki.size(), 1);
   ZmienOdcinkiBelki([&st, &wszystkie, rodzaj, a](TZbrojenieBelki& r) { WlasneOdcinkow(st, r, wszystkie, rodzaj, a); });
 }
 
-bool TFormWyniki::MyszWlasnegoZbrojenia(bool wDol, ui::MouseButton b, int x, int y) {
+bool MiejscaZelbetuOkna::MyszWlasnegoZbrojenia(bool wDol, ui::MouseButton b, int x, int y) {
   if (b != ui::mbLeft) return true;
-  const std::optional<ui::TRect> o = OknoWymiarowania(wDol, x, y);
+  const std::optional<ui::TRect> o = Okno.Wymiarowanie->OknoWymiarowania(wDol, x, y);
   if (!o) return true;
   const Wyniki& w = w_;
   const StanProjektuMiejsca& st = w.ProjektMiejscaPreta;
@@ -588,15 +590,15 @@ bool TFormWyniki::MyszWlasnegoZbrojenia(bool wDol, ui::MouseButton b, int x, int
     if (s.x < od || s.x > doX) continue;
     if (std::find(wybrane.begin(), wybrane.end(), s.x) == wybrane.end()) wybrane.push_back(s.x);
   }
-  PaintBoxSzkicPaint();
+  Okno.PaintBoxSzkicPaint();
   return true;
 }
 
-void TFormWyniki::WyborNaSzkicuBelki() {
+void MiejscaZelbetuOkna::WyborNaSzkicuBelki() {
   StanProjektuMiejsca& st = w_.ProjektMiejscaPreta;
-  const int rodzaj = MenuWym.RodzajWlasnego, a = MenuWym.WartoscWlasnego;
+  const int rodzaj = Okno.MenuWym.RodzajWlasnego, a = Okno.MenuWym.WartoscWlasnego;
   const std::vector<double> wybrane = std::exchange(st.Szkic.PrzekrojeWlasnego, {});
-  MenuWym.RodzajWlasnego = 0;
+  Okno.MenuWym.RodzajWlasnego = 0;
   // The segments the picked sections lie on: their two plate elements.
   std::vector<std::uint8_t> odcinek(st.Odcinki.size(), 0);
   for (const TPrzekrojMiejsca& s : st.Przekroje) {
@@ -615,7 +617,7 @@ void TFormWyniki::WyborNaSzkicuBelki() {
   });
 }
 
-void TFormWyniki::ZmienOdcinkiBelki(const std::function<void(TZbrojenieBelki&)>& zmiana) {
+void MiejscaZelbetuOkna::ZmienOdcinkiBelki(const std::function<void(TZbrojenieBelki&)>& zmiana) {
   Wyniki& w = w_;
   StanProjektuMiejsca& st = w.ProjektMiejscaPreta;
   const PlikiMiejsc p = MiejscaZadania(w);
@@ -633,14 +635,14 @@ void TFormWyniki::ZmienOdcinkiBelki(const std::function<void(TZbrojenieBelki&)>&
   TZbrojenieBelki projekt = zbb[U(st.Miejsce - 1)];
   WytrzymalosciMiejsca(projekt);
   (void)ObliczMiejsceBelki(w, projekt, st.Odcinki);  // its message is shown where a section fails
-  PaintBoxSzkicPaint();
+  Okno.PaintBoxSzkicPaint();
 }
 
-void TFormWyniki::UsunZbrojenieZadane(int rodzaj) {
+void MiejscaZelbetuOkna::UsunZbrojenieZadane(int rodzaj) {
   ZmienOdcinkiBelki([this, rodzaj](TZbrojenieBelki& r) { UsunWlasneOdcinkow(r, rodzaj); });
 }
 
-void TFormWyniki::UsunWlasneOdcinkow(TZbrojenieBelki& r, int rodzaj) {
+void MiejscaZelbetuOkna::UsunWlasneOdcinkow(TZbrojenieBelki& r, int rodzaj) {
   StanProjektuMiejsca& st = w_.ProjektMiejscaPreta;
   if (rodzaj == 0 || rodzaj == 1) {
     st.ZmianaGornych = true;

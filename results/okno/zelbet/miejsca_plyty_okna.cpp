@@ -8,13 +8,15 @@
 #include "results/okno/zelbet/dane_belki_plyty.h"
 #include "results/okno/zelbet/dane_slupa_plyty.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/zelbet/miejsca_zelbetu_okna.h"
+#include "results/okno/warianty/warianty_okna.h"
 #include "results/czytanie_zadania.h"
 #include "results/warianty.h"
 #include "results/wyniki.h"
 
 namespace qd6::wyniki {
 
-bool TFormWyniki::DaneMiejscaPlyty() {
+bool MiejscaZelbetuOkna::DaneMiejscaPlyty() {
   Wyniki& w = w_;
   StanProjektuMiejsca& st = w.ProjektMiejscaPreta;
   std::vector<TZbrojenieBelki> zbb;
@@ -22,21 +24,21 @@ bool TFormWyniki::DaneMiejscaPlyty() {
   if (st.Miejsce <= 0 || static_cast<std::size_t>(st.Miejsce) > zbb.size()) return false;
   st.Rekord = zbb[static_cast<std::size_t>(st.Miejsce - 1)];
   auto uslugi = [this, &w, &st](TFormDaneMiejscaPlyty& d) {
-    d.ZmienWariant = [this] { OdswiezWariant(); };
+    d.ZmienWariant = [this] { Okno.OdswiezWariant(); };
     d.ListaAtrybutow = [this, &w] {
       if (w.MnoznikiWariantowEN.empty()) CzytajMnoznikiEN(w);
       w.Menu.AutomatEN = true;
-      AutomatEN.SetChecked(true);
+      Okno.Warianty->AutomatEN.SetChecked(true);
       (void)ListaAtrybutowPNEN(w, true);  // the list's modal result is not needed
-      PanelSklad.SetVisible(false);
+      Okno.PanelSklad.SetVisible(false);
     };
     d.ListaSkladowych = [this, &w](std::int32_t v) {
-      if (!ListaSkladowychWariantu) return;
+      if (!Okno.ListaSkladowychWariantu) return;
       const std::int32_t poprzedni = w.BiezacyWariant;
       w.BiezacyWariant = v;
-      ListaSkladowychWariantu();
+      Okno.ListaSkladowychWariantu();
       w.BiezacyWariant = poprzedni;
-      PanelSklad.SetVisible(false);
+      Okno.PanelSklad.SetVisible(false);
     };
     // A place whose concrete lost its fck is deleted with its segments.
     d.UsunMiejsce = [&w, &st] {

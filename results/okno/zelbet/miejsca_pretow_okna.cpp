@@ -12,6 +12,8 @@
 #include "komunikaty/komunikat_sufler.h"
 #include "common/zadanie.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/zelbet/miejsca_zelbetu_okna.h"
+#include "results/okno/warianty/warianty_okna.h"
 #include "results/okno/zelbet/dane_zelbet_preta.h"
 #include "results/okno/zelbet/dialog_otulin.h"
 #include "results/okno/zelbet/opis_miejsca.h"
@@ -25,7 +27,7 @@
 
 namespace qd6::wyniki {
 
-void TFormWyniki::NoweMiejscePreta() {
+void MiejscaZelbetuOkna::NoweMiejscePreta() {
   Wyniki& w = w_;
   // The bars already in a place are not offered.
   std::vector<TPretMiejsca> zbe;
@@ -49,28 +51,28 @@ void TFormWyniki::NoweMiejscePreta() {
     Komunikat(w_, "INFORMACJA", "Brak prętów do wymiarowania");
     return;
   }
-  ZacznijWyborWymiarowania(WyborWymiarowania::MiejscePreta, "Wybierz miejsce");
-  MenuWym.WezlyMiejsca.clear();
+  Okno.ZacznijWyborWymiarowania(WyborWymiarowania::MiejscePreta, "Wybierz miejsce");
+  Okno.MenuWym.WezlyMiejsca.clear();
   w.Rysunek.Metoda = MetodaWyboru::Odcinek;
   w.Rysunek.IkonyPretow = std::move(prety);
   w.Rysunek.IkonyWezlow = std::move(wezly);
   PokazWyborOdcinkiem();
 }
 
-void TFormWyniki::PokazWyborOdcinkiem() {
+void MiejscaZelbetuOkna::PokazWyborOdcinkiem() {
   // A place is picked along a segment: that tool with its tolerance, and
   // the end of the pick.
-  PokazMenuWyboru(false);
-  for (ui::MenuItem* i : {&OdcinekWybor, &OdchylkaWybor, &ZakonczWybor}) i->SetVisible(true);
-  SpeedButtonZakoncz.SetVisible(true);
-  OdcinekWybor.SetChecked(true);
-  OknoWybor.SetChecked(false);
-  PaintBoxSzkicPaint();
+  Okno.PokazMenuWyboru(false);
+  for (ui::MenuItem* i : {&Okno.OdcinekWybor, &Okno.OdchylkaWybor, &Okno.ZakonczWybor}) i->SetVisible(true);
+  Okno.SpeedButtonZakoncz.SetVisible(true);
+  Okno.OdcinekWybor.SetChecked(true);
+  Okno.OknoWybor.SetChecked(false);
+  Okno.PaintBoxSzkicPaint();
 }
 
-bool TFormWyniki::OpisMiejscaPreta() {
+bool MiejscaZelbetuOkna::OpisMiejscaPreta() {
   Wyniki& w = w_;
-  TMiejscePreta& m = MenuWym.Miejsce;
+  TMiejscePreta& m = Okno.MenuWym.Miejsce;
   // Without supports or crossing members there is nothing to describe.
   if (m.Podpory.empty()) return true;
   std::vector<TRekordPrzekrojuPlik> przekroj;
@@ -78,7 +80,7 @@ bool TFormWyniki::OpisMiejscaPreta() {
   (void)PlikZadania((w.Folder.empty() ? std::string() : w.Folder + "/") + NazwaPlikuNumerowana(w.NazwaZadania, nr),
                     sizeof(TRekordPrzekrojuPlik))
       .CzytajWszystkie(przekroj);  // a damaged file gives its whole records
-  TFormOpisBelki d(w, m, przekroj, MenuWym.ZarysMiejsca, MenuWym.SkalaZarysuMiejsca);
+  TFormOpisBelki d(w, m, przekroj, Okno.MenuWym.ZarysMiejsca, Okno.MenuWym.SkalaZarysuMiejsca);
   d.SetLeft(w_.Sufler.PolozenieDialogu.X);
   d.SetTop(w_.Sufler.PolozenieDialogu.Y);
   const int wynik = d.ShowModal();
@@ -125,10 +127,10 @@ std::vector<std::int32_t> WezlyCiaguPretow(const Wyniki& w, const std::vector<st
 
 }  // namespace
 
-bool TFormWyniki::MyszMiejscaPreta(ui::MouseButton b, int x, int y, std::int32_t pret) {
+bool MiejscaZelbetuOkna::MyszMiejscaPreta(ui::MouseButton b, int x, int y, std::int32_t pret) {
   if (b != ui::mbLeft) return true;
   Wyniki& w = w_;
-  MenuWymiarowania& m = MenuWym;
+  MenuWymiarowania& m = Okno.MenuWym;
   const std::int32_t n = WezelPrzyPunkcie(w, x, y, TolerancjaKlikniecia());
   if (n == 0) {
     // A click on a bar that may be designed picks it, a second click takes
@@ -136,20 +138,20 @@ bool TFormWyniki::MyszMiejscaPreta(ui::MouseButton b, int x, int y, std::int32_t
     const auto& ikony = w.Rysunek.IkonyPretow;
     if (pret > 0 && static_cast<std::size_t>(pret) <= ikony.size() && ikony[static_cast<std::size_t>(pret - 1)]) {
       PrzelaczWybrany(m.Prety, pret);
-      PaintBoxSzkicPaint();
+      Okno.PaintBoxSzkicPaint();
     }
     return true;
   }
   m.WezlyMiejsca.push_back(n);
   if (m.WezlyMiejsca.size() < 2) {
-    PaintBoxSzkicPaint();
+    Okno.PaintBoxSzkicPaint();
     return true;
   }
   const std::int32_t a = m.WezlyMiejsca[0], c = m.WezlyMiejsca[1];
   m.WezlyMiejsca.clear();
   if (ZbudujMiejscePreta(a, c, {})) {
     // Stored and designed: the pick ends.
-    PokazMenuWyboru(false);
+    Okno.PokazMenuWyboru(false);
     m.WezlyMiejsca.clear();
     m.Wybor = WyborWymiarowania::Brak;
     w.WarstwyPretow.Wybor.Tryby.ZelbetPretow = false;
@@ -159,24 +161,24 @@ bool TFormWyniki::MyszMiejscaPreta(ui::MouseButton b, int x, int y, std::int32_t
     w.Rysunek.KomunikatRysunku.clear();
     w.Rysunek.IkonyPretow.clear();
     w.Rysunek.IkonyWezlow.clear();
-    UstawDostepPrzyciskow(true);
+    Okno.UstawDostepPrzyciskow(true);
   }
   // Otherwise the pick stays on for another segment.
-  PaintBoxSzkicPaint();
+  Okno.PaintBoxSzkicPaint();
   return true;
 }
 
-bool TFormWyniki::PuszczenieMiejscaPreta(ui::MouseButton b, int x, int y) {
-  if (MenuWym.Wybor != WyborWymiarowania::MiejscePreta || b != ui::mbLeft || MenuWym.WezlyMiejsca.size() != 1)
+bool MiejscaZelbetuOkna::PuszczenieMiejscaPreta(ui::MouseButton b, int x, int y) {
+  if (Okno.MenuWym.Wybor != WyborWymiarowania::MiejscePreta || b != ui::mbLeft || Okno.MenuWym.WezlyMiejsca.size() != 1)
     return false;
   // A drag from the node pressed to another node is the segment, as two
   // clicks are; released at the node pressed it was a click.
   const std::int32_t n = WezelPrzyPunkcie(w_, x, y, TolerancjaKlikniecia());
-  if (n == 0 || n == MenuWym.WezlyMiejsca[0]) return false;
+  if (n == 0 || n == Okno.MenuWym.WezlyMiejsca[0]) return false;
   return MyszMiejscaPreta(b, x, y, 0);
 }
 
-void TFormWyniki::MiejsceWybranychPretow(const std::vector<std::int32_t>& prety) {
+void MiejscaZelbetuOkna::MiejsceWybranychPretow(const std::vector<std::int32_t>& prety) {
   const std::vector<std::int32_t> wezly = WezlyCiaguPretow(w_, prety);
   if (wezly.size() < 2) {
     Komunikat(w_, "INFORMACJA", "Wybrane pręty nie tworzą ciągu");
@@ -186,9 +188,9 @@ void TFormWyniki::MiejsceWybranychPretow(const std::vector<std::int32_t>& prety)
   static_cast<void>(ZbudujMiejscePreta(wezly.front(), wezly.back(), wezly));
 }
 
-bool TFormWyniki::ZbudujMiejscePreta(std::int32_t wa, std::int32_t wc, std::vector<std::int32_t> wezly) {
+bool MiejscaZelbetuOkna::ZbudujMiejscePreta(std::int32_t wa, std::int32_t wc, std::vector<std::int32_t> wezly) {
   Wyniki& w = w_;
-  MenuWymiarowania& m = MenuWym;
+  MenuWymiarowania& m = Okno.MenuWym;
   const auto& E = w.Rysunek.PunktyEkranu;
   auto punkt = [&](std::int32_t k) {
     TPunktMiejsca p;
@@ -213,9 +215,9 @@ bool TFormWyniki::ZbudujMiejscePreta(std::int32_t wa, std::int32_t wc, std::vect
          DaneMiejscaPreta(true);
 }
 
-bool TFormWyniki::DaneMiejscaPreta(bool nowe) {
+bool MiejscaZelbetuOkna::DaneMiejscaPreta(bool nowe) {
   Wyniki& w = w_;
-  TMiejscePreta& m = MenuWym.Miejsce;
+  TMiejscePreta& m = Okno.MenuWym.Miejsce;
   // The first place of the task asks for its covers first.
   if (nowe && !w.Plik("ZBE", sizeof(TPretMiejsca)).Istnieje()) {
     TFormOtulenia_R d(w_, m.Rekord);
@@ -247,7 +249,7 @@ bool TFormWyniki::DaneMiejscaPreta(bool nowe) {
   return true;
 }
 
-void TFormWyniki::PodlaczDaneMiejscaPreta(TFormDaneZelbR_EN& d) {
+void MiejscaZelbetuOkna::PodlaczDaneMiejscaPreta(TFormDaneZelbR_EN& d) {
   Wyniki& w = w_;
   // A serviceability variant: the long-term list takes one of the
   // serviceability dialog, the total list an added variant.
@@ -256,11 +258,11 @@ void TFormWyniki::PodlaczDaneMiejscaPreta(TFormDaneZelbR_EN& d) {
     w.DefiniowanyWariant = przed + 1;
     if (lista == 2) {
       // The added variant takes the EN factors.
-      WgPNEN.SetChecked(true);
+      Okno.Warianty->WgPNEN.SetChecked(true);
       w.Menu.WgPNEN = true;
       w.Menu.WgPNB = false;
       w.Dialogi.WariantZDanychZelbetu = {true, d.Left(), d.Top(), true};
-      DefiniujWariantDodany();
+      Okno.Warianty->DefiniujWariantDodany();
       w.Dialogi.WariantZDanychZelbetu = {};
     } else {
       TFormStanU s(w);
@@ -271,12 +273,12 @@ void TFormWyniki::PodlaczDaneMiejscaPreta(TFormDaneZelbR_EN& d) {
     return w.LiczbaWariantow() > przed;
   };
   d.ListaSkladowych = [this, &w](std::int32_t v) {
-    if (!ListaSkladowychWariantu) return;
+    if (!Okno.ListaSkladowychWariantu) return;
     const std::int32_t poprzedni = w.BiezacyWariant;
     w.BiezacyWariant = v;
-    ListaSkladowychWariantu();
+    Okno.ListaSkladowychWariantu();
     w.BiezacyWariant = poprzedni;
-    UstawDostepPrzyciskow(false);
+    Okno.UstawDostepPrzyciskow(false);
   };
   // The list of the envelope method: in linear analyses the EN factors,
   // the EN combinations or the PN-B attributes of the summation, with the
@@ -290,9 +292,9 @@ void TFormWyniki::PodlaczDaneMiejscaPreta(TFormDaneZelbR_EN& d) {
       m.SumujObw = metoda == 2;
       m.WyborObw = false;
       if (m.WyborKombEN) w.AtrybutWyboru = AtrKombinacjaEN;
-      AutomatEN.SetChecked(m.AutomatEN);
-      WyborKombEN.SetChecked(m.WyborKombEN);
-      SumujObw.SetChecked(m.SumujObw);
+      Okno.Warianty->AutomatEN.SetChecked(m.AutomatEN);
+      Okno.Warianty->WyborKombEN.SetChecked(m.WyborKombEN);
+      Okno.Warianty->SumujObw.SetChecked(m.SumujObw);
       if (metoda == 0) {
         if (w.MnoznikiWariantowEN.empty()) CzytajMnoznikiEN(w);
         (void)ListaAtrybutowPNEN(w, true);  // the list's modal result is not needed
@@ -304,12 +306,12 @@ void TFormWyniki::PodlaczDaneMiejscaPreta(TFormDaneZelbR_EN& d) {
     } else {
       (void)ListaAtrybutowPNB(w, true);  // the list's modal result is not needed
     }
-    PanelSklad.SetVisible(false);
+    Okno.PanelSklad.SetVisible(false);
   };
-  d.ZmienWariant = [this] { OdswiezWariant(); };
+  d.ZmienWariant = [this] { Okno.OdswiezWariant(); };
   d.UstawKrok = [this] {
-    UstawOdlegloscRobocza();
-    UstawDostepPrzyciskow(false);
+    Okno.UstawOdlegloscRobocza();
+    Okno.UstawDostepPrzyciskow(false);
   };
 }
 

@@ -6,6 +6,7 @@
 #include "common/miejsca_zbrojenia.h"
 #include "common/rekordy_podpor.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/zelbet/miejsca_zelbetu_okna.h"
 #include "results/projekt_miejsca.h"
 #include "results/wyniki.h"
 
@@ -23,26 +24,30 @@ bool Plyta(const Wyniki& w) { return w.TypModelu() == TypModeluZadania::Plyta; }
 
 }  // namespace
 
-void TFormWyniki::MenuZbrojeniaPretow() {
+MiejscaZelbetuOkna::MiejscaZelbetuOkna(Wyniki& w, TFormWyniki& okno) : w_(w), Okno(okno), Forma(okno) {}
+
+MiejscaZelbetuOkna::~MiejscaZelbetuOkna() = default;
+
+void MiejscaZelbetuOkna::MenuZbrojeniaPretow() {
   Wyniki& w = w_;
   const PlikiMiejsc p = MiejscaZadaniaMiejscaZbrojeniaOkna(w);
   // Places of an older layout are not read: they go first.
   if (!MiejscaWObecnymFormacie(p)) UsunMiejscaZbrojenia(3, false);
   std::vector<TPretMiejsca> prety;
   if (!p.ZBE.Istnieje() || !CzytajPlik(w, p.ZBE, prety)) {
-    if (MenuWym.MiejscaEN)
+    if (Okno.MenuWym.MiejscaEN)
       NoweMiejscePreta();
     else
       PokazWymiarowanieBelek();
     return;
   }
-  MenuWymiarowania& m = MenuWym;
+  MenuWymiarowania& m = Okno.MenuWym;
   m.OstatnieMiejsce.SetVisible(!m.OstatniaBelka.empty() || (m.MiejscaEN && !prety.empty()));
   m.UsunZbedneDane.SetVisible(
       std::any_of(prety.begin(), prety.end(), [](const TPretMiejsca& r) { return r.Miejsce == 0 && r.Pret > 0; }));
-  UstawDostepPrzyciskow(true);
-  LabelNrWar.SetVisible(false);
-  UpDownNrWar.SetVisible(false);
+  Okno.UstawDostepPrzyciskow(true);
+  Okno.LabelNrWar.SetVisible(false);
+  Okno.UpDownNrWar.SetVisible(false);
   // A designed place on the picture offers its own menu. Own bars live in
   // the .ZBD segments of beams in plates; the bars of a bar place (.ZBE)
   // hold none, so the own-reinforcement items would have nothing to keep
@@ -50,16 +55,16 @@ void TFormWyniki::MenuZbrojeniaPretow() {
   if (w.ProjektMiejscaPreta.Miejsce > 0 && !w.ProjektMiejscaPreta.Przekroje.empty()) {
     m.UsunWlasneBelki.SetVisible(false);
     m.WlasneBelki.SetVisible(false);
-    m.PopupMenuZbrPr.Popup(PunktMenu.X, PunktMenu.Y);
+    m.PopupMenuZbrPr.Popup(Okno.PunktMenu.X, Okno.PunktMenu.Y);
     return;
   }
-  m.PopupMenuZelbPretow.Popup(PunktMenu.X, PunktMenu.Y);
+  m.PopupMenuZelbPretow.Popup(Okno.PunktMenu.X, Okno.PunktMenu.Y);
 }
 
-void TFormWyniki::SpeedButtonKasujClick() {
+void MiejscaZelbetuOkna::SpeedButtonKasujClick() {
   Wyniki& w = w_;
   const PlikiMiejsc p = MiejscaZadaniaMiejscaZbrojeniaOkna(w);
-  MenuWymiarowania& m = MenuWym;
+  MenuWymiarowania& m = Okno.MenuWym;
   m.TylkoBelkowe.SetVisible(false);
   m.TylkoSlupowe.SetVisible(false);
   std::vector<TZbrojenieBelki> zbb;
@@ -77,13 +82,13 @@ void TFormWyniki::SpeedButtonKasujClick() {
   m.MiejscaLaw.SetVisible(w.Plik("SSC", 1).Istnieje());
   m.MiejscaScian.SetVisible(w.Plik("SSS", 1).Istnieje());
   if (m.TylkoBelkowe.Visible() || m.TylkoSlupowe.Visible() || m.MiejscaStop.Visible()) {
-    m.PopupMenuUsunZbr.Popup(std::max(PunktMenu.X - 200, 0), PunktMenu.Y);
+    m.PopupMenuUsunZbr.Popup(std::max(Okno.PunktMenu.X - 200, 0), Okno.PunktMenu.Y);
     return;
   }
   UsunDaneZelbetu();
 }
 
-void TFormWyniki::UsunDaneZelbetu() {
+void MiejscaZelbetuOkna::UsunDaneZelbetu() {
   Wyniki& w = w_;
   const bool zbo = w.Plik("ZBO", 632).Istnieje(), zbb = w.Plik("ZBB", sizeof(TZbrojenieBelki)).Istnieje();
   std::string drugi;
@@ -97,11 +102,11 @@ void TFormWyniki::UsunDaneZelbetu() {
     if (f.Istnieje() && !UsunPlik(w, f)) return;
   }
   ZapiszNaglowekZadania(w);
-  SpeedButtonKasuj.SetVisible(false);
-  PaintBoxSzkicPaint();
+  Okno.SpeedButtonKasuj.SetVisible(false);
+  Okno.PaintBoxSzkicPaint();
 }
 
-void TFormWyniki::UsunMiejscaZbrojenia(int rodzaj, bool pytaj) {
+void MiejscaZelbetuOkna::UsunMiejscaZbrojenia(int rodzaj, bool pytaj) {
   Wyniki& w = w_;
   if (!pytaj) {
     Komunikat(w_, "INFORMACJA", "Stare dane do wymiarowania prętów", "Zostaną usunięte");
@@ -123,18 +128,18 @@ void TFormWyniki::UsunMiejscaZbrojenia(int rodzaj, bool pytaj) {
   const PlikiMiejsc p = MiejscaZadaniaMiejscaZbrojeniaOkna(w);
   if (!ZapisUdany(w, p.ZBB, UsunMiejscaRodzaju(p, r))) return;
   ZapiszNaglowekZadania(w);
-  SpeedButtonKasuj.SetVisible(w.Plik("ZBO", 632).Istnieje() || p.ZBB.Istnieje());
-  PaintBoxSzkicPaint();
+  Okno.SpeedButtonKasuj.SetVisible(w.Plik("ZBO", 632).Istnieje() || p.ZBB.Istnieje());
+  Okno.PaintBoxSzkicPaint();
 }
 
-void TFormWyniki::UsunZbedneDaneWymiarowania(bool pytaj) {
+void MiejscaZelbetuOkna::UsunZbedneDaneWymiarowania(bool pytaj) {
   Wyniki& w = w_;
   if (pytaj && !Komunikat(w_, "PYTANIE", "Usunąć zbędne dane wymiarowania?", "Nastąpi zmiana numeracji miejsc", "Tak",
                           "Nie"))
     return;
   const PlikiMiejsc p = MiejscaZadaniaMiejscaZbrojeniaOkna(w);
   if (!ZapisUdany(w, p.ZBB, UsunZbedneMiejsca(p, Plyta(w)))) return;
-  PaintBoxSzkicPaint();
+  Okno.PaintBoxSzkicPaint();
 }
 
 }  // namespace qd6::wyniki

@@ -12,6 +12,8 @@
 #include "results/belki_w_plycie.h"
 #include "results/okno/warianty/dialog_skladnikow_obwiedni.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/zelbet/miejsca_zelbetu_okna.h"
+#include "results/okno/wymiarowanie/stal_drewno_okna.h"
 #include "results/projekt_miejsca.h"
 #include "results/slup_plyty.h"
 #include "results/rysunki/miejsca_pretow_rysunek.h"
@@ -62,8 +64,8 @@ void UsunPlakietki(Wyniki& w) {
 
 }  // namespace
 
-void TFormWyniki::MenuProjektuMiejsc() {
-  MenuWymiarowania& m = MenuWym;
+void MiejscaZelbetuOkna::MenuProjektuMiejsc() {
+  MenuWymiarowania& m = Okno.MenuWym;
   auto lista = [this](int poziom) {
     // A column under a plate has one report, of its whole height.
     StanProjektuMiejsca& st = w_.ProjektMiejscaPreta;
@@ -74,18 +76,18 @@ void TFormWyniki::MenuProjektuMiejsc() {
       (void)PokazZestawienie(w_);  // the summary's modal result is not needed
       return;
     }
-    MenuWym.PoziomRaportu = poziom;
-    MenuWym.XRaportu = -1;
+    Okno.MenuWym.PoziomRaportu = poziom;
+    Okno.MenuWym.XRaportu = -1;
     // Every plaque is drawn again, each with its square to choose it by.
     st.Szkic.WybranaPlakietka = 0;
     w_.ProjektMiejscaPreta.Szkic.WyborInnegoPrzekroju = w_.ProjektMiejscaPreta.Szkic.TrybSzkicuElementu;
-    ZacznijWyborWymiarowania(WyborWymiarowania::PrzekrojMiejsca, "Wybierz miejsca");
-    PokazWyborOknem();
+    Okno.ZacznijWyborWymiarowania(WyborWymiarowania::PrzekrojMiejsca, "Wybierz miejsca");
+    Okno.PokazWyborOknem();
   };
   m.MaxMT.OnClick = [this](ui::Component*) {
     w_.ProjektMiejscaPreta.EtykietyMaxMT = true;
     w_.ProjektMiejscaPreta.Odczyty.clear();
-    PaintBoxSzkicPaint();
+    Okno.PaintBoxSzkicPaint();
   };
   // Labels at the picked sections (level 0: no report).
   m.OdczytWynikow.OnClick = [this, lista](ui::Component*) {
@@ -98,10 +100,10 @@ void TFormWyniki::MenuProjektuMiejsc() {
     if (w_.ProjektMiejscaPreta.Miejsce <= 0) return;
     // A place of a plate: a beam in it or a column under it.
     if (w_.TypModelu() == TypModeluZadania::Plyta) {
-      if (DaneMiejscaPlyty()) PaintBoxSzkicPaint();
+      if (DaneMiejscaPlyty()) Okno.PaintBoxSzkicPaint();
       return;
     }
-    if (DaneMiejscaPreta(false)) PaintBoxSzkicPaint();
+    if (DaneMiejscaPreta(false)) Okno.PaintBoxSzkicPaint();
     PokazDrugiKierunek();
   };
   auto koniec = [this]() {
@@ -112,9 +114,9 @@ void TFormWyniki::MenuProjektuMiejsc() {
     st.Miejsce = 0;
     st.Szkic.TrybSzkicuElementu = st.Szkic.WyborInnegoPrzekroju = false;
     UsunPlakietki(w_);
-    SpeedButtonZakoncz.SetCaption("Zakończ");
-    MenuWym.PoziomRaportu = 0;
-    UstawDostepPrzyciskow(true);
+    Okno.SpeedButtonZakoncz.SetCaption("Zakończ");
+    Okno.MenuWym.PoziomRaportu = 0;
+    Okno.UstawDostepPrzyciskow(true);
     w_.Rysunek.KomunikatRysunku = " ";
   };
   m.KoniecZbrojenia.OnClick = [this, koniec](ui::Component*) {
@@ -123,7 +125,7 @@ void TFormWyniki::MenuProjektuMiejsc() {
     koniec();
     if (plyta) ZakonczBelkiWPlycie();
     PokazDrugiKierunek();
-    PaintBoxSzkicPaint();
+    Okno.PaintBoxSzkicPaint();
   };
   // A frame has no plate to return to: a new place is picked.
   m.PowrotDoPlyty.OnClick = [this, koniec](ui::Component*) {
@@ -138,31 +140,31 @@ void TFormWyniki::MenuProjektuMiejsc() {
     NoweMiejscePreta();
   };
   PolaczBelkiWPlycie();
-  SpeedButtonDrugi.SetCaption("Drugi kierunek");
-  SpeedButtonDrugi.SetBounds(4, 4, 100, 22);
-  SpeedButtonDrugi.SetVisible(false);
-  SpeedButtonDrugi.OnClick = [this](ui::Component*) { SpeedButtonDrugiClick(); };
+  Okno.SpeedButtonDrugi.SetCaption("Drugi kierunek");
+  Okno.SpeedButtonDrugi.SetBounds(4, 4, 100, 22);
+  Okno.SpeedButtonDrugi.SetVisible(false);
+  Okno.SpeedButtonDrugi.OnClick = [this](ui::Component*) { SpeedButtonDrugiClick(); };
   // "Pokaż wybrane miejsce": the places shown, a click on a place's bar
   // designs that place again.
   m.PokazWybrane.OnClick = [this](ui::Component*) {
     StanProjektuMiejsca& st = w_.ProjektMiejscaPreta;
     st.Pokazane = true;
-    MenuWym.PokazMiejscaZbr.SetChecked(true);
-    ZacznijWyborWymiarowania(WyborWymiarowania::NumerMiejsca, "Wybierz numer miejsca");
-    PokazWyborOknem();
+    Okno.MenuWym.PokazMiejscaZbr.SetChecked(true);
+    Okno.ZacznijWyborWymiarowania(WyborWymiarowania::NumerMiejsca, "Wybierz numer miejsca");
+    Okno.PokazWyborOknem();
   };
   m.PokazMiejscaZbr.OnClick = [this](ui::Component*) {
     StanProjektuMiejsca& st = w_.ProjektMiejscaPreta;
     st.Pokazane = !st.Pokazane;
-    MenuWym.PokazMiejscaZbr.SetChecked(st.Pokazane);
-    PaintBoxSzkicPaint();
+    Okno.MenuWym.PokazMiejscaZbr.SetChecked(st.Pokazane);
+    Okno.PaintBoxSzkicPaint();
   };
 }
 
-bool TFormWyniki::MyszPrzekrojuMiejsca(bool wDol, ui::MouseButton b, int x, int y) {
+bool MiejscaZelbetuOkna::MyszPrzekrojuMiejsca(bool wDol, ui::MouseButton b, int x, int y) {
   if (b != ui::mbLeft) return true;
-  MenuWymiarowania& m = MenuWym;
-  const std::optional<ui::TRect> o = OknoWymiarowania(wDol, x, y);
+  MenuWymiarowania& m = Okno.MenuWym;
+  const std::optional<ui::TRect> o = Okno.Wymiarowanie->OknoWymiarowania(wDol, x, y);
   if (!o) return true;
   const ui::TRect okno = *o;
   const Wyniki& w = w_;
@@ -176,8 +178,8 @@ bool TFormWyniki::MyszPrzekrojuMiejsca(bool wDol, ui::MouseButton b, int x, int 
       StanSzkicuZelbetu& sz = w_.ProjektMiejscaPreta.Szkic;
       sz.WybranaPlakietka = p;
       sz.WyborInnegoPrzekroju = false;
-      MenuWym.PoziomRaportu = 0;
-      SpeedButtonZakoncz.Click();
+      Okno.MenuWym.PoziomRaportu = 0;
+      Okno.SpeedButtonZakoncz.Click();
       return true;
     }
   }
@@ -216,7 +218,7 @@ bool TFormWyniki::MyszPrzekrojuMiejsca(bool wDol, ui::MouseButton b, int x, int 
       o.push_back(xp);
   }
   // The found section ends the pick: its labels, or its report.
-  SpeedButtonZakoncz.Click();
+  Okno.SpeedButtonZakoncz.Click();
   return true;
 }
 
@@ -224,7 +226,7 @@ bool TFormWyniki::MyszPrzekrojuMiejsca(bool wDol, ui::MouseButton b, int x, int 
 // the smallest moment of the place's plane at abscissa x, as the envelope
 // engine formed them: the variants of the moment's column with the factor
 // each entered with. The place's moment sign turns the two sides over.
-KombinacjeRaportu TFormWyniki::KombinacjeMiejsca(const TZbrojenieBelki& r, double x) {
+KombinacjeRaportu MiejscaZelbetuOkna::KombinacjeMiejsca(const TZbrojenieBelki& r, double x) {
   KombinacjeRaportu k;
   Wyniki& w = w_;
   if (r.WariantNosnosci != 0) return k;
@@ -264,30 +266,30 @@ KombinacjeRaportu TFormWyniki::KombinacjeMiejsca(const TZbrojenieBelki& r, doubl
   return k;
 }
 
-void TFormWyniki::RaportPrzekrojuMiejsca() {
+void MiejscaZelbetuOkna::RaportPrzekrojuMiejsca() {
   Wyniki& w = w_;
   const StanProjektuMiejsca& st = w.ProjektMiejscaPreta;
-  const int poziom = MenuWym.PoziomRaportu;
-  MenuWym.PoziomRaportu = 0;
-  if (poziom == 0 || MenuWym.XRaportu < 0 || st.Miejsce <= 0) return;
+  const int poziom = Okno.MenuWym.PoziomRaportu;
+  Okno.MenuWym.PoziomRaportu = 0;
+  if (poziom == 0 || Okno.MenuWym.XRaportu < 0 || st.Miejsce <= 0) return;
   std::vector<TZbrojenieBelki> zbb;
   const PlikZadania plik = w.Plik("ZBB", sizeof(TZbrojenieBelki));
   if (!CzytajPlik(w, plik, zbb) || static_cast<std::size_t>(st.Miejsce) > zbb.size()) return;
   const TZbrojenieBelki& r = zbb[static_cast<std::size_t>(st.Miejsce - 1)];
   if (w.TypModelu() == TypModeluZadania::Plyta)
-    RaportBelkiWPlycie(w, r, st.Odcinki, poziom, MenuWym.XRaportu, KombinacjeMiejsca(r, MenuWym.XRaportu));
+    RaportBelkiWPlycie(w, r, st.Odcinki, poziom, Okno.MenuWym.XRaportu, KombinacjeMiejsca(r, Okno.MenuWym.XRaportu));
   else
-    RaportMiejscaPreta(w, r, st.Prety, poziom, MenuWym.XRaportu, KombinacjeMiejsca(r, MenuWym.XRaportu));
+    RaportMiejscaPreta(w, r, st.Prety, poziom, Okno.MenuWym.XRaportu, KombinacjeMiejsca(r, Okno.MenuWym.XRaportu));
   if (w.BuforListy.Linie.empty()) return;
   // "Zbrojenie belki (pręta)" ticked names the beam of the plate.
-  w.Listy.ZelbetPreta = MenuWym.DlaBelki ? RaportPretaZelbetowego::BelkaWPlycie
+  w.Listy.ZelbetPreta = Okno.MenuWym.DlaBelki ? RaportPretaZelbetowego::BelkaWPlycie
                         : r.Rodzaj == 3  ? RaportPretaZelbetowego::Slup
                                          : RaportPretaZelbetowego::Pret;
   (void)PokazZestawienie(w);  // the summary's modal result is not needed
   w.Listy.ZelbetPreta = RaportPretaZelbetowego::Brak;
 }
 
-bool TFormWyniki::PowtorzOstatnieMiejsce() {
+bool MiejscaZelbetuOkna::PowtorzOstatnieMiejsce() {
   Wyniki& w = w_;
   std::vector<TZbrojenieBelki> zbb;
   std::vector<TPretMiejsca> zbe;
@@ -295,11 +297,11 @@ bool TFormWyniki::PowtorzOstatnieMiejsce() {
   const PlikZadania pzbe = w.Plik("ZBE", sizeof(TPretMiejsca));
   if (!CzytajPlik(w, pzbb, zbb) || !CzytajPlik(w, pzbe, zbe)) return false;
   // The current place, else the last one stored.
-  std::int32_t n = MenuWym.Miejsce.Numer;
+  std::int32_t n = Okno.MenuWym.Miejsce.Numer;
   if (n <= 0 || std::none_of(zbe.begin(), zbe.end(), [n](const TPretMiejsca& p) { return p.Miejsce == n; }))
     for (const TPretMiejsca& p : zbe) n = std::max(n, p.Miejsce);
   if (n <= 0 || static_cast<std::size_t>(n) > zbb.size()) return false;
-  TMiejscePreta& m = MenuWym.Miejsce;
+  TMiejscePreta& m = Okno.MenuWym.Miejsce;
   m = TMiejscePreta{};
   m.Numer = n;
   m.Rekord = zbb[static_cast<std::size_t>(n - 1)];
@@ -317,7 +319,7 @@ bool TFormWyniki::PowtorzOstatnieMiejsce() {
     st.Miejsce = 0;
     st.Szkic.TrybSzkicuElementu = false;
     if (!DaneMiejscaPreta(false)) {
-      PaintBoxSzkicPaint();
+      Okno.PaintBoxSzkicPaint();
       return false;
     }
   }
@@ -325,11 +327,11 @@ bool TFormWyniki::PowtorzOstatnieMiejsce() {
   // The place picked again is shown in its sketch.
   st.Szkic.TrybSzkicuElementu = true;
   PokazDrugiKierunek();
-  PaintBoxSzkicPaint();
+  Okno.PaintBoxSzkicPaint();
   return true;
 }
 
-void TFormWyniki::PokazDrugiKierunek() {
+void MiejscaZelbetuOkna::PokazDrugiKierunek() {
   const TypModeluZadania t = w_.TypModelu();
   const bool dwie = t == TypModeluZadania::Rama3D || t == TypModeluZadania::Powloka ||
                     t == TypModeluZadania::PowlokaZebra;
@@ -349,18 +351,18 @@ void TFormWyniki::PokazDrugiKierunek() {
     const bool widoczny = st.Szkic.TrybSzkicuElementu && st.Miejsce > 0 && dwaKierunki && udzial != 1 &&
                           !(udzial < 0) && pierwszy > 2 && drugi > 2;
     if (widoczny)
-      SpeedButtonDrugi.SetBounds(PanelSzkic.Width() - SpeedButtonDrugi.Width(), SpeedButtonZakoncz.Top(),
-                                 SpeedButtonDrugi.Width(), SpeedButtonDrugi.Height());
-    SpeedButtonDrugi.SetVisible(widoczny);
+      Okno.SpeedButtonDrugi.SetBounds(Okno.PanelSzkic.Width() - Okno.SpeedButtonDrugi.Width(), Okno.SpeedButtonZakoncz.Top(),
+                                 Okno.SpeedButtonDrugi.Width(), Okno.SpeedButtonDrugi.Height());
+    Okno.SpeedButtonDrugi.SetVisible(widoczny);
     return;
   }
-  SpeedButtonDrugi.SetVisible(dwie && st.Miejsce > 0 && !st.Przekroje.empty());
+  Okno.SpeedButtonDrugi.SetVisible(dwie && st.Miejsce > 0 && !st.Przekroje.empty());
 }
 
 // The place's bending plane turned over (My and Mz) and the place designed
 // in it; a plane that cannot be designed gives its message, and the place
 // stays as it was, designed in its old plane.
-void TFormWyniki::SpeedButtonDrugiClick() {
+void MiejscaZelbetuOkna::SpeedButtonDrugiClick() {
   Wyniki& w = w_;
   StanProjektuMiejsca& st = w.ProjektMiejscaPreta;
   // A column under a plate is designed about both axes: the sketch turns
@@ -368,7 +370,7 @@ void TFormWyniki::SpeedButtonDrugiClick() {
   if (w.TypModelu() == TypModeluZadania::Plyta && MiejsceSlupa(st.Rekord)) {
     st.Rekord.PlaszczyznaZginania = st.Rekord.PlaszczyznaZginania == 0 ? 1 : 0;
     st.Szkic.DrugiKierunekSlupa = !st.Szkic.DrugiKierunekSlupa;
-    PaintBoxSzkicPaint();
+    Okno.PaintBoxSzkicPaint();
     return;
   }
   if (st.Miejsce <= 0) return;
@@ -384,12 +386,12 @@ void TFormWyniki::SpeedButtonDrugiClick() {
   } else {
     zbb[static_cast<std::size_t>(st.Miejsce - 1)] = r;
     if (!ZapisUdany(w, plik, plik.ZapiszWszystkie(zbb))) return;
-    if (MenuWym.Miejsce.Numer == st.Miejsce) MenuWym.Miejsce.Rekord = r;
+    if (Okno.MenuWym.Miejsce.Numer == st.Miejsce) Okno.MenuWym.Miejsce.Rekord = r;
   }
-  PaintBoxSzkicPaint();
+  Okno.PaintBoxSzkicPaint();
 }
 
-bool TFormWyniki::MyszNumeruMiejsca(ui::MouseButton b, int x, int y) {
+bool MiejscaZelbetuOkna::MyszNumeruMiejsca(ui::MouseButton b, int x, int y) {
   if (b != ui::mbLeft) return true;
   Wyniki& w = w_;
   const std::int32_t pret = PretWskazany(w, x, y);
@@ -400,13 +402,13 @@ bool TFormWyniki::MyszNumeruMiejsca(ui::MouseButton b, int x, int y) {
                               [pret](const TPretMiejsca& r) { return r.Pret == pret && r.Miejsce > 0; });
   if (p == zbe.end()) return true;
   // The picked place becomes the current one and is designed again.
-  MenuWym.Miejsce.Numer = p->Miejsce;
-  MenuWym.Wybor = WyborWymiarowania::Brak;
+  Okno.MenuWym.Miejsce.Numer = p->Miejsce;
+  Okno.MenuWym.Wybor = WyborWymiarowania::Brak;
   w.Rysunek.WyborWToku = false;
   w.Rysunek.Metoda = MetodaWyboru::Brak;
   w.Rysunek.KomunikatRysunku.clear();
-  PokazMenuWyboru(false);
-  UstawDostepPrzyciskow(true);
+  Okno.PokazMenuWyboru(false);
+  Okno.UstawDostepPrzyciskow(true);
   (void)PowtorzOstatnieMiejsce();  // a design that stops opens its data itself
   return true;
 }

@@ -14,6 +14,7 @@
 #include "results/listy/otwieracze.h"
 #include "results/okno/fragmenty/fragmenty_okna.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/warianty/warianty_okna.h"
 #include "results/okno/zelbet/panel_powloki_okna.h"
 #include "results/okno/zelbet/zelbet_okna.h"
 #include "results/rysunki/odczyty_rys.h"
@@ -279,7 +280,7 @@ void RysyOkna::PodlaczOkno() {
   o.UkryjSklad = [this] { Okno.PanelSklad.SetVisible(false); };
   o.RysyNiepotwierdzone = [this] { Okno.SpeedButtonRysy.GetFont().Color = ui::clBlue; };
   o.KoniecEdycjiWkladek = [this] { Okno.PanelLegenda.SetCursor(ui::crDefault); };
-  o.UsunWszystkieDodane = [this] { Okno.UsunDodane(true); };
+  o.UsunWszystkieDodane = [this] { Okno.Warianty->UsunDodane(true); };
   o.OdswiezWariant = [this] { Okno.OdswiezWariant(); };
   o.UkryjBrzegi = [this] {
     Okno.PokazBrzegi.SetChecked(false);

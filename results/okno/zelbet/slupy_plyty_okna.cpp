@@ -23,6 +23,7 @@
 #include "results/okno/zelbet/dialogi_slupa_plyty.h"
 #include "results/okno/zelbet/dane_slupa_plyty.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/zelbet/miejsca_zelbetu_okna.h"
 #include "results/okno/plaskie/plaskie_okna.h"
 #include "results/okno/zelbet/zelbet_okna.h"
 #include "results/projekt_miejsca.h"
@@ -110,21 +111,21 @@ void DaneNowegoMiejsca(const TZbrojenieObszaru* z, TZbrojenieBelki& r) {
 
 }  // namespace
 
-void TFormWyniki::TrybWymiarowaniaSlupow() {
-  if (Powierzchnie && Powierzchnie->Zelbet) Powierzchnie->Zelbet->PanelZestaw.SetVisible(false);
-  PanelLegenda.SetVisible(false);
-  PanelSklad.SetVisible(false);
+void MiejscaZelbetuOkna::TrybWymiarowaniaSlupow() {
+  if (Okno.Powierzchnie && Okno.Powierzchnie->Zelbet) Okno.Powierzchnie->Zelbet->PanelZestaw.SetVisible(false);
+  Okno.PanelLegenda.SetVisible(false);
+  Okno.PanelSklad.SetVisible(false);
   w_.ZelbetPlyt.TrybZelbetu = false;
   WybierzSlup();
 }
 
-void TFormWyniki::WybierzSlup() {
+void MiejscaZelbetuOkna::WybierzSlup() {
   Wyniki& w = w_;
   StanProjektuMiejsca& st = w.ProjektMiejscaPreta;
   st.Przekroje.clear();
   // The column is picked on the whole drawing.
-  if (w.Rysunek.Powiekszenie > 1) PowiekszenieJedenDoJeden();
-  PanelLegenda.SetVisible(false);
+  if (w.Rysunek.Powiekszenie > 1) Okno.PowiekszenieJedenDoJeden();
+  Okno.PanelLegenda.SetVisible(false);
   // The nodes that carry a column under the plate and are shown.
   std::vector<TTypPodpory> typy;
   std::vector<TPodpora> podpory;
@@ -141,16 +142,16 @@ void TFormWyniki::WybierzSlup() {
       MaskaSlupow[static_cast<std::size_t>(p.Wezel)] = 1;
     if (poz >= 1 && static_cast<std::size_t>(poz) <= w.WezlyPodpor.size()) w.WezlyPodpor[poz - 1u] = 1;
   }
-  OknoWybor.SetChecked(true);
+  Okno.OknoWybor.SetChecked(true);
   w.WyborPodpor = 1;
   w.Rysunek.WyborWToku = true;
   w.Rysunek.KomunikatRysunku = "Wybierz słup (podporę)";
-  PanelSklad.SetVisible(false);
-  UstawDostepPrzyciskow(false);
-  PaintBoxSzkicPaint();
+  Okno.PanelSklad.SetVisible(false);
+  Okno.UstawDostepPrzyciskow(false);
+  Okno.PaintBoxSzkicPaint();
 }
 
-std::int32_t TFormWyniki::WezelMaskiWOknie(const std::vector<std::uint8_t>& maska, ui::TPoint a, int x, int y) const {
+std::int32_t MiejscaZelbetuOkna::WezelMaskiWOknie(const std::vector<std::uint8_t>& maska, ui::TPoint a, int x, int y) const {
   const Wyniki& w = w_;
   // The window from the press to the release, a click's tolerance wider.
   const int luz = std::max(3, TolerancjaKlikniecia());
@@ -167,7 +168,7 @@ std::int32_t TFormWyniki::WezelMaskiWOknie(const std::vector<std::uint8_t>& mask
   return 0;
 }
 
-bool TFormWyniki::MyszSlupa(bool wDol, ui::MouseButton b, int x, int y) {
+bool MiejscaZelbetuOkna::MyszSlupa(bool wDol, ui::MouseButton b, int x, int y) {
   Wyniki& w = w_;
   if (w.WyborPodpor != 1 || !w.Rysunek.WyborWToku) return false;
   if (b != ui::mbLeft) return true;
@@ -182,7 +183,7 @@ bool TFormWyniki::MyszSlupa(bool wDol, ui::MouseButton b, int x, int y) {
   return true;
 }
 
-void TFormWyniki::ZbudujMiejsceSlupa(std::int32_t k) {
+void MiejscaZelbetuOkna::ZbudujMiejsceSlupa(std::int32_t k) {
   Wyniki& w = w_;
   StanProjektuMiejsca& st = w.ProjektMiejscaPreta;
   // The column's support and its type.
@@ -241,8 +242,8 @@ void TFormWyniki::ZbudujMiejsceSlupa(std::int32_t k) {
     const std::uint8_t klasa = KlasaBetonuSlupa(t.DolnyModul, r.RodzajKruszywa);
     if (klasa == 0) {
       Komunikat(w, "UWAGA", "Słupy wymiaruje tylko dla betonów wg PN-EN");
-      UstawDostepPrzyciskow(true);
-      PaintBoxSzkicPaint();
+      Okno.UstawDostepPrzyciskow(true);
+      Okno.PaintBoxSzkicPaint();
       return;
     }
     r.KlasaBetonu = klasa;
@@ -267,8 +268,8 @@ void TFormWyniki::ZbudujMiejsceSlupa(std::int32_t k) {
     bledne = "Wysokość słupa";
   if (bledne) {
     Komunikat(w, "UWAGA", "Niepoprawne dane", bledne);
-    UstawDostepPrzyciskow(true);
-    PaintBoxSzkicPaint();
+    Okno.UstawDostepPrzyciskow(true);
+    Okno.PaintBoxSzkicPaint();
     return;
   }
   GeometriaSlupa(r, t);
@@ -288,11 +289,11 @@ void TFormWyniki::ZbudujMiejsceSlupa(std::int32_t k) {
   r.Ecm = t.DolnyModul;
   if (!SmuklosDopuszczalna(Smuklosc(r))) {
     Komunikat(w, "UWAGA", "Za duża smukłość słupa");
-    UstawDostepPrzyciskow(true);
-    PaintBoxSzkicPaint();
+    Okno.UstawDostepPrzyciskow(true);
+    Okno.PaintBoxSzkicPaint();
     return;
   }
-  SpeedButtonZakoncz.SetVisible(false);
+  Okno.SpeedButtonZakoncz.SetVisible(false);
   st.Rekord = r;
   st.SilySlupa = sily;
   st.Miejsce = numer;
@@ -308,31 +309,31 @@ void TFormWyniki::ZbudujMiejsceSlupa(std::int32_t k) {
     }
   }
   if (!wymiarowany) wymiarowany = DaneSlupa(nowe);
-  OdswiezWariant();
+  Okno.OdswiezWariant();
   if (w.WyborPodpor == 1 && w.Rysunek.WyborWToku) {
     // "Wybór": another column is picked.
-    PaintBoxSzkicPaint();
+    Okno.PaintBoxSzkicPaint();
     return;
   }
   if (!wymiarowany) {
     st.Miejsce = 0;
     st.Przekroje.clear();
     w.WyborPodpor = 0;
-    UstawDostepPrzyciskow(true);
-    PaintBoxSzkicPaint();
+    Okno.UstawDostepPrzyciskow(true);
+    Okno.PaintBoxSzkicPaint();
     return;
   }
   // The designed column in its sketch, "Zakończ" ends the column results.
   w.WyborPodpor = 0;
   st.Szkic.TrybSzkicuElementu = true;
   st.Szkic.DrugiKierunekSlupa = false;
-  SpeedButtonZakoncz.SetVisible(true);
+  Okno.SpeedButtonZakoncz.SetVisible(true);
   PokazDrugiKierunek();
   w.Rysunek.KomunikatRysunku = " ";
-  PaintBoxSzkicPaint();
+  Okno.PaintBoxSzkicPaint();
 }
 
-void TFormWyniki::PodlaczSlup(TFormDaneZelbS_EN& d) {
+void MiejscaZelbetuOkna::PodlaczSlup(TFormDaneZelbS_EN& d) {
   Wyniki& w = w_;
   StanProjektuMiejsca& st = w.ProjektMiejscaPreta;
   d.Sily = st.SilySlupa;
@@ -358,11 +359,11 @@ void TFormWyniki::PodlaczSlup(TFormDaneZelbS_EN& d) {
   };
 }
 
-bool TFormWyniki::DaneSlupa(bool nowe) {
+bool MiejscaZelbetuOkna::DaneSlupa(bool nowe) {
   Wyniki& w = w_;
   StanProjektuMiejsca& st = w.ProjektMiejscaPreta;
   TFormDaneZelbS_EN d(w, st.Rekord, st.Miejsce, nowe);
-  d.ZmienWariant = [this] { OdswiezWariant(); };
+  d.ZmienWariant = [this] { Okno.OdswiezWariant(); };
   PodlaczSlup(d);
   d.SetLeft(w.Sufler.PolozenieDialogu.X);
   d.SetTop(w.Sufler.PolozenieDialogu.Y);

@@ -20,6 +20,7 @@
 #include "results/zestaw_okien/otoczenie_dialogow.h"
 #include "results/listy/otwieracze.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/warianty/warianty_okna.h"
 #include "results/okno/plaskie/plaskie_okna.h"
 #include "results/okno/zelbet/zelbet_okna.h"
 #include "results/warstwy.h"
@@ -205,7 +206,7 @@ void UgieciaZelbOkna::UgieciaIterClick() {
   // The derived task of the iterative run, in the form of the cracked-plate
   // deflections; the solver takes it.
   w_.Rysunek.TrybZarysowania = true;
-  if (Okno.WybierzPrzypadekPochodny()) Okno.UruchomObliczenia();
+  if (Okno.Warianty->WybierzPrzypadekPochodny()) Okno.UruchomObliczenia();
 }
 
 void UgieciaZelbOkna::UruchomZadaniePochodne(const std::string& sciezka) {

@@ -9,11 +9,14 @@
 #include "results/zestaw_okien/otoczenie_dialogow.h"
 #include "results/okno/zelbet/dialogi_belek.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/zelbet/miejsca_zelbetu_okna.h"
+#include "results/okno/wymiarowanie/stal_drewno_okna.h"
+#include "results/okno/warianty/warianty_okna.h"
 
 namespace qd6::wyniki {
 
-void TFormWyniki::PokazWymiarowanieBelek() {
-  UstawDostepPrzyciskow(false);
+void MiejscaZelbetuOkna::PokazWymiarowanieBelek() {
+  Okno.UstawDostepPrzyciskow(false);
   int wynik = ui::mrCancel;
   {
     TFormZelbBelek f(w_);
@@ -23,7 +26,7 @@ void TFormWyniki::PokazWymiarowanieBelek() {
       w.DefiniowanyWariant = przed + 1;
       if (lista == 2) {
         w.Dialogi.WariantZDanychZelbetu = {true, f.Left(), f.Top(), false};
-        DefiniujWariantDodany();
+        Okno.Warianty->DefiniujWariantDodany();
         w.Dialogi.WariantZDanychZelbetu = {};
       } else {
         // The ULS and the long-term lists take a serviceability variant.
@@ -41,13 +44,13 @@ void TFormWyniki::PokazWymiarowanieBelek() {
       w.BiezacyWariant = 0;
       (void)ListaAtrybutowPNB(w, true);  // the list's modal result is not needed
       w.BiezacyWariant = poprzedni;
-      PanelSklad.SetVisible(false);
+      Okno.PanelSklad.SetVisible(false);
     };
-    if (ListaSkladowychWariantu)
+    if (Okno.ListaSkladowychWariantu)
       f.ListaSkladowych = [this, &w](std::int32_t v) {
         const std::int32_t poprzedni = w.BiezacyWariant;
         w.BiezacyWariant = v;
-        ListaSkladowychWariantu();
+        Okno.ListaSkladowychWariantu();
         w.BiezacyWariant = poprzedni;
       };
     f.ZmienWariant = [this, &w](std::int32_t wariant) {
@@ -56,18 +59,18 @@ void TFormWyniki::PokazWymiarowanieBelek() {
         // The envelope the beam is designed on: design values, built by the
         // method of the beam design; the window's own envelope mode in the
         // task header is left as its menu set it.
-        ObliczenObw.SetChecked(true);
+        Okno.Warianty->ObliczenObw.SetChecked(true);
         const bool wybor = BajtNaglowka(w.NaglowekZadania, OgMetodaObwiedniBelek) == ObwWyborStalych;
-        (wybor ? WyborObw : SumujObw).SetChecked(true);
+        (wybor ? Okno.Warianty->WyborObw : Okno.Warianty->SumujObw).SetChecked(true);
         UstawieniaWynikow& m = w.Menu;
         m.ObliczenObw = true;
         m.CharakterObw = false;
         m.AutomatEN = m.WyborKombEN = false;
-        m.SumujObw = SumujObw.Checked();
-        m.WyborObw = WyborObw.Checked();
+        m.SumujObw = Okno.Warianty->SumujObw.Checked();
+        m.WyborObw = Okno.Warianty->WyborObw.Checked();
         w.AtrybutWyboru = AtrStaly;
       }
-      OdswiezWariant();
+      Okno.OdswiezWariant();
     };
     f.BezSilTWSlupach = &BezSilTWSlupach;
     f.SetLeft(MiejsceDialogow(w_).X);
@@ -77,18 +80,18 @@ void TFormWyniki::PokazWymiarowanieBelek() {
     if (wynik == ui::mrOk) ZestawBelki = f.Biezacy;
   }
   if (wynik != ui::mrOk) {
-    UstawDostepPrzyciskow(true);
+    Okno.UstawDostepPrzyciskow(true);
     return;
   }
   // The pick of the beam's bars, a chain along a segment (or bars clicked
   // one by one), ends in PrzekazBelke.
-  ZacznijWyborWymiarowania(WyborWymiarowania::BelkaZelbetowa, "Wybierz miejsce");
-  WyborListyNosnosci();
+  Okno.ZacznijWyborWymiarowania(WyborWymiarowania::BelkaZelbetowa, "Wybierz miejsce");
+  Okno.Wymiarowanie->WyborListyNosnosci();
 }
 
-void TFormWyniki::PrzekazBelke() {
+void MiejscaZelbetuOkna::PrzekazBelke() {
   Wyniki& w = w_;
-  const std::vector<std::int32_t> prety = MenuWym.Prety;
+  const std::vector<std::int32_t> prety = Okno.MenuWym.Prety;
   if (prety.empty()) return;
   zelbet::TBelkaDoKalkulatora b;
   b.Prety = prety;
@@ -124,7 +127,7 @@ void TFormWyniki::PrzekazBelke() {
     f.OsieEN = w.Menu.UkladOsiEN;
     f.PokazZarys = &PokazZarysPrzekroju;
     f.SkalaZarysu = &SkalaZarysuPrzekroju;
-    f.OdswiezRysunek = [this] { PaintBoxSzkicPaint(); };
+    f.OdswiezRysunek = [this] { Okno.PaintBoxSzkicPaint(); };
     if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Szerokości podpór");
     const int wynik = f.ShowModal();
     MiejsceDialogow(w_) = ui::TPoint{f.Left(), f.Top()};
@@ -141,16 +144,16 @@ void TFormWyniki::PrzekazBelke() {
     opis = f.EditOpis.Text().substr(0, 80);
     return true;
   };
-  MenuWym.OstatniaBelka = prety;
+  Okno.MenuWym.OstatniaBelka = prety;
   zelbet::PrzekazBelkeDoKalkulatora(w, b);
   // After the calculator: the pick forgotten, the support icons and the
   // hinges off, picking bars again.
-  MenuWym.Prety.clear();
+  Okno.MenuWym.Prety.clear();
   w.Stal.ZbiorWyboru.clear();
-  PokazIkonyPodpor.SetChecked(false);
+  Okno.PokazIkonyPodpor.SetChecked(false);
   w.Rysunek.Pokaz.PokazIkonyPodpor = false;
   w.Rysunek.Pokaz.PrzegubyPokaz = false;
-  PaintBoxSzkicPaint();
+  Okno.PaintBoxSzkicPaint();
 }
 
 }  // namespace qd6::wyniki

@@ -44,6 +44,8 @@
 #include "results/okno/zelbet/panel_powloki_okna.h"
 #include "results/okno/plaskie/plaskie_okna.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/plaskie/plaskie_odczyty_okna.h"
+#include "results/okno/zelbet/miejsca_zelbetu_okna.h"
 #include "results/warianty.h"
 #include "results/warstwy.h"
 #include "results/widok.h"
@@ -413,7 +415,7 @@ void ZelbetOkna::DodajOdczytyIWlasne() {
   // strip's width.
   Dodaj(nullptr, "WkladkiPlyty", "Wkładki dla płyty", 0)->OnClick = [this](ui::Component*) { Okno.PaintBoxSzkicPaint(); };
   // The beam of the strip designed as an RC beam place.
-  Dodaj(nullptr, "DlaBelki", "Zbrojenie belki (pręta)", 0)->OnClick = [this](ui::Component*) { Okno.DlaBelkiClick(); };
+  Dodaj(nullptr, "DlaBelki", "Zbrojenie belki (pręta)", 0)->OnClick = [this](ui::Component*) { Okno.MiejscaZelbetu->DlaBelkiClick(); };
 }
 
 std::string ZelbetOkna::KluczRodziny() const {
@@ -1570,7 +1572,7 @@ void ZelbetOkna::WarstwaClick(int kod) {
   // The layer's values are gathered and painted under the hourglass.
   ui::Screen().SetCursor(ui::crHourGlass);
   for (int k = 1; k <= 7; ++k) *PrzelacznikWarstwy(m, k) = k == kod;
-  Okno.WybierzWarstwyZbrojenia();
+  Okno.Plaskie->WybierzWarstwyZbrojenia();
   // The own boundaries follow the layer: kept in force only where the
   // layer has its own.
   if (m.WlasnaLegenda) {

@@ -18,6 +18,7 @@
 #include "common/rekordy_podpor.h"
 #include "results/okno/grunt/dialog_ciezaru_podpor.h"
 #include "results/okno/tests/plyta_w_oknie.h"
+#include "results/okno/warianty/warianty_okna.h"
 
 namespace qd6::droga {
 namespace {
@@ -142,7 +143,7 @@ TEST_F(CiezarSlupow, SupportLoadsGrowByTheColumnsWeights) {
   EXPECT_FLOAT_EQ(MnoznikWPliku(), 1.2f);
 
   // Characteristic values: the weights as they are, without the multiplier.
-  okno->CharakterWar.Click();
+  okno->Warianty->CharakterWar.Click();
   ASSERT_TRUE(w.Menu.CharakterWar);
   okno->CiezarSlupow.Click();  // unticked: the reactions without weights
   EXPECT_FALSE(w.Menu.CiezarSlupow);

@@ -19,6 +19,7 @@
 #include "results/linie_gruntu.h"
 #include "results/okno/wykresy/okno_wykresu.h"
 #include "results/okno/tests/plyta_w_oknie.h"
+#include "results/okno/warianty/warianty_okna.h"
 
 namespace qd6::droga {
 
@@ -53,7 +54,7 @@ class PlytaWPionie : public PlytaWOknie {
     EXPECT_EQ(P_().EGR.ZapiszWszystkie(egr), StanPliku::Ok);
     Licz();
     TFormWyniki& f = Otworz(false);
-    f.CharakterWar.Click();
+    f.Warianty->CharakterWar.Click();
     return f;
   }
   // The dialog answered by `odpowiedz`; any other window as before.

@@ -46,6 +46,7 @@
 #include "results/okno/fragmenty/fragmenty_okna.h"
 #include "results/okno/grunt/podloze_okna.h"
 #include "results/okno/tests/plyta_w_oknie.h"
+#include "results/okno/warianty/warianty_okna.h"
 
 namespace qd6::droga {
 namespace {
@@ -246,15 +247,15 @@ TEST_P(PodlozeObwiedniWOknie, SumaOdporowObwiedniLiczyKazdyPrzypadekRaz) {
   Licz();
   TFormWyniki& f = Otworz(false);
   wyniki::Wyniki& w = wyniki::Stan();
-  f.CharakterObw.Click();
+  f.Warianty->CharakterObw.Click();
   f.SpeedButtonObwiednia.Click();
-  (GetParam() ? f.AutomatEN : f.SumujObw).Click();
+  (GetParam() ? f.Warianty->AutomatEN : f.Warianty->SumujObw).Click();
   ASSERT_LE(w.BiezacyWariant, 0);
   ASSERT_TRUE(w.Menu.CharakterObw);
   ASSERT_EQ(w.Menu.AutomatEN, GetParam());
   f.SpeedButtonOdpory.Click();
   ASSERT_TRUE(w.Warstwa.Podloze);
-  for (const auto& [pozycja, oczekiwane] : {std::pair{&f.MaxObw, 3 * kQ * kA * kA}, std::pair{&f.MinObw, kQ * kA * kA}}) {
+  for (const auto& [pozycja, oczekiwane] : {std::pair{&f.Warianty->MaxObw, 3 * kQ * kA * kA}, std::pair{&f.Warianty->MinObw, kQ * kA * kA}}) {
     SCOPED_TRACE(pozycja->Caption());
     pozycja->Click();
     // The sums as a list reads them: the layer's pass over the records
@@ -468,13 +469,13 @@ TEST_F(PodlozeWOknie, SubgradeReadOutWithBothExtremesLabelsMaxAndMin) {
   Licz();
   TFormWyniki& f = Otworz(false);
   wyniki::Wyniki& w = wyniki::Stan();
-  f.CharakterObw.Click();
+  f.Warianty->CharakterObw.Click();
   f.SpeedButtonObwiednia.Click();
-  f.SumujObw.Click();
+  f.Warianty->SumujObw.Click();
   ASSERT_LE(w.BiezacyWariant, 0);
   f.SpeedButtonOdpory.Click();
   ASSERT_TRUE(w.Warstwa.Podloze);
-  f.MaxObw.Click();
+  f.Warianty->MaxObw.Click();
   if (!f.SpeedButtonMenu.Down()) f.SpeedButtonMenu.Click();
   ASSERT_TRUE(f.SpeedButtonMenu.Down());
   int dialogi = 0;
@@ -577,9 +578,9 @@ TEST_F(PodlozeWOknie, SubgradeListDialogGivesBothExtremesOrEndsTheCommand) {
   TFormWyniki& f = Otworz(false);
   wyniki::Wyniki& w = wyniki::Stan();
   w.NaglowekZadania.MiejscaListy = 3;
-  f.CharakterObw.Click();
+  f.Warianty->CharakterObw.Click();
   f.SpeedButtonObwiednia.Click();
-  f.SumujObw.Click();
+  f.Warianty->SumujObw.Click();
   ASSERT_LE(w.BiezacyWariant, 0);
   f.SpeedButtonOdpory.Click();
   if (!f.SpeedButtonMenu.Down()) f.SpeedButtonMenu.Click();
@@ -629,9 +630,9 @@ TEST_F(PodlozeWOknie, SubgradeEnvelopeComponentsListTheVariantsOfEachExtreme) {
   TFormWyniki& f = Otworz(false);
   wyniki::Wyniki& w = wyniki::Stan();
   w.NaglowekZadania.MiejscaListy = 3;
-  f.CharakterObw.Click();
+  f.Warianty->CharakterObw.Click();
   f.SpeedButtonObwiednia.Click();
-  f.SumujObw.Click();
+  f.Warianty->SumujObw.Click();
   ASSERT_LE(w.BiezacyWariant, 0);
   f.SpeedButtonOdpory.Click();
   if (!f.SpeedButtonMenu.Down()) f.SpeedButtonMenu.Click();
@@ -1316,7 +1317,7 @@ TEST_F(ZebroPowlokiNaPodlozu, RibListAtANodeHasALineForEachBarEndingThere) {
   };
   const int wezel = kRzad * (kN + 1) + kN / 2 + 1;
   ASSERT_EQ(w.BiezacyWariant, 1);
-  if (!w.Menu.CharakterWar) f.CharakterWar.Click();
+  if (!w.Menu.CharakterWar) f.Warianty->CharakterWar.Click();
   ASSERT_TRUE(w.Menu.CharakterWar);
   O().Odp.Pozycja("ListaOdporow")->Click();
   ASSERT_TRUE(w.Rysunek.WyborWToku);
@@ -1413,9 +1414,9 @@ TEST_F(ZebroPowlokiNaPodlozu, EnvelopeComponentsAtARibNodeListThePressureAlongTh
   wyniki::Wyniki& w = wyniki::Stan();
   w.NaglowekZadania.MiejscaListy = 3;
   okno->Fragmenty->TylkoBelki.Click();
-  f.CharakterObw.Click();
+  f.Warianty->CharakterObw.Click();
   f.SpeedButtonObwiednia.Click();
-  f.SumujObw.Click();
+  f.Warianty->SumujObw.Click();
   ASSERT_LE(w.BiezacyWariant, 0);
   f.SpeedButtonOdpory.Click();
   if (!f.SpeedButtonMenu.Down()) f.SpeedButtonMenu.Click();

@@ -28,6 +28,7 @@
 #include "results/okno/wykresy/okno_wykresu.h"
 #include "results/okno/grunt/podloze_okna.h"
 #include "results/okno/tests/plyta_w_oknie.h"
+#include "results/okno/warianty/warianty_okna.h"
 
 namespace qd6::droga {
 namespace {
@@ -183,13 +184,13 @@ TEST_F(PodlozeTarczy, EnvelopeDiagramAlongTheFootTakesItsSide) {
   wyniki::Wyniki& w = wyniki::Stan();
   PelneMenu();
   okno->SpeedButtonObwiednia.Click();
-  okno->SumujObw.Click();
+  okno->Warianty->SumujObw.Click();
   const struct {
     ui::MenuItem* strona;
     std::vector<double> linie;
-  } przypadki[] = {{&okno->MaxObw, {kNormalny + kZmienny}},
-                   {&okno->MinObw, {kNormalny}},
-                   {&okno->RazemObw, {kNormalny + kZmienny, kNormalny}}};
+  } przypadki[] = {{&okno->Warianty->MaxObw, {kNormalny + kZmienny}},
+                   {&okno->Warianty->MinObw, {kNormalny}},
+                   {&okno->Warianty->RazemObw, {kNormalny + kZmienny, kNormalny}}};
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.strona->Caption());
     p.strona->Click();
@@ -272,13 +273,13 @@ TEST_F(PodlozeTarczy, ListOverTheFootHasALineForEachNodeWithBothPressures) {
     double N;
   };
   for (const Przypadek& p : {Przypadek{"wariant", nullptr, kNormalny},
-                             Przypadek{"max", &okno->MaxObw, kNormalny + kZmienny},
-                             Przypadek{"min", &okno->MinObw, kNormalny}}) {
+                             Przypadek{"max", &okno->Warianty->MaxObw, kNormalny + kZmienny},
+                             Przypadek{"min", &okno->Warianty->MinObw, kNormalny}}) {
     SCOPED_TRACE(p.opis);
     if (p.ksztalt) {
       if (w.BiezacyWariant != 0) {
         okno->SpeedButtonObwiednia.Click();
-        okno->SumujObw.Click();
+        okno->Warianty->SumujObw.Click();
       }
       p.ksztalt->Click();
       okno->SpeedButtonOdpory.Click();

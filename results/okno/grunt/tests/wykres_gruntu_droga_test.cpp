@@ -28,6 +28,7 @@
 #include "results/okno/wykresy/okno_wykresu.h"
 #include "results/okno/wykresy/wyglad_przebiegow.h"
 #include "results/okno/grunt/tests/grunt_w_oknie.h"
+#include "results/okno/warianty/warianty_okna.h"
 
 namespace qd6::droga {
 namespace {
@@ -46,7 +47,7 @@ class WykresGruntu : public GruntWOknie {
   void SetUp() override {
     GruntWOknie::SetUp();
     ASSERT_NO_FATAL_FAILURE(PlytaNaPolprzestrzeni());
-    okno->CharakterWar.Click();
+    okno->Warianty->CharakterWar.Click();
     Dane("30 m", "30 m", "1 m", "2 m");
     okno->SpeedButtonGrunt.Click();
     ASSERT_TRUE(wyniki::Stan().SiatkaGruntu);

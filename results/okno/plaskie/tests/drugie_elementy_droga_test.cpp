@@ -14,6 +14,7 @@
 #include "results/okno/tests/plyta_w_oknie.h"
 #include "results/wyniki.h"
 #include "ui/aplikacja.h"
+#include "results/okno/warianty/warianty_okna.h"
 
 namespace qd6::droga {
 namespace {
@@ -255,12 +256,12 @@ TEST_F(DrugieElementy, EveryPressShowsTheMaximaAndAFreshEntryWaitsUnderTheHourgl
   // An envelope of each component apart offers no principal moments.
   EXPECT_FALSE(Widoczna(P().Mom, "mom1") || Widoczna(P().Mom, "mom2"));
   EXPECT_TRUE(Widoczna(P().Mom, "momX"));
-  f.RazemObw.Click();
+  f.Warianty->RazemObw.Click();
   ASSERT_TRUE(w.Menu.RazemObw);
   f.SpeedButtonMomenty.Click();
   EXPECT_FALSE(w.Menu.RazemObw);
   EXPECT_TRUE(w.Menu.MaxObw);
-  EXPECT_TRUE(f.MaxObw.Checked());
+  EXPECT_TRUE(f.Warianty->MaxObw.Checked());
   EXPECT_EQ(ui::Screen().GetCursor(), ui::crDefault);
   // A single variant has them.
   f.SpeedButtonWariant.Click();

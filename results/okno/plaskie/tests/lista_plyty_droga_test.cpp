@@ -23,6 +23,7 @@
 #include "results/listy/odczyt_momentow.h"
 #include "results/listy/okno_listy.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/warianty/warianty_okna.h"
 #include "results/okno/plaskie/plaskie_okna.h"
 #include "results/okno/grunt/podloze_okna.h"
 #include "results/okno/tests/plyta_w_oknie.h"
@@ -120,7 +121,7 @@ class ListaPlyty : public PlytaWOknie {
     ASSERT_NO_FATAL_FAILURE(Licz());
     Otworz();
     okno->SpeedButtonMomenty.Click();
-    okno->CharakterWar.Click();
+    okno->Warianty->CharakterWar.Click();
     ASSERT_TRUE(wyniki::Stan().Warstwa.MomentyPlyt);
     ui::MenuItem* lista = okno->Powierzchnie->Mom.Pozycja("ListaMom");
     ASSERT_NE(lista, nullptr);
@@ -207,7 +208,7 @@ TEST_F(ListaPlyty, TransverseForceListOfARowOfElementsFollowsNavier) {
   ASSERT_NO_FATAL_FAILURE(Licz());
   Otworz();
   okno->SpeedButtonTnace.Click();
-  okno->CharakterWar.Click();
+  okno->Warianty->CharakterWar.Click();
   wyniki::Wyniki& w = wyniki::Stan();
   ASSERT_TRUE(w.Warstwa.SilyPoprzeczne);
   // Lists of this task write three decimals.
@@ -284,7 +285,7 @@ TEST_F(ListaPlyty, SubgradeListOfAPlateOnWinklerSpringsIsTheLoadEverywhere) {
   Otworz();
   ASSERT_TRUE(okno->SpeedButtonOdpory.Visible());
   okno->SpeedButtonOdpory.Click();
-  okno->CharakterWar.Click();
+  okno->Warianty->CharakterWar.Click();
   wyniki::Wyniki& w = wyniki::Stan();
   ASSERT_TRUE(w.Warstwa.Podloze);
   ui::MenuItem* lista = okno->Podloze->Odp.Pozycja("ListaOdporow");
@@ -350,7 +351,7 @@ TEST_F(ListaPlyty, MomentListDialogTurnsTheAxesAndMeasuresAlongTheSegment) {
   Otworz();
   if (!okno->SpeedButtonMenu.Down()) okno->SpeedButtonMenu.Click();
   okno->SpeedButtonMomenty.Click();
-  okno->CharakterWar.Click();
+  okno->Warianty->CharakterWar.Click();
   wyniki::Wyniki& w = wyniki::Stan();
   w.NaglowekZadania.MiejscaListy = 3;
   ui::MenuItem* lista = okno->Powierzchnie->Mom.Pozycja("ListaMom");
@@ -444,7 +445,7 @@ TEST_F(ListaPlyty, MomentListOfTheEnvelopeGivesMaximaAndMinimaTogether) {
   if (!okno->SpeedButtonMenu.Down()) okno->SpeedButtonMenu.Click();
   okno->SpeedButtonMomenty.Click();
   okno->SpeedButtonObwiednia.Click();
-  if (!okno->MaxObw.Checked()) okno->MaxObw.Click();
+  if (!okno->Warianty->MaxObw.Checked()) okno->Warianty->MaxObw.Click();
   wyniki::Wyniki& w = wyniki::Stan();
   ASSERT_EQ(w.BiezacyWariant, 0);
   ASSERT_TRUE(w.Menu.MaxObw);
@@ -485,7 +486,7 @@ TEST_F(ListaPlyty, MembraneForceListOfAWallColumnIsTheSelfWeightAbove) {
   Otworz();
   if (!okno->SpeedButtonMenu.Down()) okno->SpeedButtonMenu.Click();
   okno->SpeedButtonTnace.Click();
-  okno->CharakterWar.Click();
+  okno->Warianty->CharakterWar.Click();
   wyniki::Wyniki& w = wyniki::Stan();
   ASSERT_TRUE(w.Warstwa.SilyTarczowe);
   ui::MenuItem* lista = okno->Powierzchnie->Tar.Pozycja("ListaTar");
@@ -523,7 +524,7 @@ TEST_F(ListaPlyty, StressListOfAWallColumnIsTheSelfWeightAboveOverTheThickness) 
   ASSERT_NO_FATAL_FAILURE(Licz());
   Otworz();
   okno->SpeedButtonNaprezenia.Click();
-  okno->CharakterWar.Click();
+  okno->Warianty->CharakterWar.Click();
   wyniki::Wyniki& w = wyniki::Stan();
   ASSERT_TRUE(w.Warstwa.NaprezeniaPowierzchni);
   // Lists of this task write three decimals.
@@ -619,7 +620,7 @@ TEST_F(ListaPlyty, OldStressListTakesTheLastPlacesWithTheComponentTickedNow) {
   ASSERT_NO_FATAL_FAILURE(Licz());
   Otworz();
   okno->SpeedButtonNaprezenia.Click();
-  okno->CharakterWar.Click();
+  okno->Warianty->CharakterWar.Click();
   wyniki::Wyniki& w = wyniki::Stan();
   ASSERT_TRUE(w.Warstwa.NaprezeniaPowierzchni);
   w.NaglowekZadania.MiejscaListy = 3;
@@ -665,7 +666,7 @@ TEST_F(ListaPlyty, ZapiszDoPlytyWritesTheWallsStressesToSit) {
   ASSERT_NO_FATAL_FAILURE(Licz());
   Otworz();
   okno->SpeedButtonNaprezenia.Click();
-  okno->CharakterWar.Click();
+  okno->Warianty->CharakterWar.Click();
   wyniki::Wyniki& w = wyniki::Stan();
   ASSERT_TRUE(w.Warstwa.NaprezeniaPowierzchni);
   ui::MenuItem* zapisz = okno->Powierzchnie->Sig.Pozycja("ZapiszDoPlyty");
@@ -717,7 +718,7 @@ TEST_F(ListaPlyty, OldMembraneListLeavesTheLastPlacesPicked) {
   Otworz();
   if (!okno->SpeedButtonMenu.Down()) okno->SpeedButtonMenu.Click();
   okno->SpeedButtonTnace.Click();
-  okno->CharakterWar.Click();
+  okno->Warianty->CharakterWar.Click();
   wyniki::Wyniki& w = wyniki::Stan();
   ASSERT_TRUE(w.Warstwa.SilyTarczowe);
   wyniki::MenuWarstwyPlaskiej& menu = okno->Powierzchnie->Tar;
@@ -761,8 +762,8 @@ TEST_F(ListaPlyty, ForceSumOfThePlateIsItsWeightAndItsReactionsSumToIt) {
   ASSERT_NO_FATAL_FAILURE(Licz());
   Otworz();
   okno->SpeedButtonReakcje.Click();
-  okno->CharakterWar.Click();
-  okno->ListaSumSil.Click();
+  okno->Warianty->CharakterWar.Click();
+  okno->Warianty->ListaSumSil.Click();
   ASSERT_EQ(listy, 1);
   std::string podpis;
   std::vector<std::string> naglowki;

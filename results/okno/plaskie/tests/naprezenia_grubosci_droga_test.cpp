@@ -15,6 +15,7 @@
 #include "results/listy/odczyty_plaskie.h"
 #include "results/okno/tests/plyta_w_oknie.h"
 #include "results/warstwy_plaskie.h"
+#include "results/okno/warianty/warianty_okna.h"
 
 namespace qd6::droga {
 namespace {
@@ -70,7 +71,7 @@ class NaprezeniaNaGrubosci : public PlytaWOknie {
   void OdczytNaGrubosci() {
     if (!okno->SpeedButtonMenu.Down()) okno->SpeedButtonMenu.Click();
     okno->SpeedButtonNaprezenia.Click();
-    okno->CharakterWar.Click();
+    okno->Warianty->CharakterWar.Click();
     wyniki::Stan().Liczby.MiejscaDziesietneRysunku = 3;
     P().Sig.Pozycja("OdczytSig")->Click();
     e = ElementW(wyniki::Stan(), 2.75, 2.75);

@@ -17,6 +17,7 @@
 #include "results/listy/odczyty_plaskie.h"
 #include "results/okno/plaskie/plaskie_okna.h"
 #include "results/okno/tests/plyta_w_oknie.h"
+#include "results/okno/warianty/warianty_okna.h"
 
 namespace qd6::droga {
 namespace {
@@ -33,7 +34,7 @@ class NaprezeniaGruntu : public PlytaWOknie {
     Licz();
     TFormWyniki& f = Otworz(false);
     f.SpeedButtonNaprezenia.Click();
-    f.CharakterWar.Click();
+    f.Warianty->CharakterWar.Click();
     return f;
   }
   // The task's first material becomes a soil of cohesion 0.01 MPa and
@@ -184,7 +185,7 @@ class PoslizgPanelu : public NaprezeniaGruntu {
     TFormWyniki& f = Otworz(false);
     wyniki::Stan().NaglowekZadania.MiejscaDziesietne = 6;
     f.SpeedButtonNaprezenia.Click();
-    f.ObliczenWar.Click();
+    f.Warianty->ObliczenWar.Click();
     return f;
   }
   static double Wytrzymalosc() { return 0.01 + kP / 2000 * std::tan(30 * std::numbers::pi / 180); }

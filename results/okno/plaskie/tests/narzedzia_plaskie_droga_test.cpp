@@ -17,6 +17,7 @@
 #include "results/listy/odczyty_plaskie.h"
 #include "results/okno/tests/plyta_w_oknie.h"
 #include "ui/dialogi.h"
+#include "results/okno/warianty/warianty_okna.h"
 
 namespace qd6::droga {
 namespace {
@@ -63,7 +64,7 @@ class NarzedziaPlaskich : public PlytaWOknie {
     TFormWyniki& f = Otworz();
     if (!f.SpeedButtonMenu.Down()) f.SpeedButtonMenu.Click();
     f.SpeedButtonMomenty.Click();
-    f.CharakterWar.Click();
+    f.Warianty->CharakterWar.Click();
     P().Mom.Pozycja("OdczytMom")->Click();
     EXPECT_TRUE(wyniki::Stan().Listy.TrwaOdczytMomentow);
     return f;
@@ -73,7 +74,7 @@ class NarzedziaPlaskich : public PlytaWOknie {
     TFormWyniki& f = Otworz();
     if (!f.SpeedButtonMenu.Down()) f.SpeedButtonMenu.Click();
     f.SpeedButtonReakcje.Click();
-    f.CharakterWar.Click();
+    f.Warianty->CharakterWar.Click();
     f.OdczytReakcji.Click();
     EXPECT_EQ(wyniki::Stan().Listy.TrwaOdczyt, wyniki::RodzajOdczytuWezlow::Reakcje);
     return f;
@@ -219,7 +220,7 @@ TEST_F(NarzedziaPlaskich, ListSegmentRunsBetweenTheClickedElementsAtAnyZoom) {
   TFormWyniki& f = Otworz();
   if (!f.SpeedButtonMenu.Down()) f.SpeedButtonMenu.Click();
   f.SpeedButtonTnace.Click();
-  f.CharakterWar.Click();
+  f.Warianty->CharakterWar.Click();
   wyniki::Wyniki& w = wyniki::Stan();
   w.NaglowekZadania.MiejscaListy = 3;
   f.PressKey(&f.ButtonZamknij, 'Z', ui::ssCtrl, 26);

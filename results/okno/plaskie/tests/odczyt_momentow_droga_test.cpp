@@ -15,6 +15,7 @@
 #include "results/listy/odczyt_momentow.h"
 #include "results/listy/okno_listy.h"
 #include "results/okno/tests/plyta_w_oknie.h"
+#include "results/okno/warianty/warianty_okna.h"
 
 namespace qd6::droga {
 namespace {
@@ -54,7 +55,7 @@ class OdczytMomentowZDialogiem : public PlytaWOknie {
     TFormWyniki& f = Otworz(false);
     if (!f.SpeedButtonMenu.Down()) f.SpeedButtonMenu.Click();
     f.SpeedButtonMomenty.Click();
-    f.CharakterWar.Click();
+    f.Warianty->CharakterWar.Click();
     ASSERT_EQ(wyniki::Stan().LiczbaWariantow(), 2);
     ASSERT_TRUE(wyniki::Stan().Menu.WgPNB);
   }
@@ -71,8 +72,8 @@ class OdczytMomentowZDialogiem : public PlytaWOknie {
     f.SpeedButtonMomenty.Click();
     f.SpeedButtonObwiednia.Click();
     ASSERT_EQ(wyniki::Stan().BiezacyWariant, 0);
-    if (!f.SumujObw.Checked()) f.SumujObw.Click();
-    f.CharakterObw.Click();
+    if (!f.Warianty->SumujObw.Checked()) f.Warianty->SumujObw.Click();
+    f.Warianty->CharakterObw.Click();
   }
   // The summed characteristic envelope of the plate under its weight
   // (permanent) and half of it (variable), the moment read-out opened with
@@ -117,7 +118,7 @@ class OdczytMomentowZDialogiem : public PlytaWOknie {
     TFormWyniki& f = Otworz();
     if (!f.SpeedButtonMenu.Down()) f.SpeedButtonMenu.Click();
     f.SpeedButtonMomenty.Click();
-    f.CharakterWar.Click();
+    f.Warianty->CharakterWar.Click();
     dialog = [](wyniki::TFormOdczytMom& d) {
       TrzySkladowe(d);
       d.RadioButtonElem.SetChecked(true);
@@ -142,7 +143,7 @@ TEST_F(OdczytMomentowZDialogiem, ChoicesOfTheDialogAreRead) {
   TFormWyniki& f = Otworz();
   if (!f.SpeedButtonMenu.Down()) f.SpeedButtonMenu.Click();
   f.SpeedButtonMomenty.Click();
-  f.CharakterWar.Click();
+  f.Warianty->CharakterWar.Click();
   wyniki::Wyniki& w = wyniki::Stan();
   ASSERT_TRUE(w.Warstwa.MomentyPlyt);
   const int e = ElementW(w, 2.75, 2.75);
@@ -543,7 +544,7 @@ TEST_F(OdczytMomentowZDialogiem, ChoiceEnvelopeLabelsNameTheVariantOfEachExtreme
   ASSERT_EQ(w.BiezacyWariant, 0);
   // Only permanent cases: the program offers the choice envelope and the
   // window's answer takes it.
-  if (!f.WyborObw.Checked()) f.WyborObw.Click();
+  if (!f.Warianty->WyborObw.Checked()) f.Warianty->WyborObw.Click();
   const int e = ElementW(w, 2.75, 2.75);
   const MomentyNaviera n = Navier(2.75, 2.75);
 
@@ -575,7 +576,7 @@ TEST_F(OdczytMomentowZDialogiem, ChoiceEnvelopeLabelsNameTheVariantOfEachExtreme
     SCOPED_TRACE(p.opis);
     ASSERT_TRUE(w.Menu.WyborObw);
     ASSERT_EQ(w.BiezacyWariant, 0);
-    (p.maks ? f.MaxObw : f.MinObw).Click();
+    (p.maks ? f.Warianty->MaxObw : f.Warianty->MinObw).Click();
     w.Rysunek.MiejscaOdczytu.clear();
     dialog = [&p](wyniki::TFormOdczytMom& d) {
       d.CheckBoxMX.SetChecked(true);
@@ -664,7 +665,7 @@ TEST_F(OdczytMomentowZDialogiem, SegmentBetweenTwoClickedElementsReadsTheRowBetw
   TFormWyniki& f = Otworz();
   if (!f.SpeedButtonMenu.Down()) f.SpeedButtonMenu.Click();
   f.SpeedButtonMomenty.Click();
-  f.CharakterWar.Click();
+  f.Warianty->CharakterWar.Click();
   wyniki::Wyniki& w = wyniki::Stan();
   dialog = [](wyniki::TFormOdczytMom& d) {
     d.CheckBoxMX.SetChecked(true);
@@ -703,7 +704,7 @@ TEST_F(OdczytMomentowZDialogiem, TurnedSystemOfAngleZeroStartsWithTheSegmentTool
   TFormWyniki& f = Otworz();
   if (!f.SpeedButtonMenu.Down()) f.SpeedButtonMenu.Click();
   f.SpeedButtonMomenty.Click();
-  f.CharakterWar.Click();
+  f.Warianty->CharakterWar.Click();
   wyniki::Wyniki& w = wyniki::Stan();
   const struct {
     const char* kat;
@@ -753,7 +754,7 @@ TEST_F(OdczytMomentowZDialogiem, EnvelopeLabelAtAnAngleEnvelopesTheTurnedMoments
   ASSERT_NO_FATAL_FAILURE(Licz());
   ASSERT_NO_FATAL_FAILURE(MomentyObwiedni());
   wyniki::Wyniki& w = wyniki::Stan();
-  okno->MaxObw.Click();
+  okno->Warianty->MaxObw.Click();
   ASSERT_TRUE(w.Menu.MaxObw);
   dialog = [](wyniki::TFormOdczytMom& d) {
     d.CheckBoxMX.SetChecked(true);

@@ -11,6 +11,7 @@
 
 #include "results/okno/plaskie/maska_skladowych.h"
 #include "results/okno/tests/plyta_w_oknie.h"
+#include "results/okno/warianty/warianty_okna.h"
 
 namespace qd6::droga {
 namespace {
@@ -94,7 +95,7 @@ TEST_F(OdczytyPlyty, MaskaSkladowychWedlugZaznaczonychPozycji) {
 TEST_F(OdczytyPlyty, OdczytMomentowWedlugNaviera) {
   TFormWyniki& f = Otworz();
   f.SpeedButtonMomenty.Click();
-  f.CharakterWar.Click();
+  f.Warianty->CharakterWar.Click();
   ASSERT_TRUE(wyniki::Stan().Warstwa.MomentyPlyt);
   const double x = 1.75, y = 2.75;
   const MomentyNaviera n = Navier(x, y);

@@ -29,6 +29,7 @@
 #include "results/rysunki/rysunek.h"
 #include "results/rysunki/uklady_plaskich.h"
 #include "results/sily_plaskie.h"
+#include "results/okno/warianty/warianty_okna.h"
 
 namespace qd6::droga {
 namespace {
@@ -87,7 +88,7 @@ TEST_F(OdczytyPowierzchni, PlateStressReadOutIsTheBendingStressOfNavier) {
   MenuW(false);
   wyniki::Wyniki& w = wyniki::Stan();
   okno->SpeedButtonNaprezenia.Click();
-  okno->CharakterWar.Click();
+  okno->Warianty->CharakterWar.Click();
   ASSERT_TRUE(w.Warstwa.NaprezeniaPowierzchni);
   P().Sig.Pozycja("DolPlyty")->Click();
   P().Sig.Pozycja("sigmaX")->Click();
@@ -123,7 +124,7 @@ TEST_F(OdczytyPowierzchni, ThicknessMultiplierScalesTheFaceStressAndIsKeptInItsF
   wyniki::Wyniki& w = wyniki::Stan();
   w.NaglowekZadania.MiejscaListy = 3;
   okno->SpeedButtonNaprezenia.Click();
-  okno->CharakterWar.Click();
+  okno->Warianty->CharakterWar.Click();
   P().Sig.Pozycja("DolPlyty")->Click();
   P().Sig.Pozycja("sigmaX")->Click();
   const int e = ElementW(w, 2.75, 2.75);
@@ -252,7 +253,7 @@ TEST_F(OdczytyPowierzchni, PlateTransverseForceReadOutFollowsNavier) {
   MenuW(false);
   wyniki::Wyniki& w = wyniki::Stan();
   okno->SpeedButtonTnace.Click();
-  okno->CharakterWar.Click();
+  okno->Warianty->CharakterWar.Click();
   ASSERT_TRUE(w.Warstwa.SilyPoprzeczne);
   P().Tnace.Pozycja("qXT")->Click();
   P().Tnace.Pozycja("OdczytT")->Click();
@@ -272,7 +273,7 @@ TEST_F(OdczytyPowierzchni, WallMembraneForceReadOutIsTheWeightAbove) {
   wyniki::Wyniki& w = wyniki::Stan();
   if (!okno->SpeedButtonMenu.Down()) okno->SpeedButtonMenu.Click();
   okno->SpeedButtonTnace.Click();
-  okno->CharakterWar.Click();
+  okno->Warianty->CharakterWar.Click();
   ASSERT_TRUE(w.Warstwa.SilyTarczowe);
   P().Tar.Pozycja("nyTar")->Click();
   // With "M" down the dialog asks first, ny ticked from the menu.
@@ -306,7 +307,7 @@ TEST_F(OdczytyPowierzchni, FullMembraneListGivesEachVariantsWeightAbove) {
   w.NaglowekZadania.MiejscaListy = 3;
   MenuW(true);
   okno->SpeedButtonTnace.Click();
-  okno->CharakterWar.Click();
+  okno->Warianty->CharakterWar.Click();
   ASSERT_TRUE(w.Warstwa.SilyTarczowe);
   dialog = [](ui::Form& f) {
     auto& d = dynamic_cast<wyniki::TFormOdczytMom&>(f);
@@ -354,9 +355,9 @@ TEST_F(OdczytyPowierzchni, FullMaxMinMembraneReadOutGivesTheStatesOfTheExtremes)
   ASSERT_TRUE(w.Warstwa.SilyTarczowe);
   okno->SpeedButtonObwiednia.Click();
   ASSERT_EQ(w.BiezacyWariant, 0);
-  if (!okno->SumujObw.Checked()) okno->SumujObw.Click();
+  if (!okno->Warianty->SumujObw.Checked()) okno->Warianty->SumujObw.Click();
   ASSERT_TRUE(w.Menu.SumujObw);
-  okno->CharakterObw.Click();
+  okno->Warianty->CharakterObw.Click();
   dialog = [](ui::Form& f) {
     auto& d = dynamic_cast<wyniki::TFormOdczytMom&>(f);
     ASSERT_TRUE(d.RadioButtonPelnyOdczyt.Visible());
@@ -397,9 +398,9 @@ TEST_F(OdczytyPowierzchni, FullTransverseListTakesThePlusFactorWithoutTheDynamic
   ASSERT_NO_FATAL_FAILURE(PlytaZDwomaWariantami(3));
   wyniki::Wyniki& w = wyniki::Stan();
   ASSERT_TRUE(w.Warstwa.SilyPoprzeczne);
-  okno->ObliczenWar.Click();
-  ASSERT_TRUE(okno->WspDynamiczny.Visible());
-  okno->WspDynamiczny.Click();
+  okno->Warianty->ObliczenWar.Click();
+  ASSERT_TRUE(okno->Warianty->WspDynamiczny.Visible());
+  okno->Warianty->WspDynamiczny.Click();
   ASSERT_TRUE(w.Menu.WspDynamiczny && w.Menu.WgPNB);
   dialog = [](ui::Form& f) {
     auto& d = dynamic_cast<wyniki::TFormOdczytTna&>(f);
@@ -444,9 +445,9 @@ class ListyTarczyZMnoznikami : public OdczytyPowierzchni {
     ASSERT_EQ(w.LiczbaWariantow(), 2);
     w.NaglowekZadania.MiejscaListy = 7;
     MenuW(true);
-    okno->ObliczenWar.Click();
-    ASSERT_TRUE(okno->WspDynamiczny.Visible());
-    okno->WspDynamiczny.Click();
+    okno->Warianty->ObliczenWar.Click();
+    ASSERT_TRUE(okno->Warianty->WspDynamiczny.Visible());
+    okno->Warianty->WspDynamiczny.Click();
     ASSERT_TRUE(w.Menu.WspDynamiczny && w.Menu.WgPNB);
     ChwytajListy();
   }
@@ -499,7 +500,7 @@ TEST_F(OdczytyPowierzchni, StressReadOutWithFullMenuAsksItsDialogFirst) {
   MenuW(true);
   wyniki::Wyniki& w = wyniki::Stan();
   okno->SpeedButtonNaprezenia.Click();
-  okno->CharakterWar.Click();
+  okno->Warianty->CharakterWar.Click();
   P().Sig.Pozycja("DolPlyty")->Click();
   P().Sig.Pozycja("OdczytSig")->Click();
   ASSERT_EQ(dialogi, 1);
@@ -543,7 +544,7 @@ TEST_F(OdczytyPowierzchni, TransverseNodeForcesSumToTheLoadAtTheSupports) {
   MenuW(true);
   wyniki::Wyniki& w = wyniki::Stan();
   okno->SpeedButtonTnace.Click();
-  okno->CharakterWar.Click();
+  okno->Warianty->CharakterWar.Click();
   dialog = [](ui::Form& f) {
     auto& d = dynamic_cast<wyniki::TFormOdczytTna&>(f);
     EXPECT_EQ(d.Caption(), "Odczyt sił poprzecznych");
@@ -593,7 +594,7 @@ TEST_F(OdczytyPowierzchni, TransverseNodeForcesSumToTheLoadAtTheSupports) {
 // carry nothing).
 TEST_F(OdczytyPowierzchni, FullNodeForceListSumsEachVariantsLoad) {
   ASSERT_NO_FATAL_FAILURE(PlytaZDwomaWariantami(4));
-  okno->CharakterWar.Click();
+  okno->Warianty->CharakterWar.Click();
   dialog = [](ui::Form& f) {
     auto& d = dynamic_cast<wyniki::TFormOdczytTna&>(f);
     ASSERT_TRUE(d.RadioButtonS.Visible() && d.RadioButtonLista.Visible());
@@ -696,7 +697,7 @@ TEST_F(OdczytyPowierzchni, DrawnAxesOfTheReadOutFollowTheDialogsAngle) {
   for (const Przypadek& p : przypadki) {
     SCOPED_TRACE(p.nazwa);
     p.warstwa();
-    okno->CharakterWar.Click();
+    okno->Warianty->CharakterWar.Click();
     w.Rysunek.MiejscaOdczytu.clear();
     dialog = p.odpowiedz;
     p.odczyt();
@@ -906,7 +907,7 @@ class ScinanieTarczy : public OdczytyPowierzchni {
     // A wall's membrane forces have their button; a shell's their item.
     if (typ == 8) okno->SpeedButtonTnace.Click();
     else P().TarczoweTT.Click();
-    okno->CharakterWar.Click();
+    okno->Warianty->CharakterWar.Click();
     ASSERT_TRUE(wyniki::Stan().Warstwa.SilyTarczowe);
     const std::string px = typ == 8 ? "nX=" : "nx`=", py = typ == 8 ? "nY=" : "ny`=", pxy = typ == 8 ? "nXY=" : "nx`y`=";
     const double T = kTau * 1000 * kGrubosc;
@@ -937,7 +938,7 @@ TEST_F(ScinanieTarczy, ShellMembraneForcesReadAtAnAngleFollowTheRotationRule) { 
 TEST_F(ScinanieTarczy, StressesAndStrainsReadAtAnAngleFollowTheRotationRule) {
   ASSERT_NO_FATAL_FAILURE(Scinana(8, true));
   okno->SpeedButtonNaprezenia.Click();
-  okno->CharakterWar.Click();
+  okno->Warianty->CharakterWar.Click();
   for (const int stopnie : kKaty) {
     SCOPED_TRACE(stopnie);
     CzytajPodKatem<wyniki::TFormOdczytSig>(P().Sig, "OdczytSig", stopnie, [](wyniki::TFormOdczytSig& d) {
@@ -949,7 +950,7 @@ TEST_F(ScinanieTarczy, StressesAndStrainsReadAtAnAngleFollowTheRotationRule) {
     EXPECT_NEAR(Wartosc("tx`y`=", "MPa"), kTau * std::cos(a), 0.005 * kTau);
   }
   okno->SpeedButtonEps.Click();
-  okno->CharakterWar.Click();
+  okno->Warianty->CharakterWar.Click();
   ASSERT_TRUE(wyniki::Stan().Warstwa.Odksztalcenia);
   const double e = 100 * kTau / kE;  // %
   for (const int stopnie : kKaty) {

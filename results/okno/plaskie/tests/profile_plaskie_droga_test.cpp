@@ -24,6 +24,7 @@
 #include "results/listy/otwieracze.h"
 #include "results/listy/pelne_listy.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/warianty/warianty_okna.h"
 #include "results/okno/plaskie/plaskie_okna.h"
 #include "results/okno/tests/plyta_w_oknie.h"
 #include "results/reakcje.h"
@@ -195,7 +196,7 @@ class ProfilePlaskie : public PlytaWOknie {
     Otworz(false);
     MenuW(true);
     okno->SpeedButtonReakcje.Click();
-    okno->CharakterWar.Click();
+    okno->Warianty->CharakterWar.Click();
     wyniki::UsunScianyOdczytu(wyniki::Stan());
   }
   // The written task opened with the full menu, its reactions in
@@ -234,7 +235,7 @@ TEST_F(ProfilePlaskie, StrainListOfAPulledStripFollowsHookesLaw) {
   ASSERT_TRUE(okno->SpeedButtonEps.Visible());
   okno->SpeedButtonEps.Click();
   ASSERT_TRUE(w.Warstwa.Odksztalcenia);
-  okno->CharakterWar.Click();
+  okno->Warianty->CharakterWar.Click();
   // Lists of this task write six decimals.
   w.NaglowekZadania.MiejscaListy = 6;
   ASSERT_NE(okno->Powierzchnie->Eps, nullptr);
@@ -310,7 +311,7 @@ TEST_F(ProfilePlaskie, StrainMapOfAPulledStripShowsTheStrains) {
   wyniki::Wyniki& w = wyniki::Stan();
   okno->SpeedButtonEps.Click();
   ASSERT_TRUE(w.Warstwa.Odksztalcenia);
-  okno->CharakterWar.Click();
+  okno->Warianty->CharakterWar.Click();
   ASSERT_NE(okno->Powierzchnie->Eps, nullptr);
   wyniki::MenuWarstwyPlaskiej& m = *okno->Powierzchnie->Eps;
   // The crack menu left at "Szerokości rys", as an earlier look at the
@@ -392,7 +393,7 @@ TEST_F(ProfilePlaskie, StrainReadOutOfTheStrainMenu) {
   wyniki::Wyniki& w = wyniki::Stan();
   okno->SpeedButtonEps.Click();
   ASSERT_TRUE(w.Warstwa.Odksztalcenia);
-  okno->CharakterWar.Click();
+  okno->Warianty->CharakterWar.Click();
   w.NaglowekZadania.MiejscaDziesietne = 6;
   wyniki::MenuWarstwyPlaskiej& m = *okno->Powierzchnie->Eps;
   const double ex = 100 * 5.0 / 30000, ey = -0.25 * ex;
@@ -472,7 +473,7 @@ TEST_F(ProfilePlaskie, StressProfileListsTheReducedStressByHuber) {
   Otworz(false);
   MenuW(true);
   okno->SpeedButtonNaprezenia.Click();
-  okno->CharakterWar.Click();
+  okno->Warianty->CharakterWar.Click();
   wyniki::Wyniki& w = wyniki::Stan();
   ASSERT_TRUE(w.Warstwa.NaprezeniaPowierzchni);
   w.NaglowekZadania.MiejscaListy = 3;
@@ -525,7 +526,7 @@ TEST_F(ProfilePlaskie, TransverseProfileListsBothForces) {
   Otworz(false);
   MenuW(true);
   okno->SpeedButtonTnace.Click();
-  okno->CharakterWar.Click();
+  okno->Warianty->CharakterWar.Click();
   wyniki::Wyniki& w = wyniki::Stan();
   ASSERT_TRUE(w.Warstwa.SilyPoprzeczne);
   w.NaglowekZadania.MiejscaListy = 3;
@@ -584,7 +585,7 @@ TEST_F(ProfilePlaskie, NodeForcesAlongTheEdgeAverageItsShareOfTheLoad) {
   Otworz(false);
   MenuW(true);
   okno->SpeedButtonTnace.Click();
-  okno->CharakterWar.Click();
+  okno->Warianty->CharakterWar.Click();
   wyniki::Wyniki& w = wyniki::Stan();
   ASSERT_TRUE(w.Warstwa.SilyPoprzeczne);
   w.NaglowekZadania.MiejscaListy = 3;
@@ -665,7 +666,7 @@ TEST_F(ProfilePlaskie, SoilWallListsItsShearStrengthAlongTheColumn) {
   Otworz(false);
   MenuW(true);
   okno->SpeedButtonNaprezenia.Click();
-  okno->CharakterWar.Click();
+  okno->Warianty->CharakterWar.Click();
   wyniki::Wyniki& w = wyniki::Stan();
   ASSERT_TRUE(w.Warstwa.NaprezeniaPowierzchni);
   w.NaglowekZadania.MiejscaListy = 6;
@@ -735,7 +736,7 @@ TEST_F(ProfilePlaskie, SegmentResultantOfAWallCarriesHalfTheStrip) {
   Otworz(false);
   MenuW(true);
   okno->SpeedButtonReakcje.Click();
-  okno->CharakterWar.Click();
+  okno->Warianty->CharakterWar.Click();
   wyniki::Wyniki& w = wyniki::Stan();
   dialog = [&](ui::Form& f) {
     auto& d = dynamic_cast<wyniki::TFormOdczytR&>(f);
@@ -1180,7 +1181,7 @@ TEST_F(ProfilePlaskie, WallLinesMeetingAtCornersShareTheCornerSupports) {
   Otworz(false);
   MenuW(true);
   okno->SpeedButtonReakcje.Click();
-  okno->CharakterWar.Click();
+  okno->Warianty->CharakterWar.Click();
   wyniki::Wyniki& w = wyniki::Stan();
   wyniki::UsunScianyOdczytu(w);
   // The edges from corner to corner, 9 nodes each.

@@ -15,6 +15,7 @@
 #include "results/okno/plaskie/dialog_przedzialu.h"
 #include "results/okno/tests/plyta_w_oknie.h"
 #include "results/rysunki/powierzchnie_pomocnicze.h"
+#include "results/okno/warianty/warianty_okna.h"
 
 namespace qd6::droga {
 namespace {
@@ -29,7 +30,7 @@ class PrzedzialMapyNaprezen : public PlytaWOknie {
     Otworz(false);
     if (!okno->SpeedButtonMenu.Down()) okno->SpeedButtonMenu.Click();
     okno->SpeedButtonNaprezenia.Click();
-    okno->CharakterWar.Click();
+    okno->Warianty->CharakterWar.Click();
     ASSERT_TRUE(wyniki::Stan().Warstwa.NaprezeniaPowierzchni);
     P().Sig.Pozycja("MapySig")->Click();
   }

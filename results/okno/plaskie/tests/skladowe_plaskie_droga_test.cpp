@@ -14,6 +14,7 @@
 #include "results/okno/dialogi_widoku.h"
 #include "results/okno/tests/plyta_w_oknie.h"
 #include "results/warstwy.h"
+#include "results/okno/warianty/warianty_okna.h"
 
 namespace qd6::droga {
 namespace {
@@ -65,10 +66,10 @@ class SkladowePlaskie : public PlytaWOknie {
   }
   // The summed characteristic envelope, its maxima shown.
   void Sumowanie() {
-    if (!okno->SumujObw.Checked()) okno->SumujObw.Click();
+    if (!okno->Warianty->SumujObw.Checked()) okno->Warianty->SumujObw.Click();
     ASSERT_TRUE(wyniki::Stan().Menu.SumujObw);
-    okno->CharakterObw.Click();
-    okno->MaxObw.Click();
+    okno->Warianty->CharakterObw.Click();
+    okno->Warianty->MaxObw.Click();
     ASSERT_TRUE(wyniki::Stan().Menu.MaxObw);
   }
   // The shown map value of plane element e.

@@ -14,6 +14,7 @@
 #include "results/listy/odczyt_momentow.h"
 #include "results/listy/odczyty_plaskie.h"
 #include "results/okno/tests/plyta_w_oknie.h"
+#include "results/okno/warianty/warianty_okna.h"
 
 namespace qd6::droga {
 namespace {
@@ -58,8 +59,8 @@ class UkladWspolnyWOknie : public PlytaWOknie {
     f.SpeedButtonMomenty.Click();
     f.SpeedButtonObwiednia.Click();
     ASSERT_EQ(wyniki::Stan().BiezacyWariant, 0);
-    if (!f.SumujObw.Checked()) f.SumujObw.Click();
-    f.CharakterObw.Click();
+    if (!f.Warianty->SumujObw.Checked()) f.Warianty->SumujObw.Click();
+    f.Warianty->CharakterObw.Click();
     // The envelope's note on the self-weight is not what these tests read.
     for (const std::string& t : komunikaty) ASSERT_EQ(t, "Ciężar własny uwzględniony");
     komunikaty.clear();
@@ -302,7 +303,7 @@ TEST_F(UkladWspolnyWOknie, PlateMomentLabelsFollowTheCommonSystem) {
   wyniki::Wyniki& w = wyniki::Stan();
   if (!f.SpeedButtonMenu.Down()) f.SpeedButtonMenu.Click();
   f.SpeedButtonMomenty.Click();
-  f.CharakterWar.Click();
+  f.Warianty->CharakterWar.Click();
   ASSERT_EQ(w.BiezacyWariant, 1);
   const int e = ElementW(w, 1.75, 1.25);
   const MomentyNaviera n = Navier(1.75, 1.25);

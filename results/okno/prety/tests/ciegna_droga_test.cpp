@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "results/okno/tests/plyta_w_oknie.h"
+#include "results/okno/prety/prety_okna.h"
 
 namespace qd6::droga {
 namespace {
@@ -36,7 +37,7 @@ TEST_F(CiegnaWOknie, TheLeastAxialForceOfACableIsLabelledAtTheCablesLabelPoint) 
   Otworz(false);
   okno->RzutNaXZ.Click();
   okno->SpeedButtonSily.Click();
-  if (!okno->SilaOsiowa.Checked()) okno->SilaOsiowa.Click();
+  if (!okno->Prety->SilaOsiowa.Checked()) okno->Prety->SilaOsiowa.Click();
   wyniki::Wyniki& w = wyniki::Stan();
   ASSERT_TRUE(w.Warstwa.SilyPretow);
   ASSERT_EQ(w.SkladowaSilPretow, 1);

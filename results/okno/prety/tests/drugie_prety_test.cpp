@@ -11,6 +11,7 @@
 #include "results/design/stal/tests/stal_zadanie.h"
 #include "results/okno/tests/wymiarowanie_testowe.h"
 #include "results/sily_pretow.h"
+#include "results/okno/prety/prety_okna.h"
 
 namespace qd6::wyniki::testy {
 namespace {
@@ -42,21 +43,21 @@ TEST_F(DrugiePrety, EitherItemShowsTheSecondBarsShareInBothMenus) {
   ASSERT_NO_FATAL_FAILURE(Slup());
   auto f = OtworzOkno(folder_);
   f->SpeedButtonSily.Click();
-  ASSERT_TRUE(f->DrugieSW.Visible());
+  ASSERT_TRUE(f->Prety->DrugieSW.Visible());
   const double pierwszy = OsiowaGornego();
   ASSERT_GT(pierwszy, 1.0);
-  f->DrugieSW.Click();
-  EXPECT_TRUE(f->DrugieSW.Checked());
-  EXPECT_TRUE(f->DrugieSigB.Checked());
+  f->Prety->DrugieSW.Click();
+  EXPECT_TRUE(f->Prety->DrugieSW.Checked());
+  EXPECT_TRUE(f->Prety->DrugieSigB.Checked());
   const double drugi = OsiowaGornego();
   ASSERT_GT(drugi, 1.0);
   EXPECT_NEAR(pierwszy / drugi, 78.08 / 53.81, 0.002);
   f->SpeedButtonNaprezenia.Click();
-  ASSERT_TRUE(f->DrugieSigB.Visible());
-  EXPECT_TRUE(f->DrugieSigB.Checked());
-  f->DrugieSigB.Click();
-  EXPECT_FALSE(f->DrugieSigB.Checked());
-  EXPECT_FALSE(f->DrugieSW.Checked());
+  ASSERT_TRUE(f->Prety->DrugieSigB.Visible());
+  EXPECT_TRUE(f->Prety->DrugieSigB.Checked());
+  f->Prety->DrugieSigB.Click();
+  EXPECT_FALSE(f->Prety->DrugieSigB.Checked());
+  EXPECT_FALSE(f->Prety->DrugieSW.Checked());
   EXPECT_NEAR(OsiowaGornego(), pierwszy, 1e-9);
 }
 
@@ -72,11 +73,11 @@ TEST_F(DrugiePrety, PictureButtonSwitchesTheSecondBars) {
   const double pierwszy = OsiowaGornego();
   ASSERT_GT(pierwszy, 1.0);
   f->SpeedButtonPodw.Click();
-  EXPECT_TRUE(f->DrugieSW.Checked());
+  EXPECT_TRUE(f->Prety->DrugieSW.Checked());
   EXPECT_EQ(f->SpeedButtonPodw.Caption(), "Drugie pręty");
   EXPECT_NEAR(pierwszy / OsiowaGornego(), 78.08 / 53.81, 0.002);
   f->SpeedButtonPodw.Click();
-  EXPECT_FALSE(f->DrugieSW.Checked());
+  EXPECT_FALSE(f->Prety->DrugieSW.Checked());
   EXPECT_EQ(f->SpeedButtonPodw.Caption(), "Pierwsze pręty");
 }
 

@@ -15,6 +15,7 @@
 #include "results/okno/tests/listy_testowe.h"
 #include "results/rysunki/rysunek.h"
 #include "ui/canvas_recording.h"
+#include "results/okno/prety/prety_okna.h"
 
 namespace qd6::wyniki::test {
 namespace {
@@ -41,7 +42,7 @@ class EtykietyEkstremow : public Listy {
   std::unique_ptr<TFormWyniki> OtworzMomenty(std::vector<std::string>& teksty) {
     auto f = OtworzBelke();
     Warstwa(*f, f->SpeedButtonSily);
-    f->MomZg.Click();
+    f->Prety->MomZg.Click();
     auto& rys = dynamic_cast<ui::RecordingCanvas&>(f->PaintBoxSzkic.Canvas());
     rys.Clear();
     f->PaintBoxSzkicPaint();
@@ -70,7 +71,7 @@ TEST_F(EtykietyEkstremow, ScreenLabelOfTheSpanMomentIsTheMomentAtTheMiddle) {
     }
     ZapiszListe(form, "srodek");
   };
-  f->ListaSW.Click();
+  f->Prety->ListaSW.Click();
   Kliknij(*f, Stan().Rysunek.SrodkiPretowEkranu.at(1));
   ASSERT_EQ(otwarteListy, 1);
   const ListaZPliku l = Czytaj("srodek.TXT");

@@ -19,6 +19,7 @@
 
 #include "editor/okno/przyklad/rama_przykladowa.h"
 #include "results/okno/tests/listy_testowe.h"
+#include "results/okno/prety/prety_okna.h"
 
 namespace qd6::wyniki::test {
 namespace {
@@ -45,7 +46,7 @@ class LancuchListySil : public Listy {
       p->CheckBoxOdc.SetChecked(true);
       p->ButtonOK.Click();
     };
-    f.ListaSW.Click();
+    f.Prety->ListaSW.Click();
   }
   // The list along the polyline from foot to foot, profile "1 m": clicks
   // on nodes 1, 2, 4 and 5 list nothing yet, the right button ends it.
@@ -139,9 +140,9 @@ TEST_F(LancuchListySil, ChainFromFootToFootListsEveryPlaceAlongIt) {
   // "Stara lista" walks the same chain again, without a pick, and ends
   // the pick.
   f->SpeedButtonSily.Click();
-  ASSERT_TRUE(f->StaraListaSW.Visible());
+  ASSERT_TRUE(f->Prety->StaraListaSW.Visible());
   ZapisujListe("stara");
-  f->StaraListaSW.Click();
+  f->Prety->StaraListaSW.Click();
   ASSERT_EQ(otwarteListy, 2);
   EXPECT_EQ(Czytaj("stara.TXT").wiersze, l.wiersze);
   EXPECT_FALSE(f->SpeedButtonZakoncz.Visible());
@@ -198,7 +199,7 @@ TEST_F(LancuchListySil, MidBarPlacesAndTheSharedNodeOnASegment) {
     p->CheckBoxOdc.SetChecked(true);
     p->ButtonOK.Click();
   };
-  f->ListaSW.Click();
+  f->Prety->ListaSW.Click();
   f->OdcinekWybor.Click();
   ZapisujListe("srodki");
   Kliknij(*f, Wezel(4));
@@ -244,7 +245,7 @@ TEST_F(LancuchListySil, ExtremesLieAtTheirPlacesAlongTheChain) {
       p->ButtonOK.Click();
     }
   };
-  f->ListaSW.Click();
+  f->Prety->ListaSW.Click();
   f->OdcinekWybor.Click();
   const std::uint8_t wiodaca = BajtNaglowka(Stan().NaglowekZadania, OgWiodacaSilPretow);
   ZapisujListe("ekstrema");
@@ -290,7 +291,7 @@ TEST_F(LancuchListySil, AnEmptyWindowListsNothingAndGivesTheButtonsBack) {
   Warstwa(*f, f->SpeedButtonSily);
   ASSERT_TRUE(f->SpeedButtonWariant.Enabled());
   ZapisujListe("okno");
-  f->ListaSW.Click();
+  f->Prety->ListaSW.Click();
   ASSERT_TRUE(f->OknoWybor.Checked());
   EXPECT_FALSE(f->SpeedButtonWariant.Enabled());
   EXPECT_TRUE(f->SpeedButtonZakoncz.Visible());
@@ -300,7 +301,7 @@ TEST_F(LancuchListySil, AnEmptyWindowListsNothingAndGivesTheButtonsBack) {
   EXPECT_TRUE(f->SpeedButtonWariant.Enabled());
   EXPECT_TRUE(f->SpeedButtonMomenty.Enabled() || !f->SpeedButtonMomenty.OnClick);
   EXPECT_FALSE(f->SpeedButtonZakoncz.Visible());
-  f->ListaSW.Click();
+  f->Prety->ListaSW.Click();
   EXPECT_FALSE(f->SpeedButtonWariant.Enabled());
   WybierzWszystko(*f);
   EXPECT_EQ(otwarteListy, 1);

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/prety/prety_okna.h"
 #include "results/okno/tests/okno_testowe.h"
 
 namespace qd6::wyniki::test {
@@ -19,14 +20,14 @@ TEST_F(ListyNaModelu, ListaSilIReakcjiZaczynaNaModeluNieugietym) {
   // is then started with the short menu (no list profile first).
   f->SpeedButtonMenu.SetDown(true);
   f->SpeedButtonSily.Click();
-  if (!f->KolorySW.Checked()) f->KolorySW.Click();
+  if (!f->Prety->KolorySW.Checked()) f->Prety->KolorySW.Click();
   f->SpeedButtonSily.Click();
-  if (!w.Warstwa.ModelUgiety) f->UgietySW.Click();
+  if (!w.Warstwa.ModelUgiety) f->Prety->UgietySW.Click();
   ASSERT_TRUE(w.Warstwa.ModelUgiety);
   f->SpeedButtonMenu.SetDown(false);
-  f->ListaSW.Click();
+  f->Prety->ListaSW.Click();
   EXPECT_FALSE(w.Warstwa.ModelUgiety);
-  EXPECT_FALSE(f->UgietySW.Checked());
+  EXPECT_FALSE(f->Prety->UgietySW.Checked());
   EXPECT_EQ(w.Listy.TrwaLista, RodzajListy::SilyPretow);
   f->SpeedButtonZakoncz.Click();
 

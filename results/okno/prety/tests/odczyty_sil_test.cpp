@@ -25,6 +25,8 @@
 #include "results/listy/odczyty.h"
 #include "results/okno/plaskie/dialog_przedzialu.h"
 #include "results/okno/tests/wymiarowanie_testowe.h"
+#include "results/okno/warianty/warianty_okna.h"
+#include "results/okno/prety/prety_okna.h"
 
 namespace qd6::wyniki::testy {
 namespace {
@@ -48,7 +50,7 @@ class OdczytySil : public zelbet::test::ZadanieKalkulatora {
   }
   // The characteristic values of the variant: the loads as given.
   void Charakterystyczne() {
-    if (!f->CharakterWar.Checked()) f->CharakterWar.Click();
+    if (!f->Warianty->CharakterWar.Checked()) f->Warianty->CharakterWar.Click();
   }
   void Kliknij(ui::TPoint p) {
     f->PaintBoxSzkic.MouseDown(ui::mbLeft, 0, p.X, p.Y);
@@ -90,9 +92,9 @@ TEST_F(OdczytySil, ForceReadOutAtTheMiddleSupportAndAtAClickedPlaceOfTheSpan) {
   Menu(false);
   f->SpeedButtonSily.Click();
   Charakterystyczne();
-  f->MomZg.Click();
-  ASSERT_TRUE(f->OdczytySW.Visible());
-  f->OdczytySW.Click();
+  f->Prety->MomZg.Click();
+  ASSERT_TRUE(f->Prety->OdczytySW.Visible());
+  f->Prety->OdczytySW.Click();
   // Without "M" no dialog: the pick starts at once.
   EXPECT_EQ(std::count(pokazane.begin(), pokazane.end(), "TFormOdczytSW"), 0);
   EXPECT_EQ(Stan().Rysunek.KomunikatRysunku, "Odczyt sił wewnętrznych - wybierz miejsce");
@@ -114,7 +116,7 @@ TEST_F(OdczytySil, ForceReadOutAtTheMiddleSupportAndAtAClickedPlaceOfTheSpan) {
   EXPECT_TRUE(Wartosci(t, "T=", " kN").empty());
 
   // A click on span 1 at 3L/8 reads there: the span's greatest moment.
-  f->OdczytySW.Click();
+  f->Prety->OdczytySW.Click();
   Kliknij(NaPrecie(1, 3.0 / 8));
   ASSERT_EQ(Stan().Rysunek.MiejscaOdczytu.size(), 3u);
   EXPECT_NEAR(Stan().Rysunek.MiejscaOdczytu[2].Polozenie, 3.0 / 8, 0.01);
@@ -124,10 +126,10 @@ TEST_F(OdczytySil, ForceReadOutAtTheMiddleSupportAndAtAClickedPlaceOfTheSpan) {
   EXPECT_NEAR(M[2], 9 * q * L * L / 128, 0.05);
   // The labels survive a repaint; "Pokaż odczyty" hides them.
   EXPECT_EQ(Napisy(), t);
-  EXPECT_TRUE(f->PokazOdczytySW.Checked());
+  EXPECT_TRUE(f->Prety->PokazOdczytySW.Checked());
   f->SpeedButtonSily.Click();
-  ASSERT_TRUE(f->PokazOdczytySW.Visible());
-  f->PokazOdczytySW.Click();
+  ASSERT_TRUE(f->Prety->PokazOdczytySW.Visible());
+  f->Prety->PokazOdczytySW.Click();
   EXPECT_TRUE(Wartosci(Napisy(), "Mg=", " kNm").empty());
   EXPECT_TRUE(wiadomosci.empty()) << wiadomosci[0].tekst;
 }
@@ -139,26 +141,26 @@ TEST_F(OdczytySil, ReadOutSwitchesTheDeformedModelOff) {
   Menu(true);
   f->SpeedButtonSily.Click();
   Charakterystyczne();
-  f->KolorySW.Click();
+  f->Prety->KolorySW.Click();
   f->SpeedButtonSily.Click();
-  ASSERT_TRUE(f->UgietySW.Visible());
-  f->UgietySW.Click();
+  ASSERT_TRUE(f->Prety->UgietySW.Visible());
+  f->Prety->UgietySW.Click();
   ASSERT_TRUE(Stan().Warstwa.ModelUgiety);
   // The item's check mark comes with the menu shown again.
-  EXPECT_FALSE(f->UgietySW.Checked());
+  EXPECT_FALSE(f->Prety->UgietySW.Checked());
   f->SpeedButtonSily.Click();
-  ASSERT_TRUE(f->UgietySW.Checked());
+  ASSERT_TRUE(f->Prety->UgietySW.Checked());
   bool wDialogu = true;
   akcje["TFormOdczytSW"] = [&](ui::Form& forma) {
     wDialogu = Stan().Warstwa.ModelUgiety;
     static_cast<TFormOdczytSW&>(forma).SpeedButtonAnuluj.Click();
   };
-  f->OdczytySW.Click();
+  f->Prety->OdczytySW.Click();
   EXPECT_EQ(std::count(pokazane.begin(), pokazane.end(), "TFormOdczytSW"), 1);
   EXPECT_FALSE(wDialogu);
   EXPECT_FALSE(Stan().Warstwa.ModelUgiety);
   f->SpeedButtonSily.Click();
-  EXPECT_FALSE(f->UgietySW.Checked());
+  EXPECT_FALSE(f->Prety->UgietySW.Checked());
 }
 
 // "&Odcinkiem" from the first to the last support: every node along it,
@@ -168,8 +170,8 @@ TEST_F(OdczytySil, TheSegmentToolReadsEveryBarEndAlongTheLine) {
   Menu(false);
   f->SpeedButtonSily.Click();
   Charakterystyczne();
-  f->MomZg.Click();
-  f->OdczytySW.Click();
+  f->Prety->MomZg.Click();
+  f->Prety->OdczytySW.Click();
   ASSERT_TRUE(f->OdcinekWybor.Visible());
   f->OdcinekWybor.Click();
   EXPECT_TRUE(f->OdcinekWybor.Checked());
@@ -223,7 +225,7 @@ TEST_F(OdczytySil, EveryClickInTheDialogGivesTheFocusBackToOk) {
     }
     d.SpeedButtonAnuluj.Click();
   };
-  f->OdczytySW.Click();
+  f->Prety->OdczytySW.Click();
   EXPECT_EQ(otwarte, 1);
 }
 
@@ -268,8 +270,8 @@ TEST_F(OdczytySil, DialogReadsTheChosenComponentsAtTheKeptDistanceFromTheNearerN
     EXPECT_EQ(d.EditOdW.Text(), "2,25 m");
     d.ButtonOK.Click();
   };
-  f->MomZg.Click();
-  f->OdczytySW.Click();
+  f->Prety->MomZg.Click();
+  f->Prety->OdczytySW.Click();
   ASSERT_EQ(otwarte, 1);
   const TOpcjeOdczytu o = Stan().Listy.OpcjeOdczytuSil;
   EXPECT_EQ(std::vector<int>(o.Pola.begin(), o.Pola.begin() + 6), (std::vector<int>{0, 1, 0, 0, 0, 1}));
@@ -287,7 +289,7 @@ TEST_F(OdczytySil, DialogReadsTheChosenComponentsAtTheKeptDistanceFromTheNearerN
   EXPECT_NEAR(M[0], -157.5 + 131.25 * 2.25 - q * 2.25 * 2.25 / 2, 0.05);
   EXPECT_NEAR(V[0], 131.25 - q * 2.25, 0.05);
   // The same click near the far end reads 2.25 m from node 3.
-  f->OdczytySW.Click();
+  f->Prety->OdczytySW.Click();
   Kliknij(NaPrecie(2, 0.9));
   ASSERT_EQ(Stan().Rysunek.MiejscaOdczytu.size(), 2u);
   EXPECT_NEAR(Stan().Rysunek.MiejscaOdczytu[1].Polozenie, 1 - 2.25 / L, 1e-9);
@@ -297,7 +299,7 @@ TEST_F(OdczytySil, DialogReadsTheChosenComponentsAtTheKeptDistanceFromTheNearerN
 
   // "Anuluj": nothing is picked and the record stays.
   anuluj = true;
-  f->OdczytySW.Click();
+  f->Prety->OdczytySW.Click();
   ASSERT_EQ(otwarte, 3);
   EXPECT_FALSE(Stan().Rysunek.WyborWToku);
   EXPECT_EQ(Stan().Listy.OpcjeOdczytuSil.Pole(12), 2);
@@ -392,7 +394,7 @@ TEST_F(OdczytySil, ZeroPlacesOfTheMomentAlongAPickedBar) {
   Menu(true);
   f->SpeedButtonSily.Click();
   Charakterystyczne();
-  f->MomZg.Click();
+  f->Prety->MomZg.Click();
   akcje["TFormOdczytSW"] = [&](ui::Form& forma) {
     auto& d = static_cast<TFormOdczytSW&>(forma);
     d.RadioButtonZera.Click();
@@ -401,7 +403,7 @@ TEST_F(OdczytySil, ZeroPlacesOfTheMomentAlongAPickedBar) {
     EXPECT_FALSE(d.CheckBoxPrzyW.Visible());
     d.ButtonOK.Click();
   };
-  f->OdczytySW.Click();
+  f->Prety->OdczytySW.Click();
   EXPECT_EQ(Stan().Listy.OpcjeOdczytuSil.Pole(12), 4);
   EXPECT_EQ(Stan().Rysunek.KomunikatRysunku, "Miejsca zerowe - wybierz pręty");
   // Whole bars are picked: a click at the middle of span 1.
@@ -425,12 +427,12 @@ TEST_F(OdczytySil, StressReadOutGivesMOverWAtTheSupportAndInTheSpan) {
   Menu(false);
   f->LabelNaprezeniaClick();
   Charakterystyczne();
-  f->NormalneBp.Click();
-  ASSERT_TRUE(f->OdczytSB.Visible());
-  f->OdczytSB.Click();
+  f->Prety->NormalneBp.Click();
+  ASSERT_TRUE(f->Prety->OdczytSB.Visible());
+  f->Prety->OdczytSB.Click();
   EXPECT_EQ(Stan().Rysunek.KomunikatRysunku, "Odczyt naprężeń - wybierz miejsce");
   Kliknij(Wezel(2));
-  f->OdczytSB.Click();
+  f->Prety->OdczytSB.Click();
   Kliknij(NaPrecie(1, 3.0 / 8));
   ASSERT_EQ(Stan().Rysunek.MiejscaOdczytu.size(), 3u);
   const std::vector<std::string> t = Napisy();
@@ -445,8 +447,8 @@ TEST_F(OdczytySil, StressReadOutGivesMOverWAtTheSupportAndInTheSpan) {
   EXPECT_TRUE(Jest(t, "ne=1") && Jest(t, "ne=2"));
   // "Pokaz odczyty" of the stress menu hides them.
   f->LabelNaprezeniaClick();
-  ASSERT_TRUE(f->PokazOdczytySB.Visible());
-  f->PokazOdczytySB.Click();
+  ASSERT_TRUE(f->Prety->PokazOdczytySB.Visible());
+  f->Prety->PokazOdczytySB.Click();
   EXPECT_TRUE(Wartosci(Napisy(), "Sig=", "MPa").empty());
   EXPECT_TRUE(wiadomosci.empty()) << wiadomosci[0].tekst;
 }
@@ -544,7 +546,7 @@ TEST_F(StronyRzednych, ChangedSidesOfTheDiagramsAreKeptInTheTask) {
   Menu(true);
   f->SpeedButtonSily.Click();
   Charakterystyczne();
-  f->MomZg.Click();
+  f->Prety->MomZg.Click();
   // The ordinate farthest from the beam's line over span n, with its sign
   // (screen pixels, down positive).
   auto rzedna = [&](int n) {
@@ -567,8 +569,8 @@ TEST_F(StronyRzednych, ChangedSidesOfTheDiagramsAreKeptInTheTask) {
   ASSERT_NE(przed1, 0);
   ASSERT_NE(przed2, 0);
   f->SpeedButtonSily.Click();
-  ASSERT_TRUE(f->StronaSW.Visible());
-  f->ZmianaStrony.Click();
+  ASSERT_TRUE(f->Prety->StronaSW.Visible());
+  f->Prety->ZmianaStrony.Click();
   EXPECT_EQ(Stan().Rysunek.KomunikatRysunku, "Wybierz pręty do odwrócenia wykresu");
   Kliknij(NaPrecie(1, 0.3));
   EXPECT_EQ(rzedna(1), -przed1);
@@ -586,20 +588,20 @@ TEST_F(StronyRzednych, ChangedSidesOfTheDiagramsAreKeptInTheTask) {
   Menu(true);
   f->SpeedButtonSily.Click();
   Charakterystyczne();
-  f->MomZg.Click();
+  f->Prety->MomZg.Click();
   EXPECT_EQ(Stan().WarstwyPretow.StronyPretow, (std::vector<std::int8_t>{-1, 1}));
   EXPECT_EQ(rzedna(1), przed1) << "two sides: as before the change";
   f->SpeedButtonSily.Click();
-  f->ZmianaStrony.Click();
+  f->Prety->ZmianaStrony.Click();
   f->SpeedButtonZakoncz.Click();
   EXPECT_EQ(rzedna(1), -przed1);
   EXPECT_EQ(Bajty(zkb), (std::vector<std::uint8_t>{255, 1}));
   // "Usuń zmiany": no file, both diagrams back, "Dwie strony".
   f->SpeedButtonSily.Click();
-  ASSERT_TRUE(f->UsunZmianyStrony.Visible());
-  f->UsunZmianyStrony.Click();
+  ASSERT_TRUE(f->Prety->UsunZmianyStrony.Visible());
+  f->Prety->UsunZmianyStrony.Click();
   EXPECT_FALSE(std::filesystem::exists(zkb));
-  EXPECT_TRUE(f->DwieStrony.Checked());
+  EXPECT_TRUE(f->Prety->DwieStrony.Checked());
   EXPECT_EQ(rzedna(1), przed1);
   EXPECT_TRUE(wiadomosci.empty()) << wiadomosci[0].tekst;
 }
@@ -616,20 +618,20 @@ namespace {
 TEST_F(OdczytySil, EnvelopeStressMenuHasOneNormalItem) {
   Menu(true);
   f->LabelNaprezeniaClick();
-  EXPECT_TRUE(f->NormalneBp.Visible() && f->NormalneBm.Visible());
-  EXPECT_FALSE(f->NormalneB.Visible());
+  EXPECT_TRUE(f->Prety->NormalneBp.Visible() && f->Prety->NormalneBm.Visible());
+  EXPECT_FALSE(f->Prety->NormalneB.Visible());
   f->SpeedButtonObwiednia.Click();
   f->LabelNaprezeniaClick();
-  EXPECT_FALSE(f->NormalneBp.Visible() || f->NormalneBm.Visible());
-  ASSERT_TRUE(f->NormalneB.Visible());
-  EXPECT_TRUE(f->NormalneB.Checked());
-  f->TnaceB.Click();
+  EXPECT_FALSE(f->Prety->NormalneBp.Visible() || f->Prety->NormalneBm.Visible());
+  ASSERT_TRUE(f->Prety->NormalneB.Visible());
+  EXPECT_TRUE(f->Prety->NormalneB.Checked());
+  f->Prety->TnaceB.Click();
   EXPECT_EQ(Stan().SkladowaNaprezenPretow, 3);
   f->LabelNaprezeniaClick();
-  EXPECT_FALSE(f->NormalneB.Checked());
-  f->NormalneB.Click();
+  EXPECT_FALSE(f->Prety->NormalneB.Checked());
+  f->Prety->NormalneB.Click();
   EXPECT_EQ(Stan().SkladowaNaprezenPretow, 1);
-  EXPECT_TRUE(f->NormalneBp.Checked());
+  EXPECT_TRUE(f->Prety->NormalneBp.Checked());
 }
 
 }  // namespace

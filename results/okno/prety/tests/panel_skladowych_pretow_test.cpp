@@ -17,6 +17,8 @@
 
 #include "results/listy/odczyty.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/prety/prety_okna.h"
+#include "results/okno/warianty/warianty_okna.h"
 #include "results/okno/plaskie/plaskie_okna.h"
 #include "results/okno/tests/listy_testowe.h"
 #include "ui/canvas_recording.h"
@@ -107,11 +109,11 @@ TEST_F(PanelSkladowychPretow, EachLayerOfAPlaneFrameOffersItsComponents) {
   }
   // The bar force menu checks the shown component alone.
   int zaznaczone = 0;
-  for (ui::MenuItem* m : {&f->SilaOsiowa, &f->SilaTnaca, &f->SilaTy, &f->SilaTz, &f->MomSkr, &f->MomZg, &f->MomZgy,
-                          &f->MomZgz})
+  for (ui::MenuItem* m : {&f->Prety->SilaOsiowa, &f->Prety->SilaTnaca, &f->Prety->SilaTy, &f->Prety->SilaTz, &f->Prety->MomSkr, &f->Prety->MomZg, &f->Prety->MomZgy,
+                          &f->Prety->MomZgz})
     zaznaczone += m->Checked();
   EXPECT_EQ(zaznaczone, 1);
-  EXPECT_TRUE(f->MomZg.Checked());
+  EXPECT_TRUE(f->Prety->MomZg.Checked());
 }
 
 // A panel button is its component item: the reactions of one direction,
@@ -122,7 +124,7 @@ TEST_F(PanelSkladowychPretow, PanelButtonsChooseTheComponentOfTheBarLayers) {
   Wyniki& w = Stan();
   ui::RecordingCanvas& c = Rysunek(*f);
   f->SpeedButtonReakcje.Click();
-  f->CharakterWar.Click();
+  f->Warianty->CharakterWar.Click();
   ASSERT_TRUE(w.Warstwa.Reakcje);
 
   c.Clear();
@@ -153,11 +155,11 @@ TEST_F(PanelSkladowychPretow, PanelButtonsChooseTheComponentOfTheBarLayers) {
 
   // Bar forces: the axial force of the columns, largest at the feet.
   f->SpeedButtonSily.Click();
-  f->CharakterWar.Click();
+  f->Warianty->CharakterWar.Click();
   c.Clear();
   Kliknij(*f, "N");
-  EXPECT_TRUE(f->SilaOsiowa.Checked());
-  EXPECT_FALSE(f->MomZg.Checked());
+  EXPECT_TRUE(f->Prety->SilaOsiowa.Checked());
+  EXPECT_FALSE(f->Prety->MomZg.Checked());
   EXPECT_EQ(Wcisniete(*f), std::vector<std::string>{"N"});
   EXPECT_NEAR(NajwiekszaLiczba(c), 18.0, 0.05) << c.Listing();
 }

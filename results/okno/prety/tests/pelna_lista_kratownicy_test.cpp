@@ -10,6 +10,7 @@
 #include "results/design/stal/tests/stal_zadanie.h"
 #include "results/listy/okno_listy.h"
 #include "results/okno/tests/wymiarowanie_testowe.h"
+#include "results/okno/prety/prety_okna.h"
 
 namespace qd6::wyniki::testy {
 namespace {
@@ -47,15 +48,15 @@ TEST_F(PelnaListaKratownicy, FullListOfTheTieGivesEveryVariantsAxialForce) {
   auto f = OtworzOkno(folder_);
   if (!f->SpeedButtonMenu.Down()) f->SpeedButtonMenu.Click();
   f->SpeedButtonSily.Click();
-  ASSERT_TRUE(f->PelnaListaSW.Visible());
-  f->PelnaListaSW.Click();
-  EXPECT_TRUE(f->PelnaListaSW.Checked());
+  ASSERT_TRUE(f->Prety->PelnaListaSW.Visible());
+  f->Prety->PelnaListaSW.Click();
+  EXPECT_TRUE(f->Prety->PelnaListaSW.Checked());
   std::vector<std::string> linie;
   Akcja<TFormListy>("TFormListy", [&linie](TFormListy& l) {
     linie = l.Lista.Max;
     l.ButtonOK.Click();
   });
-  f->OdczytySW.Click();
+  f->Prety->OdczytySW.Click();
   ASSERT_NO_FATAL_FAILURE(KliknijPret(*f));
   ASSERT_FALSE(linie.empty()) << (wiadomosci.empty() ? "" : wiadomosci.back().tekst);
   auto jest = [&](const std::string& liczba) {
@@ -67,8 +68,8 @@ TEST_F(PelnaListaKratownicy, FullListOfTheTieGivesEveryVariantsAxialForce) {
   // "Pełna lista" once more clears it.
   f->SpeedButtonZakoncz.Click();
   f->SpeedButtonSily.Click();
-  ASSERT_TRUE(f->PelnaListaSW.Checked());
-  f->PelnaListaSW.Click();
+  ASSERT_TRUE(f->Prety->PelnaListaSW.Checked());
+  f->Prety->PelnaListaSW.Click();
   EXPECT_EQ(Stan().Listy.OpcjeOdczytuSil.Pole(14), 0);
 }
 
@@ -81,17 +82,17 @@ TEST_F(PelnaListaKratownicy, FullStressListOfTheTieGivesEveryVariantsStress) {
   auto f = OtworzOkno(folder_);
   if (!f->SpeedButtonMenu.Down()) f->SpeedButtonMenu.Click();
   f->SpeedButtonNaprezenia.Click();
-  ASSERT_TRUE(f->PelnaListaSB.Visible());
-  EXPECT_FALSE(f->NumZmienneSB.Visible()) << "a variant is shown, not the summed envelope";
-  f->PelnaListaSB.Click();
-  EXPECT_TRUE(f->PelnaListaSB.Checked());
+  ASSERT_TRUE(f->Prety->PelnaListaSB.Visible());
+  EXPECT_FALSE(f->Prety->NumZmienneSB.Visible()) << "a variant is shown, not the summed envelope";
+  f->Prety->PelnaListaSB.Click();
+  EXPECT_TRUE(f->Prety->PelnaListaSB.Checked());
   EXPECT_EQ(Stan().Listy.OpcjeOdczytuNaprezenPretow.Pole(14), 1);
   std::vector<std::string> linie;
   Akcja<TFormListy>("TFormListy", [&linie](TFormListy& l) {
     linie = l.Lista.Max;
     l.ButtonOK.Click();
   });
-  f->OdczytSB.Click();
+  f->Prety->OdczytSB.Click();
   ASSERT_NO_FATAL_FAILURE(KliknijPret(*f));
   ASSERT_FALSE(linie.empty()) << (wiadomosci.empty() ? "" : wiadomosci.back().tekst);
   ASSERT_EQ(linie.size(), 2u) << ::testing::PrintToString(linie);
@@ -103,8 +104,8 @@ TEST_F(PelnaListaKratownicy, FullStressListOfTheTieGivesEveryVariantsStress) {
   // Once more clears it.
   f->SpeedButtonZakoncz.Click();
   f->SpeedButtonNaprezenia.Click();
-  ASSERT_TRUE(f->PelnaListaSB.Checked());
-  f->PelnaListaSB.Click();
+  ASSERT_TRUE(f->Prety->PelnaListaSB.Checked());
+  f->Prety->PelnaListaSB.Click();
   EXPECT_EQ(Stan().Listy.OpcjeOdczytuNaprezenPretow.Pole(14), 0);
 }
 
@@ -130,9 +131,9 @@ TEST_F(PelnaListaKratownicy, PolygonReadsTheBarsWhoseMiddleItHolds) {
   auto f = OtworzOkno(folder_);
   if (!f->SpeedButtonMenu.Down()) f->SpeedButtonMenu.Click();
   f->SpeedButtonSily.Click();
-  ASSERT_TRUE(f->PelnaListaSW.Visible()) << (wiadomosci.empty() ? "" : wiadomosci.back().tekst);
-  f->PelnaListaSW.Click();
-  ASSERT_TRUE(f->PelnaListaSW.Checked());
+  ASSERT_TRUE(f->Prety->PelnaListaSW.Visible()) << (wiadomosci.empty() ? "" : wiadomosci.back().tekst);
+  f->Prety->PelnaListaSW.Click();
+  ASSERT_TRUE(f->Prety->PelnaListaSW.Checked());
   std::vector<std::string> linie;
   Akcja<TFormListy>("TFormListy", [&linie](TFormListy& l) {
     linie = l.Lista.Max;
@@ -160,7 +161,7 @@ TEST_F(PelnaListaKratownicy, PolygonReadsTheBarsWhoseMiddleItHolds) {
     klik(ui::mbLeft, {a.X, a.Y + 20});
     klik(ui::mbRight, {(a.X + b.X) / 2, a.Y});
   };
-  f->OdczytySW.Click();
+  f->Prety->OdczytySW.Click();
   ASSERT_TRUE(f->WielokatWybor.Visible());
   f->WielokatWybor.Click();
   ASSERT_NO_FATAL_FAILURE(wielokat(0.6, 0.9));
@@ -174,7 +175,7 @@ TEST_F(PelnaListaKratownicy, PolygonReadsTheBarsWhoseMiddleItHolds) {
     linie = l.Lista.Max;
     l.ButtonOK.Click();
   });
-  f->OdczytySW.Click();
+  f->Prety->OdczytySW.Click();
   f->WielokatWybor.Click();
   ASSERT_NO_FATAL_FAILURE(wielokat(0.15, 0.85));
   // The rows of the two bars, without the rule between them.
@@ -215,7 +216,7 @@ TEST_F(PelnaListaKratownicy, AxialForceListGivesTheMiddlesOfTheTiesAlongTheLine)
     podpis = l.Caption();
     l.ButtonOK.Click();
   });
-  f->ListaSW.Click();
+  f->Prety->ListaSW.Click();
   ASSERT_TRUE(f->OknoWybor.Checked());
   f->PaintBoxSzkic.MouseDown(ui::mbLeft, 0, 1, 1);
   f->PaintBoxSzkic.MouseUp(ui::mbLeft, 0, f->PaintBoxSzkic.Width() - 1, f->PaintBoxSzkic.Height() - 1);

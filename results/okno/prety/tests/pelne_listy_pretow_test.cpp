@@ -30,6 +30,8 @@
 #include "results/okno/tests/wymiarowanie_testowe.h"
 #include "common/rekordy_przekroju.h"
 #include "common/zadanie.h"
+#include "results/okno/warianty/warianty_okna.h"
+#include "results/okno/prety/prety_okna.h"
 
 namespace qd6::wyniki::testy {
 namespace {
@@ -127,9 +129,9 @@ class PelneListyPretow : public zelbet::test::ZadanieKalkulatora {
     ASSERT_EQ(Stan().BiezacyWariant, 0);
     wiadomosci.clear();
     f->SpeedButtonSily.Click();
-    f->MomZg.Click();
+    f->Prety->MomZg.Click();
     Dialog(&TFormOdczytSW::RadioButtonPelny);
-    f->OdczytySW.Click();
+    f->Prety->OdczytySW.Click();
     Kliknij(Wezel(1));
     ASSERT_EQ(listy.size(), 1u) << (wiadomosci.empty() ? "" : wiadomosci[0].tekst);
   }
@@ -165,10 +167,10 @@ void Blisko(const std::vector<double>& v, const std::vector<double>& oczekiwane,
 TEST_F(PelneListyPretow, FullListOfForcesGivesEveryVariantAtEachBarEnd) {
   Menu(true);
   f->SpeedButtonSily.Click();
-  if (!f->CharakterWar.Checked()) f->CharakterWar.Click();
-  f->MomZg.Click();
+  if (!f->Warianty->CharakterWar.Checked()) f->Warianty->CharakterWar.Click();
+  f->Prety->MomZg.Click();
   Dialog(&TFormOdczytSW::RadioButtonLista);
-  f->OdczytySW.Click();
+  f->Prety->OdczytySW.Click();
   ASSERT_EQ(Stan().Listy.OpcjeOdczytuSil.Pole(14), 1);
   Kliknij(Wezel(2));
   ASSERT_EQ(listy.size(), 1u);
@@ -196,9 +198,9 @@ TEST_F(PelneListyPretow, FullListOfForcesGivesEveryVariantAtEachBarEnd) {
 
   // Design values: the factor of a value's sign, 1.1/0.9 for case 1 and
   // 1.4/1.2 for case 2.
-  f->ObliczenWar.Click();
+  f->Warianty->ObliczenWar.Click();
   ASSERT_FALSE(Stan().Menu.CharakterWar);
-  f->OdczytySW.Click();
+  f->Prety->OdczytySW.Click();
   Kliknij(Wezel(2));
   ASSERT_EQ(listy.size(), 2u);
   const TLista& o = listy[1];
@@ -221,8 +223,8 @@ TEST_F(PelneListyPretow, FullListOfStressesGivesMOverWOfEveryVariant) {
   PlikPoradList(Stan(), folder_);
   Menu(true);
   f->LabelNaprezeniaClick();
-  if (!f->CharakterWar.Checked()) f->CharakterWar.Click();
-  f->NormalneBp.Click();
+  if (!f->Warianty->CharakterWar.Checked()) f->Warianty->CharakterWar.Click();
+  f->Prety->NormalneBp.Click();
   akcje["TFormOdczytSW"] = [](ui::Form& forma) {
     auto& d = static_cast<TFormOdczytSW&>(forma);
     d.RadioButtonLista.Click();
@@ -233,7 +235,7 @@ TEST_F(PelneListyPretow, FullListOfStressesGivesMOverWOfEveryVariant) {
     d.EditOdW.SetText("0,25 m");
     d.ButtonOK.Click();
   };
-  f->OdczytSB.Click();
+  f->Prety->OdczytSB.Click();
   Kliknij(NaPrecie(2, 0.1));
   ASSERT_EQ(listy.size(), 1u);
   const TLista& l = listy[0];
@@ -264,10 +266,10 @@ TEST_F(PelneListyPretow, FullReadOutOfTheEnvelopeGivesTheStatesOfEachLeadingForc
   for (const auto& m : wiadomosci) EXPECT_EQ(m.tekst, "Różne mnożniki (+) i (-) obc.zmiennych.");
   wiadomosci.clear();
   f->SpeedButtonSily.Click();
-  f->MomZg.Click();
+  f->Prety->MomZg.Click();
   const std::uint8_t wiodaca = BajtNaglowka(Stan().NaglowekZadania, OgWiodacaSilPretow);
   Dialog(&TFormOdczytSW::RadioButtonPelny);
-  f->OdczytySW.Click();
+  f->Prety->OdczytySW.Click();
   ASSERT_EQ(Stan().Listy.OpcjeOdczytuSil.Pole(12), 3);
   Kliknij(Wezel(2));
   ASSERT_EQ(listy.size(), 1u) << (wiadomosci.empty() ? "" : wiadomosci[0].tekst);
@@ -387,7 +389,7 @@ TEST_F(PelnyOdczytRamyPrzestrzennej, EnAxisNamesSwapTheShearColumnsNotTheirHeadi
   wiadomosci.clear();
   f->SpeedButtonSily.Click();
   Dialog(&TFormOdczytSW::RadioButtonPelny);
-  f->OdczytySW.Click();
+  f->Prety->OdczytySW.Click();
   ASSERT_EQ(Stan().Listy.OpcjeOdczytuSil.Pole(16), 1);
   Kliknij(Wezel(1));
   ASSERT_EQ(listy.size(), 1u) << (wiadomosci.empty() ? "" : wiadomosci[0].tekst);
@@ -413,13 +415,13 @@ TEST_F(PelnyOdczytRamyPrzestrzennej, EnAxisNamesSwapTheShearColumnsNotTheirHeadi
 TEST_F(PelneListyPretow, ReadingTwoBarsWithoutAListInforms) {
   Menu(true);
   f->SpeedButtonSily.Click();
-  f->MomZg.Click();
+  f->Prety->MomZg.Click();
   Dialog(&TFormOdczytSW::RadioButtonOdczyt);
-  f->OdczytySW.Click();
+  f->Prety->OdczytySW.Click();
   Kliknij(NaPrecie(1, 0.5));
   EXPECT_EQ(Stan().Rysunek.MiejscaOdczytu.size(), 1u);
   EXPECT_TRUE(wiadomosci.empty()) << wiadomosci[0].tekst;
-  f->OdczytySW.Click();
+  f->Prety->OdczytySW.Click();
   Kliknij(Wezel(2));
   ASSERT_EQ(wiadomosci.size(), 1u);
   EXPECT_EQ(wiadomosci[0].naglowek, "UWAGA");
@@ -455,8 +457,8 @@ TEST_F(PelneListyPretow, SectionWindowShowsTheFibreStressesAndTheNeutralAxis) {
   f = OtworzOkno(folder_);
   Menu(true);
   f->LabelNaprezeniaClick();
-  if (!f->CharakterWar.Checked()) f->CharakterWar.Click();
-  f->NormalneBp.Click();
+  if (!f->Warianty->CharakterWar.Checked()) f->Warianty->CharakterWar.Click();
+  f->Prety->NormalneBp.Click();
   akcje["TFormOdczytSW"] = [](ui::Form& forma) {
     auto& d = static_cast<TFormOdczytSW&>(forma);
     ASSERT_TRUE(d.CheckBoxRys.Visible());
@@ -464,10 +466,10 @@ TEST_F(PelneListyPretow, SectionWindowShowsTheFibreStressesAndTheNeutralAxis) {
     d.CheckBoxRys.SetChecked(true);
     d.ButtonOK.Click();
   };
-  f->OdczytSB.Click();
+  f->Prety->OdczytSB.Click();
   ASSERT_EQ(Stan().Listy.OpcjeOdczytuNaprezenPretow.Pole(16), 1);
   Kliknij(Wezel(2));
-  f->OdczytSB.Click();
+  f->Prety->OdczytSB.Click();
   Kliknij(Wezel(3));
   ASSERT_EQ(Stan().Rysunek.MiejscaOdczytu.size(), 3u);
   // Two bar places read at the middle support give "Odczytano więcej
@@ -585,14 +587,14 @@ TEST_F(PelneListyPretow, SectionWindowOfATaperedBarGrowsAlongIt) {
   f = OtworzOkno(folder_);
   Menu(true);
   f->LabelNaprezeniaClick();
-  if (!f->CharakterWar.Checked()) f->CharakterWar.Click();
-  f->NormalneBp.Click();
+  if (!f->Warianty->CharakterWar.Checked()) f->Warianty->CharakterWar.Click();
+  f->Prety->NormalneBp.Click();
   akcje["TFormOdczytSW"] = [](ui::Form& forma) {
     auto& d = static_cast<TFormOdczytSW&>(forma);
     d.CheckBoxRys.SetChecked(true);
     d.ButtonOK.Click();
   };
-  f->OdczytSB.Click();
+  f->Prety->OdczytSB.Click();
   Kliknij(Wezel(2));
   ASSERT_EQ(Stan().Rysunek.MiejscaOdczytu.size(), 2u);
   ui::RecordingCanvas& c = Rysunek(*f);
@@ -629,7 +631,7 @@ TEST_F(PelneListyPretow, SavedFullListAtANodeCarriesItsCaptionAndTheSeparatorAlo
     d.RadioButtonPelnaL.Click();
     d.ButtonOK.Click();
   };
-  if (!f->CharakterWar.Checked()) f->CharakterWar.Click();
+  if (!f->Warianty->CharakterWar.Checked()) f->Warianty->CharakterWar.Click();
   f->SpeedButtonUgiecia.Click();
   f->OdczytyUgiec.Click();
   Kliknij(Wezel(1));
@@ -657,7 +659,7 @@ TEST_F(PelneListyPretow, SavedFullReactionListCarriesItsCaptionAloneAndEachVaria
     d.ButtonOK.Click();
   };
   f->SpeedButtonReakcje.Click();
-  if (!f->CharakterWar.Checked()) f->CharakterWar.Click();
+  if (!f->Warianty->CharakterWar.Checked()) f->Warianty->CharakterWar.Click();
   f->OdczytReakcji.Click();
   Kliknij(Wezel(2));
   ASSERT_GE(linie.size(), 9u);
@@ -708,7 +710,7 @@ TEST_F(PelneListyPretow, FullListsAtNodesTakeTheDesignFactorsOfEachVariant) {
     for (int i = 0; i < 2; ++i) {
       if (f->SpeedButtonZakoncz.Visible()) f->SpeedButtonZakoncz.Click();
       warstwa.Click();
-      ui::MenuItem& wartosci = i == 0 ? f->CharakterWar : f->ObliczenWar;
+      ui::MenuItem& wartosci = i == 0 ? f->Warianty->CharakterWar : f->Warianty->ObliczenWar;
       if (!wartosci.Checked()) wartosci.Click();
       odczyt.Click();
       Kliknij(Wezel(wezel));
@@ -764,7 +766,7 @@ TEST_F(PelneListyPretow, FullListInsideABarGivesTheTranslationsOfEachVariant) {
   for (int i = 0; i < 2; ++i) {
     if (f->SpeedButtonZakoncz.Visible()) f->SpeedButtonZakoncz.Click();
     f->SpeedButtonUgiecia.Click();
-    ui::MenuItem& wartosci = i == 0 ? f->CharakterWar : f->ObliczenWar;
+    ui::MenuItem& wartosci = i == 0 ? f->Warianty->CharakterWar : f->Warianty->ObliczenWar;
     if (!wartosci.Checked()) wartosci.Click();
     f->OdczytyUgiec.Click();
     ASSERT_TRUE(f->OknoWybor.Checked());
@@ -864,7 +866,7 @@ TEST_F(PelneListyPretow, FullListFromNodeAlongASegmentListsBothPlacesOfTheChain)
     d.ButtonOK.Click();
   };
   f->SpeedButtonUgiecia.Click();
-  if (!f->CharakterWar.Checked()) f->CharakterWar.Click();
+  if (!f->Warianty->CharakterWar.Checked()) f->Warianty->CharakterWar.Click();
   f->OdczytyUgiec.Click();
   ASSERT_TRUE(f->OdcinekWybor.Checked());
   Kliknij(Wezel(1));

@@ -21,6 +21,8 @@
 #include "results/design/kalkulator/tests/zadanie_kalkulatora.h"
 #include "results/listy/odczyt_sil.h"
 #include "results/okno/tests/wymiarowanie_testowe.h"
+#include "results/okno/warianty/warianty_okna.h"
+#include "results/okno/prety/prety_okna.h"
 
 namespace qd6::wyniki::testy {
 namespace {
@@ -76,14 +78,14 @@ class PrzekrojNaprezenIPE : public zelbet::test::ZadanieKalkulatora {
 TEST_F(PrzekrojNaprezenIPE, FlangeEdgesShowNOverAPlusMinusMOverWAndTheNeutralAxisSitsOnTheCompressedSide) {
   if (!f->SpeedButtonMenu.Down()) f->SpeedButtonMenu.Click();
   f->LabelNaprezeniaClick();
-  if (!f->CharakterWar.Checked()) f->CharakterWar.Click();
-  f->NormalneBp.Click();
+  if (!f->Warianty->CharakterWar.Checked()) f->Warianty->CharakterWar.Click();
+  f->Prety->NormalneBp.Click();
   akcje["TFormOdczytSW"] = [](ui::Form& forma) {
     auto& d = static_cast<TFormOdczytSW&>(forma);
     d.CheckBoxRys.SetChecked(true);
     d.ButtonOK.Click();
   };
-  f->OdczytSB.Click();
+  f->Prety->OdczytSB.Click();
   Kliknij(Stan().Rysunek.PunktyEkranu.at(0));
   ASSERT_EQ(Stan().Rysunek.MiejscaOdczytu.size(), 1u);
   ui::RecordingCanvas& c = Rysunek(*f);

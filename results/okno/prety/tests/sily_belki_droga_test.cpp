@@ -23,6 +23,8 @@
 #include "results/okno/wykresy/okno_przebiegow.h"
 #include "results/okno/tests/plyta_w_oknie.h"
 #include "results/okno/tests/przebiegi_testowe.h"
+#include "results/okno/warianty/warianty_okna.h"
+#include "results/okno/prety/prety_okna.h"
 
 namespace qd6::droga {
 namespace {
@@ -150,10 +152,10 @@ TEST_F(SilyBelkiWOknie, WallColumnPickedUpItsMiddleShowsTheWeightAboveEachStatio
   EXPECT_TRUE(komunikaty.empty());
   // OK leaves the pick on for the next beam, its button marked purple;
   // "Zakończ" ends it and gives the button its resting blue again.
-  EXPECT_TRUE(okno->WyborOsiBelki);
+  EXPECT_TRUE(okno->Prety->WyborOsiBelki);
   EXPECT_EQ(okno->SpeedButtonEuler.GetFont().Color, ui::clPurple);
   okno->SpeedButtonZakoncz.Click();
-  EXPECT_FALSE(okno->WyborOsiBelki);
+  EXPECT_FALSE(okno->Prety->WyborOsiBelki);
   EXPECT_TRUE(okno->SpeedButtonEuler.Enabled());
   EXPECT_EQ(okno->SpeedButtonEuler.GetFont().Color, ui::clBlue);
 }
@@ -268,7 +270,7 @@ TEST_F(SilyBelkiWOknie, EnvelopeCaptionNamesTheGoverningForce) {
   DwaWarianty(1, {1, 1, 1}, {1, 1, 1});
   ASSERT_NO_FATAL_FAILURE(Licz());
   Otworz(false);
-  okno->MinObw.Click();
+  okno->Warianty->MinObw.Click();
   ustaw = [](TFormSilyBelki& d) {
     ASSERT_TRUE(d.RadioButtonObw.Visible());
     d.RadioButtonObw.Click();
@@ -313,7 +315,7 @@ TEST_F(SilyBelkiWOknie, WrongAxesAreRefusedAndThePickGoesOn) {
     ASSERT_EQ(komunikaty.size(), 1u);
     EXPECT_EQ(komunikaty[0], p.komunikat);
     EXPECT_EQ(okna, 0);
-    EXPECT_TRUE(okno->WyborOsiBelki);
+    EXPECT_TRUE(okno->Prety->WyborOsiBelki);
   }
   komunikaty.clear();
   czytaj = [this](TFormPrzebiegSW& d) { CzytajSciane(d); };
@@ -339,7 +341,7 @@ TEST_F(SilyBelkiWOknie, TooManyStripsAreRefusedAndTheChoiceIsKept) {
   anuluj = true;
   okno->SpeedButtonEuler.Click();
   EXPECT_TRUE(cztery);
-  EXPECT_FALSE(okno->WyborOsiBelki);
+  EXPECT_FALSE(okno->Prety->WyborOsiBelki);
   EXPECT_TRUE(okno->SpeedButtonSily.Enabled() || !okno->SpeedButtonSily.Visible());
   EXPECT_TRUE(okno->SpeedButtonEuler.Enabled());
 }
@@ -361,7 +363,7 @@ TEST_F(SilyBelkiWOknie, LastBeamsOpenTheCourseAtOnce) {
   EXPECT_TRUE(widoczny);
   ASSERT_EQ(okna, 2);
   SprawdzSciane();
-  EXPECT_FALSE(okno->WyborOsiBelki);
+  EXPECT_FALSE(okno->Prety->WyborOsiBelki);
   EXPECT_TRUE(okno->SpeedButtonEuler.Enabled());
 }
 
@@ -378,7 +380,7 @@ TEST_F(SilyBelkiWOknie, ArchedBeamAsksForThreePointsOnItsAxis) {
   EXPECT_EQ(okna, 0);
   EXPECT_TRUE(komunikaty.empty());
   okno->SpeedButtonZakoncz.Click();
-  EXPECT_FALSE(okno->WyborOsiBelki);
+  EXPECT_FALSE(okno->Prety->WyborOsiBelki);
 }
 
 TEST_F(SilyBelkiWOknie, PlateBeamOnElementEdgesFollowsNavier) {

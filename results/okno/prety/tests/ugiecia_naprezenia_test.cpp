@@ -26,6 +26,8 @@
 #include "results/okno/dialogi_widoku.h"
 #include "results/okno/wykresy/okno_przebiegow.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/prety/prety_okna.h"
+#include "results/okno/warianty/warianty_okna.h"
 #include "results/okno/tests/przebiegi_testowe.h"
 #include "results/okno/tests/listy_testowe.h"
 #include "results/okno/tests/okno_testowe.h"
@@ -126,8 +128,8 @@ class UgieciaNaprezenia : public Listy {
   static void PrzebiegNaprezen(TFormWyniki& f, int a, int b) {
     f.SpeedButtonNaprezenia.Click();
     ASSERT_TRUE(Stan().Warstwa.NaprezeniaPretow);
-    ASSERT_TRUE(f.PrzebiegSB.Visible());
-    f.PrzebiegSB.Click();
+    ASSERT_TRUE(f.Prety->PrzebiegSB.Visible());
+    f.Prety->PrzebiegSB.Click();
     ASSERT_TRUE(f.SpeedButtonZakoncz.Visible());
     EXPECT_EQ(Stan().Rysunek.KomunikatRysunku, "Przebiegi naprężeń - wybierz odcinek");
     KliknijWezel(f, a);
@@ -228,16 +230,16 @@ TEST_F(UgieciaNaprezenia, KindOfValuesOfTheDeflectionsStaysThroughTheirPresentat
   // Another layer first, so that the deflections are entered anew.
   f->LabelReakcjeClick();
   EXPECT_NEAR(ugiecie([&] { f->SpeedButtonUgiecia.Click(); }), 1.875, 0.01);
-  EXPECT_TRUE(f->CharakterWar.Checked());
+  EXPECT_TRUE(f->Warianty->CharakterWar.Checked());
   EXPECT_NEAR(ugiecie([&] { f->WidokUgiec.Click(); }), 1.875, 0.01);
-  EXPECT_TRUE(f->CharakterWar.Checked());
-  EXPECT_NEAR(ugiecie([&] { f->ObliczenWar.Click(); }), 2.0625, 0.01);
+  EXPECT_TRUE(f->Warianty->CharakterWar.Checked());
+  EXPECT_NEAR(ugiecie([&] { f->Warianty->ObliczenWar.Click(); }), 2.0625, 0.01);
   EXPECT_NEAR(ugiecie([&] { f->WidokUgiec.Click(); }), 2.0625, 0.01);
-  EXPECT_TRUE(f->ObliczenWar.Checked());
-  EXPECT_FALSE(f->CharakterWar.Checked());
-  EXPECT_NEAR(ugiecie([&] { f->CharakterWar.Click(); }), 1.875, 0.01);
+  EXPECT_TRUE(f->Warianty->ObliczenWar.Checked());
+  EXPECT_FALSE(f->Warianty->CharakterWar.Checked());
+  EXPECT_NEAR(ugiecie([&] { f->Warianty->CharakterWar.Click(); }), 1.875, 0.01);
   EXPECT_NEAR(ugiecie([&] { f->WidokUgiec.Click(); }), 1.875, 0.01);
-  EXPECT_TRUE(f->CharakterWar.Checked());
+  EXPECT_TRUE(f->Warianty->CharakterWar.Checked());
 }
 
 // The deflection menu's components: X alone of a beam bent in Z leaves it
@@ -334,7 +336,7 @@ TEST_F(UgieciaNaprezenia, StressLayerOfThePortalFrameGivesNOverAPlusMinusMOverW)
   EXPECT_FALSE(w.Warstwa.Ugiecia);
   EXPECT_TRUE(wiadomosci.empty()) << wiadomosci[0].Tekst;
   EXPECT_EQ(f->SpeedButtonNaprezenia.GetFont().Color, ui::clPurple);
-  EXPECT_TRUE(f->NormalneBp.Checked());
+  EXPECT_TRUE(f->Prety->NormalneBp.Checked());
   ASSERT_NE(c.FindText("Naprężenia s+[MPa]"), nullptr) << c.Listing();
 
   auto wzgl = [](double a, double b) { return std::fabs(a - b) / std::fabs(b); };
@@ -351,9 +353,9 @@ TEST_F(UgieciaNaprezenia, StressLayerOfThePortalFrameGivesNOverAPlusMinusMOverW)
   EXPECT_LT(wzgl(najw, 1.287), 0.04) << c.Listing();
 
   c.Clear();
-  f->NormalneBm.Click();
-  EXPECT_TRUE(f->NormalneBm.Checked());
-  EXPECT_FALSE(f->NormalneBp.Checked());
+  f->Prety->NormalneBm.Click();
+  EXPECT_TRUE(f->Prety->NormalneBm.Checked());
+  EXPECT_FALSE(f->Prety->NormalneBp.Checked());
   ASSERT_NE(c.FindText("Naprężenia s-[MPa]"), nullptr) << c.Listing();
   mpa = Liczby(c, "MPa");
   ASSERT_FALSE(mpa.empty()) << c.Listing();
@@ -447,7 +449,7 @@ TEST_F(UgieciaNaprezenia, EnvelopeOfTwoVariantsShowsMaximaAndMinimaByHand) {
   ui::RecordingCanvas& c = Rysunek(*f);
   c.Clear();
   f->SpeedButtonSily.Click();
-  f->MomZg.Click();
+  f->Prety->MomZg.Click();
   ASSERT_TRUE(w.Warstwa.SilyPretow);
   EXPECT_TRUE(w.Menu.RazemObw);
   // The maxima and minima at the midspan node, the end of bar 1.
@@ -480,16 +482,16 @@ TEST_F(UgieciaNaprezenia, EnvelopeOfTwoVariantsShowsMaximaAndMinimaByHand) {
 
   // Colour bands show one extreme of the envelope: "Pokaż razem" gives way
   // to "Tylko maximum" and comes back with the ordinates.
-  f->KolorySB.Click();
-  EXPECT_TRUE(f->KolorySB.Checked());
-  EXPECT_FALSE(f->WykresySB.Checked());
-  EXPECT_FALSE(f->RazemObw.Visible());
+  f->Prety->KolorySB.Click();
+  EXPECT_TRUE(f->Prety->KolorySB.Checked());
+  EXPECT_FALSE(f->Prety->WykresySB.Checked());
+  EXPECT_FALSE(f->Warianty->RazemObw.Visible());
   EXPECT_TRUE(w.Menu.MaxObw);
   EXPECT_FALSE(w.Menu.RazemObw);
-  f->WykresySB.Click();
-  EXPECT_FALSE(f->KolorySB.Checked());
-  EXPECT_TRUE(f->WykresySB.Checked());
-  EXPECT_TRUE(f->RazemObw.Visible());
+  f->Prety->WykresySB.Click();
+  EXPECT_FALSE(f->Prety->KolorySB.Checked());
+  EXPECT_TRUE(f->Prety->WykresySB.Checked());
+  EXPECT_TRUE(f->Warianty->RazemObw.Visible());
 }
 
 // A bar result file shorter than the task's bars and variants need: the
@@ -745,7 +747,7 @@ TEST_F(UgieciaNaprezenia, StressListOfTheBeamGivesPlusMinusMOverWAtTheListedPlac
     if (c.obwiednia) f->SpeedButtonObwiednia.Click();
     f->SpeedButtonNaprezenia.Click();
     ASSERT_TRUE(w.Warstwa.NaprezeniaPretow);
-    ASSERT_TRUE(f->ListaSB.Visible());
+    ASSERT_TRUE(f->Prety->ListaSB.Visible());
     bool profil = false;
     const std::string plik = c.obwiednia ? "obwiednia" : "wariant";
     otwarteListy = 0;
@@ -769,7 +771,7 @@ TEST_F(UgieciaNaprezenia, StressListOfTheBeamGivesPlusMinusMOverWAtTheListedPlac
       }
       ZapiszListe(form, plik);
     };
-    f->ListaSB.Click();
+    f->Prety->ListaSB.Click();
     ASSERT_TRUE(profil);
     WybierzWszystko(*f);
     ASSERT_EQ(otwarteListy, 1);
@@ -1056,7 +1058,7 @@ TEST_F(UgieciaNaprezenia, BarForceListOfAGrillageShowsTheShearAndBendingOfBothBa
     SCOPED_TRACE(pret + 1);
     const std::string nazwa = "pret" + std::to_string(pret + 1);
     obslugaOkna = profilListy;
-    f->ListaSW.Click();
+    f->Prety->ListaSW.Click();
     ASSERT_EQ(profil, pret + 1);
     otwarteListy = 0;
     ZapisujListe(nazwa);
@@ -1099,7 +1101,7 @@ TEST_F(UgieciaNaprezenia, StressListOfAGrillageShowsTheShearOfTheVerticalForce) 
   for (int pret = 0; pret < 2; ++pret) {
     SCOPED_TRACE(pret + 1);
     const std::string nazwa = "napr" + std::to_string(pret + 1);
-    f->ListaSB.Click();
+    f->Prety->ListaSB.Click();
     otwarteListy = 0;
     ZapisujListe(nazwa);
     Kliknij(*f, Stan().Rysunek.SrodkiPretowEkranu[static_cast<std::size_t>(pret)]);
@@ -1196,7 +1198,7 @@ TEST_F(UgieciaNaprezenia, OrdinateScaleMultipliesTheLongestOrdinateOfEachBarLaye
     ui::SpeedButton* przycisk;
     ui::MenuItem* skala;
   };
-  for (const Warstwa& l : {Warstwa{&f->SpeedButtonSily, &f->SkalaSW}, Warstwa{&f->SpeedButtonNaprezenia, &f->SkalaSB}}) {
+  for (const Warstwa& l : {Warstwa{&f->SpeedButtonSily, &f->Prety->SkalaSW}, Warstwa{&f->SpeedButtonNaprezenia, &f->Prety->SkalaSB}}) {
     SCOPED_TRACE(l.skala->Name());
     c.Clear();
     l.przycisk->Click();
@@ -1225,7 +1227,7 @@ TEST_F(UgieciaNaprezenia, ValueRangeDrawsOnlyTheBarsWithAValueInIt) {
   Wyniki& w = Stan();
   ui::RecordingCanvas& c = Rysunek(*f);
   f->SpeedButtonSily.Click();
-  f->MomZg.Click();
+  f->Prety->MomZg.Click();
   // Whether a red or blue ordinate stands off the beam between nodes a and b.
   auto rzedne = [&](int a, int b) {
     const ui::Color czerwony = static_cast<ui::Color>(w.KoloryRysunku[KolorCzerwony]);
@@ -1282,9 +1284,9 @@ TEST_F(UgieciaNaprezenia, ValueRangeDrawsOnlyTheBarsWithAValueInIt) {
       if (p.usun) d->RadioButtonUs.SetChecked(true);
       d->ButtonOK.Click();
     };
-    ASSERT_TRUE(f->PrzedzialSW.Visible());
+    ASSERT_TRUE(f->Prety->PrzedzialSW.Visible());
     c.Clear();
-    f->PrzedzialSW.Click();
+    f->Prety->PrzedzialSW.Click();
     EXPECT_EQ(rzedne(1, 2), p.pret1) << c.Listing();
     EXPECT_EQ(rzedne(2, 3), p.pret2) << c.Listing();
     const std::vector<std::string> teksty = c.Texts();
@@ -1309,7 +1311,7 @@ TEST_F(UgieciaNaprezenia, ValueRangeDrawsOnlyTheBarsWithAValueInIt) {
     d->ButtonOK.Click();
   };
   c.Clear();
-  f->PrzedzialSW.Click();
+  f->Prety->PrzedzialSW.Click();
   EXPECT_TRUE(rzedne(1, 2));
   EXPECT_TRUE(rzedne(2, 3));
   EXPECT_FALSE(w.Rysunek.ZakresWlaczony);
@@ -1341,16 +1343,16 @@ TEST_F(UgieciaNaprezenia, OldListListsTheLastPickedBarsAgainWithTheLayersValues)
     ZapiszListe(form, plik);
   };
   f->SpeedButtonNaprezenia.Click();
-  EXPECT_FALSE(f->StaraListaSB.Visible()) << "no list yet";
-  f->ListaSB.Click();
+  EXPECT_FALSE(f->Prety->StaraListaSB.Visible()) << "no list yet";
+  f->Prety->ListaSB.Click();
   WybierzWszystko(*f);
   ASSERT_EQ(otwarteListy, 1);
   const ListaZPliku pierwsza = Czytaj("pierwsza.TXT");
 
   f->SpeedButtonNaprezenia.Click();
-  ASSERT_TRUE(f->StaraListaSB.Visible());
+  ASSERT_TRUE(f->Prety->StaraListaSB.Visible());
   plik = "stara";
-  f->StaraListaSB.Click();
+  f->Prety->StaraListaSB.Click();
   ASSERT_EQ(otwarteListy, 2) << "the old list needs no pick";
   // The old stress list leaves the pick mode on; "Zakończ" ends it.
   ASSERT_TRUE(f->SpeedButtonZakoncz.Visible());
@@ -1379,14 +1381,14 @@ TEST_F(UgieciaNaprezenia, OldListListsTheLastPickedBarsAgainWithTheLayersValues)
   // The bar force menu lists the same bars' forces, with the force
   // profile chosen once by a list that was given up before its pick.
   f->SpeedButtonSily.Click();
-  f->ListaSW.Click();
+  f->Prety->ListaSW.Click();
   ASSERT_TRUE(f->SpeedButtonZakoncz.Visible());
   f->SpeedButtonZakoncz.Click();
   ASSERT_EQ(otwarteListy, 2);
   f->SpeedButtonSily.Click();
-  ASSERT_TRUE(f->StaraListaSW.Visible());
+  ASSERT_TRUE(f->Prety->StaraListaSW.Visible());
   plik = "sily";
-  f->StaraListaSW.Click();
+  f->Prety->StaraListaSW.Click();
   ASSERT_EQ(otwarteListy, 3);
   const ListaZPliku sily = Czytaj("sily.TXT");
   EXPECT_EQ(sily.podpis.substr(0, std::string("Lista sił wewnętrznych").size()), "Lista sił wewnętrznych");

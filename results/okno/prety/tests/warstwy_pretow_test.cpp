@@ -20,6 +20,8 @@
 #include "common/plik_zadania.h"
 #include "common/rekordy_obciazen.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/prety/prety_okna.h"
+#include "results/okno/warianty/warianty_okna.h"
 #include "results/okno/tests/okno_testowe.h"
 #include "ui/canvas_recording.h"
 
@@ -161,25 +163,25 @@ TEST_F(WarstwyPretow, ColourBandsOfTheEnvelopeShowTheMaximumAloneAndOrdinatesOff
   f->SpeedButtonSily.Click();
   f->SpeedButtonObwiednia.Click();
   ASSERT_EQ(Stan().BiezacyWariant, 0);
-  if (!f->RazemObw.Checked()) f->RazemObw.Click();
+  if (!f->Warianty->RazemObw.Checked()) f->Warianty->RazemObw.Click();
   ASSERT_TRUE(Stan().Menu.RazemObw);
   f->SpeedButtonSily.Click();
-  ASSERT_TRUE(f->KolorySW.Visible());
-  f->KolorySW.Click();
-  EXPECT_TRUE(f->KolorySW.Checked());
-  EXPECT_FALSE(f->WykresySW.Checked());
-  EXPECT_TRUE(f->MaxObw.Checked());
+  ASSERT_TRUE(f->Prety->KolorySW.Visible());
+  f->Prety->KolorySW.Click();
+  EXPECT_TRUE(f->Prety->KolorySW.Checked());
+  EXPECT_FALSE(f->Prety->WykresySW.Checked());
+  EXPECT_TRUE(f->Warianty->MaxObw.Checked());
   EXPECT_TRUE(Stan().Menu.MaxObw);
   EXPECT_FALSE(Stan().Menu.RazemObw);
-  EXPECT_FALSE(f->RazemObw.Visible());
+  EXPECT_FALSE(f->Warianty->RazemObw.Visible());
   f->SpeedButtonObwiednia.Click();
-  EXPECT_FALSE(f->RazemObw.Visible());
+  EXPECT_FALSE(f->Warianty->RazemObw.Visible());
   EXPECT_FALSE(Stan().Menu.RazemObw);
   f->SpeedButtonSily.Click();
-  f->WykresySW.Click();
-  EXPECT_TRUE(f->WykresySW.Checked());
-  EXPECT_FALSE(f->KolorySW.Checked());
-  EXPECT_TRUE(f->RazemObw.Visible());
+  f->Prety->WykresySW.Click();
+  EXPECT_TRUE(f->Prety->WykresySW.Checked());
+  EXPECT_FALSE(f->Prety->KolorySW.Checked());
+  EXPECT_TRUE(f->Warianty->RazemObw.Visible());
 }
 
 // The reactions of the same frame: each foot carries half of the weight,

@@ -18,6 +18,7 @@
 #include "results/fragmenty.h"
 #include "results/okno/fragmenty/fragmenty_okna.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/warianty/warianty_okna.h"
 #include "results/okno/tests/okno_testowe.h"
 #include "results/okno/tests/x11/klik_okna.h"
 #include "ui/qt/tests/x11/serwer_x.h"
@@ -344,7 +345,7 @@ TEST_F(KlawiszeOknaX11, ItemKeysRunTheirItemsAndEscClosesTheWindow) {
     bool oczekiwany;
   };
   auto znak = [](const ui::MenuItem& m) { return [&m] { return m.Checked(); }; };
-  const bool osie = f.UkladyBelek.Checked(), osieYZ = f.TylkoZBelek.Checked(), obliczeniowe = f.ObliczenWar.Checked();
+  const bool osie = f.UkladyBelek.Checked(), osieYZ = f.TylkoZBelek.Checked(), obliczeniowe = f.Warianty->ObliczenWar.Checked();
   ASSERT_FALSE(r.TrybPowiekszeniaOknem);
   ASSERT_FALSE(r.TrybPowiekszeniaKlikiem);
   const Przypadek przypadki[] = {
@@ -352,8 +353,8 @@ TEST_F(KlawiszeOknaX11, ItemKeysRunTheirItemsAndEscClosesTheWindow) {
       {"v", znak(f.UkladyBelek), osie},
       {"ctrl+v", znak(f.TylkoZBelek), !osieYZ},
       {"ctrl+v", znak(f.TylkoZBelek), osieYZ},
-      {"y", znak(f.ObliczenWar), !obliczeniowe},
-      {"shift+y", znak(f.ObliczenWar), obliczeniowe},
+      {"y", znak(f.Warianty->ObliczenWar), !obliczeniowe},
+      {"shift+y", znak(f.Warianty->ObliczenWar), obliczeniowe},
       {"z", [&r] { return r.TrybPowiekszeniaOknem; }, true},
       {"x", [&r] { return r.TrybPowiekszeniaOknem; }, false},
       {"ctrl+z", [&r] { return r.TrybPowiekszeniaKlikiem; }, true},
@@ -381,13 +382,13 @@ TEST_F(KlawiszeOknaX11, DigitKeysRunTheCommandsOfTheirBytes) {
   f.KlawiszeCyfrowe.Polecenia = {2, 0, 27, 0, 0, 0, 0, 0, 0, 1};
   const bool ikony = f.IkonyWezlow.Checked();
   ASSERT_NO_FATAL_FAILURE(Klawisz(okno, "1"));
-  EXPECT_TRUE(ui::testy::Czekaj([&] { return f.ObliczenWar.Checked() && !f.CharakterWar.Checked(); }, 5000));
+  EXPECT_TRUE(ui::testy::Czekaj([&] { return f.Warianty->ObliczenWar.Checked() && !f.Warianty->CharakterWar.Checked(); }, 5000));
   ASSERT_NO_FATAL_FAILURE(Klawisz(okno, "0"));
-  EXPECT_TRUE(ui::testy::Czekaj([&] { return f.CharakterWar.Checked() && !f.ObliczenWar.Checked(); }, 5000));
+  EXPECT_TRUE(ui::testy::Czekaj([&] { return f.Warianty->CharakterWar.Checked() && !f.Warianty->ObliczenWar.Checked(); }, 5000));
   // The unbound digit leaves the values and the icons as they are.
   ASSERT_NO_FATAL_FAILURE(Klawisz(okno, "2"));
   ui::testy::Czekaj([] { return false; }, 300);
-  EXPECT_TRUE(f.CharakterWar.Checked());
+  EXPECT_TRUE(f.Warianty->CharakterWar.Checked());
   EXPECT_EQ(f.IkonyWezlow.Checked(), ikony);
   ASSERT_NO_FATAL_FAILURE(Klawisz(okno, "3"));
   EXPECT_TRUE(ui::testy::Czekaj([&] { return f.IkonyWezlow.Checked() != ikony; }, 5000));

@@ -15,6 +15,7 @@
 #include "results/tests/plyta_navier.h"
 #include "ui/printer.h"
 #include "ui/qt/printer.h"
+#include "results/okno/warianty/warianty_okna.h"
 
 namespace qd6::droga {
 namespace {
@@ -58,7 +59,7 @@ TEST_F(ListaPlytyX11, MomentListIsCopiedSavedAndPrinted) {
   menu_.Odpowiedz({""});
   ASSERT_NO_FATAL_FAILURE(Kliknij(okno->SpeedButtonMomenty));
   ASSERT_TRUE(w.Warstwa.MomentyPlyt);
-  if (!okno->CharakterWar.Checked()) okno->CharakterWar.Click();
+  if (!okno->Warianty->CharakterWar.Checked()) okno->Warianty->CharakterWar.Click();
   ui::MenuItem* lista = okno->Powierzchnie->Mom.Pozycja("ListaMom");
   ASSERT_NE(lista, nullptr);
   lista->Click();

@@ -33,6 +33,8 @@
 #include "ui/qt/okna.h"
 #include "ui/qt/printer.h"
 #include "ui/qt/tests/x11/serwer_x.h"
+#include "results/okno/warianty/warianty_okna.h"
+#include "results/okno/prety/prety_okna.h"
 
 namespace qd6::wyniki::testy {
 namespace {
@@ -98,10 +100,10 @@ TEST_F(ListyX11, EnvelopeValueAndVariantListsAreCopiedSavedAndPrinted) {
   menu_.Odpowiedz({""});
   f->SpeedButtonObwiednia.Click();
   ASSERT_EQ(Stan().BiezacyWariant, 0);
-  if (!f->SumujObw.Checked()) f->ZmienTrybObwiedni(f->SumujObw);
+  if (!f->Warianty->SumujObw.Checked()) f->Warianty->ZmienTrybObwiedni(f->Warianty->SumujObw);
   menu_.Odpowiedz({""});
   f->SpeedButtonSily.Click();
-  f->MomZg.Click();
+  f->Prety->MomZg.Click();
   OdczytSilZmiennych(akcje, {&TFormOdczytSW::CheckBoxZz});
   akcje["TFormNumeryZ"] = [](ui::Form& forma) {
     auto& d = static_cast<TFormNumeryZ&>(forma);
@@ -110,7 +112,7 @@ TEST_F(ListyX11, EnvelopeValueAndVariantListsAreCopiedSavedAndPrinted) {
     KliknijWOknie(d, d.SpeedButtonWarMax);
     KliknijWOknie(d, d.ButtonOK);
   };
-  f->OdczytySW.Click();
+  f->Prety->OdczytySW.Click();
   const ui::TPoint a = Stan().Rysunek.PunktyEkranu.at(0), b = Stan().Rysunek.PunktyEkranu.at(1);
   f->PaintBoxSzkic.MouseDown(ui::mbLeft, 0, (a.X + b.X) / 2, (a.Y + b.Y) / 2);
   f->PaintBoxSzkic.MouseUp(ui::mbLeft, 0, (a.X + b.X) / 2, (a.Y + b.Y) / 2);
@@ -162,8 +164,8 @@ TEST_F(ListyX11, FullListOfAllVariantsIsCopiedSavedAndPrinted) {
   if (!f->SpeedButtonMenu.Down()) f->SpeedButtonMenu.Click();
   menu_.Odpowiedz({""});
   f->SpeedButtonSily.Click();
-  if (!f->CharakterWar.Checked()) f->CharakterWar.Click();
-  f->MomZg.Click();
+  if (!f->Warianty->CharakterWar.Checked()) f->Warianty->CharakterWar.Click();
+  f->Prety->MomZg.Click();
   akcje["TFormOdczytSW"] = [](ui::Form& forma) {
     auto& d = static_cast<TFormOdczytSW&>(forma);
     d.RadioButtonLista.Click();
@@ -171,7 +173,7 @@ TEST_F(ListyX11, FullListOfAllVariantsIsCopiedSavedAndPrinted) {
       c->SetChecked(c == &d.CheckBoxZz);
     d.ButtonOK.Click();
   };
-  f->OdczytySW.Click();
+  f->Prety->OdczytySW.Click();
   const ui::TPoint p = Stan().Rysunek.PunktyEkranu.at(1);
   f->PaintBoxSzkic.MouseDown(ui::mbLeft, 0, p.X, p.Y);
   f->PaintBoxSzkic.MouseUp(ui::mbLeft, 0, p.X, p.Y);
@@ -207,7 +209,7 @@ TEST_F(ListyX11, FullEnvelopeReactionListOfTwoBoxesIsCopiedSavedAndPrinted) {
   menu_.Odpowiedz({""});
   f->SpeedButtonObwiednia.Click();
   ASSERT_EQ(Stan().BiezacyWariant, 0);
-  if (!f->SumujObw.Checked()) f->ZmienTrybObwiedni(f->SumujObw);
+  if (!f->Warianty->SumujObw.Checked()) f->Warianty->ZmienTrybObwiedni(f->Warianty->SumujObw);
   Stan().BiezacyWariant = 0;
   akcje["TFormOdczytR"] = [](ui::Form& forma) {
     auto& d = static_cast<TFormOdczytR&>(forma);

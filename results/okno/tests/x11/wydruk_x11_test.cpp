@@ -23,6 +23,7 @@
 #include "results/okno/tests/x11/kalkulator_x11.h"
 #include "results/okno/tests/x11/klik_okna.h"
 #include "testy_wsparcie/strony_pdf.h"
+#include "results/okno/warianty/warianty_okna.h"
 
 namespace qd6::wyniki::testy {
 namespace {
@@ -69,7 +70,7 @@ TEST_F(WydrukX11, WydrukListyNieProponujePlikuPoprzedniego) {
     lista = true;
     KliknijWOknie(l, l.ButtonOK, {2, 0});
   };
-  f->ListaSumSil.Click();
+  f->Warianty->ListaSumSil.Click();
   ASSERT_TRUE(lista);
   ASSERT_TRUE(dialog);
   ASSERT_TRUE(dialog->Zakoncz(30000));

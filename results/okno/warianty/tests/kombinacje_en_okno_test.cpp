@@ -24,6 +24,7 @@
 #include "results/rekordy_zmiennosci.h"
 #include "ui/klawisze.h"
 #include "ui/opis_formularza.h"
+#include "results/okno/warianty/warianty_okna.h"
 
 namespace qd6::wyniki::test {
 namespace {
@@ -111,7 +112,7 @@ TEST_F(KombinacjeENOkno, CombinationsOfBothEquationsAreSavedAsAddedVariants) {
     d->SpeedButtonPelna.Click();
     d->ButtonOK.Click();
   };
-  okno->KombinacjeEN.Click();
+  okno->Warianty->KombinacjeEN.Click();
   ASSERT_EQ(dialogi, 1);
   EXPECT_EQ(przed, (std::vector<std::string>{"1.Sta (1,35x1,0) Ciężar", "2.Zmi (1,5x0,7) Śnieg",
                                              "3.Zmi (1,5x0,7) Wiatr"}));
@@ -122,7 +123,7 @@ TEST_F(KombinacjeENOkno, CombinationsOfBothEquationsAreSavedAsAddedVariants) {
   Wyniki& w = Stan();
   EXPECT_EQ(w.LiczbaDodanych(), 2);
   EXPECT_TRUE(w.Menu.WyborKombEN);
-  EXPECT_TRUE(okno->WyborKombEN.Checked());
+  EXPECT_TRUE(okno->Warianty->WyborKombEN.Checked());
   EXPECT_EQ(w.BiezacyWariant, 0);
   // The cases with their factors and roles.
   std::vector<TKombinacjaEN> den;
@@ -187,7 +188,7 @@ TEST_F(KombinacjeENOkno, GroupWiseCombinationsAreSavedAndOneIsDeleted) {
     EXPECT_EQ(d->SpeedButtonPelna.Caption(), "Pełna lista (1)");
     d->ButtonOK.Click();
   };
-  okno->KombinacjeEN.Click();
+  okno->Warianty->KombinacjeEN.Click();
   EXPECT_EQ(grupowo, 2);
   EXPECT_TRUE(oferowane.empty()) << "both lead a stored combination";
   ASSERT_FALSE(wiadomosci.empty());
@@ -222,7 +223,7 @@ TEST_F(KombinacjeENOkno, GroupWiseDialogOffersTheVariableCases) {
     EXPECT_FALSE(d->SpeedButtonPelna.Visible()) << "nothing saved";
     d->SpeedButtonAnuluj.Click();
   };
-  okno->KombinacjeEN.Click();
+  okno->Warianty->KombinacjeEN.Click();
   EXPECT_EQ(oferowane, (std::vector<std::string>{"2.Śnieg", "3.Wiatr"}));
   EXPECT_EQ(Stan().LiczbaDodanych(), 0);
 }
@@ -276,7 +277,7 @@ TEST_F(KombinacjeENOkno, AddedVariantOfTypedCasesWithOwnMultipliers) {
   };
   okno->SpeedButtonMenu.SetDown(true);
   okno->SpeedButtonWariant.Click();
-  ui::MenuItem* nowy = okno->PopupMenuWariant.Find("DefinicjaNowy");
+  ui::MenuItem* nowy = okno->Warianty->PopupMenuWariant.Find("DefinicjaNowy");
   ASSERT_NE(nowy, nullptr);
   ASSERT_TRUE(nowy->Enabled());
   nowy->Click();
@@ -298,7 +299,7 @@ TEST_F(KombinacjeENOkno, AddedVariantOfTypedCasesWithOwnMultipliers) {
   powtorzony = true;
   wiadomosci.clear();
   okno->SpeedButtonWariant.Click();
-  okno->PopupMenuWariant.Find("DefinicjaNowy")->Click();
+  okno->Warianty->PopupMenuWariant.Find("DefinicjaNowy")->Click();
   EXPECT_EQ(dialogi, 2);
   ASSERT_GE(wiadomosci.size(), 2u);
   EXPECT_EQ(wiadomosci[0].Tekst, "Numer 7 większy od");
@@ -341,7 +342,7 @@ TEST_F(KombinacjeENOkno, AddedVariantOfCasesOfDifferentSupportsAsksFirst) {
   };
   okno->SpeedButtonMenu.SetDown(true);
   okno->SpeedButtonWariant.Click();
-  okno->PopupMenuWariant.Find("DefinicjaNowy")->Click();
+  okno->Warianty->PopupMenuWariant.Find("DefinicjaNowy")->Click();
   ASSERT_EQ(proby, 2);
   EXPECT_EQ(Stan().LiczbaDodanych(), 1);
   std::vector<TWylaczenieWWariancie> zmc;
@@ -387,7 +388,7 @@ TEST_F(KombinacjeENOkno, AddedVariantOfCasesPickedInTheListOfAttributes) {
   for (bool drugi : {false, true}) {
     zListy = drugi;
     okno->SpeedButtonWariant.Click();
-    okno->PopupMenuWariant.Find("DefinicjaNowy")->Click();
+    okno->Warianty->PopupMenuWariant.Find("DefinicjaNowy")->Click();
   }
   EXPECT_EQ(listy, 1);
   EXPECT_EQ(wierszy, 3) << "the added variant 4 is not offered as a component";
@@ -423,7 +424,7 @@ TEST_F(KombinacjeENOkno, ListsOfTheAddedVariantGrowForManyComponents) {
   };
   okno->SpeedButtonMenu.SetDown(true);
   okno->SpeedButtonWariant.Click();
-  okno->PopupMenuWariant.Find("DefinicjaNowy")->Click();
+  okno->Warianty->PopupMenuWariant.Find("DefinicjaNowy")->Click();
   EXPECT_TRUE(sprawdzony);
   EXPECT_EQ(Stan().LiczbaDodanych(), 0);
 }
@@ -457,7 +458,7 @@ TEST_F(KombinacjeENOkno, VariantOfThePermanentCasesGoesOnToItsReactions) {
   };
   okno->SpeedButtonMenu.SetDown(true);
   okno->SpeedButtonWariant.Click();
-  okno->PopupMenuWariant.Find("DefinicjaNowy")->Click();
+  okno->Warianty->PopupMenuWariant.Find("DefinicjaNowy")->Click();
   Wyniki& w = Stan();
   ASSERT_EQ(w.LiczbaDodanych(), 1);
   EXPECT_EQ(w.BiezacyWariant, 4);
@@ -527,7 +528,7 @@ TEST_F(KombinacjeENOkno, OneComponentRemovedAndAddedBack) {
     d->SpeedButtonAnuluj.Click();
   };
   odpowiedzi = {false};  // "Tak" to taking the line out
-  okno->KombinacjeEN.Click();
+  okno->Warianty->KombinacjeEN.Click();
   EXPECT_EQ(bez, (std::vector<std::string>{"1.Sta (1,35x1,0) Ciężar", "3.Zmi (1,5x0,7) Wiatr"}));
   EXPECT_EQ(oferta, (std::vector<std::string>{"2.Zmi (Śnieg)", "Anuluj"}));
   EXPECT_EQ(poAnuluj, bez);
@@ -564,7 +565,7 @@ TEST_F(KombinacjeENOkno, SavedCombinationShownAndSavedAgainKeepsItsFactors) {
     odpowiedzi = {true};  // "Nie" to saving the last one
     d->ButtonOK.Click();
   };
-  okno->KombinacjeEN.Click();
+  okno->Warianty->KombinacjeEN.Click();
   EXPECT_EQ(pokazane, (std::vector<std::string>{"1.Sta (1,35x0,85) Ciężar", "2.Zmi (1,5x0,7) Śnieg",
                                                 "3.Zmi (1,5x1) Wiatr"}));
   EXPECT_EQ(wiodace, "3.Wiatr");
@@ -660,7 +661,7 @@ TEST_F(KombinacjeENSzesc, FactorsOfBothEquationsEqualTheHandTableAndDeletingOneK
     d->SpeedButtonUsun.Click();
     d->ButtonOK.Click();
   };
-  okno->KombinacjeEN.Click();
+  okno->Warianty->KombinacjeEN.Click();
   EXPECT_EQ(linie610a, (std::vector<std::string>{"1.Sta (1,35x1,0) G1", "2.Sta (1,35x1,0) G2", "3.Sta (1,35x1,0) G3",
                                                  "4.Zmi (1,5x0,7) Q1", "5.Zmi (1,5x0,6) Q2", "6.Zmi (1,5x0,6) Q3"}));
   Wyniki& w = Stan();
@@ -729,7 +730,7 @@ TEST_F(KombinacjeENOkno, AttributeSetSavedIsReadBackIdenticalAndACutSetChangesNo
     l->NowyZestaw.Click();
     l->ButtonOK.Click();
   };
-  okno->ListaMnoznikow.Click();
+  okno->Warianty->ListaMnoznikow.Click();
   auto bajty = [&](const char* e) {
     std::ifstream f(Sciezka("Trzy", e), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(f), {});
@@ -740,9 +741,9 @@ TEST_F(KombinacjeENOkno, AttributeSetSavedIsReadBackIdenticalAndACutSetChangesNo
   auto wybierz = [&](const std::string& poczatek) {
     okno->SpeedButtonMenu.SetDown(true);
     okno->SpeedButtonObwiednia.Click();
-    for (int i = 0; i < okno->ZestawAtryb.Count(); ++i)
-      if (okno->ZestawAtryb.Items(i)->Caption().rfind(poczatek, 0) == 0) {
-        okno->ZestawAtryb.Items(i)->Click();
+    for (int i = 0; i < okno->Warianty->ZestawAtryb.Count(); ++i)
+      if (okno->Warianty->ZestawAtryb.Items(i)->Caption().rfind(poczatek, 0) == 0) {
+        okno->Warianty->ZestawAtryb.Items(i)->Click();
         return true;
       }
     return false;
@@ -826,7 +827,7 @@ TEST_F(KombinacjeENWiele, AttributeListShowsEveryRowWholeAndAtOnce) {
     EXPECT_LE(l->SpeedButtonEdytuj.Top() + l->SpeedButtonEdytuj.Height(), l->ClientHeight());
     l->ButtonOK.Click();
   };
-  okno->ListaMnoznikow.Click();
+  okno->Warianty->ListaMnoznikow.Click();
   EXPECT_TRUE(sprawdzona);
 }
 

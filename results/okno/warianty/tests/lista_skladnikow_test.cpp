@@ -11,6 +11,7 @@
 #include "results/warianty.h"
 #include "results/listy/okno_listy.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/warianty/warianty_okna.h"
 #include "results/okno/tests/okno_testowe.h"
 #include "results/rekordy_kombinacji.h"
 #include "results/warianty_dodane.h"
@@ -45,7 +46,7 @@ TEST_F(ListaSkladnikow, TheAddedVariantListsItsBaseCaseWithTheFactor) {
     l->ButtonOK.Click();
   };
   f->SpeedButtonWariant.Click();
-  ui::MenuItem* s = f->PopupMenuWariant.Find("Skladniki2");
+  ui::MenuItem* s = f->Warianty->PopupMenuWariant.Find("Skladniki2");
   ASSERT_NE(s, nullptr);
   ASSERT_TRUE(s->Enabled());
   s->Click();

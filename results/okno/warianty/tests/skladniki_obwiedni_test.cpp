@@ -36,6 +36,8 @@
 #include "results/sily_pretow.h"
 #include "results/okno/tests/wymiarowanie_testowe.h"
 #include "common/zadanie.h"
+#include "results/okno/warianty/warianty_okna.h"
+#include "results/okno/prety/prety_okna.h"
 
 namespace qd6::wyniki::testy {
 namespace {
@@ -188,11 +190,11 @@ class SkladnikiObwiedni : public zelbet::test::ZadanieKalkulatora {
     if (!f->SpeedButtonMenu.Down()) f->SpeedButtonMenu.Click();
     f->SpeedButtonObwiednia.Click();
     ASSERT_EQ(Stan().BiezacyWariant, 0);
-    if (!f->SumujObw.Checked()) f->ZmienTrybObwiedni(f->SumujObw);
+    if (!f->Warianty->SumujObw.Checked()) f->Warianty->ZmienTrybObwiedni(f->Warianty->SumujObw);
     ASSERT_TRUE(Stan().Menu.SumujObw);
     wiadomosci.clear();
     f->SpeedButtonSily.Click();
-    f->MomZg.Click();
+    f->Prety->MomZg.Click();
     akcje["TFormOdczytSW"] = [](ui::Form& forma) {
       auto& d = static_cast<TFormOdczytSW&>(forma);
       for (ui::CheckBox* c : {&d.CheckBoxX, &d.CheckBoxY, &d.CheckBoxZ, &d.CheckBoxXx, &d.CheckBoxYy, &d.CheckBoxZz})
@@ -208,11 +210,11 @@ class SkladnikiObwiedni : public zelbet::test::ZadanieKalkulatora {
     if (!f->SpeedButtonMenu.Down()) f->SpeedButtonMenu.Click();
     f->SpeedButtonObwiednia.Click();
     ASSERT_EQ(Stan().BiezacyWariant, 0);
-    if (!f->AutomatEN.Checked()) f->ZmienTrybObwiedni(f->AutomatEN);
+    if (!f->Warianty->AutomatEN.Checked()) f->Warianty->ZmienTrybObwiedni(f->Warianty->AutomatEN);
     ASSERT_TRUE(Stan().Menu.AutomatEN);
-    if (!f->ObliczenObw.Checked()) f->ZmienRodzajWartosci(f->ObliczenObw);
+    if (!f->Warianty->ObliczenObw.Checked()) f->ZmienRodzajWartosci(f->Warianty->ObliczenObw);
     f->SpeedButtonSily.Click();
-    f->MomZg.Click();
+    f->Prety->MomZg.Click();
     OdczytSilZmiennych(akcje, {&TFormOdczytSW::CheckBoxZz});
   }
   // The numbers of a list line from word `od` on.
@@ -251,7 +253,7 @@ TEST_F(SkladnikiObwiedni, ValuesOfTheVariantsMakingTheExtremesSumToTheEnvelope) 
     d.SpeedButtonMax.Click();
     d.ButtonOK.Click();
   };
-  f->OdczytySW.Click();
+  f->Prety->OdczytySW.Click();
   Kliknij(SrodekPrzesla1());
   ASSERT_EQ(okna, 1) << (wiadomosci.empty() ? "" : wiadomosci[0].tekst);
   EXPECT_EQ(tytul, "Obwiednia (ne=1)");
@@ -327,7 +329,7 @@ TEST_F(SkladnikiObwiedni, SavedValueListsNameTheEnvelopeUnderTheirCaptions) {
     d.SpeedButtonMax.Click();
     d.ButtonOK.Click();
   };
-  f->OdczytySW.Click();
+  f->Prety->OdczytySW.Click();
   Kliknij(SrodekPrzesla1());
   EXPECT_EQ(podpisy, (std::vector<std::string>{"Siły wewnętrzne dla MAX; obwiednia przez sumowanie (obliczeniowe)",
                                                "Warianty dla MAX dla Mg; obwiednia przez sumowanie (obliczeniowe)"}));
@@ -345,20 +347,20 @@ TEST_F(SkladnikiObwiedni, NotShowingTheWindowAgainAndTwoBarsOpenNoWindow) {
     d.CheckBoxNie.Click();
     d.ButtonOK.Click();
   };
-  f->OdczytySW.Click();
+  f->Prety->OdczytySW.Click();
   Kliknij(SrodekPrzesla1());
   ASSERT_EQ(okna, 1);
   EXPECT_EQ(Stan().Listy.OpcjeOdczytuSil.Pole(15), 0);
   f->SpeedButtonZakoncz.Click();
   // The dialog as the user leaves it: the choice kept.
   akcje["TFormOdczytSW"] = [](ui::Form& forma) { static_cast<TFormOdczytSW&>(forma).ButtonOK.Click(); };
-  f->OdczytySW.Click();
+  f->Prety->OdczytySW.Click();
   Kliknij(SrodekPrzesla1());
   EXPECT_EQ(okna, 1);
   f->SpeedButtonZakoncz.Click();
   // With the box ticked again, a node of two bars reads two places.
   Stan().Listy.OpcjeOdczytuSil.Pole(15) = 1;
-  f->OdczytySW.Click();
+  f->Prety->OdczytySW.Click();
   Kliknij(Wezel(2));
   EXPECT_EQ(okna, 1);
 }
@@ -382,7 +384,7 @@ TEST_F(SkladnikiObwiedni, EnEnvelopeNamesTheEquationAndTheLeadingAction) {
     d.ButtonOK.Click();
   };
   wiadomosci.clear();
-  f->OdczytySW.Click();
+  f->Prety->OdczytySW.Click();
   Kliknij(SrodekPrzesla1());
   ASSERT_EQ(listy.size(), 2u) << (wiadomosci.empty() ? "" : wiadomosci[0].tekst);
   EXPECT_FALSE(dla);
@@ -421,7 +423,7 @@ TEST_F(SkladnikiObwiedni, EnEnvelopeNamesTheEquationAndTheLeadingAction) {
 TEST_F(SkladnikiObwiedni, ReactionOfTheMiddleSupportIsMadeOfBothCases) {
   if (!f->SpeedButtonMenu.Down()) f->SpeedButtonMenu.Click();
   f->SpeedButtonObwiednia.Click();
-  if (!f->SumujObw.Checked()) f->ZmienTrybObwiedni(f->SumujObw);
+  if (!f->Warianty->SumujObw.Checked()) f->Warianty->ZmienTrybObwiedni(f->Warianty->SumujObw);
   f->SpeedButtonReakcje.Click();
   akcje["TFormOdczytR"] = [](ui::Form& forma) {
     auto& d = static_cast<TFormOdczytR&>(forma);
@@ -496,7 +498,7 @@ TEST_F(SkladnikiObwiedni, ReactionOfTheMiddleSupportIsMadeOfBothCases) {
 TEST_F(SkladnikiObwiedni, TurnAtTheEndSupportIsMadeOfBothCasesWithoutFactors) {
   if (!f->SpeedButtonMenu.Down()) f->SpeedButtonMenu.Click();
   f->SpeedButtonObwiednia.Click();
-  if (!f->SumujObw.Checked()) f->ZmienTrybObwiedni(f->SumujObw);
+  if (!f->Warianty->SumujObw.Checked()) f->Warianty->ZmienTrybObwiedni(f->Warianty->SumujObw);
   // The deflections entered anew, in characteristic values.
   f->SpeedButtonReakcje.Click();
   f->SpeedButtonUgiecia.Click();
@@ -564,7 +566,7 @@ TEST_F(SkladnikiObwiedni, ChoiceAmongPermanentCasesNamesTheVariantOfEachExtreme)
   ASSERT_TRUE(Stan().Menu.WyborObw);
   ASSERT_TRUE(Stan().Menu.RazemObw);
   f->SpeedButtonSily.Click();
-  f->MomZg.Click();
+  f->Prety->MomZg.Click();
   akcje["TFormOdczytSW"] = [](ui::Form& forma) {
     auto& d = static_cast<TFormOdczytSW&>(forma);
     for (ui::CheckBox* c : {&d.CheckBoxX, &d.CheckBoxY, &d.CheckBoxZ, &d.CheckBoxXx, &d.CheckBoxYy, &d.CheckBoxZz})
@@ -573,7 +575,7 @@ TEST_F(SkladnikiObwiedni, ChoiceAmongPermanentCasesNamesTheVariantOfEachExtreme)
     d.RadioButtonZmienne.Click();
     d.ButtonOK.Click();
   };
-  f->OdczytySW.Click();
+  f->Prety->OdczytySW.Click();
   Kliknij(SrodekPrzesla1());
   ASSERT_EQ(listy.size(), 1u) << (wiadomosci.empty() ? "" : wiadomosci[0].tekst);
   const TLista& l = listy[0];
@@ -620,7 +622,7 @@ TEST_F(SkladnikiObwiedni, NewVariantOfTheMaximumGivesTheEnvelopeValue) {
     EXPECT_EQ(Stan().BiezacyWariant, 0);
     d.ButtonOK.Click();
   };
-  f->OdczytySW.Click();
+  f->Prety->OdczytySW.Click();
   Kliknij(SrodekPrzesla1());
   ASSERT_EQ(mnozniki.size(), 2u);
   EXPECT_NEAR(TekstNaLiczbe(Stan().Liczby, mnozniki[0]), 1.1, 1e-9);
@@ -646,7 +648,7 @@ TEST_F(SkladnikiObwiedni, StressOfTheTensionedFibreIsMadeOfBothCases) {
   Stan().NaglowekZadania.MiejscaListy = 5;
   if (!f->SpeedButtonMenu.Down()) f->SpeedButtonMenu.Click();
   f->SpeedButtonObwiednia.Click();
-  if (!f->SumujObw.Checked()) f->ZmienTrybObwiedni(f->SumujObw);
+  if (!f->Warianty->SumujObw.Checked()) f->Warianty->ZmienTrybObwiedni(f->Warianty->SumujObw);
   f->LabelNaprezeniaClick();
   ASSERT_TRUE(Stan().Warstwa.NaprezeniaPretow);
   OdczytNormalnychZmiennych();
@@ -658,7 +660,7 @@ TEST_F(SkladnikiObwiedni, StressOfTheTensionedFibreIsMadeOfBothCases) {
     d.SpeedButtonWarMax.Click();
     d.ButtonOK.Click();
   };
-  f->OdczytSB.Click();
+  f->Prety->OdczytSB.Click();
   Kliknij(SrodekPrzesla1());
   EXPECT_EQ(tytul, "Obwiednia");
   ASSERT_EQ(listy.size(), 1u) << (wiadomosci.empty() ? "" : wiadomosci[0].tekst);
@@ -757,7 +759,7 @@ class SkladnikiPieciuPrzypadkow : public SkladnikiObwiedni {
 };
 
 TEST_F(SkladnikiPieciuPrzypadkow, EnEnvelopeWithAnExclusionGroupIsTheBestAdmissibleCombination) {
-  if (!f->RazemObw.Checked()) f->RazemObw.Click();
+  if (!f->Warianty->RazemObw.Checked()) f->Warianty->RazemObw.Click();
   ASSERT_NO_FATAL_FAILURE(ObwiedniaEN());
   akcje["TFormNumeryZ"] = [](ui::Form& forma) {
     auto& d = static_cast<TFormNumeryZ&>(forma);
@@ -768,7 +770,7 @@ TEST_F(SkladnikiPieciuPrzypadkow, EnEnvelopeWithAnExclusionGroupIsTheBestAdmissi
     d.ButtonOK.Click();
   };
   wiadomosci.clear();
-  f->OdczytySW.Click();
+  f->Prety->OdczytySW.Click();
   Kliknij(SrodekPrzesla1());
   ASSERT_EQ(listy.size(), 4u) << (wiadomosci.empty() ? "" : wiadomosci[0].tekst);
   f->SpeedButtonZakoncz.Click();
@@ -868,7 +870,7 @@ TEST_F(SkladnikiPieciuPrzypadkow, NewVariantOfTheEnMaximumNamesItsFormulaAfterTh
     d.SpeedButtonNowyMax.Click();
     d.ButtonOK.Click();
   };
-  f->OdczytySW.Click();
+  f->Prety->OdczytySW.Click();
   Kliknij(SrodekPrzesla1());
   const Kombinacja k = Skrajna(true);
   ASSERT_FALSE(k.wzor610a);
@@ -881,8 +883,8 @@ TEST_F(SkladnikiPieciuPrzypadkow, NewVariantOfTheEnMaximumNamesItsFormulaAfterTh
 TEST_F(SkladnikiPieciuPrzypadkow, LoadSumsOfEachCaseAreBalancedByTheReactionSums) {
   const double obciazenia[5][2] = {{0, -240}, {12, -60}, {0, -96}, {0, -102}, {0, -96}};
   f->SpeedButtonReakcje.Click();
-  if (!f->CharakterWar.Checked()) f->CharakterWar.Click();
-  f->ListaSumSil.Click();
+  if (!f->Warianty->CharakterWar.Checked()) f->Warianty->CharakterWar.Click();
+  f->Warianty->ListaSumSil.Click();
   ASSERT_EQ(listy.size(), 1u) << (wiadomosci.empty() ? "" : wiadomosci[0].tekst);
   ASSERT_EQ(listy[0].Max.size(), 5u);
   for (std::size_t k = 0; k < 5; ++k) {
@@ -953,15 +955,15 @@ class SkladnikiStalych : public SkladnikiObwiedni {
 TEST_F(SkladnikiStalych, StressLabelsOfTheChoiceAmongPermanentCasesNameTheCaseOfTheExtreme) {
   if (!f->SpeedButtonMenu.Down()) f->SpeedButtonMenu.Click();
   f->SpeedButtonObwiednia.Click();
-  if (!f->WyborObw.Checked()) f->WyborObw.Click();
+  if (!f->Warianty->WyborObw.Checked()) f->Warianty->WyborObw.Click();
   ASSERT_TRUE(Stan().Menu.WyborObw);
-  if (!f->RazemObw.Checked()) f->RazemObw.Click();
+  if (!f->Warianty->RazemObw.Checked()) f->Warianty->RazemObw.Click();
   f->LabelNaprezeniaClick();
   ASSERT_TRUE(Stan().Warstwa.NaprezeniaPretow);
   std::string podpis;
   OdczytNormalnychZmiennych(&podpis);
   akcje["TFormNumeryZ"] = [](ui::Form& forma) { static_cast<TFormNumeryZ&>(forma).ButtonOK.Click(); };
-  f->OdczytSB.Click();
+  f->Prety->OdczytSB.Click();
   Kliknij(SrodekPrzesla1());
   EXPECT_EQ(podpis, "Nr.ekstremum");
   ASSERT_EQ(Stan().Rysunek.MiejscaOdczytu.size(), 1u);
@@ -970,7 +972,7 @@ TEST_F(SkladnikiStalych, StressLabelsOfTheChoiceAmongPermanentCasesNameTheCaseOf
   EXPECT_EQ(Ile(t, "Min: 2"), 1);
   EXPECT_EQ(Ile(t, "Max: 1") + Ile(t, "Min: 1"), 0);
   // The read-out of the next place replaces the first.
-  f->OdczytSB.Click();
+  f->Prety->OdczytSB.Click();
   Kliknij(NaPrecie2(7.0 / 8));
   ASSERT_EQ(Stan().Rysunek.MiejscaOdczytu.size(), 1u);
   t = Napisy();
@@ -978,7 +980,7 @@ TEST_F(SkladnikiStalych, StressLabelsOfTheChoiceAmongPermanentCasesNameTheCaseOf
   EXPECT_EQ(Ile(t, "Min: 1"), 1);
   // "Tylko maximum" names the maximum's case alone.
   f->SpeedButtonObwiednia.Click();
-  f->MaxObw.Click();
+  f->Warianty->MaxObw.Click();
   t = Napisy();
   EXPECT_EQ(Ile(t, "Max: 1"), 1) << Rysunek(*f).Listing();
   EXPECT_EQ(Ile(t, "Min: 1") + Ile(t, "Min: 2"), 0);

@@ -12,6 +12,8 @@
 #include "common/naglowek_zadania.h"
 #include "common/rekordy_obciazen.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/prety/prety_okna.h"
+#include "results/okno/warianty/warianty_okna.h"
 #include "results/okno/tests/okno_testowe.h"
 #include "results/warianty.h"
 
@@ -28,7 +30,7 @@ class MenuWariantow : public TestOkna {
     DefiniujWariantDodany(*f, 2.0f, "Podwojony");
     f->PokazOknoWariantuDodanego = [] { return WariantDodanyZastepczy(-0.5f, "Odwrotny"); };
     f->SpeedButtonWariant.Click();
-    f->PopupMenuWariant.Find("DefinicjaNowy")->Click();
+    f->Warianty->PopupMenuWariant.Find("DefinicjaNowy")->Click();
     EXPECT_EQ(Stan().LiczbaDodanych(), 2);
     return f;
   }
@@ -70,12 +72,12 @@ TEST_F(MenuWariantow, DeletingAllAddedVariantsAsksAboutTheSavedSetsFirst) {
     fs::copy_file(Sciezka("Rama", "WAR"), Sciezka("Rama", "WA1"), fs::copy_options::overwrite_existing);
     f->SpeedButtonMenu.SetDown(true);
     f->SpeedButtonWariant.Click();
-    ASSERT_TRUE(f->UsunAllDodane.Visible());
-    EXPECT_EQ(f->UsunAllDodane.Caption(), "Usuń wszystkie dod.");
+    ASSERT_TRUE(f->Warianty->UsunAllDodane.Visible());
+    EXPECT_EQ(f->Warianty->UsunAllDodane.Caption(), "Usuń wszystkie dod.");
     const auto przed = Pliki("Rama");
     wiadomosci.clear();
     odpowiedzi = p.odpowiedzi;
-    f->UsunAllDodane.Click();
+    f->Warianty->UsunAllDodane.Click();
     EXPECT_EQ(Pytania(), p.pytania);
     if (!wiadomosci.empty()) { EXPECT_EQ(wiadomosci[0].Linia2, "Kontynuować?"); }
     if (!p.usuniete) {
@@ -100,12 +102,12 @@ TEST_F(MenuWariantow, DeletingTheShownAddedVariantNamesItsNumbers) {
   w.PoprzedniWariant = 3;  // the variant button shows the one last shown
   f->SpeedButtonWariant.Click();
   ASSERT_EQ(w.BiezacyWariant, 3);
-  ASSERT_TRUE(f->UsunAktualWar.Visible());
+  ASSERT_TRUE(f->Warianty->UsunAktualWar.Visible());
   // "Nie": nothing changes.
   const auto przed = Pliki("Rama");
   wiadomosci.clear();
   odpowiedzi = {false};
-  f->UsunAktualWar.Click();
+  f->Warianty->UsunAktualWar.Click();
   ASSERT_EQ(wiadomosci.size(), 1u);
   EXPECT_EQ(wiadomosci[0].Naglowek, "PYTANIE");
   EXPECT_EQ(wiadomosci[0].Tekst, "Usunąć wariant dodany (3/2)");
@@ -114,7 +116,7 @@ TEST_F(MenuWariantow, DeletingTheShownAddedVariantNamesItsNumbers) {
   // "Tak", and "Tak" to the deletion of one of the added variants.
   wiadomosci.clear();
   odpowiedzi = {true, true};
-  f->UsunAktualWar.Click();
+  f->Warianty->UsunAktualWar.Click();
   EXPECT_EQ(Pytania(), (std::vector<std::string>{"Usunąć wariant dodany (3/2)", "Usunąć wariant dodatkowy?"}));
   EXPECT_EQ(w.LiczbaDodanych(), 1);
   EXPECT_EQ(RekordyWAR(), 2);
@@ -147,7 +149,7 @@ TEST_F(MenuWariantow, AFailedRewriteOfTheBaseSetKeepsTheVariant) {
     struct rlimit maly = stary;
     maly.rlim_cur = 1;
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &maly), 0);
-    f->UsunAktualWar.Click();
+    f->Warianty->UsunAktualWar.Click();
     ::setrlimit(RLIMIT_FSIZE, &stary);
     std::signal(SIGXFSZ, sygnal);
   }
@@ -181,7 +183,7 @@ TEST_F(MenuWariantow, TheStepperSwapsOrCyclesTheEnvelopeAndWrapsTheVariants) {
   // The deformed shape in the envelope: R → N → X → R up, R → X down.
   f->SpeedButtonObwiednia.Click();
   ASSERT_EQ(w.BiezacyWariant, 0);
-  f->RazemObw.Click();
+  f->Warianty->RazemObw.Click();
   ASSERT_TRUE(w.Warstwa.Ugiecia && w.WarstwyPretow.Pokaz.WidokUgiec);
   std::string kolejne;
   for (int i = 0; i < 3; ++i) {
@@ -196,7 +198,7 @@ TEST_F(MenuWariantow, TheStepperSwapsOrCyclesTheEnvelopeAndWrapsTheVariants) {
   // Bar forces: "Pokaż razem" goes to the minimum, then the two swap.
   f->SpeedButtonSily.Click();
   ASSERT_TRUE(w.Warstwa.SilyPretow);
-  f->RazemObw.Click();
+  f->Warianty->RazemObw.Click();
   kolejne.clear();
   for (ui::UDBtnType b : {ui::btNext, ui::btNext, ui::btPrev, ui::btPrev}) {
     f->UpDownNrWar.UserClick(b);
@@ -229,7 +231,7 @@ TEST_F(MenuWariantow, LeadingDisplacementTakesTheWholeStateOfItsExtreme) {
 
   f->SpeedButtonMenu.SetDown(true);
   f->SpeedButtonObwiednia.Click();
-  f->WyborObw.Click();
+  f->Warianty->WyborObw.Click();
   ASSERT_TRUE(w.Menu.WyborObw);
   f->SpeedButtonUgiecia.Click();
   ASSERT_TRUE(f->WyborWgUg.Visible());
@@ -261,11 +263,11 @@ TEST_F(MenuWariantow, LeadingBarForceAndReactionAreWrittenToTheHeader) {
   f->SpeedButtonMenu.SetDown(true);
   f->SpeedButtonObwiednia.Click();
   f->SpeedButtonSily.Click();
-  ASSERT_TRUE(f->WiodacaSW.Visible());
+  ASSERT_TRUE(f->Prety->WiodacaSW.Visible());
   // A plane frame: N, T and Mg; T and Mg lead by the components the
   // frame's T and Mg are (2 and 6).
   const std::pair<ui::MenuItem*, int> sily[] = {
-      {&f->OsiowaObw, 1}, {&f->TnacaObw, 2}, {&f->ZginaObw, 6}, {&f->OsobnoObw, 0}};
+      {&f->Prety->OsiowaObw, 1}, {&f->Prety->TnacaObw, 2}, {&f->Prety->ZginaObw, 6}, {&f->Prety->OsobnoObw, 0}};
   for (const auto& [pozycja, skladowa] : sily) {
     SCOPED_TRACE(pozycja->Name());
     ASSERT_TRUE(pozycja->Visible());
@@ -277,7 +279,7 @@ TEST_F(MenuWariantow, LeadingBarForceAndReactionAreWrittenToTheHeader) {
     f->SpeedButtonSily.Click();  // the menu again marks what the header holds
     EXPECT_TRUE(pozycja->Checked());
   }
-  EXPECT_FALSE(f->TnacaYObw.Visible());
+  EXPECT_FALSE(f->Prety->TnacaYObw.Visible());
 
   f->SpeedButtonReakcje.Click();
   ASSERT_TRUE(f->WiodacaRea.Visible());
@@ -323,21 +325,21 @@ TEST_F(MenuWariantow, SimultaneityCoefficientsAreKeptInTheHeaderAndInForce) {
     auto f = Otworz();
     f->SpeedButtonMenu.SetDown(true);
     f->SpeedButtonObwiednia.Click();
-    ASSERT_TRUE(f->SumujObw.Visible());
-    f->SumujObw.Click();
+    ASSERT_TRUE(f->Warianty->SumujObw.Visible());
+    f->Warianty->SumujObw.Click();
     f->SpeedButtonObwiednia.Click();
-    ASSERT_TRUE(f->WspJednoczesnosci.Visible());
-    EXPECT_FALSE(f->WspJednoczesnosci.Checked());
+    ASSERT_TRUE(f->Warianty->WspJednoczesnosci.Visible());
+    EXPECT_FALSE(f->Warianty->WspJednoczesnosci.Checked());
     EXPECT_EQ(f->StatusBar1.Panels[1].Text, "Sumowanie");
-    f->WspJednoczesnosci.Click();
-    EXPECT_TRUE(f->WspJednoczesnosci.Checked());
+    f->Warianty->WspJednoczesnosci.Click();
+    EXPECT_TRUE(f->Warianty->WspJednoczesnosci.Checked());
     EXPECT_EQ(BajtNaglowkaPliku(OgFlagaJednoczesnosci), 1);
     EXPECT_EQ(Stan().BiezacyWariant, 0) << "the envelope is shown";
     EXPECT_EQ(f->StatusBar1.Panels[1].Text, "Sumowanie z WJ");
-    f->WspJednoczesnosci.Click();
+    f->Warianty->WspJednoczesnosci.Click();
     EXPECT_EQ(BajtNaglowkaPliku(OgFlagaJednoczesnosci), 0);
     EXPECT_EQ(f->StatusBar1.Panels[1].Text, "Sumowanie");
-    f->WspJednoczesnosci.Click();
+    f->Warianty->WspJednoczesnosci.Click();
   }
   NowyStan();
   NoweOtoczenieDialogow(Stan());
@@ -361,20 +363,20 @@ TEST_F(MenuWariantow, AnExtremeOfTheEnvelopeChecksItsModeAgain) {
   f->SpeedButtonObwiednia.Click();
   ASSERT_TRUE(w.Menu.WyborObw);
   wiadomosci.clear();
-  f->MinObw.Click();
+  f->Warianty->MinObw.Click();
   ASSERT_EQ(wiadomosci.size(), 1u);
   EXPECT_EQ(wiadomosci[0].Naglowek, "UWAGA");
   EXPECT_EQ(wiadomosci[0].Tekst, "Za mało wariantów o atrybucie STAŁY");
   EXPECT_EQ(wiadomosci[0].Linia2, "Założono obwiednię przez Sumowanie");
   EXPECT_EQ(BajtNaglowkaPliku(OgTrybObwiedni), 3);
   EXPECT_TRUE(w.Menu.SumujObw);
-  EXPECT_TRUE(f->SumujObw.Checked());
-  EXPECT_FALSE(f->WyborObw.Checked());
-  EXPECT_TRUE(f->MinObw.Checked());
+  EXPECT_TRUE(f->Warianty->SumujObw.Checked());
+  EXPECT_FALSE(f->Warianty->WyborObw.Checked());
+  EXPECT_TRUE(f->Warianty->MinObw.Checked());
   EXPECT_EQ(w.BiezacyWariant, 0);
   // Summed, the one variant is enough: the other extreme asks nothing.
   wiadomosci.clear();
-  f->MaxObw.Click();
+  f->Warianty->MaxObw.Click();
   EXPECT_TRUE(wiadomosci.empty());
   EXPECT_EQ(BajtNaglowkaPliku(OgTrybObwiedni), 3);
 }
@@ -396,8 +398,8 @@ TEST_F(MenuWariantow, TheMultiplierListEndsARunningPick) {
     ok->Click();
   };
   f->SpeedButtonWariant.Click();
-  ASSERT_TRUE(f->ListaMnoznikow.Visible());
-  f->ListaMnoznikow.Click();
+  ASSERT_TRUE(f->Warianty->ListaMnoznikow.Visible());
+  f->Warianty->ListaMnoznikow.Click();
   EXPECT_TRUE(otwarta);
   EXPECT_FALSE(Stan().Rysunek.WyborWToku);
   EXPECT_TRUE(Stan().Rysunek.KomunikatRysunku.empty());

@@ -20,6 +20,8 @@
 #include "editor/okno/przyklad/rama_przykladowa.h"
 #include "results/listy/okno_listy.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/prety/prety_okna.h"
+#include "results/okno/warianty/warianty_okna.h"
 #include "results/okno/tests/listy_testowe.h"
 #include "results/rekordy_kombinacji.h"
 #include "results/warianty.h"
@@ -80,7 +82,7 @@ class WiodacaObwiedni : public Listy {
       ZapiszListe(form, plik);
     };
     const int przed = otwarteListy;
-    f.ListaSW.Click();
+    f.Prety->ListaSW.Click();
     Kliknij(f, Stan().Rysunek.SrodkiPretowEkranu[1]);
     EXPECT_EQ(otwarteListy, przed + 1) << plik;
     if (f.SpeedButtonZakoncz.Visible()) f.SpeedButtonZakoncz.Click();
@@ -124,12 +126,12 @@ TEST_F(WiodacaObwiedni, LeadingMomentCarriesTheForcesOfItsOwnCombination) {
 
   f->SpeedButtonObwiednia.Click();
   ASSERT_EQ(w.BiezacyWariant, 0);
-  ASSERT_TRUE(f->SumujObw.Visible());
-  f->SumujObw.Click();
+  ASSERT_TRUE(f->Warianty->SumujObw.Visible());
+  f->Warianty->SumujObw.Click();
   ASSERT_TRUE(w.Menu.SumujObw);
   f->SpeedButtonSily.Click();
-  ASSERT_TRUE(f->ZginaObw.Visible());
-  f->ZginaObw.Click();
+  ASSERT_TRUE(f->Prety->ZginaObw.Visible());
+  f->Prety->ZginaObw.Click();
   ASSERT_EQ(w.BiezacyWariant, 0);
   const auto obw = ListaBelki(*f, "wiodaca.TXT");
   ASSERT_EQ(obw.size(), 6u);
@@ -161,7 +163,7 @@ TEST_F(WiodacaObwiedni, LeadingMomentCarriesTheForcesOfItsOwnCombination) {
 
   // Each component by itself: its own extreme over the combinations.
   f->SpeedButtonSily.Click();
-  f->OsobnoObw.Click();
+  f->Prety->OsobnoObw.Click();
   const auto osobno = ListaBelki(*f, "osobno.TXT");
   ASSERT_EQ(osobno.size(), 6u);
   bool inna = false;
@@ -202,7 +204,7 @@ class MetodyObwiedniEN : public TestOkna {
       return r;
     };
     f.SpeedButtonWariant.Click();
-    f.PopupMenuWariant.Find("DefinicjaNowy")->Click();
+    f.Warianty->PopupMenuWariant.Find("DefinicjaNowy")->Click();
   }
   // The combinations' descriptions: one record, so the EN items are offered.
   void Opisy() {
@@ -230,37 +232,37 @@ TEST_F(MetodyObwiedniEN, TheChoiceAmongCombinationsNeedsTwoOfThem) {
   Dodaj(*f, 1.35f, "6.10a", AtrKombinacjaEN);
   Opisy();
   f->SpeedButtonObwiednia.Click();
-  ASSERT_TRUE(f->WyborKombEN.Visible());
+  ASSERT_TRUE(f->Warianty->WyborKombEN.Visible());
   const std::uint8_t przed = BajtNaglowka(Naglowek(), OgTrybObwiedni);
-  const bool sumowanie = f->SumujObw.Checked();
+  const bool sumowanie = f->Warianty->SumujObw.Checked();
   wiadomosci.clear();  // the envelope menu's question about the factors
-  f->WyborKombEN.Click();
+  f->Warianty->WyborKombEN.Click();
   ASSERT_EQ(wiadomosci.size(), 1u);
   EXPECT_EQ(wiadomosci[0].Naglowek, "UWAGA");
   EXPECT_EQ(wiadomosci[0].Tekst, "Za mało kombinacji wg EN");
   EXPECT_EQ(wiadomosci[0].Linia2, "Musi być wzór 6.10a i 6.10b");
-  EXPECT_FALSE(f->WyborKombEN.Checked());
+  EXPECT_FALSE(f->Warianty->WyborKombEN.Checked());
   EXPECT_FALSE(w.Menu.WyborKombEN);
-  EXPECT_EQ(f->SumujObw.Checked(), sumowanie);
+  EXPECT_EQ(f->Warianty->SumujObw.Checked(), sumowanie);
   EXPECT_EQ(BajtNaglowka(Naglowek(), OgTrybObwiedni), przed);
 
   Dodaj(*f, 1.15f, "6.10b", AtrKombinacjaEN);
   f->SpeedButtonObwiednia.Click();
   wiadomosci.clear();
-  f->WyborKombEN.Click();
+  f->Warianty->WyborKombEN.Click();
   EXPECT_TRUE(wiadomosci.empty());
-  EXPECT_TRUE(f->WyborKombEN.Checked());
+  EXPECT_TRUE(f->Warianty->WyborKombEN.Checked());
   EXPECT_TRUE(w.Menu.WyborKombEN);
-  EXPECT_TRUE(f->CharakterObw.Checked());
+  EXPECT_TRUE(f->Warianty->CharakterObw.Checked());
   EXPECT_EQ(w.AtrybutWyboru, AtrKombinacjaEN);
   EXPECT_EQ(BajtNaglowka(Naglowek(), OgTrybObwiedni), 2);
   EXPECT_EQ(w.BiezacyWariant, 0);
 
-  ASSERT_TRUE(f->AutomatEN.Visible());
+  ASSERT_TRUE(f->Warianty->AutomatEN.Visible());
   w.BiezacyWariant = 2;
-  f->AutomatEN.Click();
-  EXPECT_TRUE(f->AutomatEN.Checked());
-  EXPECT_FALSE(f->WyborKombEN.Checked());
+  f->Warianty->AutomatEN.Click();
+  EXPECT_TRUE(f->Warianty->AutomatEN.Checked());
+  EXPECT_FALSE(f->Warianty->WyborKombEN.Checked());
   EXPECT_EQ(BajtNaglowka(Naglowek(), OgTrybObwiedni), 1);
   EXPECT_EQ(w.BiezacyWariant, 0);
 }
@@ -279,19 +281,19 @@ TEST_F(MetodyObwiedniEN, DeletingTheCombinationsKeepsAnOrdinaryAddedVariant) {
   ASSERT_EQ(w.LiczbaDodanych(), 3);
   Opisy();
   f->SpeedButtonObwiednia.Click();
-  ASSERT_TRUE(f->UsunKombinacje.Visible());
+  ASSERT_TRUE(f->Warianty->UsunKombinacje.Visible());
 
   const auto pliki = Pliki("Rama");
   wiadomosci.clear();  // the envelope menu's question about the factors
   odpowiedzi = {true};  // "Nie"
-  f->UsunKombinacje.Click();
+  f->Warianty->UsunKombinacje.Click();
   ASSERT_EQ(wiadomosci.size(), 1u);
   EXPECT_EQ(wiadomosci[0].Naglowek, "PYTANIE");
   EXPECT_EQ(wiadomosci[0].Tekst, "Czy usunąć wszystkie kombinacje wg EN?");
   EXPECT_EQ(Zmienione(pliki, Pliki("Rama")), std::vector<std::string>{});
 
   odpowiedzi = {false};  // "Tak"
-  f->UsunKombinacje.Click();
+  f->Warianty->UsunKombinacje.Click();
   std::vector<TSchematObciazen> war;
   ASSERT_EQ(PlikZadania(Sciezka("Rama", "WAR"), sizeof(TSchematObciazen)).CzytajWszystkie(war), StanPliku::Ok);
   ASSERT_EQ(war.size(), 2u);
@@ -304,7 +306,7 @@ TEST_F(MetodyObwiedniEN, DeletingTheCombinationsKeepsAnOrdinaryAddedVariant) {
   EXPECT_EQ(dod[0].Skladnik, 1);
   EXPECT_FLOAT_EQ(dod[0].Mnoznik, -0.5f);
   EXPECT_FALSE(fs::exists(Sciezka("Rama", "DEN")));
-  EXPECT_FALSE(f->UsunKombinacje.Visible());
+  EXPECT_FALSE(f->Warianty->UsunKombinacje.Visible());
 
   // The kept variant's displacements: −0.5 × those of the case.
   f->SpeedButtonUgiecia.Click();
@@ -359,8 +361,8 @@ TEST_F(KodWariantowSumowania, EnFactorsStandInForUnitMultipliersUntilPnBIsChosen
   {
     auto f = Otworz("Trzy");
     Wyniki& w = Stan();
-    ASSERT_TRUE(f->WgPNEN.Visible());
-    ASSERT_TRUE(f->WgPNEN.Checked());
+    ASSERT_TRUE(f->Warianty->WgPNEN.Visible());
+    ASSERT_TRUE(f->Warianty->WgPNEN.Checked());
     Warstwa(*f, f->SpeedButtonSily);
     if (!f->SpeedButtonMenu.Down()) f->SpeedButtonMenu.Click();
     for (int v = 1; v <= 4; ++v) {
@@ -371,10 +373,10 @@ TEST_F(KodWariantowSumowania, EnFactorsStandInForUnitMultipliersUntilPnBIsChosen
       for (int i = 0; i < 3; ++i) przypadki[v - 1][i] = l[i];
     }
     f->SpeedButtonObwiednia.Click();
-    f->SumujObw.Click();
-    ASSERT_TRUE(f->ObliczenObw.Checked());
+    f->Warianty->SumujObw.Click();
+    ASSERT_TRUE(f->Warianty->ObliczenObw.Checked());
     f->SpeedButtonSily.Click();
-    f->OsobnoObw.Click();
+    f->Prety->OsobnoObw.Click();
 
     // The summation by hand: the permanent case with its factor on both
     // sides, each variable case with its (+) factor where it adds to the
@@ -400,8 +402,8 @@ TEST_F(KodWariantowSumowania, EnFactorsStandInForUnitMultipliersUntilPnBIsChosen
     };
     sprawdz("sumowanie_en.TXT", {1.35, {1.5, 1.5, 1.2}, {1.5, 1.5, 1.2}});
 
-    f->WgPNB.Click();
-    ASSERT_TRUE(f->WgPNB.Checked());
+    f->Warianty->WgPNB.Click();
+    ASSERT_TRUE(f->Warianty->WgPNB.Checked());
     ASSERT_EQ(w.BiezacyWariant, 0);
     sprawdz("sumowanie_pnb.TXT", {1.0, {1.0, 1.0, 1.2}, {1.0, 1.0, 1.2}});
   }
@@ -411,8 +413,8 @@ TEST_F(KodWariantowSumowania, EnFactorsStandInForUnitMultipliersUntilPnBIsChosen
   ASSERT_EQ(CzytajNaglowekZadania(ogl, h), StanPliku::Ok);
   EXPECT_EQ(BajtNaglowka(h, OgKodWariantow), 1);
   auto f = Otworz("Trzy");
-  EXPECT_TRUE(f->WgPNB.Checked());
-  EXPECT_FALSE(f->WgPNEN.Checked());
+  EXPECT_TRUE(f->Warianty->WgPNB.Checked());
+  EXPECT_FALSE(f->Warianty->WgPNEN.Checked());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "results/listy/okno_listy.h"
 #include "results/okno/tests/plyta_w_oknie.h"
+#include "results/okno/warianty/warianty_okna.h"
 
 namespace qd6::droga {
 namespace {
@@ -54,10 +55,10 @@ TEST_F(WyborWariantuWOknie, ADoubleClickedLineBecomesTheShownVariant) {
   const int e = ElementW(w, 2.75, 2.75);
   const double m1 = w.Plaskie.WynikiElementowPlaskich.at(static_cast<std::size_t>(e - 1))[0];
   ASSERT_GT(std::fabs(m1), 1.0);
-  ASSERT_TRUE(f.WyborWariantu.Visible());
+  ASSERT_TRUE(f.Warianty->WyborWariantu.Visible());
 
   wybierz = [](wyniki::TFormListy& l) { l.SpeedButtonFormat.Click(); };
-  f.WyborWariantu.Click();
+  f.Warianty->WyborWariantu.Click();
   ASSERT_EQ(listy, 1);
   EXPECT_EQ(tytul, "Lista wariantów");
   ASSERT_EQ(linie.size(), 2u);
@@ -79,7 +80,7 @@ TEST_F(WyborWariantuWOknie, ADoubleClickedLineBecomesTheShownVariant) {
     l.ListBoxMax.SetItemIndex(1);
     l.ListBoxMax.DblClick();
   };
-  f.WyborWariantu.Click();
+  f.Warianty->WyborWariantu.Click();
   ASSERT_EQ(listy, 2);
   EXPECT_EQ(w.BiezacyWariant, 2);
   EXPECT_EQ(w.NaglowekZadania.AktualnySchemat, 2);
@@ -95,7 +96,7 @@ TEST_F(WyborWariantuWOknie, ADoubleClickedLineBecomesTheShownVariant) {
 
   // Opened again, it stands on variant 2.
   wybierz = [](wyniki::TFormListy& l) { l.SpeedButtonFormat.Click(); };
-  f.WyborWariantu.Click();
+  f.Warianty->WyborWariantu.Click();
   EXPECT_EQ(zaznaczona, 1);
   EXPECT_EQ(w.BiezacyWariant, 2);
 }

@@ -16,6 +16,7 @@
 #include "results/okno/wykresy/tests/znaczniki_testowe.h"
 #include "results/wyniki.h"
 #include "ui/aplikacja.h"
+#include "results/okno/warianty/warianty_okna.h"
 
 namespace qd6::droga {
 namespace {
@@ -89,7 +90,7 @@ class LiniaWplywuPlyty : public PlytaWOknie {
 
 TEST_F(LiniaWplywuPlyty, MomentLineAtAnElementScalesWithTheMovingCases) {
   okno->SpeedButtonMomenty.Click();
-  if (!wyniki::Stan().Menu.CharakterWar) okno->CharakterWar.Click();
+  if (!wyniki::Stan().Menu.CharakterWar) okno->Warianty->CharakterWar.Click();
   const std::vector<double> m = Linia(P().Mom, "LinieMom");
   ASSERT_EQ(m.size(), 2u);
   const double Mx = Navier(2.75, 2.75).Mx;
@@ -111,7 +112,7 @@ TEST_F(LiniaWplywuPlyty, MomentLineAtAnElementScalesWithTheMovingCases) {
 // no influence suffix in their caption.
 TEST_F(LiniaWplywuPlyty, StressLineIsTheFaceStressOfTheMoment) {
   okno->SpeedButtonNaprezenia.Click();
-  if (!wyniki::Stan().Menu.CharakterWar) okno->CharakterWar.Click();
+  if (!wyniki::Stan().Menu.CharakterWar) okno->Warianty->CharakterWar.Click();
   const std::vector<double> s = Linia(P().Sig, "LinieSigma");
   ASSERT_EQ(s.size(), 2u);
   EXPECT_EQ(P().Sig.Pozycja("LinieSigma")->Caption(), "Linie wplywu");
@@ -133,7 +134,7 @@ class LiniaWplywuPodloza : public LiniaWplywuPlyty {
 TEST_F(LiniaWplywuPodloza, SubgradeLineIsTheLoadOfEachCase) {
   okno->SpeedButtonOdpory.Click();
   ASSERT_TRUE(wyniki::Stan().Warstwa.Podloze);
-  if (!wyniki::Stan().Menu.CharakterWar) okno->CharakterWar.Click();
+  if (!wyniki::Stan().Menu.CharakterWar) okno->Warianty->CharakterWar.Click();
   ASSERT_EQ(Linia(okno->Podloze->Odp, "LinieOdporu").size(), 2u);
   // The item closes the layer first, and with it its kind of values: the
   // characteristic ones chosen in the diagram window.
@@ -164,7 +165,7 @@ class LiniaWplywuSciany : public LiniaWplywuPlyty {
 TEST_F(LiniaWplywuSciany, MembraneForceLineIsTheBeamsStressTimesTheThickness) {
   okno->SpeedButtonTnace.Click();
   ASSERT_TRUE(wyniki::Stan().Warstwa.SilyTarczowe);
-  if (!wyniki::Stan().Menu.CharakterWar) okno->CharakterWar.Click();
+  if (!wyniki::Stan().Menu.CharakterWar) okno->Warianty->CharakterWar.Click();
   const double x = 4 - 0.125, y = 0.125;
   const std::vector<double> n = Linia(P().Tar, "LinieTar", x, y);
   ASSERT_EQ(n.size(), 2u);

@@ -19,6 +19,8 @@
 #include "results/okno/wykresy/linie_wplywu.h"
 #include "results/okno/wykresy/okno_wykresu.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/prety/prety_okna.h"
+#include "results/okno/warianty/warianty_okna.h"
 #include "ui/canvas_recording.h"
 #include "ui/clipboard.h"
 #include "results/okno/tests/listy_testowe.h"
@@ -168,7 +170,7 @@ class LiniaWOknie : public Listy {
                   bool obliczeniowe = false) {
     if (!okno->SpeedButtonMenu.Down()) okno->SpeedButtonMenu.Click();
     warstwa.Click();
-    if (Stan().Menu.CharakterWar == obliczeniowe) (obliczeniowe ? okno->ObliczenWar : okno->CharakterWar).Click();
+    if (Stan().Menu.CharakterWar == obliczeniowe) (obliczeniowe ? okno->Warianty->ObliczenWar : okno->Warianty->CharakterWar).Click();
     ASSERT_EQ(Stan().Menu.CharakterWar, !obliczeniowe);
     menu.Popup(0, 0);
     ui::MenuItem* m = menu.Find(pozycja);
@@ -245,7 +247,7 @@ class LiniaWplywuBelki : public LiniaWOknie {
     ::setenv("QD6_REGISTRY", (folder_ / "registry.ini").c_str(), 1);
     okno = Otworz("Ruch");
     ASSERT_TRUE(wiadomosci.empty()) << wiadomosci[0].Tekst;
-    if (!Stan().Menu.CharakterWar) okno->CharakterWar.Click();
+    if (!Stan().Menu.CharakterWar) okno->Warianty->CharakterWar.Click();
   }
   // The line of kind `rodzaj` at node `wezel` with the dialog's choice,
   // "Dodać stałe" clicked when `stale`.
@@ -308,7 +310,7 @@ TEST_F(LiniaWplywuBelki, SupportReactionIsTheLeverRule) {
 // section. Picked at node 3 on either bar the line is the same; the
 // self-weight adds q L² / 8 = 10.125 kNm.
 TEST_F(LiniaWplywuBelki, MidspanMomentLinePeaksAtAQuarterOfTheSpanUnderTheSection) {
-  ASSERT_NO_FATAL_FAILURE(Rozpocznij(okno->SpeedButtonSily, okno->PopupMenuSilyWew, "LinieSW"));
+  ASSERT_NO_FATAL_FAILURE(Rozpocznij(okno->SpeedButtonSily, okno->Prety->PopupMenuSilyWew, "LinieSW"));
   EXPECT_EQ(Stan().Rysunek.KomunikatRysunku, "Wybierz węzeł");
   Kliknij(Wezel(3));
   EXPECT_EQ(OknoWykresu(*okno), nullptr);
@@ -366,7 +368,7 @@ TEST_F(LiniaWplywuBelki, MidspanMomentLinePeaksAtAQuarterOfTheSpanUnderTheSectio
   EXPECT_EQ(OknoWykresu(*okno), nullptr);
   EXPECT_EQ(Stan().LinieWykresu.RodzajLiniiWplywu, 0);
 
-  ASSERT_NO_FATAL_FAILURE(Rozpocznij(okno->SpeedButtonSily, okno->PopupMenuSilyWew, "LinieSW", true));
+  ASSERT_NO_FATAL_FAILURE(Rozpocznij(okno->SpeedButtonSily, okno->Prety->PopupMenuSilyWew, "LinieSW", true));
   Kliknij(Wezel(3));
   Kliknij(Srodek(2, 3));
   d = OknoWykresu(*okno);
@@ -426,7 +428,7 @@ TEST_F(LiniaWplywuBelki, DesignValuesTakeTheFactorOfEachCaseBySign) {
   for (std::size_t j = 0; j < 3; ++j) EXPECT_NEAR(r[j], zr * fr * (L - a[j]) / L, 1e-4) << j;
   okno->SpeedButtonZakoncz.Click();
 
-  ASSERT_NO_FATAL_FAILURE(Rozpocznij(okno->SpeedButtonSily, okno->PopupMenuSilyWew, "LinieSW", false, true));
+  ASSERT_NO_FATAL_FAILURE(Rozpocznij(okno->SpeedButtonSily, okno->Prety->PopupMenuSilyWew, "LinieSW", false, true));
   Kliknij(Wezel(3));
   Kliknij(Srodek(3, 4));
   d = OknoWykresu(*okno);
@@ -501,7 +503,7 @@ TEST_F(LiniaWplywuBelki, DeflectionLineIsTheElasticLineOfAUnitForceAtThePlace) {
 // square 9 px wide round its place, 4 px left and above it to 5 px right
 // and below it.
 TEST_F(LiniaWplywuBelki, PrintedSketchMarksThePlaceOfTheLine) {
-  ASSERT_NO_FATAL_FAILURE(Rozpocznij(okno->SpeedButtonSily, okno->PopupMenuSilyWew, "LinieSW"));
+  ASSERT_NO_FATAL_FAILURE(Rozpocznij(okno->SpeedButtonSily, okno->Prety->PopupMenuSilyWew, "LinieSW"));
   Kliknij(Wezel(3));
   Kliknij(Srodek(3, 4));
   TFormWykres* d = OknoWykresu(*okno);
@@ -555,7 +557,7 @@ TEST_F(LiniaWplywuBelki, DamagedBarForceFileGivesTheMessageAndNoLine) {
   const auto rozmiar = std::filesystem::file_size(swb);
   ASSERT_EQ(rozmiar, 4u * 4 * sizeof(TWynikPreta)) << "four bars, four cases";
   std::filesystem::resize_file(swb, 2u * 4 * sizeof(TWynikPreta));
-  ASSERT_NO_FATAL_FAILURE(Rozpocznij(okno->SpeedButtonSily, okno->PopupMenuSilyWew, "LinieSW"));
+  ASSERT_NO_FATAL_FAILURE(Rozpocznij(okno->SpeedButtonSily, okno->Prety->PopupMenuSilyWew, "LinieSW"));
   Kliknij(Wezel(1));
   EXPECT_EQ(OknoWykresu(*okno), nullptr);
   ASSERT_EQ(wiadomosci.size(), 1u);
@@ -634,7 +636,7 @@ TEST_F(LiniaWplywuDwuprzeslowej, MiddleReactionAndSpanMomentFollowMullerBreslau)
   for (std::size_t j = 0; j < 3; ++j) EXPECT_NEAR(r[j], zr * R[j], 1e-4) << j;
   okno->SpeedButtonZakoncz.Click();
 
-  ASSERT_NO_FATAL_FAILURE(Rozpocznij(okno->SpeedButtonSily, okno->PopupMenuSilyWew, "LinieSW"));
+  ASSERT_NO_FATAL_FAILURE(Rozpocznij(okno->SpeedButtonSily, okno->Prety->PopupMenuSilyWew, "LinieSW"));
   Kliknij(Wezel(2));
   Kliknij(Srodek(1, 2));
   TFormWykres* d = OknoWykresu(*okno);
@@ -706,7 +708,7 @@ class LiniaWplywuRusztu : public LiniaWOknie {
 // after it (its first end) give the same torsion 0, 0, 1, 2 and bending
 // 0, 1, 1, 1, in the root's signs.
 TEST_F(LiniaWplywuRusztu, ShearTorsionAndBendingLinesOfAGrillageBar) {
-  ASSERT_NO_FATAL_FAILURE(Rozpocznij(okno->SpeedButtonSily, okno->PopupMenuSilyWew, "LinieSW"));
+  ASSERT_NO_FATAL_FAILURE(Rozpocznij(okno->SpeedButtonSily, okno->Prety->PopupMenuSilyWew, "LinieSW"));
   EXPECT_EQ(Stan().Rysunek.KomunikatRysunku, "Wybierz węzeł");
   Kliknij(Wezel(1));
   TFormWykres* d = OknoWykresu(*okno);
@@ -804,7 +806,7 @@ class LiniaWplywuKraty : public LiniaWOknie {
 };
 
 TEST_F(LiniaWplywuKraty, BarForceLinesOfATrussFollowTheJoints) {
-  ASSERT_NO_FATAL_FAILURE(Rozpocznij(okno->SpeedButtonSily, okno->PopupMenuSilyWew, "LinieSW"));
+  ASSERT_NO_FATAL_FAILURE(Rozpocznij(okno->SpeedButtonSily, okno->Prety->PopupMenuSilyWew, "LinieSW"));
   EXPECT_EQ(Stan().Rysunek.KomunikatRysunku, "Wybierz pręt");
   const std::vector<double> pas = LiniaPreta(0, 0, 2, 0), krzyzulec = LiniaPreta(0, 0, 2, 2),
                             wieszak = LiniaPreta(2, 0, 2, 2);

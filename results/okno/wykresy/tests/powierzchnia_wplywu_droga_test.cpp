@@ -21,6 +21,7 @@
 #include "results/dialogi/obciazenie_ciagle.h"
 #include "results/listy/odczyt_momentow.h"
 #include "results/okno/tests/plyta_w_oknie.h"
+#include "results/okno/warianty/warianty_okna.h"
 
 namespace qd6::droga {
 namespace {
@@ -295,7 +296,7 @@ TEST_F(PowierzchniaWplywuMomentu, LoadOverThePositiveSurfaceGivesPlateTheorysCen
   Otworz(false);
   if (!okno->SpeedButtonMenu.Down()) okno->SpeedButtonMenu.Click();
   okno->SpeedButtonMomenty.Click();
-  okno->CharakterWar.Click();
+  okno->Warianty->CharakterWar.Click();
   double suma = 0;
   for (const auto& c : {std::array{2.75, 2.75}, std::array{3.25, 2.75}, std::array{2.75, 3.25}, std::array{3.25, 3.25}}) {
     SCOPED_TRACE(testing::Message() << "element at (" << c[0] << ", " << c[1] << ")");

@@ -17,6 +17,7 @@
 #include "results/okno/wykresy/okno_wykresu.h"
 #include "results/okno/wykresy/wyglad_przebiegow.h"
 #include "results/okno/tests/plyta_w_oknie.h"
+#include "results/okno/warianty/warianty_okna.h"
 
 namespace qd6::droga {
 namespace {
@@ -65,7 +66,7 @@ class PrzebiegReakcji : public PlytaWOknie {
   ui::MenuItem* Przebiegi() {
     if (!okno->SpeedButtonMenu.Down()) okno->SpeedButtonMenu.Click();
     okno->SpeedButtonReakcje.Click();
-    if (!wyniki::Stan().Menu.CharakterWar) okno->CharakterWar.Click();
+    if (!wyniki::Stan().Menu.CharakterWar) okno->Warianty->CharakterWar.Click();
     ui::MenuItem* m = okno->PopupMenuReakcje.Find("PrzebiegRea");
     if (m == nullptr) return nullptr;
     EXPECT_EQ(m->Caption(), "Przebiegi");
@@ -85,9 +86,9 @@ TEST_F(PrzebiegReakcji, WallDiagramTakesTheFootReactions) {
   wyniki::Wyniki& w = wyniki::Stan();
   // A load case's reactions open as design values.
   ASSERT_EQ(w.BiezacyWariant, 1);
-  EXPECT_TRUE(okno->ObliczenWar.Checked());
-  EXPECT_FALSE(okno->CharakterWar.Checked());
-  if (!w.Menu.CharakterWar) okno->CharakterWar.Click();
+  EXPECT_TRUE(okno->Warianty->ObliczenWar.Checked());
+  EXPECT_FALSE(okno->Warianty->CharakterWar.Checked());
+  if (!w.Menu.CharakterWar) okno->Warianty->CharakterWar.Click();
   ui::MenuItem* m = okno->PopupMenuReakcje.Find("WykresRea");
   ASSERT_NE(m, nullptr);
   EXPECT_EQ(m->Caption(), "Wykres");
@@ -123,7 +124,7 @@ TEST_F(PrzebiegReakcji, WallDiagramTakesTheFootReactions) {
 TEST_F(PrzebiegReakcji, PolylineEndedFromThePickMenuGivesTheFootReactions) {
   ASSERT_NO_FATAL_FAILURE(ReakcjeSciany());
   wyniki::Wyniki& w = wyniki::Stan();
-  if (!w.Menu.CharakterWar) okno->CharakterWar.Click();
+  if (!w.Menu.CharakterWar) okno->Warianty->CharakterWar.Click();
   ui::MenuItem* m = okno->PopupMenuReakcje.Find("WykresRea");
   ASSERT_NE(m, nullptr);
   m->Click();
@@ -306,7 +307,7 @@ TEST_F(PrzebiegReakcji, TheOnlyComponentOfThePlatesSupportsLeadsTheEnvelope) {
   EXPECT_EQ(Rysunek().FindText(" Wiodąca: Reakcja Z "), nullptr);  // a variant is shown
 
   okno->SpeedButtonObwiednia.Click();
-  if (!okno->MaxObw.Checked()) okno->MaxObw.Click();
+  if (!okno->Warianty->MaxObw.Checked()) okno->Warianty->MaxObw.Click();
   ASSERT_EQ(w.BiezacyWariant, 0);
   Rysunek().Clear();
   okno->SpeedButtonReakcje.Click();

@@ -15,6 +15,7 @@
 #include "results/okno/wykresy/okno_przebiegow.h"
 #include "results/okno/tests/przebiegi_testowe.h"
 #include "results/okno/tests/wymiarowanie_testowe.h"
+#include "results/okno/prety/prety_okna.h"
 
 namespace qd6::wyniki::testy {
 namespace {
@@ -54,8 +55,8 @@ class PrzebiegiKrok : public zelbet::test::ZadanieKalkulatora {
   }
   void ZacznijPrzebiegSil() {
     f->SpeedButtonSily.Click();
-    ASSERT_TRUE(f->PrzebiegSW.Visible());
-    f->PrzebiegSW.Click();
+    ASSERT_TRUE(f->Prety->PrzebiegSW.Visible());
+    f->Prety->PrzebiegSW.Click();
   }
   std::unique_ptr<TFormWyniki> f;
 };

@@ -37,6 +37,7 @@
 #include "results/okno/tests/wymiarowanie_testowe.h"
 #include "results/tests/zadanie_qt.h"
 #include "testy_wsparcie/strony_pdf.h"
+#include "results/okno/prety/prety_okna.h"
 
 namespace qd6::wyniki::testy {
 namespace {
@@ -74,8 +75,8 @@ class Przebiegi : public zelbet::test::ZadanieKalkulatora {
   }
   void ZacznijPrzebiegSil() {
     f->SpeedButtonSily.Click();
-    ASSERT_TRUE(f->PrzebiegSW.Visible());
-    f->PrzebiegSW.Click();
+    ASSERT_TRUE(f->Prety->PrzebiegSW.Visible());
+    f->Prety->PrzebiegSW.Click();
     ASSERT_TRUE(f->SpeedButtonZakoncz.Visible());
   }
   // The middle of a written text.
@@ -430,7 +431,7 @@ TEST_F(Przebiegi, ThePickToolsGoWithThePickAndComeBackWithTheNext) {
   EXPECT_EQ(widoczne(), "0000");
 
   f->SpeedButtonSily.Click();
-  f->ZmianaStrony.Click();
+  f->Prety->ZmianaStrony.Click();
   ASSERT_TRUE(Stan().Rysunek.WyborWToku);
   EXPECT_EQ(widoczne(), "1111");
   EXPECT_TRUE(f->OknoWybor.Checked());

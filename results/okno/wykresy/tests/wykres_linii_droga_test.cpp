@@ -30,6 +30,7 @@
 #include "results/listy/okno_listy.h"
 #include "results/okno/wykresy/okno_wykresu.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/warianty/warianty_okna.h"
 #include "results/okno/tests/listy_testowe.h"
 #include "ui/canvas_recording.h"
 #include "ui/clipboard.h"
@@ -116,7 +117,7 @@ class WykresLinii : public Listy {
     EXPECT_EQ(m->Caption(), "Wykres");
     m->Click();
     EXPECT_TRUE(okno->WidokUgiec.Checked());
-    if (!Stan().Menu.CharakterWar) okno->CharakterWar.Click();
+    if (!Stan().Menu.CharakterWar) okno->Warianty->CharakterWar.Click();
     ASSERT_TRUE(Stan().Menu.CharakterWar);
     EXPECT_EQ(Stan().Rysunek.KomunikatRysunku, "Wykres ugięć - wybierz odcinek");
   }
@@ -241,11 +242,11 @@ TEST_F(WykresLinii, EnvelopeOfWeightAndUpliftGivesBothLinesByHand) {
   okno->SpeedButtonUgiecia.Click();
   okno->SpeedButtonObwiednia.Click();
   ASSERT_EQ(Stan().BiezacyWariant, 0);
-  if (!Stan().Menu.AutomatEN) okno->AutomatEN.Click();
+  if (!Stan().Menu.AutomatEN) okno->Warianty->AutomatEN.Click();
   ASSERT_TRUE(Stan().Menu.AutomatEN);
-  if (Stan().Menu.CharakterObw) okno->ObliczenObw.Click();
+  if (Stan().Menu.CharakterObw) okno->Warianty->ObliczenObw.Click();
   ASSERT_FALSE(Stan().Menu.CharakterObw);
-  if (!Stan().Menu.RazemObw) okno->RazemObw.Click();
+  if (!Stan().Menu.RazemObw) okno->Warianty->RazemObw.Click();
   okno->PopupMenuUgiecia.Find("WykresUgiec")->Click();
   KliknijWezel(1);
   KliknijWezel(5);
@@ -305,8 +306,8 @@ TEST_F(WykresLinii, CharacteristicEnvelopeTakesEveryFactorAsOne) {
   okno->SpeedButtonUgiecia.Click();
   okno->SpeedButtonObwiednia.Click();
   ASSERT_EQ(Stan().BiezacyWariant, 0);
-  if (!Stan().Menu.AutomatEN) okno->AutomatEN.Click();
-  if (!Stan().Menu.RazemObw) okno->RazemObw.Click();
+  if (!Stan().Menu.AutomatEN) okno->Warianty->AutomatEN.Click();
+  if (!Stan().Menu.RazemObw) okno->Warianty->RazemObw.Click();
   okno->PopupMenuUgiecia.Find("WykresUgiec")->Click();
   KliknijWezel(1);
   KliknijWezel(5);

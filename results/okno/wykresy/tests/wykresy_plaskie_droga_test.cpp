@@ -13,6 +13,7 @@
 #include "results/linie_wykresu.h"
 #include "results/okno/wykresy/okno_wykresu.h"
 #include "results/okno/tests/plyta_w_oknie.h"
+#include "results/okno/warianty/warianty_okna.h"
 
 namespace qd6::droga {
 namespace {
@@ -87,7 +88,7 @@ TEST_F(WykresyPlaskie, DiagramAlongARowFollowsNavier) {
   TFormWyniki& f = Otworz();
   PelneMenu();
   wyniki::Wyniki& w = wyniki::Stan();
-  f.CharakterWar.Click();
+  f.Warianty->CharakterWar.Click();
   for (const PrzypadekWykresu& c : przypadki) {
     SCOPED_TRACE(std::string(c.pozycja) + " " + c.tytul);
     ASSERT_NO_FATAL_FAILURE(WykresWarstwy(f, c.menu));
@@ -127,7 +128,7 @@ TEST_F(WykresyPlaskie, ThePickMarksTheElementsAndTheWindowOffersTheComponents) {
   TFormWyniki& f = Otworz();
   PelneMenu();
   wyniki::Wyniki& w = wyniki::Stan();
-  f.CharakterWar.Click();
+  f.Warianty->CharakterWar.Click();
   f.SpeedButtonMomenty.Click();
   P().Mom.Pozycja("WykresyMom")->Click();
   EXPECT_EQ(w.Rysunek.KomunikatRysunku, "Wykres momentów- wybierz linie");
@@ -179,7 +180,7 @@ TEST_F(WykresyPlaskie, APolylineTurnsACornerOfElements) {
   TFormWyniki& f = Otworz();
   PelneMenu();
   wyniki::Wyniki& w = wyniki::Stan();
-  f.CharakterWar.Click();
+  f.Warianty->CharakterWar.Click();
   f.SpeedButtonMomenty.Click();
   P().Mom.Pozycja("WykresyMom")->Click();
   f.LamanaWybor.Click();
@@ -231,7 +232,7 @@ TEST_F(WykresyPlaskie, AWallColumnCarriesTheWeightAboveInBothLinesOfTheEnvelope)
   PelneMenu();
   wyniki::Wyniki& w = wyniki::Stan();
   ASSERT_EQ(w.LiczbaWariantow(), 2);
-  f.CharakterWar.Click();
+  f.Warianty->CharakterWar.Click();
   f.SpeedButtonTnace.Click();
   ASSERT_TRUE(w.Warstwa.SilyTarczowe);
   std::vector<std::int32_t> kolumna;
@@ -269,9 +270,9 @@ TEST_F(WykresyPlaskie, AWallColumnCarriesTheWeightAboveInBothLinesOfTheEnvelope)
   // The envelope, both halves ("Pokaż razem" ticked in the layer: its
   // button shows the maxima alone).
   f.SpeedButtonObwiednia.Click();
-  if (!w.Menu.CharakterObw) f.CharakterObw.Click();
+  if (!w.Menu.CharakterObw) f.Warianty->CharakterObw.Click();
   f.SpeedButtonTnace.Click();
-  if (!w.Menu.RazemObw) f.RazemObw.Click();
+  if (!w.Menu.RazemObw) f.Warianty->RazemObw.Click();
   ASSERT_TRUE(w.Menu.RazemObw);
   odcinek();
   d = Okno();
@@ -298,7 +299,7 @@ TEST_F(WykresyPlaskie, AnArcPicksTheElementsAlongIt) {
   TFormWyniki& f = Otworz();
   PelneMenu();
   wyniki::Wyniki& w = wyniki::Stan();
-  f.CharakterWar.Click();
+  f.Warianty->CharakterWar.Click();
   f.SpeedButtonMomenty.Click();
   P().Mom.Pozycja("WykresyMom")->Click();
   f.LukWybor.Click();
@@ -344,9 +345,9 @@ class WykresyObliczeniowe : public WykresyPlaskie {
   }
   // Design values with the dynamic factor ticked, as the maps take it.
   void ObliczenioweZDynamicznym(TFormWyniki& f) {
-    f.ObliczenWar.Click();
-    ASSERT_TRUE(f.WspDynamiczny.Visible());
-    if (!f.WspDynamiczny.Checked()) f.WspDynamiczny.Click();
+    f.Warianty->ObliczenWar.Click();
+    ASSERT_TRUE(f.Warianty->WspDynamiczny.Visible());
+    if (!f.Warianty->WspDynamiczny.Checked()) f.Warianty->WspDynamiczny.Click();
     ASSERT_TRUE(wyniki::Stan().Menu.WspDynamiczny && wyniki::Stan().Menu.ObliczenWar);
   }
   // The values of the open diagram for variant v (1-based), in design or
@@ -403,7 +404,7 @@ TEST_F(WykresyObliczeniowe, PlateDiagramsTakeTheFactorsOfTheirLayer) {
   };
   const Warstwa warstwy[] = {{"Mom", 1.1, 1.3, 1.35, 1.5}, {"Sig", 1.1, 1.3, 1.1, 1.3}, {"Tnace", 1.1, 1.3, 1.1, 1.3}};
   for (bool en : {false, true}) {
-    if (en) f.WgPNEN.Click();
+    if (en) f.Warianty->WgPNEN.Click();
     ASSERT_EQ(w.Menu.WgPNEN, en);
     for (const Warstwa& c : warstwy) {
       SCOPED_TRACE(std::string(c.menu) + (en ? " PN-EN" : " PN-B"));
@@ -441,7 +442,7 @@ TEST_F(WykresyObliczeniowe, WallDiagramsTakeThePnbFactorBySignUnderEitherCode) {
   for (int j = 0; j < 4; ++j) kolumna.push_back(ElementW(w, 0.25, 0.5 + j));
   auto srodek = [&w](std::int32_t e) { return w.Rysunek.SrodkiPlaskichEkranu.at(static_cast<std::size_t>(e - 1)); };
   for (bool en : {false, true}) {
-    if (en) f.WgPNEN.Click();
+    if (en) f.Warianty->WgPNEN.Click();
     ASSERT_EQ(w.Menu.WgPNEN, en);
     for (bool naprezenia : {false, true}) {
       SCOPED_TRACE(std::string(naprezenia ? "sigma Y" : "ny") + (en ? " PN-EN" : " PN-B"));

@@ -15,6 +15,7 @@
 
 #include "results/listy/odczyty_plaskie.h"
 #include "results/okno/tests/plyta_w_oknie.h"
+#include "results/okno/warianty/warianty_okna.h"
 
 namespace qd6::droga {
 namespace {
@@ -150,7 +151,7 @@ class HipotezyOdczytu : public PlytaWOknie {
     Otworz(false);
     if (!okno->SpeedButtonMenu.Down()) okno->SpeedButtonMenu.Click();
     okno->SpeedButtonNaprezenia.Click();
-    okno->CharakterWar.Click();
+    okno->Warianty->CharakterWar.Click();
     ASSERT_TRUE(wyniki::Stan().Warstwa.NaprezeniaPowierzchni);
   }
   // The read-out at element e with hypothesis h chosen in its dialog;

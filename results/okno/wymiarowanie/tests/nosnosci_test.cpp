@@ -21,6 +21,7 @@
 #include "results/design/stal/tests/stal_zadanie.h"
 #include "results/okno/tests/wymiarowanie_testowe.h"
 #include "results/rysunki/rysunek.h"
+#include "results/okno/prety/prety_okna.h"
 
 namespace qd6::wyniki::testy {
 namespace {
@@ -484,11 +485,11 @@ TEST_P(WarstwaStaliPodwojne, BarDesignAsksForTheBarsOfAPairOnly) {
   EXPECT_TRUE(Stan().Stal.TrybStali);
   if (!podwojne) return;
   f->MenuWym.DrugieDwa.Click();
-  EXPECT_TRUE(f->DrugieSW.Checked());
-  EXPECT_TRUE(f->DrugieSigB.Checked());
+  EXPECT_TRUE(f->Prety->DrugieSW.Checked());
+  EXPECT_TRUE(f->Prety->DrugieSigB.Checked());
   f->MenuWym.PierwszeDwa.Click();
-  EXPECT_FALSE(f->DrugieSW.Checked());
-  EXPECT_FALSE(f->DrugieSigB.Checked());
+  EXPECT_FALSE(f->Prety->DrugieSW.Checked());
+  EXPECT_FALSE(f->Prety->DrugieSigB.Checked());
 }
 
 // "Przedziały nośności" on the same beam: the largest utilisation 0.609

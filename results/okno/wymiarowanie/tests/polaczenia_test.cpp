@@ -29,6 +29,8 @@
 #include "results/design/stal/stal_polaczenia.h"
 #include "results/design/stal/tests/stal_zadanie.h"
 #include "results/okno/tests/wymiarowanie_testowe.h"
+#include "results/okno/warianty/warianty_okna.h"
+#include "results/okno/wymiarowanie/stal_drewno_okna.h"
 
 namespace qd6::wyniki::testy {
 namespace {
@@ -122,7 +124,7 @@ class PolaczeniaStali : public DrogaStali {
   void Polaczenie(ui::MenuItem MenuPolaczen::*pozycja, std::array<int, 3> wezly) {
     TFormWyniki& f = *okno_;
     f.SpeedButtonPolaczenia.Click();
-    (f.MenuPol.*pozycja).Click();
+    (f.Wymiarowanie->MenuPol.*pozycja).Click();
     for (int n : wezly) KliknijWezel(f, Stan().IndeksyWezlow.at(static_cast<std::size_t>(n)));
   }
   bool Wiadomosc(const std::string& naglowek, const std::string& tekst, const std::string& linia2 = "") const {
@@ -270,8 +272,8 @@ TEST_F(PolaczeniaStali, AutomaticLapItemRecognisesBeamToColumn) {
   ASSERT_NO_FATAL_FAILURE(Rama());
   ModulZapisze(sizeof(TDanePolaczeniaSlup), 0);
   Polaczenie(&MenuPolaczen::ZakladkoweAuto, {3, 2, 1});
-  EXPECT_TRUE(okno_->MenuPol.BelkaSlupZaklad.Checked());
-  EXPECT_FALSE(okno_->MenuPol.ZakladkoweAuto.Checked());
+  EXPECT_TRUE(okno_->Wymiarowanie->MenuPol.BelkaSlupZaklad.Checked());
+  EXPECT_FALSE(okno_->Wymiarowanie->MenuPol.ZakladkoweAuto.Checked());
   TDanePolaczeniaSlup r{};
   ASSERT_TRUE(RekordModulu(r));
   EXPECT_EQ(r.Sily.Pret1.KodKatalogu, 2) << "the beam stays bar 1";
@@ -460,7 +462,7 @@ TEST_F(PolaczeniaStali, EnvelopeGroupsLedByEachForce) {
   okno_->SpeedButtonObwiednia.Click();
   ASSERT_EQ(Stan().BiezacyWariant, 0);
   // "Sumowanie" of the envelope menu.
-  okno_->SumujObw.Click();
+  okno_->Warianty->SumujObw.Click();
   ASSERT_TRUE(Stan().Menu.SumujObw);
   ModulZapisze(sizeof(TDanePolaczeniaSlup), 0);
   Polaczenie(&MenuPolaczen::BelkaSlupZaklad, {3, 2, 1});
@@ -636,7 +638,7 @@ TEST_F(RuryStali, KJointEnvelopeSetsLedByEachMember) {
   ASSERT_NO_FATAL_FAILURE(Kratownica({3, 0, 1}, true));
   okno_->SpeedButtonObwiednia.Click();
   ASSERT_EQ(Stan().BiezacyWariant, 0);
-  okno_->SumujObw.Click();
+  okno_->Warianty->SumujObw.Click();
   ModulZapisze(sizeof(TDanePolaczeniaRurowego), sizeof(TDanePolaczeniaRurowego) - 4);
   Polaczenie(&MenuPolaczen::Rurkowe, {1, 2, 4});
   TDanePolaczeniaRurowego r{};
@@ -706,7 +708,7 @@ TEST_F(RuryStali, TJointFillsRolesABAndFInEverySet) {
   ASSERT_EQ(P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(4, {0, 0, -10})}), StanPliku::Ok);
   ASSERT_NO_FATAL_FAILURE(Otworz("libPolRurowe.so"));
   okno_->SpeedButtonObwiednia.Click();
-  okno_->SumujObw.Click();
+  okno_->Warianty->SumujObw.Click();
   ModulZapisze(sizeof(TDanePolaczeniaRurowego), sizeof(TDanePolaczeniaRurowego) - 4);
   Polaczenie(&MenuPolaczen::Rurkowe, {1, 2, 4});
   EXPECT_EQ(Stan().Polaczenia.TypWezla, TypWezlaRurowego::T);
@@ -945,7 +947,7 @@ TEST_F(SciagStali, ComputedTieIsDrawnWithItsTwoBarsAndCircle) {
 TEST_F(SciagStali, TieEnvelopeSetsLedByEachComponent) {
   ASSERT_NO_FATAL_FAILURE(Sciag(false, false, false, true));
   okno_->SpeedButtonObwiednia.Click();
-  okno_->SumujObw.Click();
+  okno_->Warianty->SumujObw.Click();
   ModulZapisze(sizeof(TDanePolaczeniaSciagu), 296);
   Polaczenie(&MenuPolaczen::SciagRurowy, {3, 2, 1});
   TDanePolaczeniaSciagu r{};
@@ -1012,7 +1014,7 @@ class StopaStali : public PolaczeniaStali {
   void Stopa(int wezel) {
     TFormWyniki& f = *okno_;
     f.SpeedButtonPolaczenia.Click();
-    f.MenuPol.StopaSlupa.Click();
+    f.Wymiarowanie->MenuPol.StopaSlupa.Click();
     KliknijWezel(f, Stan().IndeksyWezlow.at(static_cast<std::size_t>(wezel)));
   }
   void RamaZeStopa(bool dwaPrzypadki = false) {
@@ -1067,8 +1069,8 @@ TEST_F(StopaStali, FixedTubeColumnTakesTheMomentAndItsDimensions) {
   okno_->SpeedButtonZakoncz.Click();
 
   okno_->SpeedButtonObwiednia.Click();
-  okno_->SumujObw.Click();
-  okno_->CharakterObw.Click();
+  okno_->Warianty->SumujObw.Click();
+  okno_->Warianty->CharakterObw.Click();
   ASSERT_TRUE(Stan().Menu.CharakterObw);
   fs::remove(folder_ / "rekord.bin");
   Stopa(1);
@@ -1163,8 +1165,8 @@ TEST_F(StopaStali, BaseRecordHoldsTheReactionsInTheColumnsAxes) {
 TEST_F(StopaStali, BaseEnvelopeSetsLedByTheReactions) {
   ASSERT_NO_FATAL_FAILURE(RamaZeStopa(true));
   okno_->SpeedButtonObwiednia.Click();
-  okno_->SumujObw.Click();
-  okno_->ObliczenObw.Click();
+  okno_->Warianty->SumujObw.Click();
+  okno_->Warianty->ObliczenObw.Click();
   ASSERT_TRUE(Stan().Menu.ObliczenObw);
   ModulZapisze(sizeof(TDanePolaczeniaStopy), sizeof(TDanePolaczeniaStopy) - 4);
   const std::uint8_t wiodaca = BajtNaglowka(Stan().NaglowekZadania, OgWiodacaReakcji);
@@ -1227,7 +1229,7 @@ TEST_F(PolaczeniaStali, KrataNieMaPolaczen) {
 // another kind is chosen.
 TEST_F(PolaczeniaStali, ColumnBaseIsAPlainItemBesideTheKinds) {
   ASSERT_NO_FATAL_FAILURE(Rama());
-  MenuPolaczen& m = okno_->MenuPol;
+  MenuPolaczen& m = okno_->Wymiarowanie->MenuPol;
   struct Krok {
     ui::MenuItem MenuPolaczen::*wybor;
     bool ciegno, stopa, slup;
@@ -1273,10 +1275,10 @@ TEST_F(PolaczeniaStali, PlacesFileKeepsWhatTheModelStillHas) {
   EXPECT_TRUE(rowne(wczytane[0], zera));
   EXPECT_TRUE(rowne(wczytane[1], slup));
   EXPECT_EQ(fs::file_size(pol), 3 * sizeof(TMiejscePolaczenia));
-  EXPECT_TRUE(okno_->MenuPol.UsunPlikPolaczen.Visible());
+  EXPECT_TRUE(okno_->Wymiarowanie->MenuPol.UsunPlikPolaczen.Visible());
   // "Nie" to the deletion keeps the file and the places.
   odpowiedzi = {true};
-  okno_->MenuPol.UsunPlikPolaczen.Click();
+  okno_->Wymiarowanie->MenuPol.UsunPlikPolaczen.Click();
   EXPECT_TRUE(Wiadomosc("PYTANIE", "Usunąć plik z opisem połączeń?"));
   EXPECT_EQ(fs::file_size(pol), 3 * sizeof(TMiejscePolaczenia));
   EXPECT_EQ(wczytane.size(), 2u);
@@ -1284,13 +1286,13 @@ TEST_F(PolaczeniaStali, PlacesFileKeepsWhatTheModelStillHas) {
   fs::remove(pol);
   okno_->SpeedButtonPolaczenia.Click();
   EXPECT_EQ(wczytane.size(), 2u);
-  EXPECT_FALSE(okno_->MenuPol.UsunPlikPolaczen.Visible());
+  EXPECT_FALSE(okno_->Wymiarowanie->MenuPol.UsunPlikPolaczen.Visible());
 
   ASSERT_EQ(PlikZadania(pol.string(), sizeof(TMiejscePolaczenia)).ZapiszWszystkie(std::vector{obcy}), StanPliku::Ok);
   okno_->SpeedButtonPolaczenia.Click();
   EXPECT_FALSE(fs::exists(pol));
   EXPECT_TRUE(wczytane.empty());
-  EXPECT_FALSE(okno_->MenuPol.UsunPlikPolaczen.Visible());
+  EXPECT_FALSE(okno_->Wymiarowanie->MenuPol.UsunPlikPolaczen.Visible());
 }
 
 TEST_F(PolaczeniaStali, DwieStaleWidoczneProszaOFragment) {
@@ -1302,7 +1304,7 @@ TEST_F(PolaczeniaStali, DwieStaleWidoczneProszaOFragment) {
   Stan().ElementyPretowe.at(1).Material = 2;
   okno_->LiczbaMaterialow = 2;
   okno_->SpeedButtonPolaczenia.Click();
-  okno_->MenuPol.Ciegno.Click();
+  okno_->Wymiarowanie->MenuPol.Ciegno.Click();
   EXPECT_TRUE(Wiadomosc("UWAGA", "Wybierz fragment ze stali"));
   EXPECT_FALSE(Stan().Polaczenia.WyborTrwa);
 }
@@ -1314,7 +1316,7 @@ TEST_F(PolaczeniaStali, MaterialNieStalowyOdrzucony) {
   mat[0].Rodzaj = 2;
   ASSERT_EQ(P().MAT.ZapiszWszystkie(mat), StanPliku::Ok);
   okno_->SpeedButtonPolaczenia.Click();
-  okno_->MenuPol.Ciegno.Click();
+  okno_->Wymiarowanie->MenuPol.Ciegno.Click();
   EXPECT_TRUE(Wiadomosc("BŁĄD", "Wymiaruje tylko połączenia stalowe"));
   EXPECT_FALSE(Stan().Polaczenia.WyborTrwa);
 }
@@ -1333,10 +1335,10 @@ TEST_F(PolaczeniaStali, MissingModuleIsReportedAndThePlaceKept) {
   // The next "Połączenia" reads the place back and offers its deletion;
   // "Tak" deletes the file.
   okno_->SpeedButtonPolaczenia.Click();
-  EXPECT_TRUE(okno_->MenuPol.UsunPlikPolaczen.Visible());
+  EXPECT_TRUE(okno_->Wymiarowanie->MenuPol.UsunPlikPolaczen.Visible());
   EXPECT_EQ(Stan().Polaczenia.MiejscaPolaczenZPliku.size(), 1u);
   odpowiedzi = {false};  // the second button, "Tak"
-  okno_->MenuPol.UsunPlikPolaczen.Click();
+  okno_->Wymiarowanie->MenuPol.UsunPlikPolaczen.Click();
   EXPECT_TRUE(Wiadomosc("PYTANIE", "Usunąć plik z opisem połączeń?"));
   EXPECT_FALSE(fs::exists(folder_ / "Test.POL"));
 }

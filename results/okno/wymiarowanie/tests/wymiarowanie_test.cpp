@@ -43,6 +43,7 @@
 #include "results/okno/wymiarowanie/tests/wymiarowanie_drewna_testowe.h"
 #include "results/okno/tests/wymiarowanie_testowe.h"
 #include "results/rysunki/rysunek.h"
+#include "results/okno/warianty/warianty_okna.h"
 
 namespace qd6::wyniki::testy {
 namespace {
@@ -1631,8 +1632,8 @@ TEST_F(WymiarowanieDrewna, NumerWariantuPrzyZalozeniach) {
     d.RadioButtonObw.Click();
     d.ButtonOK.Click();
   });
-  f->CharakterObw.Click();
-  ASSERT_FALSE(f->ObliczenObw.Checked());
+  f->Warianty->CharakterObw.Click();
+  ASSERT_FALSE(f->Warianty->ObliczenObw.Checked());
   UstawWariantDrewnaNaglowka(Stan().NaglowekZadania, 1);
   f->SpeedButtonWymiar.Click();
   ASSERT_TRUE(Stan().Drewno.TrybDrewna) << (wiadomosci.empty() ? "" : wiadomosci.back().tekst);
@@ -1644,8 +1645,8 @@ TEST_F(WymiarowanieDrewna, NumerWariantuPrzyZalozeniach) {
   // The envelope menu's "Obliczeniowe" has run (it returns to the first
   // variant): the design values are ticked and the envelope chosen stays
   // the one shown.
-  EXPECT_TRUE(f->ObliczenObw.Checked());
-  EXPECT_FALSE(f->CharakterObw.Checked());
+  EXPECT_TRUE(f->Warianty->ObliczenObw.Checked());
+  EXPECT_FALSE(f->Warianty->CharakterObw.Checked());
   EXPECT_EQ(Stan().BiezacyWariant, 0);
   EXPECT_EQ(f->SpeedButtonObwiednia.GetFont().Color, ui::clPurple);
 }
@@ -1671,7 +1672,7 @@ TEST_F(WymiarowanieDrewna, WejscieSuflerIObwiednia) {
     d.ButtonOK.Click();
   });
   auto f = OtworzOkno(folder_);
-  f->SumujObw.SetChecked(true);
+  f->Warianty->SumujObw.SetChecked(true);
   Stan().Sufler.FolderProgramu = folder_.string();
   std::ofstream(folder_ / Stan().Sufler.NazwaPliku, std::ios::binary)
       << platform::Utf8NaCp1250("#Wymiarowanie drewna\r\nWybierz pręty\r\n#Drewno/Założenia\r\nDane\r\n#Drewno/Wybór miejsca\r\nKliknij\r\n"
@@ -1693,8 +1694,8 @@ TEST_F(WymiarowanieDrewna, WejscieSuflerIObwiednia) {
   Stan().Sufler.PokazSuflera = false;
   EXPECT_EQ(porady, (std::vector<std::string>{"Sufler: Drewno/Wybór miejsca", "Sufler: Wymiarowanie elementu drewnianego"}));
   f->SpeedButtonZakoncz.Click();
-  EXPECT_TRUE(f->AutomatEN.Checked());
-  EXPECT_FALSE(f->SumujObw.Checked());
+  EXPECT_TRUE(f->Warianty->AutomatEN.Checked());
+  EXPECT_FALSE(f->Warianty->SumujObw.Checked());
   EXPECT_TRUE(Stan().Menu.AutomatEN);
 }
 

@@ -32,6 +32,7 @@
 #include "results/okno/tests/plyta_w_oknie.h"
 #include "results/okno/tests/przebiegi_testowe.h"
 #include "results/rysunki/rysunek.h"
+#include "results/okno/prety/prety_okna.h"
 
 namespace qd6::droga {
 namespace {
@@ -339,7 +340,7 @@ TEST_F(BelkiPlyty, ThicknessZonesAreOutlinedWhileTheAxisIsPicked) {
   };
   ASSERT_NO_FATAL_FAILURE(Zacznij());
   EXPECT_TRUE(widoczny);
-  ASSERT_TRUE(okno->WyborOsiBelki);
+  ASSERT_TRUE(okno->Prety->WyborOsiBelki);
   Rysunek().Clear();
   okno->PaintBoxSzkicPaint();
   // The thick red lines, as pairs of screen points.
@@ -524,7 +525,7 @@ TEST_F(BelkiPlyty, DamagedBeamFileIsReportedAndLeftAlone) {
   EXPECT_EQ(komunikaty[0], "Zadanie zniszczone");
   EXPECT_TRUE(tytuly.empty());
   EXPECT_TRUE(okno->SpeedButtonEuler.Enabled());
-  EXPECT_FALSE(okno->WyborOsiBelki);
+  EXPECT_FALSE(okno->Prety->WyborOsiBelki);
   EXPECT_EQ(std::filesystem::file_size(blp), 250u);
 }
 

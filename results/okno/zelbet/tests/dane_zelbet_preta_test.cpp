@@ -22,6 +22,7 @@
 #include "results/okno/tests/wymiarowanie_testowe.h"
 #include "results/projekt_miejsca.h"
 #include "results/rysunki/miejsca_pretow_rysunek.h"
+#include "results/okno/warianty/warianty_okna.h"
 
 namespace qd6::wyniki::testy {
 namespace {
@@ -183,7 +184,7 @@ TEST_F(DaneZelbetPreta, NowyWariantCalkowityObokDanychINazwanyCalkowite) {
     n.SpeedButtonAnuluj.Click();
   };
   Stan().DefiniowanyWariant = Stan().LiczbaWariantow() + 1;
-  f->DefiniujWariantDodany();
+  f->Warianty->DefiniujWariantDodany();
   EXPECT_EQ(nazwa, "");
   EXPECT_EQ(miejsce.X, Stan().Sufler.PolozenieDialogu.X);
   EXPECT_EQ(miejsce.Y, Stan().Sufler.PolozenieDialogu.Y);
@@ -302,7 +303,7 @@ TEST_F(DaneZelbetPreta, RowneStaleKrokIListaObwiedni) {
   EXPECT_EQ(krok, "Krok: 0,25 m");
   EXPECT_DOUBLE_EQ(Stan().OdlegloscRobocza, 0.25);
   EXPECT_EQ(listy, 1);
-  EXPECT_TRUE(f->AutomatEN.Checked());
+  EXPECT_TRUE(f->Warianty->AutomatEN.Checked());
 }
 
 // A stored place opened without the right to change it: the groups are

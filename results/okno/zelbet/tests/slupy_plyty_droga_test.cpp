@@ -21,6 +21,7 @@
 #include "results/okno/zelbet/dialog_obciazen_miejsca.h"
 #include "results/okno/zelbet/dialog_otulin.h"
 #include "results/okno/tests/plyta_w_oknie.h"
+#include "results/okno/warianty/warianty_okna.h"
 
 namespace qd6::droga {
 namespace {
@@ -440,15 +441,15 @@ TEST_F(SlupyPlyty, WyborSlupaOdSkali1do1) {
 // and downwards. The pick's end takes the marks away.
 TEST_F(SlupyPlyty, PodporyWyboruSlupaZeZbrojonymINajwiekszaReakcja) {
   ASSERT_NO_FATAL_FAILURE(PlytaNaSlupach(Slup(kEcmC30, 3, true, true)));
-  okno->CharakterWar.Click();
-  ASSERT_TRUE(okno->CharakterWar.Checked());
+  okno->Warianty->CharakterWar.Click();
+  ASSERT_TRUE(okno->Warianty->CharakterWar.Checked());
   const int n = (kN + 1) * (kN + 1);
   ProjektujSlup(n);
   ASSERT_EQ(Zbb().size(), 1u);
   // Out of the column's sketch by its options' "Koniec zbrojenia".
   okno->MenuWym.KoniecZbrojenia.Click();
   ASSERT_FALSE(wyniki::Stan().ProjektMiejscaPreta.Szkic.TrybSzkicuElementu);
-  ASSERT_TRUE(okno->CharakterWar.Checked());
+  ASSERT_TRUE(okno->Warianty->CharakterWar.Checked());
   okno->MenuWym.WymSlupa.Click();
   ASSERT_EQ(wyniki::Stan().Rysunek.KomunikatRysunku, "Wybierz słup (podporę)");
   Rysunek().Clear();

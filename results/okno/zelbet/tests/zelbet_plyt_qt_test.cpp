@@ -37,6 +37,7 @@
 #include "results/okno/zelbet/rysy_okna.h"
 #include "results/okno/tests/plyta_zelbetowa_w_oknie.h"
 #include "results/tests/zadanie_qt.h"
+#include "results/okno/grunt/fundamenty_okna.h"
 
 namespace qd6::droga {
 namespace {
@@ -1744,7 +1745,7 @@ TEST_F(ZelbetPlytyQt, PanelWymiaruPowloki) {
     f.PaintBoxSzkic.MouseUp(ui::mbLeft, {}, 3, 3);
     ui::App().ProcessMessages();
     EXPECT_EQ(w.WidoczneWezly, przed);
-    EXPECT_TRUE(f.WyborPoziomuPrzebicia) << "still waiting for a window about a node";
+    EXPECT_TRUE(f.Fundamenty->WyborPoziomuPrzebicia) << "still waiting for a window about a node";
     EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
     wyniki::testy::OdpowiedziMenuQt menu;
     menu.Odpowiedz({"Obciążenie testowe"});
@@ -1755,7 +1756,7 @@ TEST_F(ZelbetPlytyQt, PanelWymiaruPowloki) {
     EXPECT_EQ(w.WidoczneWezly.at(wezel), 0);
     EXPECT_NE(w.WidoczneWezly.at(0), 0);
     EXPECT_NE(w.WidoczneWezly.at(1), 0) << "hidden before, on the picked level";
-    EXPECT_FALSE(f.WyborPoziomuPrzebicia);
+    EXPECT_FALSE(f.Fundamenty->WyborPoziomuPrzebicia);
     EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
     EXPECT_EQ(w.Rysunek.KomunikatRysunku, "Wybierz miejsce obciążone");
     Kliknij(ui::qt::WidgetOf(f.SpeedButtonZakoncz));

@@ -14,6 +14,7 @@
 #include "results/wyniki.h"
 #include "testy_wsparcie/klawisze_dialogu.h"
 #include "ui/aplikacja.h"
+#include "results/okno/warianty/warianty_okna.h"
 
 namespace qd6::droga {
 namespace {
@@ -82,7 +83,7 @@ TEST_F(PlytaZelbetowaWOknie, PoNowymGrawitacyjnymWariantDodanyJestGrawitacyjny) 
   auto nowyWariant = [&okno] {
     okno.SpeedButtonMenu.SetDown(true);
     okno.SpeedButtonWariant.Click();
-    ui::MenuItem* nowy = okno.PopupMenuWariant.Find("DefinicjaNowy");
+    ui::MenuItem* nowy = okno.Warianty->PopupMenuWariant.Find("DefinicjaNowy");
     ASSERT_NE(nowy, nullptr);
     ASSERT_TRUE(nowy->Enabled());
     nowy->Click();

@@ -13,6 +13,8 @@
 #include "results/dialogi/stan_uzytkowalnosci.h"
 #include "results/okno/tests/wymiarowanie_testowe.h"
 #include "results/rekordy_kombinacji.h"
+#include "results/okno/warianty/warianty_okna.h"
+#include "results/okno/zelbet/miejsca_zelbetu_okna.h"
 
 namespace qd6::wyniki::testy {
 namespace {
@@ -151,7 +153,7 @@ TEST_F(ZestawyBelek, ListaZestawowIMetodaObwiedni) {
   EXPECT_EQ(l1.WariantDlugotrwaly, 0);
   EXPECT_EQ(l1.WariantCalkowity, 0);
   EXPECT_EQ(naglowek, (std::vector<std::string>{"", "  Nośność  ", "    Dług.    ", "    Całk.    "}));
-  EXPECT_TRUE(f->BezSilTWSlupach);
+  EXPECT_TRUE(f->MiejscaZelbetu->BezSilTWSlupach);
 
   const auto z = Zestawy();
   ASSERT_EQ(z.size(), 2u);
@@ -165,7 +167,7 @@ TEST_F(ZestawyBelek, ListaZestawowIMetodaObwiedni) {
   ASSERT_EQ(PlikZadania((folder_ / "Test.OGL").string(), sizeof(TNaglowekZadania)).Czytaj(0, h), StanPliku::Ok);
   EXPECT_EQ(BajtNaglowka(h, OgMetodaObwiedniBelek), 4);
   EXPECT_EQ(BajtNaglowka(Stan().NaglowekZadania, OgWiodacaSilPretow), 6);
-  EXPECT_TRUE(f->WyborObw.Checked());
+  EXPECT_TRUE(f->Warianty->WyborObw.Checked());
   f->SpeedButtonZakoncz.Click();
 }
 
@@ -215,8 +217,8 @@ TEST_F(ZestawyBelek, ListaAtrybutowDoPodgladu) {
     EXPECT_EQ(l.Lista.Wiersze.size(), 2u);
     l.SpeedButtonAnuluj.Click();
   };
-  f->WgPNB.Click();
-  f->ListaMnoznikow.Click();
+  f->Warianty->WgPNB.Click();
+  f->Warianty->ListaMnoznikow.Click();
   EXPECT_TRUE(otwarta);
 }
 
@@ -461,8 +463,8 @@ TEST_F(ZestawyBelek, SzkicPrzekrojuIZarysWSzerokosciachPodpor) {
   EXPECT_NEAR(y1, 179.5, 0.6);
   std::sort(teksty.begin(), teksty.end());
   EXPECT_EQ(teksty, (std::vector<std::string>{"y", "y", "z", "z"}));
-  EXPECT_TRUE(f->PokazZarysPrzekroju);
-  EXPECT_EQ(f->SkalaZarysuPrzekroju, 4);
+  EXPECT_TRUE(f->MiejscaZelbetu->PokazZarysPrzekroju);
+  EXPECT_EQ(f->MiejscaZelbetu->SkalaZarysuPrzekroju, 4);
 }
 
 // "Definiuj wariant" of the long-term loads composes a serviceability
