@@ -55,16 +55,6 @@ struct TOpcjeOdczytu {
 static_assert(sizeof(TOpcjeOdczytu) == 48);
 static_assert(offsetof(TOpcjeOdczytu, Odleglosc) == 32 && offsetof(TOpcjeOdczytu, Kat) == 40);
 
-// The kinds of the read-out places of plane-element results, shared by
-// their read-out dialogs and the painters of their labels.
-constexpr std::int32_t kOdczytSilPoprzecznych = 4;
-constexpr std::int32_t kOdczytSilTarczowych = 5;
-constexpr std::int32_t kOdczytNaprezenPlaskich = 7;
-constexpr std::int32_t kOdczytOdksztalcen = 77;
-// Displacements at a node and the reactions of a support.
-constexpr std::int32_t kOdczytUgiecWezla = 1;
-constexpr std::int32_t kOdczytReakcjiWezla = 8;
-
 // The read-outs whose places a pick is collecting.
 // SilyPretow and NaprezeniaPretow read bar forces and bar stresses at
 // picked nodes or at a clicked place of a bar; Nosnosci the steel or timber

@@ -521,7 +521,7 @@ class TFormDane : public ui::Form {
   // first).
   enum class KluczOdczytow { Zero, Schemat, Wszystkie };
   struct WierszOdczytow {
-    std::vector<std::uint8_t> rodzaje;
+    std::vector<RodzajOdczytu> rodzaje;
     ui::MenuItem* pozycja;
     KluczOdczytow klucz = KluczOdczytow::Zero;
     // The state the item shows, where the item's tick is set only as its

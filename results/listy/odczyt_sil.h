@@ -15,10 +15,6 @@
 
 namespace qd6::wyniki {
 
-// The kind of a read-out mark: bar forces or bar stresses.
-constexpr std::int32_t kOdczytSilPretow = 2;
-constexpr std::int32_t kOdczytNaprezenPretow = 6;
-
 // The shown bar drawn nearest to the screen point within the click slack:
 // its number (1-based) and the relative place of the point along it; 0
 // when no bar is there.

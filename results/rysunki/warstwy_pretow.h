@@ -108,9 +108,6 @@ void OpisWidokuUgiec(Wyniki& w, ui::Canvas& c);
 void RysujOdczytySilPretow(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
 void RysujOdczytyNaprezenPretow(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
 void RysujWspolrzedneOdczytu(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
-// A distance read-out place: its node field holds the first node, its first
-// word the second.
-inline constexpr std::int32_t kOdczytOdleglosci = 16;
 void RysujOdczytyOdleglosci(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
 void RysujOdczytyUgiec(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
 void RysujOdczytyReakcji(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);

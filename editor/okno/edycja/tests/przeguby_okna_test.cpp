@@ -497,7 +497,7 @@ TEST_F(PrzegubyOkna, ZeroLengthBarStopsTheCalculationAndIsMarked) {
   EXPECT_TRUE(Napis(*f, "Złe elementy"));
   EXPECT_TRUE(Napis(*f, "Zły element"));
   bool wpis = false;
-  for (const TOdczytRysunku& o : E().Opisy.OdczytyRysunku) wpis = wpis || (o.Rodzaj == 39 && o.Numer == 3);
+  for (const TOdczytRysunku& o : E().Opisy.OdczytyRysunku) wpis = wpis || (o.Rodzaj == kOpisPreta && o.Numer == 3);
   EXPECT_TRUE(wpis);
   EXPECT_TRUE(starty_.empty());
   // The bar search is ticked, the plane-element search is not.
