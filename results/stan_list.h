@@ -9,8 +9,11 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "results/stan_rysunku.h"
 
 namespace qd6::wyniki {
 
@@ -190,7 +193,8 @@ struct TStanList {
   // The read-outs of membrane forces, transverse forces, surface stresses
   // and strains: the choices their dialogs (TFormOdczytTna, TFormOdczytSig,
   // TFormOdczytEps) keep and the labels read, the options of the strain
-  // list, and the kind of place a pick of elements collects (0 none); the
+  // list, and the kind of place a pick of elements collects (none while no
+  // pick is under way); the
   // transverse-force and stress lists keep theirs above.
   TOpcjeOdczytu OpcjeOdczytuTarczowych, OpcjeOdczytuPoprzecznych, OpcjeOdczytuNaprezenPlaskich, OpcjeOdczytuOdksztalcen,
       OpcjeListyOdksztalcen;
@@ -198,7 +202,7 @@ struct TStanList {
   // components, 14 the full list, 15 the envelope's components, 24 both
   // extremes.
   TOpcjeOdczytu OpcjeOdczytuOdporu;
-  std::int32_t TrwaOdczytPowierzchni = 0;
+  std::optional<RodzajMiejsca> TrwaOdczytPowierzchni;
   // The component choice of the moment, membrane-force, transverse-force
   // and surface-stress read-outs last made while "M" was up.
   TOpcjeOdczytu ZapamietaneSkladoweMomentow, ZapamietaneSkladoweTarczowe, ZapamietaneSkladowePoprzeczne,

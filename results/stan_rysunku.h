@@ -73,10 +73,14 @@ enum class RodzajMiejsca : std::int32_t {
   kOdczytRys = 11,              // cracks
   kOdczytGruntu = 12,           // the soil (its node: a grid node)
   kOdczytPrzebicia = 13,        // punching stress: the node field is the 1-based point of the control contour
+  RodzajOdczytuNosnosci = 14,   // the capacity of steel or timber bars
+  OdczytKlasStali = 15,         // the steel class of a bar picked for the design
   kOdczytOdleglosci = 16,       // a distance: the node field the first node, the first word the second
+  OdczytDrewna = 17,            // the timber data of a bar picked for the design
   kOdczytStrefy = 18,           // an overloaded zone
-  kOdczytSredniejSciany = 19,   // the mean over a wall
+  kOdczytSredniejSciany = 19,   // a wall line of the reaction averages: its first and last node, the added length
   kOdczytGrubosci = 20,         // a thickness ("Odczyt grubości")
+  kOdczytObszaru = 21,          // the place of a region of plane elements read as one
   kOdczytNaprezenWOsiPlyty = 22,  // the stresses in the plate axis
   kOdczytElementowDna = 23,     // the bottom elements of a foundation slab ("Elementy dna")
   kOdczytWypadkowej = 24,       // a segment resultant

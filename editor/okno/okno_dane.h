@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "common/klawisze_cyfrowe.h"
+#include "editor/stan_szkicu.h"
 #include "ui/dialogi.h"
 #include "ui/formularz.h"
 #include "ui/kontrolki.h"

@@ -40,7 +40,7 @@ bool DodajOdczytyPretow(Wyniki& w, bool sily, const std::vector<std::int32_t>& e
 // capacities): `calych` when `elementy` holds whole bars, `odleglosc` the
 // distance from the nearer end node a clicked bar is read at (below 0: at
 // the clicked place).
-bool DodajMiejscaPretow(Wyniki& w, std::int32_t rodzaj, bool calych, double odleglosc,
+bool DodajMiejscaPretow(Wyniki& w, RodzajMiejsca rodzaj, bool calych, double odleglosc,
                         const std::vector<std::int32_t>& elementy, ui::TPoint klik);
 
 class TFormOdczytSW : public ui::Form {

@@ -630,7 +630,7 @@ class TFormWyniki : public ui::Form {
   // closed with OK.
   bool ProfilListyPlaskiej(RodzajListy rodzaj);
   OknoOdczytu OknoOdczytuWyniku();
-  int DialogPlaskich(std::int32_t rodzaj, bool lista);
+  int DialogPlaskich(RodzajMiejsca rodzaj, bool lista);
   void RozpocznijOdczyt(RodzajOdczytuWezlow rodzaj);
   // "Odczyt wartości" of the plate moment menu: plane elements picked for
   // labels of their moments.
@@ -673,7 +673,7 @@ class TFormWyniki : public ui::Form {
   bool WyborPlaskichTrwa() const;
   // Whether the read-out of plane-element kind `rodzaj` is taken at nodes:
   // the transverse node forces ("Siły"), the subgrade of bars.
-  bool OdczytWWezlach(std::int32_t rodzaj) const;
+  bool OdczytWWezlach(RodzajMiejsca rodzaj) const;
   // The button of the press or release the pick handles.
   ui::MouseButton PrzyciskWyboru_ = ui::mbLeft;
   // The pick tools a read-out of plane elements offers.
@@ -1262,7 +1262,7 @@ class TFormWyniki : public ui::Form {
   // "Odczyt wartości" of the membrane-force, transverse-force and stress
   // menus (odczyty_powierzchni_okna.cpp): the components checked in the
   // menu, then a window picks the elements to be labelled.
-  void RozpocznijOdczytPowierzchni(std::int32_t rodzaj);
+  void RozpocznijOdczytPowierzchni(RodzajMiejsca rodzaj);
   // "Odczyt wartości" of the subgrade menu: a window picks the plane
   // elements whose pressures are labelled.
   void RozpocznijOdczytOdporu();
@@ -1270,7 +1270,7 @@ class TFormWyniki : public ui::Form {
   MenuOdporuOdczytu MenuOdporuDialogow();
   // A read-out whose places are the plane elements a window picks, its
   // prompt on the status strip.
-  void ZacznijOdczytElementow(std::int32_t rodzaj, const std::string& komunikat);
+  void ZacznijOdczytElementow(RodzajMiejsca rodzaj, const std::string& komunikat);
   // ---- courses of surface results along picked lines
   // (przebiegi_plaskie_okna.cpp): "Przebiegi" of the surface menus ----
   void PodlaczPrzebiegiPlaskie();

@@ -115,7 +115,7 @@ void RysujOdczytyReakcji(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
 // deflections, 2 bar forces, 6 bar stresses, 8 reactions): the saved ones
 // of the read-out dialog with the full menu, else those of the component
 // menu (mode 2).
-std::array<std::uint8_t, 48> UstawieniaOdczytu(const Wyniki& w, int rodzaj);
+std::array<std::uint8_t, 48> UstawieniaOdczytu(const Wyniki& w, RodzajMiejsca rodzaj);
 
 // ---- overlays ----
 void RysujUkladyPretow(Wyniki& w, ui::Canvas& c);

@@ -284,7 +284,7 @@ void TFormLista::PunktWymiaru(int x, int y) {
   if (Kierunek == 1) {
     l.Ekran[2] = a.X, l.Ekran[3] = y, l.Ekran[6] = b.X, l.Ekran[7] = y;
     l.Wartosc = std::fabs(wybraneMm_[0].x - wybraneMm_[1].x);
-    if (st_.RodzajPrzekroju == 3 && st_.WyborPrzekroju.Rodzina == 1) l.Wartosc *= 2;
+    if (st_.RodzajPrzekroju == StronaPrzekroju::Zestawy && st_.WyborPrzekroju.Rodzina == 1) l.Wartosc *= 2;
   } else {
     l.Ekran[2] = x, l.Ekran[3] = a.Y, l.Ekran[6] = x, l.Ekran[7] = b.Y;
     l.Wartosc = std::fabs(wybraneMm_[0].y - wybraneMm_[1].y);
@@ -575,7 +575,7 @@ std::string TFormDruk::KrokMarginesu(const std::string& tekst, bool wGore) {
 }
 
 void TFormDruk::KlawiszMarginesu(ui::Edit& e, ui::KeyChar& k, ui::Control& nastepny) {
-  const bool dozwolony = (k >= '0' && k <= '9') || k == ',' || k == '.' || k == 8 || k == 13;
+  const bool dozwolony = (k >= '0' && k <= '9') || k == ',' || k == '.' || k == StronaPrzekroju::Drewniane || k == 13;
   if (!dozwolony) {
     ui::App().GetBackend().Beep();
     k = 0;

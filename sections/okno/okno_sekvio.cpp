@@ -843,7 +843,7 @@ std::string BladPrzekroju(TStanSekvio& st) {
     const Rekord& r = st.CzesciPrzekroju[static_cast<std::size_t>(e)];
     if (ZarysSamoprzecinajacy(r)) return "Zarys przekroju przecina się sam ze sobą";
     // A wall given as zero leaves an outline without material.
-    if (r.GruboscMin <= 0 && (r.GruboscMaks > 0 || st.RodzajPrzekroju == 2)) return "Zerowa grubość ścianki";
+    if (r.GruboscMin <= 0 && (r.GruboscMaks > 0 || st.RodzajPrzekroju == StronaPrzekroju::Giete)) return "Zerowa grubość ścianki";
   }
   return {};
 }

@@ -414,10 +414,10 @@ TEST_F(Okno, NumberLabelsAndReadOuts) {
   b.Rodzaj = kOpisSily, b.Klucz = 2;
   c.Rodzaj = kWezelZnaleziony;
   StanEdytora().Opisy.OdczytyRysunku = {a, b, c};
-  UsunOpisyRodzaju(StanEdytora(), 8, 1);
+  UsunOpisyRodzaju(StanEdytora(), kOpisSily, 1);
   ASSERT_EQ(StanEdytora().Opisy.OdczytyRysunku.size(), 2u);
   EXPECT_EQ(StanEdytora().Opisy.OdczytyRysunku[0].Klucz, 2);
-  UsunOpisyRodzaju(StanEdytora(), 17, 0);  // absent: nothing changes
+  UsunOpisyRodzaju(StanEdytora(), kOdczytMasy, 0);  // absent: nothing changes
   EXPECT_EQ(StanEdytora().Opisy.OdczytyRysunku.size(), 2u);
   StanEdytora().Opisy.BiezacyOdczyt = 1;
   EXPECT_TRUE(UsunOdczyt(StanEdytora()));

@@ -20,7 +20,7 @@ namespace qd6::wyniki {
 
 namespace {
 
-TOpcjeOdczytu* Opcje(Wyniki& w, std::int32_t rodzaj) {
+TOpcjeOdczytu* Opcje(Wyniki& w, RodzajMiejsca rodzaj) {
   switch (rodzaj) {
     case kOdczytSilTarczowych: return &w.Listy.OpcjeOdczytuTarczowych;
     case kOdczytSilPoprzecznych: return &w.Listy.OpcjeOdczytuPoprzecznych;
@@ -30,7 +30,7 @@ TOpcjeOdczytu* Opcje(Wyniki& w, std::int32_t rodzaj) {
   }
 }
 
-bool* Pokaz(Wyniki& w, std::int32_t rodzaj) {
+bool* Pokaz(Wyniki& w, RodzajMiejsca rodzaj) {
   MenuPowierzchni& m = w.Plaskie.Menu;
   switch (rodzaj) {
     case kOdczytSilTarczowych: return &m.PokazOdczytyTar;
@@ -44,7 +44,7 @@ bool* Pokaz(Wyniki& w, std::int32_t rodzaj) {
 
 }  // namespace
 
-void DodajOdczytyPowierzchni(Wyniki& w, std::int32_t rodzaj, const std::vector<std::int32_t>& elementy, bool wezly) {
+void DodajOdczytyPowierzchni(Wyniki& w, RodzajMiejsca rodzaj, const std::vector<std::int32_t>& elementy, bool wezly) {
   std::vector<TMiejsceOdczytu>& M = w.Rysunek.MiejscaOdczytu;
   for (std::int32_t e : elementy) {
     const bool jest = std::any_of(M.begin(), M.end(), [e, rodzaj, wezly](const TMiejsceOdczytu& m) {
@@ -94,7 +94,7 @@ void TFormWyniki::RozpocznijOdczytOdporu() {
   w_.Listy.PelneMenu = pelne;
 }
 
-void TFormWyniki::ZacznijOdczytElementow(std::int32_t rodzaj, const std::string& komunikat) {
+void TFormWyniki::ZacznijOdczytElementow(RodzajMiejsca rodzaj, const std::string& komunikat) {
   Wyniki& w = w_;
   w.Listy.PelneMenu = false;
   w.Listy.TrwaLista = RodzajListy::Brak;
@@ -122,7 +122,7 @@ void TFormWyniki::OdcinekUkladuOdczytu(const TOpcjeOdczytu& o) {
   SpeedButtonZakoncz.SetVisible(true);
 }
 
-void TFormWyniki::RozpocznijOdczytPowierzchni(std::int32_t rodzaj) {
+void TFormWyniki::RozpocznijOdczytPowierzchni(RodzajMiejsca rodzaj) {
   Wyniki& w = w_;
   TOpcjeOdczytu* o = Opcje(w, rodzaj);
   if (!o) return;
@@ -143,7 +143,7 @@ void TFormWyniki::RozpocznijOdczytPowierzchni(std::int32_t rodzaj) {
     const int wynik = DialogPlaskich(rodzaj, false);
     if (wynik != ui::mrOk) {
       UstawDostepPrzyciskow(true);
-      w.Listy.TrwaOdczytPowierzchni = 0;
+      w.Listy.TrwaOdczytPowierzchni.reset();
       PaintBoxSzkicPaint();
       return;
     }

@@ -589,7 +589,7 @@ TEST_F(PrzegubyOkna, DeletingAllHingesTakesTheirReadOutsOff) {
   odpowiedzi_ = {true};
   ed.UsunWszystkiePrg.Click();
   ASSERT_EQ(E().Opisy.OdczytyRysunku.size(), 1u);
-  EXPECT_EQ(E().Opisy.OdczytyRysunku[0].Rodzaj, 2);
+  EXPECT_EQ(E().Opisy.OdczytyRysunku[0].Rodzaj, kOdczytKonca);
   EXPECT_FALSE(Istnieje("TYG"));
 }
 

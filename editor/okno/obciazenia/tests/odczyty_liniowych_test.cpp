@@ -96,7 +96,7 @@ class OdczytyLiniowych : public OknoPodpor {
     return static_cast<int>(std::count(t.begin(), t.end(), s));
   }
   ObciazeniaOkna& O() { return *okno_->ObciazeniaStatyczne; }
-  std::vector<const TOdczytRysunku*> Odczyty(std::uint8_t rodzaj) {
+  std::vector<const TOdczytRysunku*> Odczyty(RodzajOdczytu rodzaj) {
     std::vector<const TOdczytRysunku*> v;
     for (const TOdczytRysunku& o : E().Opisy.OdczytyRysunku)
       if (o.Rodzaj == rodzaj) v.push_back(&o);
