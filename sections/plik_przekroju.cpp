@@ -107,13 +107,13 @@ StanPliku CzytajPlikPrzekroju(TStanSekvio& st, const std::string& sciezka, Miejs
   st.PunktyFigur.clear();
   st.PolozeniaFigur.clear();
   st.JestPunktyFigur = false;
-  if (rodzaj == 6) {
+  if (st.RodzajPrzekroju == StronaPrzekroju::Dowolne) {
     // Free figures: their records give the figures back, not parts.
     FiguryZRekordow(st, rekordy, czesci);
-  } else if (JestWieloczesciowy(rodzaj)) {
+  } else if (JestWieloczesciowy(st.RodzajPrzekroju)) {
     for (int i = 1; i <= czesci; ++i) st.CzesciPrzekroju.push_back(rekordy[i]);
     st.LiczbaCzesci = czesci;
-  } else if (rodzaj == 2 && czesci == 2) {
+  } else if (st.RodzajPrzekroju == StronaPrzekroju::Giete && czesci == 2) {
     st.CzesciPrzekroju.push_back(rekordy[2]);
   }
   st.ParametryPrzekroju = st.CzesciPrzekroju[0].Parametry;

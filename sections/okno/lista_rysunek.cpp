@@ -575,7 +575,7 @@ std::string TFormDruk::KrokMarginesu(const std::string& tekst, bool wGore) {
 }
 
 void TFormDruk::KlawiszMarginesu(ui::Edit& e, ui::KeyChar& k, ui::Control& nastepny) {
-  const bool dozwolony = (k >= '0' && k <= '9') || k == ',' || k == '.' || k == StronaPrzekroju::Drewniane || k == 13;
+  const bool dozwolony = (k >= '0' && k <= '9') || k == ',' || k == '.' || k == 8 || k == 13;
   if (!dozwolony) {
     ui::App().GetBackend().Beep();
     k = 0;
