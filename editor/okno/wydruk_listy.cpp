@@ -91,8 +91,10 @@ TFormNumerStr::TFormNumerStr(Edytor& e, int liniiTabeli) : Form("TFormNumerStr")
   SetCaption("Opis tabeli");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  LabelNumer.SetCaption("Numer pierwszej strony");
+  LabelNumer.SetCaption("Numer początkowej strony");
   CheckBoxRys.SetCaption("Rysunek z numerami");
+  // The fields end with Enter (which moves to "OK"): the dialog says so.
+  LabelEnter.SetCaption("Zakończ klawiszem Enter");
   SpeedButtonUstaw.SetCaption("Ustaw stronę");
   SpeedButtonUstaw.SetHint("Ustawienia strony wydruku");
   SpeedButtonBufor.SetCaption("Drukuj z bufora");
@@ -108,6 +110,7 @@ TFormNumerStr::TFormNumerStr(Edytor& e, int liniiTabeli) : Form("TFormNumerStr")
                        ui::Row{ui::Column{ui::Item(&LabelNaStronie).Texts({"Liczba linii na stronie: 99999"}),
                                           ui::Item(&LabelWBuforze).Texts({"Liczba linii w buforze: 99999"})},
                                ui::Stretch(), ui::Column{&CheckBoxRys, &SpeedButtonBufor}},
+                       ui::Row{ui::Stretch(), &LabelEnter},
                        ui::Buttons{&SpeedButtonUstaw, ui::Stretch(), &SpeedButtonAnuluj, &ButtonOK}});
 
   PodlaczPolaNumeruStrony(EditOpis, EditNumer, UpDownNumer, ButtonOK);

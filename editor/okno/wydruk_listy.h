@@ -26,6 +26,7 @@ class TFormNumerStr : public ui::Form {
   ui::Label LabelNaStronie{this, "LabelNaStronie"};
   ui::Label LabelWBuforze{this, "LabelWBuforze"};
   ui::CheckBox CheckBoxRys{this, "CheckBoxRys"};
+  ui::Label LabelEnter{this, "LabelEnter"};
   ui::SpeedButton SpeedButtonUstaw{this, "SpeedButtonUstaw"};
   ui::SpeedButton SpeedButtonBufor{this, "SpeedButtonBufor"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};

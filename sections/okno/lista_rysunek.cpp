@@ -300,8 +300,11 @@ void TFormLista::LabelSkrClick() {
   LabelWymiary.GetFont().Color = ui::clBlue;
   TrybSkrecania = true;
   LabelSkr.GetFont().Color = ui::clPurple;
-  KomunikatSekvio(
-      {KomunikatInformacja, " Zaznacz punkty konturu wyznaczonego linią środkową.", "Wybierz grubość każdego odcinka."});
+  // The message window has two lines: the second holds the last three
+  // lines of the advice, one under another.
+  KomunikatSekvio({KomunikatInformacja, " Zaznacz punkty konturu wyznaczonego linią środkową.",
+                   "Wybierz grubość każdego odcinka.\nKoniec po naciśnięciu prawego przycisku lub\n"
+                   "po wskazaniu pierwszego punktu"});
   Lamana.clear();
   GruboscOdcinka.clear();
   Grubosci.assign(1, 10.0);

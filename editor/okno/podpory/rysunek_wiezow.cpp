@@ -51,9 +51,12 @@ void RysujSymetrie(Edytor& e, ui::Canvas& c, int, int) {
   for (const TZwolnienieStopni& r : wie) {
     if (!PokazanyRysunekWiezow(e, r.Wezel)) continue;
     // The axes of the node's system (the global axes without one), then
-    // projected by the view.
+    // projected by the view. A system whose points give no axes (collinear
+    // with the node) leaves its node unmarked: the global axes would show
+    // directions the solver does not use.
     TMacierz3 osie{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
-    if (const TUkladWezla* u = UkladRysunekWiezow(uklady, r.Wezel)) OsieUkladuWezla(e, *u, osie);
+    if (const TUkladWezla* u = UkladRysunekWiezow(uklady, r.Wezel); u != nullptr && !OsieUkladuWezla(e, *u, osie))
+      continue;
     const ui::TPoint q = e.Widok.PunktyWezlow[r.Wezel - 1];
     for (int k = 0; k < 6; ++k) {
       if (!r.Stopnie[k]) continue;

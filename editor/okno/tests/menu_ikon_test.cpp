@@ -6,8 +6,10 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "common/rejestr.h"
 #include "common/rekordy_obciazen.h"
 #include "common/rekordy_podpor.h"
 #include "editor/okno/edycja/edycja_okna.h"
@@ -246,6 +248,84 @@ TEST_F(MenuIkon, BarAxesItemShowsTheAxesOfEachBar) {
   ASSERT_NO_FATAL_FAILURE(Wybierz(*f, f->UkladyDlaBelek));
   EXPECT_FALSE(f->UkladyBelek.Checked());
   EXPECT_EQ(osie(Rysunek(*f)), 0);
+}
+
+// A task whose first material is of a European code names the bars' axes
+// the European way: the arrow that the Polish naming labels "y`" is
+// labelled "z`" and the reverse, each at the same tip; "x`" stays.
+TEST_F(MenuIkon, EuropeanNamingExchangesTheSecondAndThirdBarAxes) {
+  using Napis = std::tuple<int, int, std::string>;
+  const auto napisy = [](const ui::RecordingCanvas& c) {
+    std::vector<Napis> v;
+    for (const ui::DrawOp* o : c.OfKind(ui::DrawKind::TextOut))
+      if (o->Text == "x`" || o->Text == "y`" || o->Text == "z`") v.emplace_back(o->Points[0].X, o->Points[0].Y, o->Text);
+    std::sort(v.begin(), v.end());
+    return v;
+  };
+  const auto osie = [&](const char* norma) {
+    auto f = OtworzPortal([norma](PlikiZadania& p) {
+      std::vector<TMaterial> m;
+      ASSERT_EQ(p.MAT.CzytajWszystkie(m), StanPliku::Ok);
+      m.at(0).Norma.Ustaw(norma);
+      ASSERT_EQ(p.MAT.ZapiszWszystkie(m), StanPliku::Ok);
+    });
+    EXPECT_FALSE(f->KoniecProgramu);
+    Wybierz(*f, f->UkladyDlaBelek);
+    return napisy(Rysunek(*f));
+  };
+  const std::vector<Napis> pn = osie("PN-B-03264:2002"), en = osie("PN-EN 1992-1-1");
+  // The portal stands in the view's plane: at each of its three bars the
+  // axis normal to that plane points at the viewer and has no arrow, so
+  // each bar shows "x`" and one cross axis.
+  const auto ile = [](const std::vector<Napis>& v, const char* n) {
+    return std::count_if(v.begin(), v.end(), [n](const Napis& t) { return std::get<2>(t) == n; });
+  };
+  ASSERT_EQ(pn.size(), 6u);
+  EXPECT_EQ(ile(pn, "x`"), 3);
+  EXPECT_EQ(ile(pn, "y`") + ile(pn, "z`"), 3);
+  EXPECT_TRUE(ile(pn, "y`") == 0 || ile(pn, "z`") == 0);
+  std::vector<Napis> zamienione;
+  for (const auto& [x, y, t] : pn) zamienione.emplace_back(x, y, t == "y`" ? "z`" : t == "z`" ? "y`" : t);
+  std::sort(zamienione.begin(), zamienione.end());
+  EXPECT_EQ(en, zamienione);
+}
+
+// "Pokaż węzły" marks every node by a square of the node icon size: 8
+// pixels from the setting in a frame (4 on either side of the node),
+// always 3 in a beam (1 left and above, 2 right and below), whatever the
+// setting holds.
+TEST_F(MenuIkon, NodeIconsTakeTheSettingsSizeExceptInBeams) {
+  ASSERT_TRUE(ZapiszTekstRejestru(std::string(KluczBazowy) + "\\CLOSE", "IkonyW", "8"));
+  struct Przypadek {
+    bool belka;
+    int lo, hi;
+  };
+  for (const Przypadek& p : {Przypadek{false, 4, 4}, Przypadek{true, 1, 2}}) {
+    SCOPED_TRACE(p.belka ? "belka" : "rama");
+    NowyStart();
+    UstawZadanie(StanEdytora(), (folder_ / "Test").string());
+    ASSERT_TRUE(przyklad::ZapiszBelkeDwuprzeslowa(folder_.string(), "Test"));
+    if (p.belka) {
+      TNaglowekZadania h{};
+      ASSERT_EQ(CzytajNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+      h.TypModelu = TypModeluZadania::BelkaProsta;
+      ASSERT_EQ(ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+    }
+    auto f = Otworz();
+    ASSERT_FALSE(f->KoniecProgramu);
+    ASSERT_FALSE(f->PokazWezly.Checked());
+    f->PokazWezly.Click();
+    ASSERT_TRUE(f->PokazWezly.Checked());
+    const ui::RecordingCanvas& c = Rysunek(*f);
+    std::vector<ui::TRect> ikony;
+    for (const ui::DrawOp* o : c.OfKind(ui::DrawKind::Rectangle))
+      if (o->Pen.Color == StanEdytora().Rysunek.KolorNiebieski && o->Brush.Style == ui::bsSolid) ikony.push_back(o->Rect);
+    std::vector<ui::TRect> oczekiwane;
+    for (const ui::TPoint& w : StanEdytora().Widok.PunktyWezlow)
+      oczekiwane.push_back({w.X - p.lo, w.Y - p.lo, w.X + p.hi, w.Y + p.hi});
+    ASSERT_EQ(oczekiwane.size(), 5u);
+    EXPECT_EQ(ikony, oczekiwane);
+  }
 }
 
 // In a shell "Tylko z` płaskich" ticks the z` axes of the plane elements

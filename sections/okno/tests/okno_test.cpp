@@ -198,6 +198,12 @@ TEST_F(OknoSekvio, ThinWalledTorsionOfAClosedMidLineContour) {
     wt = l.Wartosc("LabelWt").Caption();
   });
   EXPECT_TRUE(widoczny);
+  // The tool first tells how it is used, in four lines.
+  ASSERT_FALSE(wiadomosci_.empty());
+  EXPECT_EQ(wiadomosci_[0].Naglowek, "INFORMACJA");
+  EXPECT_EQ(wiadomosci_[0].Linia1, " Zaznacz punkty konturu wyznaczonego linią środkową.");
+  EXPECT_EQ(wiadomosci_[0].Linia2,
+            "Wybierz grubość każdego odcinka.\nKoniec po naciśnięciu prawego przycisku lub\npo wskazaniu pierwszego punktu");
   // Screen points are whole pixels: the corners move by up to half a pixel.
   EXPECT_LT(Wzgl(Liczba(jt), 4 * 20000.0 * 20000.0 / 60 / 10000), 0.01) << jt;
   EXPECT_LT(Wzgl(Liczba(wt), 400), 0.01) << wt;

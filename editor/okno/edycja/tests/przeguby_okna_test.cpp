@@ -3,6 +3,7 @@
 // of a picked bar's hinge and end zone, a hinge that does not fit on its
 // bar, the hinge list, one hinge type shown alone, a faulty bar found by
 // the calculate command, and the description of a picked bar.
+#include <algorithm>
 #include <array>
 #include <numbers>
 #include <cmath>
@@ -19,6 +20,7 @@
 #include "editor/okno/opisy_elementow.h"
 #include "editor/okno/edycja/rysunek_przegubow.h"
 #include "editor/okno/tests/okno_testowe.h"
+#include "editor/okno/przekroje/tests/plyta_dwoch_grubosci.h"
 #include "ui/canvas_recording.h"
 
 namespace qd6::edytor::test {
@@ -503,6 +505,50 @@ TEST_F(PrzegubyOkna, ZeroLengthBarStopsTheCalculationAndIsMarked) {
   // The bar search is ticked, the plane-element search is not.
   EXPECT_TRUE(f->EdycjaGeometrii->Szukanie->SzukajBelki.Checked());
   EXPECT_FALSE(f->EdycjaGeometrii->Szukanie->SzukajPlaskiego.Checked());
+}
+
+// The calculate command on a plate of two unit squares whose nodes 3 and
+// 6 were moved onto node 2: element 2 (corners 2, 3, 6, 5) has three
+// corners at one place and no area. It is outlined red with one "Zły
+// element", "Złe elementy" stands in the middle, "S&zukaj płaskiego.." is
+// ticked and no solver starts. An element already found by the search is
+// listed once more, as the check appends its own entry.
+TEST_F(PrzegubyOkna, DegeneratePlaneElementStopsTheCalculationAndIsMarked) {
+  ASSERT_NO_FATAL_FAILURE(ZapiszPlyteDwochGrubosci(folder_.string(), false));
+  std::vector<TWezel> w;
+  ASSERT_EQ(E().Pliki().WEZ.CzytajWszystkie(w), StanPliku::Ok);
+  ASSERT_EQ(w.size(), 6u);
+  w[2] = w[5] = {1, 0, 0};
+  ASSERT_EQ(E().Pliki().WEZ.ZapiszWszystkie(w), StanPliku::Ok);
+  auto f = std::make_unique<TFormDane>(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
+  f->SetVisible(true);
+  ASSERT_FALSE(f->KoniecProgramu);
+  ASSERT_EQ(E().ElementyPlaskie.size(), 2u);
+  TOdczytRysunku znaleziony{};
+  znaleziony.Rodzaj = 38;
+  znaleziony.Numer = 2;
+  E().Opisy.OdczytyRysunku.push_back(znaleziony);
+  odpowiedzi_ = {true, true, true, true, true};
+  Plotno(*f).Clear();
+  f->SpeedButtonOblicz.Click();
+  EXPECT_TRUE(BylKomunikat("Popraw błędne elementy"));
+  EXPECT_TRUE(Napis(*f, "Złe elementy"));
+  const std::vector<std::string> t = Plotno(*f).Texts();
+  EXPECT_EQ(std::count(t.begin(), t.end(), std::string("Zły element")), 1);
+  int wpisy = 0;
+  for (const TOdczytRysunku& o : E().Opisy.OdczytyRysunku) wpisy += o.Rodzaj == 38 && o.Numer == 2;
+  EXPECT_EQ(wpisy, 2);
+  // The outline of element 2 in red, 3 pixels wide.
+  const ui::TPoint srodek = StanEdytora().Widok.PunktySrodkowPlaskich.at(1);
+  bool obrys = false;
+  for (const ui::DrawOp* o : Plotno(*f).OfKind(ui::DrawKind::Polyline))
+    if (o->Pen.Width == 3 && o->Pen.Color == StanEdytora().Rysunek.KolorCzerwony && !o->Points.empty() &&
+        std::abs(o->Points[0].X - srodek.X) < 40)
+      obrys = true;
+  EXPECT_TRUE(obrys);
+  EXPECT_TRUE(starty_.empty());
+  EXPECT_TRUE(f->EdycjaGeometrii->Szukanie->SzukajPlaskiego.Checked());
+  EXPECT_FALSE(f->EdycjaGeometrii->Szukanie->SzukajBelki.Checked());
 }
 
 // "Opis pręta", then a click on the beam (bar 2, nodes 2 and 3, 6 m,

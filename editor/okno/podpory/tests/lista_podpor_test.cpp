@@ -357,6 +357,11 @@ TEST_F(WydrukListy, PagesAndFootersByLinesPerPage) {
       int okna = 0;
       Drukuj(*f, [&](TFormNumerStr& o) {
         ++okna;
+        EXPECT_EQ(o.Caption(), "Opis tabeli");
+        EXPECT_EQ(o.LabelNumer.Caption(), "Numer początkowej strony");
+        EXPECT_EQ(o.CheckBoxRys.Caption(), "Rysunek z numerami");
+        EXPECT_TRUE(o.LabelEnter.Visible());
+        EXPECT_EQ(o.LabelEnter.Caption(), "Zakończ klawiszem Enter");
         EXPECT_EQ(o.EditNumer.Visible(), c.pierwsza >= 0);
         if (c.pierwsza >= 0) { EXPECT_EQ(o.EditNumer.Text(), std::to_string(c.pierwsza)); }
         EXPECT_EQ(o.LabelLiczba.Visible(), c.pierwsza > 0);

@@ -105,6 +105,31 @@ TEST_F(WiezyNaSzkicu, MarksFollowTheAxesOfTheNodeOrItsSystem) {
   EXPECT_FALSE(Wzdluz(Konce(*f, P(3), 3, s.KolorGranatowy), P(3), -xX, -xY, 12));
 }
 
+// A node system of two points on the beam's own line through node 3
+// ((7,0,3) and (8,0,3)) gives no axes: node 3 keeps no mark at all, in
+// neither the turned nor the global direction, while node 2 keeps its two.
+TEST_F(WiezyNaSzkicu, NodeWhoseSystemGivesNoAxesIsNotMarked) {
+  auto f = Otworz();
+  ASSERT_FALSE(f->KoniecProgramu);
+  f.reset();
+  TUkladWezla u{};
+  u.Wezel = 3, u.Rodzaj = 2;
+  u.Punkt1[0] = 7, u.Punkt1[2] = 3;
+  u.Punkt2[0] = 8, u.Punkt2[2] = 3;
+  ASSERT_EQ(E().Pliki().KIW.ZapiszWszystkie(std::vector<TUkladWezla>{u}), StanPliku::Ok);
+  f = std::make_unique<TFormDane>(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
+  f->SetVisible(true);
+  ASSERT_FALSE(f->KoniecProgramu);
+  const StanRysunku& s = StanEdytora().Rysunek;
+  f->Podpory->Wiezy.PokazWiezy.Click();
+  Plotno(*f).Clear();
+  f->Przerysuj();
+  EXPECT_TRUE(Konce(*f, P(3), 3, s.KolorGranatowy).empty());
+  EXPECT_TRUE(Konce(*f, P(3), 3, s.KolorNiebieski).empty());
+  EXPECT_EQ(Konce(*f, P(2), 3, s.KolorGranatowy).size(), 1u);
+  EXPECT_EQ(Konce(*f, P(2), 3, s.KolorNiebieski).size(), 1u);
+}
+
 // "Odczyt stopni": only nodes with a record are taken (a click on node 1
 // adds nothing); node 2 reads "X/Zz", node 3 with its system "x". The
 // labels go with "Pokaż odczyty" off and come back with it on.
