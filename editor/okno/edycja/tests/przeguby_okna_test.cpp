@@ -525,7 +525,7 @@ TEST_F(PrzegubyOkna, DegeneratePlaneElementStopsTheCalculationAndIsMarked) {
   ASSERT_FALSE(f->KoniecProgramu);
   ASSERT_EQ(E().ElementyPlaskie.size(), 2u);
   TOdczytRysunku znaleziony{};
-  znaleziony.Rodzaj = 38;
+  znaleziony.Rodzaj = kPlaskiZnaleziony;
   znaleziony.Numer = 2;
   E().Opisy.OdczytyRysunku.push_back(znaleziony);
   odpowiedzi_ = {true, true, true, true, true};
@@ -536,7 +536,7 @@ TEST_F(PrzegubyOkna, DegeneratePlaneElementStopsTheCalculationAndIsMarked) {
   const std::vector<std::string> t = Plotno(*f).Texts();
   EXPECT_EQ(std::count(t.begin(), t.end(), std::string("Zły element")), 1);
   int wpisy = 0;
-  for (const TOdczytRysunku& o : E().Opisy.OdczytyRysunku) wpisy += o.Rodzaj == 38 && o.Numer == 2;
+  for (const TOdczytRysunku& o : E().Opisy.OdczytyRysunku) wpisy += o.Rodzaj == kPlaskiZnaleziony && o.Numer == 2;
   EXPECT_EQ(wpisy, 2);
   // The outline of element 2 in red, 3 pixels wide.
   const ui::TPoint srodek = StanEdytora().Widok.PunktySrodkowPlaskich.at(1);
