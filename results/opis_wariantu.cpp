@@ -1,6 +1,8 @@
 #include "results/opis_wariantu.h"
 
 #include <cmath>
+#include <fstream>
+#include <string>
 
 #include "common/liczby.h"
 #include "common/liczby_delphi.h"
@@ -136,12 +138,56 @@ std::string TekstWiodacej(Wyniki& w) {
   return "";
 }
 
+TCzestoscPostaci CzestoscPostaci(const Wyniki& w, int n) {
+  std::ifstream f(w.Sciezka("ITD"), std::ios::binary);
+  std::string l;
+  bool jest = false;
+  for (int i = 1; i <= n && std::getline(f, l); ++i) jest = i == n;
+  if (!jest) return {};
+  if (!l.empty() && l.back() == '\r') l.pop_back();
+  const std::size_t p = l.find_first_not_of(' ');
+  l = p == std::string::npos ? "" : l.substr(p);
+  const std::size_t spacja = l.find(' ');
+  TCzestoscPostaci c;
+  c.Omega = TekstNaLiczbe(w.Liczby, l.substr(0, spacja));
+  if (spacja != std::string::npos) {
+    const std::size_t b = l.find_first_not_of(' ', spacja);
+    if (b != std::string::npos) c.Blad = TekstNaLiczbe(w.Liczby, l.substr(b));
+  }
+  return c;
+}
+
+namespace {
+
+// The shown mode shape: its number, and from .ITD its circular frequency,
+// the frequency, the period and the error.
+TOpisWariantu OpisPostaciDrgan(const Wyniki& w) {
+  TOpisWariantu o;
+  const int n = w.BiezacyWariant;
+  o.Podpowiedz = "Zmiana wektora własnego";
+  o.Etykieta = "[W]Nr:" + std::to_string(n);
+  const TCzestoscPostaci c = CzestoscPostaci(w, n);
+  constexpr double k2Pi = 6.283185307179586;
+  auto liczba = [&w](double x) { return FormatujWartosc(w.Liczby, 0, 4, 4, x); };
+  o.Panele[0] = "w: " + liczba(c.Omega) + " 1/s";
+  o.Panele[1] = "f: " + liczba(c.Omega / k2Pi) + " Hz";
+  o.Panele[2] = "T: " + liczba(c.Omega != 0 ? k2Pi / c.Omega : 0) + " sek";
+  o.Panele[3] = "Błąd: " + liczba(c.Blad) + " %";
+  return o;
+}
+
+}  // namespace
+
 TOpisWariantu ZmienWariant(Wyniki& w) {
+  if (!w.Menu.Statyka) return OpisPostaciDrgan(w);
   UstawieniaWynikow& m = w.Menu;
   TOpisWariantu o;
   const int B = w.LiczbaBazowych();
   const RodzajObliczenZadania rodzaj = RodzajObliczen(w.NaglowekZadania);
-  int n = w.BiezacyWariant;
+  // Over the reinforcement the variant its design set was made for.
+  const bool zbrojenie = w.Warstwa.Zbrojenie;
+  const TZbrojenieObszaru& zelb = w.ZelbetPlyt.AktualneDaneZelb;
+  int n = zbrojenie ? zelb.Wariant : w.BiezacyWariant;
 
   // The value-kind items. A variant offers design values only under the
   // linear statics and when it has a multiplier other than 1.0 or EN
@@ -169,14 +215,22 @@ TOpisWariantu ZmienWariant(Wyniki& w) {
     if (w.Warstwa.Reakcje && m.BezStalych) o.Panele[0] = "Obw.bez Stałych";
     std::string wiodaca = TekstWiodacej(w);
     if (!wiodaca.empty()) o.Panele[0] = wiodaca;
-    o.Panele[1] = m.SumujObw      ? "Sumowanie"
-                  : m.WyborObw    ? "Wybór ze stałych"
-                  : m.WyborKombEN ? "Kombinacje wg EN"
-                                  : "Automat wg EN";
-    if (m.SumujObw && m.WspJednoczesnosci) o.Panele[1] += " z WJ";
-    o.Panele[2] = rodzaj > RodzajObliczenZadania::StatykaWielokrotna ? "Definiowane"
-                  : m.ObliczenObw                                    ? "Obliczeniowe"
-                                                                     : "Charakterystyczne";
+    // The mode and the kind of values: over the reinforcement those of
+    // its design set.
+    const int tryb = zelb.RodzajObwiedni;
+    if (zbrojenie) {
+      o.Panele[1] = tryb == 1 ? "Automat wg EN" : tryb == 2 ? "Kombinacje wg EN" : tryb == 3 ? "Sumowanie" : "Wybór ze stałych";
+    } else {
+      o.Panele[1] = m.SumujObw      ? "Sumowanie"
+                    : m.WyborObw    ? "Wybór ze stałych"
+                    : m.WyborKombEN ? "Kombinacje wg EN"
+                                    : "Automat wg EN";
+    }
+    if (o.Panele[1] == "Sumowanie" && m.WspJednoczesnosci) o.Panele[1] += " z WJ";
+    o.Panele[2] = zbrojenie ? (tryb == 1 || tryb == 2 ? "-" : "Obliczeniowe")
+                  : rodzaj > RodzajObliczenZadania::StatykaWielokrotna ? "Definiowane"
+                  : m.ObliczenObw                                      ? "Obliczeniowe"
+                                                                       : "Charakterystyczne";
     std::uint8_t& zestaw = BajtNaglowka(w.NaglowekZadania, OgZestawAtrybutow);
     if (zestaw > 0 && !platform::FileExists(w.Sciezka("WA1"))) zestaw = 0;
     if (zestaw == 0) {

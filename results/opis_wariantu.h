@@ -21,9 +21,19 @@ struct TOpisWariantu {
   bool WartosciWariantuWidoczne = false;
 };
 
-// The static-results description of the shown variant or envelope; also
-// settles the characteristic/design items of the variant menu.
+// The description of the shown variant or envelope; also settles the
+// characteristic/design items of the variant menu. In dynamics the shown
+// mode: "[W]Nr:" and its number, its circular frequency, frequency,
+// period and error from .ITD in the four panels.
 TOpisWariantu ZmienWariant(Wyniki& w);
+
+// Line n of the task's .ITD (the eigen modes): the circular frequency ω
+// [1/s] up to the first blank, the error [%] after it; 0 for what the
+// line lacks.
+struct TCzestoscPostaci {
+  double Omega = 0, Blad = 0;
+};
+TCzestoscPostaci CzestoscPostaci(const Wyniki& w, int n);
 
 // The text of the envelope's leading component for the shown layer, or ""
 // when the component has none.

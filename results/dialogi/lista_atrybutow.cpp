@@ -7,6 +7,7 @@
 #include "komunikaty/komunikat.h"
 #include "ui/aplikacja.h"
 #include "ui/printer.h"
+#include "results/listy/format_liczb.h"
 #include "results/listy/opis_wydruku.h"
 #include "results/listy/otwieracze.h"
 #include "results/listy/wyjscie.h"
@@ -280,6 +281,8 @@ TFormListaAtryb::TFormListaAtryb(Wyniki& w) : Form("TFormListaAtryb"), w_(w) {
   SpeedButtonZap.OnClick = [this](ui::Component*) { SpeedButtonZapClick(); };
   SpeedButtonDrukuj.SetCaption("Drukuj");
   SpeedButtonDrukuj.OnClick = [this](ui::Component*) { SpeedButtonDrukujClick(); };
+  SpeedButtonFormat.SetCaption("Format");
+  SpeedButtonFormat.OnClick = [this](ui::Component*) { SpeedButtonFormatClick(); };
   // The header over the rows, the edit buttons under them; the separator
   // and the button panel at the right. The header and the list take the
   // sizes their rows give them (UstawOkno).
@@ -292,7 +295,8 @@ TFormListaAtryb::TFormListaAtryb(Wyniki& w) : Form("TFormListaAtryb"), w_(w) {
                                ui::Item(&Bevel1).Size(2, 2).Grow(),
                                ui::Group(Panel1, {ui::Fill(SpeedButtonHelp), ui::Fill(SpeedButtonSchowek),
                                                   ui::Fill(SpeedButtonEN), ui::Fill(SpeedButtonWyj),
-                                                  ui::Fill(SpeedButtonZap), ui::Fill(SpeedButtonDrukuj), ui::Stretch(),
+                                                  ui::Fill(SpeedButtonZap), ui::Fill(SpeedButtonDrukuj),
+                                                  ui::Fill(SpeedButtonFormat), ui::Stretch(),
                                                   ui::Fill(SpeedButtonAnuluj), ui::Item(&ButtonOK).MinWidth(92)})}
                            .Gap(4)});
   ZestawBazowy.OnClick = [this](ui::Component*) { ZestawBazowyClick(); };
@@ -708,6 +712,21 @@ void TFormListaAtryb::SpeedButtonDrukujClick() {
 }  // namespace qd6::wyniki
 
 namespace qd6::wyniki {
+
+void TFormListaAtryb::SpeedButtonFormatClick() {
+  Wyniki& w = w_;
+  // The rows are a list: the dialog sets the list decimals.
+  const bool otwarta = w.Listy.OknoListyOtwarte;
+  w.Listy.OknoListyOtwarte = true;
+  static_cast<void>(PokazFormatLiczb(w));  // a cancelled dialog leaves the decimals as they were
+  w.Listy.OknoListyOtwarte = otwarta;
+  if (w.NaglowekZadania.MiejscaListy == 0) {
+    Komunikat(w, "INFORMACJA", "Przyjęto format zmienny");
+    w.NaglowekZadania.MiejscaListy = -1;
+  }
+  WypelnijListe();
+  ButtonOK.SetFocus();
+}
 
 void TFormListaAtryb::SpeedButtonListaClick() {
   Wyniki& w = w_;

@@ -69,6 +69,7 @@ class TFormListaAtryb : public ui::Form {
   // "Zapisz": the menu of the saved sets.
   ui::SpeedButton SpeedButtonZap{&Panel1, "SpeedButtonZap"};
   ui::SpeedButton SpeedButtonDrukuj{&Panel1, "SpeedButtonDrukuj"};
+  ui::SpeedButton SpeedButtonFormat{&Panel1, "SpeedButtonFormat"};
   ui::PopupMenu PopupMenuZest{this, "PopupMenuZest"};
   ui::MenuItem ZestawBazowy{&PopupMenuZest, "ZestawBazowy", "Zestaw Bazowy"};
   ui::MenuItem Zestaw_1{&PopupMenuZest, "Zestaw_1", "1."};
@@ -95,6 +96,8 @@ class TFormListaAtryb : public ui::Form {
   void SpeedButtonSchowekClick();
   void SpeedButtonZapClick();
   void SpeedButtonDrukujClick();
+  // "Format": the decimals of the rows (0 taken as the variable format).
+  void SpeedButtonFormatClick();
   void SpeedButtonListaClick();
   void ZestawBazowyClick();
   void NowyZestawClick();

@@ -421,6 +421,7 @@ void TFormWyniki::PodlaczMenuWariantow(Wyniki& w) {
     PaintBoxSzkicPaint();
   };
   Statyka.OnClick = [this, &w](ui::Component*) {
+    if (w.Sufler.PokazSuflera) PokazOpisHasla(w.Sufler, 1, "Wyniki statyki");
     if (Statyka.Checked()) return;
     Statyka.SetChecked(true);
     w.Menu.Statyka = true;
@@ -429,6 +430,7 @@ void TFormWyniki::PodlaczMenuWariantow(Wyniki& w) {
     OdswiezWariant();
   };
   Dynamika.OnClick = [this, &w](ui::Component*) {
+    if (w.Sufler.PokazSuflera) PokazOpisHasla(w.Sufler, 1, "Wyniki dynamiki");
     if (Dynamika.Checked()) return;
     Dynamika.SetChecked(true);
     w.Menu.Statyka = false;
@@ -756,6 +758,13 @@ void TFormWyniki::PaintBoxSzkicPaint() {
     SpeedButtonZakoncz.SetCaption("Opcje");
     return;
   }
+  // The cursor follows the pick after every paint: the cross while a
+  // polygon is being picked, else the default, unless the picture is
+  // being dragged by the hand or zoomed by clicks.
+  if (r.WyborWToku && WielokatWybor.Checked())
+    PaintBoxSzkic.SetCursor(ui::crCross);
+  else if (PaintBoxSzkic.GetCursor() != ui::crHandPoint && !r.TrybPowiekszeniaKlikiem)
+    PaintBoxSzkic.SetCursor(ui::crDefault);
   RysujWymiarowanie();
   RysujBelkiPlyty();
   if (Fragmenty) Fragmenty->RysujPodglad(PaintBoxSzkic.Canvas());

@@ -355,6 +355,8 @@ bool TFormWyniki::CzytajZadanieNaStart(Wyniki& w) {
   TStanRysunku& r = w.Rysunek;
   TNaglowekZadania& h = w.NaglowekZadania;
   r.TrwaCzytanieZPlikow = true;
+  // A computed task says that it is being read.
+  if (h.LiczbaWezlowSolvera != 0) NapisNaRysunku("Czytanie zadania", Kolor(w, KolorZielony), r.WysokoscRysunku / 2);
   if (!CzytajZadanieIWyniki(w)) {
     w.Okno.ZakonczProgram();
     return false;
@@ -597,10 +599,6 @@ void TFormWyniki::FormActivate(Wyniki& w) {
 }
 
 void TFormWyniki::OpiszWariant() {
-  if (!w_.Menu.Statyka) {
-    LabelNrWar.SetCaption("Postać: " + std::to_string(w_.BiezacyWariant));
-    return;
-  }
   const TOpisWariantu o = ZmienWariant(w_);
   LabelNrWar.SetCaption(o.Etykieta);
   UpDownNrWar.SetHint(o.Podpowiedz);

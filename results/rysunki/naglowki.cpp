@@ -10,6 +10,7 @@
 #include "platform/kodowanie.h"
 #include "results/rysunki/malarze.h"
 #include "results/rysunki/rysunek.h"
+#include "results/opis_wariantu.h"
 #include "results/widok.h"
 
 namespace qd6::wyniki {
@@ -122,18 +123,25 @@ std::string PodpisWariantu(Wyniki& w) {
   }
   if (n >= 1) {
     // A mode shape: the circular frequency and the error of line n of .ITD.
-    std::string l = LiniaPliku(w, "ITD", n);
-    const std::size_t p = l.find_first_not_of(' ');
-    l = p == std::string::npos ? "" : l.substr(p);
-    const std::size_t spacja = l.find(' ');
-    const double omega = TekstNaLiczbe(w.Liczby, l.substr(0, spacja));
-    const double blad = spacja == std::string::npos ? 0 : TekstNaLiczbe(w.Liczby, l.substr(spacja));
+    const TCzestoscPostaci c = CzestoscPostaci(w, n);
+    const double omega = c.Omega, blad = c.Blad;
     const double f = omega / (2 * M_PI), T = omega != 0 ? 2 * M_PI / omega : 0;
     return "Częstość: " + std::to_string(n) + " (f=" + Liczba(w, f) + "Hz; T=" + Liczba(w, T) + "sek; B=" + Liczba(w, blad) +
            "%)";
   }
-  std::string t = "Obwiednia" + WiodacaObwiedni(w) + " - ";
-  t += m.SumujObw ? "przez sumowanie" : m.WyborKombEN ? "Kombinacje wg EN" : m.AutomatEN ? "Automat wg EN" : "Wybór ze stałych";
+  std::string t = "Obwiednia" + WiodacaObwiedni(w);
+  if (w.Warstwa.Zbrojenie) {
+    // Over the reinforcement the rule the design set was enveloped by.
+    static const char* const zasady[4] = {"Automat wg EN", "Kombinacje wg EN", "Przez sumowanie", "Wybór ze stałych"};
+    const int k = w.ZelbetPlyt.AktualneDaneZelb.RodzajObwiedni;
+    if (k >= 1 && k <= 4) t += std::string(" - ") + zasady[k - 1];
+  } else {
+    t += " - ";
+    t += m.SumujObw      ? "przez sumowanie"
+         : m.WyborKombEN ? "Kombinacje wg EN"
+         : m.AutomatEN   ? "Automat wg EN"
+                         : "Wybór ze stałych";
+  }
   t += " (";
   if (m.MaxObw) t += "Max";
   if (m.MinObw) t += "Min";
@@ -171,6 +179,8 @@ void RysujNaglowki(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
         t = "Ugięcia zarysowanej płyty", kolor = Kolor(w, KolorCzerwony);
       if (RodzajObliczen(h) == RodzajObliczenZadania::SkurczPlyty)
         t = "Ugięcia od skurczu", kolor = Kolor(w, KolorFioletowy);
+      // The cracked plate's and its shrinkage run's deflections added up.
+      if (!w.ZadanieDodanychUgiec.empty()) t = "Suma ugięć iteracyjnych i od skurczu", kolor = ui::clFuchsia;
     }
     c.Font.Color = r.Cel != CelRysunku::Ekran && !r.KolorowyWydruk ? ui::clBlack : kolor;
     c.Font.Style = ui::fsBold;

@@ -152,8 +152,13 @@ void RysujNaprezeniaWOsiPlyty(Wyniki& w, ui::Canvas& c, int szerokosc, int wysok
   p.ElementyNaMapie.assign(E + 1, 1);
   // The typed map lasts only while the pick does.
   if (d != 0 && !w.Listy.TrwaZadawanieNaprezen) s.MapaNaprezenWidoczna = true;
+  // The map explains its colours with the legend over whatever layer it
+  // stands on.
   s.RysowanieMapyNaprezen = true;
+  const bool legenda = p.LegendaMapy;
+  p.LegendaMapy = true;
   RysujMapeElementow(w, c, szerokosc, wysokosc);
+  p.LegendaMapy = legenda;
   s.RysowanieMapyNaprezen = false;
   const auto& S = w.Rysunek.SrodkiPlaskichEkranu;
   for (TMiejsceOdczytu& m : w.Rysunek.MiejscaOdczytu) {

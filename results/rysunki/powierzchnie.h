@@ -32,8 +32,9 @@ void RysujOdksztalcenia(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
 // chosen in its menu as an element map of steel areas or a map of the
 // design moments, with its heading.
 void RysujZbrojenie(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
-// The reinforcement read-outs alone, over another layer ("Różne odczyty").
-void RysujOdczytyZbrojeniaBezWarstwy(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
+// The reinforcement read-outs at their picked places, over whatever layer
+// the picture shows.
+void RysujOdczytyZbrojeniaWMiejscach(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
 // Over the reinforcement layer of a plate layer (codes 1..4): the elements
 // whose bars in that layer lack a diameter or a cover, filled purple with
 // the label "Złe zbrojenie".

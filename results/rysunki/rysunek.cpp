@@ -229,12 +229,11 @@ void RysujZnaczniki(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
     RysujOdczytyOdksztalcen(w, c, szerokosc, wysokosc);
   if ((w.Warstwa.Podloze || rozne) && w.Plaskie.Menu.PokazOdczytyOdp) RysujOdczytyOdporu(w, c, szerokosc, wysokosc);
   RysujWybraneListy(w, c);
-  // The reinforcement and overloaded-zone labels go with the reinforcement
-  // layer itself when it is drawn.
-  if (rozne && !(WarstwaDoRysowania(w) == WarstwaRysunku::Zbrojenie && !r.ModelSam)) {
-    if (w.ZelbetPlyt.Menu.PokazOdczytyZelb) RysujOdczytyZbrojeniaBezWarstwy(w, c, szerokosc, wysokosc);
-    if (w.ZelbetPlyt.Menu.PokazZbrojStref) RysujOdczytyZbrojeniaWym(w, c, szerokosc, wysokosc);
-  }
+  // The overloaded-zone labels go with the reinforcement layer itself when
+  // it is drawn.
+  if (rozne && !(WarstwaDoRysowania(w) == WarstwaRysunku::Zbrojenie && !r.ModelSam) &&
+      w.ZelbetPlyt.Menu.PokazZbrojStref)
+    RysujOdczytyZbrojeniaWym(w, c, szerokosc, wysokosc);
   // The crack labels likewise go with the crack picture when it is drawn.
   if (rozne && w.ZelbetPlyt.MapaRys.Menu.PokazOdczytyRys &&
       !(WarstwaDoRysowania(w) == WarstwaRysunku::Rysy && !r.ModelSam))
@@ -244,15 +243,6 @@ void RysujZnaczniki(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
     RysujOdczytyNosnosci(w, c, szerokosc, wysokosc);
   if (w.Warstwa.Drewno && w.Drewno.Pokaz.StareMiejsca) RysujStareMiejsca(w, c);
   if (w.ProjektMiejscaPreta.Pokazane && !RysujMiejscaBelekPlyty(w, c, szerokosc, wysokosc)) RysujMiejscaPretow(w, c, szerokosc, wysokosc);
-  if (w.Stal.PodsumowanieElementu) RysujWynikStaliPreta(w, c, szerokosc, wysokosc);
-  // The shell's stresses in the plate axis while they are typed or shown
-  // from the EN data dialog; while the elements to type them for are
-  // picked, those typed so far in the component of the pick.
-  const std::uint8_t skladowa = w.ZelbetPlyt.SkladowaNaprezenPowloki;
-  const bool wpisane = w.Listy.TrwaZadawanieNaprezen && (skladowa == 1 || skladowa == 2) &&
-                       !w.ZelbetPlyt.ListaNaprezenZadanych.empty();
-  if (w.ZelbetPlyt.MapaNaprezenWidoczna || w.ZelbetPlyt.ZadawanieNaprezen || wpisane)
-    RysujNaprezeniaWOsiPlyty(w, c, szerokosc, wysokosc);
   if ((w.Warstwa.SilyPretow || rozne) && w.WarstwyPretow.Pokaz.PokazOdczytySW)
     RysujOdczytySilPretow(w, c, szerokosc, wysokosc);
   if ((w.Warstwa.NaprezeniaPretow || rozne) && w.WarstwyPretow.Pokaz.PokazOdczytySB)
@@ -262,6 +252,20 @@ void RysujZnaczniki(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
 }
 
 
+// What stands over the marks and read-outs of every picture, drawn or
+// not: the steel summary of a bar, and the stresses in the plate axis
+// while they are typed or shown from the EN data dialog (while the
+// elements to type them for are picked, those typed so far in the
+// component of the pick).
+void RysujZawsze(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
+  if (w.Stal.PodsumowanieElementu) RysujWynikStaliPreta(w, c, szerokosc, wysokosc);
+  const std::uint8_t skladowa = w.ZelbetPlyt.SkladowaNaprezenPowloki;
+  const bool wpisane = w.Listy.TrwaZadawanieNaprezen && (skladowa == 1 || skladowa == 2) &&
+                       !w.ZelbetPlyt.ListaNaprezenZadanych.empty();
+  if (w.ZelbetPlyt.MapaNaprezenWidoczna || w.ZelbetPlyt.ZadawanieNaprezen || wpisane)
+    RysujNaprezeniaWOsiPlyty(w, c, szerokosc, wysokosc);
+}
+
 // Whether the punching check's read-out stands on the picture.
 bool OdczytPrzebiciaNaRysunku(const Wyniki& w) {
   return std::any_of(w.Rysunek.MiejscaOdczytu.begin(), w.Rysunek.MiejscaOdczytu.end(),
@@ -269,7 +273,8 @@ bool OdczytPrzebiciaNaRysunku(const Wyniki& w) {
 }
 
 // What describes the model over every result (step after the range text):
-// the bottom elements, the thickness zones, the element markers, the axes
+// the bottom elements, the thickness zones, the reinforcement read-outs,
+// the element markers, the axes
 // symbol (not while the punching check is open: its place has its own
 // axes), the overall and the user's dimensions, the reading message, the
 // support points and the axes of the read-out places.
@@ -277,6 +282,10 @@ void RysujOpisyModelu(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   const TStanRysunku& r = w.Rysunek;
   RysujElementyDna(w, c, szerokosc, wysokosc);
   if (r.Pokaz.PokazGrubosci) RysujGrubosci(w, c, szerokosc, wysokosc);
+  // The reinforcement read-outs stand over every layer's marks and
+  // read-outs, with their own layer or over any with "Różne odczyty".
+  if (w.ZelbetPlyt.Menu.PokazOdczytyZelb && (w.Warstwa.Zbrojenie || r.Pokaz.RozneOdczyty))
+    RysujOdczytyZbrojeniaWMiejscach(w, c, szerokosc, wysokosc);
   if (r.Pokaz.PokazMarkerEl) RysujMarkerElementu(w, c);
   if (!(w.Okno.TrybPrzebicia && w.Okno.TrybPrzebicia())) RysujUkladOsi(w, c, szerokosc, wysokosc);
   if (r.Pokaz.Gabaryty) RysujGabaryty(w, c);
@@ -382,6 +391,7 @@ void RysujWyniki(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
 
   if (w.Warstwa.Wyboczenie && !r.Przesuwanie) RysujWynikiWyboczenia(w, c, szerokosc, wysokosc);
   RysujZnaczniki(w, c, szerokosc, wysokosc);
+  RysujZawsze(w, c, szerokosc, wysokosc);
   if (w.Stal.ZarysPrzekroju && (w.Warstwa.KlasyStali || w.Warstwa.Drewno || w.Warstwa.Wyboczenie))
     RysujPrzekrojePretow(w, c,
                          w.Warstwa.Wyboczenie  ? w.Wyboczenie.ZbiorWyboru

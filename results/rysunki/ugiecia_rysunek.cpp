@@ -5,6 +5,7 @@
 // "Zmienna struktura" note and the caption of the view.
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 
 #include "common/liczby.h"
@@ -284,6 +285,15 @@ void OpisWidokuUgiec(Wyniki& w, ui::Canvas& c) {
              ui::bsSolid);
   UstawCzcionkeWydruku(w, c);
   c.TextOut(r.LewyMargines + 3, r.GornyMargines + 3, tekst);
+  // The deflections of another task added: its name and scale, in red
+  // two lines lower.
+  if (!w.UgieciaInnegoZadania.empty()) {
+    c.Font.Style = ui::fsBold;
+    c.Font.Color = Kolor(w, KolorCzerwony);
+    std::string inne = "Dodano ugięcia z zadania: " + std::filesystem::path(w.ZadanieInne).filename().string();
+    if (w.DaneInnegoZadania.Skala != 1) inne += " (x" + FormatujWartosc(w.Liczby, 0, 4, 4, w.DaneInnegoZadania.Skala) + ")";
+    c.TextOut(r.LewyMargines + 3, r.GornyMargines + 3 + 2 * c.TextHeight("1"), inne);
+  }
 }
 
 }  // namespace qd6::wyniki

@@ -646,7 +646,6 @@ void RysujZbrojenie(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   OpisZbrojenia(w, c, szerokosc, warstwa, zestawy);
   // The direction of the bars, for the set chosen or the task's only one.
   if (s.NrMiejsca > 0 || zestawy.size() == 1) RysujZnakKierunkuZbrojenia(w, c, szerokosc, wysokosc);
-  if (m.PokazOdczytyZelb) RysujOdczytyZbrojenia(w, c, szerokosc, wysokosc, zestawy, grubosci);
   // A plate's beam designed with its reinforcement: named at the bottom
   // right of the picture.
   if (w.TypModelu() == TypModeluZadania::Plyta && w.Okno.BelkaZeZbrojeniem && w.Okno.BelkaZeZbrojeniem()) {
@@ -671,7 +670,7 @@ void RysujZbrojenie(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   }
 }
 
-void RysujOdczytyZbrojeniaBezWarstwy(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
+void RysujOdczytyZbrojeniaWMiejscach(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   if (w.ZelbetPlyt.ZbrojenieWPunktach.empty()) return;
   std::vector<TZbrojenieObszaru> zestawy;
   std::vector<TGrubosc> grubosci;

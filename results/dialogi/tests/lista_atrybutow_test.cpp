@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "komunikaty/okno_formatu.h"
 #include "results/dialogi/opis_obciazenia_en.h"
 #include "results/listy/opis_wydruku.h"
 #include "ui/printer.h"
@@ -77,6 +78,38 @@ TEST_F(ListaAtrybutow, FormaPNBIKombinacjaEN) {
   EXPECT_EQ(Slowa(p.Wiersze[2]), (std::vector<std::string>{"3", "D", "1,0", "1,0", "Dodać", "gdy", "(1)"}));
   const TListaAtrybutow e = ZbudujListeAtrybutow(Stan(), true, false);
   EXPECT_EQ(e.Warianty, (std::vector<std::int32_t>{1, 3}));
+}
+
+// "Format" sets the decimals of the rows: fixed 1 writes the permanent
+// factor 1,35 as "1,4"; fixed 0 is taken as the variable format, said by
+// "Przyjęto format zmienny" (list decimals -1), and the row reads "1,35".
+TEST_F(ListaAtrybutow, FormatUstawiaMiejscaWierszy) {
+  Zadanie({Schemat("G", 1)}, {TWspolczynnikiEN{1.35, 0.85, 1.5, 0.7}});
+  int miejsca = 1;
+  akcje["TFormFormat"] = [&miejsca](ui::Form& f) {
+    auto& d = static_cast<TFormFormatLiczb&>(f);
+    d.RadioButtonSt.Click();
+    d.ComboBoxMiejsc.SetItemIndex(miejsca);
+    d.ButtonOK.Click();
+  };
+  std::vector<std::vector<std::string>> wiersze;
+  Pokaz(true, false, [&](TFormListaAtryb& l) {
+    EXPECT_EQ(l.SpeedButtonFormat.Caption(), "Format");
+    l.SpeedButtonFormat.Click();
+    wiersze.push_back(Slowa(l.CheckListBox.Items()[0]));
+    miejsca = 0;
+    l.SpeedButtonFormat.Click();
+    wiersze.push_back(Slowa(l.CheckListBox.Items()[0]));
+    l.SpeedButtonAnuluj.Click();
+  });
+  ASSERT_EQ(wiersze.size(), 2u);
+  ASSERT_GE(wiersze[0].size(), 3u);
+  ASSERT_GE(wiersze[1].size(), 3u);
+  EXPECT_EQ(wiersze[0][2], "1,4");
+  EXPECT_EQ(wiersze[1][2], "1,35");
+  EXPECT_EQ(Stan().NaglowekZadania.MiejscaListy, -1);
+  ASSERT_EQ(wiadomosci.size(), 1u);
+  EXPECT_EQ(wiadomosci[0].tekst, "Przyjęto format zmienny");
 }
 
 // A row of the number 3, the name "Ciężar własny" and

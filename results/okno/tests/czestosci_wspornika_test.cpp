@@ -111,5 +111,37 @@ TEST_F(CzestosciWspornika, ListedFrequenciesAreTheSolversAndFollowEulerBernoulli
   }
 }
 
+// In dynamics the window describes the shown mode: "[W]Nr:" and its
+// number, the arrows' hint "Zmiana wektora własnego", and in the status
+// bar ω, f = ω/2π and T = 2π/ω of the mode (Euler–Bernoulli within 1 %)
+// and its error; the arrow up shows the second mode.
+TEST_F(CzestosciWspornika, TheShownModeIsDescribedByItsFrequencies) {
+  const double skala = std::sqrt(6000 / (78.5 * 0.01 / 9.81 * std::pow(kL, 4)));
+  const double bL[2] = {1.875104, 4.694091};
+  f->Dynamika.Click();
+  ASSERT_FALSE(Stan().Menu.Statyka);
+  auto liczbaPanelu = [this](int i, const std::string& przed, const std::string& za) {
+    const std::string t = f->StatusBar1.Panels[static_cast<std::size_t>(i)].Text;
+    EXPECT_EQ(t.rfind(przed, 0), 0u) << t;
+    EXPECT_GE(t.size(), przed.size() + za.size()) << t;
+    if (t.size() < przed.size() + za.size()) return 0.0;
+    EXPECT_EQ(t.substr(t.size() - za.size()), za) << t;
+    return LiczbaCzestosci(t.substr(przed.size(), t.size() - przed.size() - za.size()));
+  };
+  for (int n = 1; n <= 2; ++n) {
+    SCOPED_TRACE(n);
+    ASSERT_EQ(Stan().BiezacyWariant, n);
+    EXPECT_EQ(f->LabelNrWar.Caption(), "[W]Nr:" + std::to_string(n));
+    EXPECT_EQ(f->UpDownNrWar.Hint(), "Zmiana wektora własnego");
+    const double eb = bL[n - 1] * bL[n - 1] * skala;
+    const double w = liczbaPanelu(0, "w: ", " 1/s");
+    EXPECT_NEAR(w, eb, 0.01 * eb);
+    EXPECT_NEAR(liczbaPanelu(1, "f: ", " Hz"), eb / (2 * std::numbers::pi), 0.01 * eb / (2 * std::numbers::pi));
+    EXPECT_NEAR(liczbaPanelu(2, "T: ", " sek"), 2 * std::numbers::pi / eb, 0.01 * 2 * std::numbers::pi / eb);
+    liczbaPanelu(3, "Błąd: ", " %");
+    f->UpDownNrWar.UserClick(ui::btNext);
+  }
+}
+
 }  // namespace
 }  // namespace qd6::wyniki::testy

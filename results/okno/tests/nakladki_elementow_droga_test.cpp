@@ -270,5 +270,81 @@ TEST_F(NakladkiElementow, PrintedPictureEndsWithTheDescriptionsTheFooterAndTheMa
   EXPECT_TRUE(std::any_of(ekran.begin(), ekran.end(), [](const ui::DrawOp& op) { return op.Text == "Węzeł: 5"; }));
 }
 
+// The reinforcement read-out at the centre element is written after the
+// layer's own marks and the node numbers ("Węzłów") and before the axis
+// triad (its letters X, Y, Z), so no number or fill covers it; with the
+// layer off it shows only over "Różne odczyty".
+TEST_F(NakladkiElementow, ReinforcementReadOutsStandOverTheNumbersAndUnderTheAxes) {
+  TFormWyniki& f = PlytaZaprojektowana(3);
+  ASSERT_FALSE(HasFatalFailure());
+  wyniki::Wyniki& w = wyniki::Stan();
+  wyniki::ZelbetOkna& Z = *P().Zelbet;
+  if (!f.NumeryWezlow.Checked()) f.NumeryWezlow.Click();
+  Z.Pozycja("OdczytZelb")->Click();
+  Wybierz(ElementW(w, 2.75, 2.75));
+  ASSERT_TRUE(w.ZelbetPlyt.Menu.PokazOdczytyZelb);
+  Maluj(f);
+  const std::vector<ui::DrawOp>& ops = Rysunek().Ops();
+  const std::string ostatniWezel = std::to_string((kN + 1) * (kN + 1));
+  std::size_t numer = 0, odczyt = 0, os = 0;
+  for (std::size_t i = 0; i < ops.size(); ++i) {
+    if (ops[i].Kind != ui::DrawKind::TextOut) continue;
+    const std::string& t = ops[i].Text;
+    if (t == ostatniWezel) numer = i;
+    if (t.rfind("dX=", 0) == 0 && odczyt == 0) odczyt = i;
+    if (t == "X" || t == "Y" || t == "Z") os = i;
+  }
+  ASSERT_GT(numer, 0u) << "the node numbers";
+  ASSERT_GT(odczyt, 0u) << Rysunek().Listing().substr(0, 3000);
+  ASSERT_GT(os, 0u) << "the axis triad";
+  EXPECT_LT(numer, odczyt);
+  EXPECT_LT(odczyt, os);
+  const std::string etykieta = ops[odczyt].Text;
+  w.Warstwa = {};
+  w.Warstwa.MomentyPlyt = true;
+  Maluj(f);
+  EXPECT_EQ(Ile(etykieta), 0);
+  if (!f.RozneOdczyty.Checked()) f.RozneOdczyty.Click();
+  ASSERT_TRUE(w.Rysunek.Pokaz.RozneOdczyty);
+  Maluj(f);
+  EXPECT_EQ(Ile(etykieta), 1);
+}
+
+// Over the reinforcement the status bar and the printed caption name the
+// envelope rule of the design set, byte 580 of its .ZBO record (1 "Automat
+// wg EN", 2 "Kombinacje wg EN", 3 sums, 4 "Wybór ze stałych"), whatever
+// the envelope menu holds; the values are design ones ("-" for the two EN
+// rules). Each rule is written to the set and the picture shown again.
+TEST_F(NakladkiElementow, TheReinforcementNamesTheEnvelopeRuleOfItsDesignSet) {
+  TFormWyniki& f = PlytaZaprojektowana(3);
+  ASSERT_FALSE(HasFatalFailure());
+  wyniki::Wyniki& w = wyniki::Stan();
+  ASSERT_TRUE(w.Warstwa.Zbrojenie);
+  // The set designed over the envelope, which is shown.
+  w.ZelbetPlyt.AktualneDaneZelb.Wariant = 0;
+  w.BiezacyWariant = 0;
+  struct Zasada {
+    std::uint8_t bajt;
+    const char *panel, *wartosci, *wydruk;
+  };
+  for (const Zasada& z : {Zasada{1, "Automat wg EN", "-", "Obwiednia - Automat wg EN"},
+                          Zasada{2, "Kombinacje wg EN", "-", "Obwiednia - Kombinacje wg EN"},
+                          Zasada{3, "Sumowanie", "Obliczeniowe", "Obwiednia - Przez sumowanie"},
+                          Zasada{4, "Wybór ze stałych", "Obliczeniowe", "Obwiednia - Wybór ze stałych"}}) {
+    SCOPED_TRACE(z.panel);
+    w.ZelbetPlyt.AktualneDaneZelb.RodzajObwiedni = z.bajt;
+    f.OpiszWariant();
+    EXPECT_EQ(f.StatusBar1.Panels[1].Text, z.panel);
+    EXPECT_EQ(f.StatusBar1.Panels[2].Text, z.wartosci);
+    w.Rysunek.Cel = wyniki::CelRysunku::Eksport;
+    ui::RecordingCanvas c(w.Rysunek.SzerokoscRysunku, w.Rysunek.WysokoscRysunku);
+    wyniki::RysujWyniki(w, c, w.Rysunek.SzerokoscRysunku, w.Rysunek.WysokoscRysunku);
+    const std::vector<ui::DrawOp>& ops = c.Ops();
+    EXPECT_TRUE(std::any_of(ops.begin(), ops.end(), [&z](const ui::DrawOp& op) {
+      return op.Kind == ui::DrawKind::TextOut && op.Text.rfind(z.wydruk, 0) == 0;
+    }));
+  }
+}
+
 }  // namespace
 }  // namespace qd6::droga

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "results/okno/tests/plyta_w_oknie.h"
+#include "results/rysunki/rysunek.h"
 
 namespace qd6::droga {
 namespace {
@@ -83,6 +84,26 @@ TEST_F(NakladkiModeluWOknie, NodeIconsStandOverTheElementIcons) {
   ASSERT_GT(pierwszaIkonaElementu, 0u) << Rysunek().Listing().substr(0, 3000);
   ASSERT_GT(pierwszaIkonaWezla, 0u);
   EXPECT_LT(pierwszaIkonaElementu, pierwszaIkonaWezla);
+}
+
+// Opening a computed task writes its progress on the picture, centred and
+// green: "Czytanie zadania" while the model is read, then "Czytanie
+// wyników" while the results are checked.
+TEST_F(NakladkiModeluWOknie, StartUpSaysTheTaskAndThenTheResultsAreRead) {
+  Otworz();
+  const std::vector<ui::DrawOp>& ops = Rysunek().Ops();
+  std::size_t zadanie = ops.size(), odczyt = ops.size();
+  for (std::size_t i = 0; i < ops.size(); ++i) {
+    if (ops[i].Kind != ui::DrawKind::TextOut) continue;
+    if (ops[i].Text == "Czytanie zadania" && zadanie == ops.size()) zadanie = i;
+    if (ops[i].Text == "Czytanie wyników" && odczyt == ops.size()) odczyt = i;
+  }
+  ASSERT_LT(zadanie, ops.size()) << Rysunek().Listing().substr(0, 2000);
+  ASSERT_LT(odczyt, ops.size());
+  EXPECT_LT(zadanie, odczyt);
+  const ui::Color zielony = wyniki::Kolor(wyniki::Stan(), wyniki::KolorZielony);
+  EXPECT_EQ(ops[zadanie].Font.Color, zielony);
+  EXPECT_EQ(ops[odczyt].Font.Color, zielony);
 }
 
 }  // namespace

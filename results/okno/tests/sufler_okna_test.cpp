@@ -19,7 +19,8 @@ namespace {
 
 class SuflerOkna : public TestOkna {
  protected:
-  std::unique_ptr<TFormWyniki> OtworzZSuflerem() {
+  // `dalsze`: further option entries after the file's own.
+  std::unique_ptr<TFormWyniki> OtworzZSuflerem(const std::string& dalsze = "") {
     Rozwiazana();
     // The prompter file in the program folder the family's settings name,
     // present when the window starts.
@@ -27,7 +28,8 @@ class SuflerOkna : public TestOkna {
     EXPECT_TRUE(ZapiszTekstRejestru(klucz, "Miejsce", folder_.string()));
     std::ofstream(folder_ / Stan().Sufler.NazwaPliku, std::ios::binary) << platform::Utf8NaCp1250(
         "$Pierwsze kroki\r\nOpis\r\n$Wydruk\r\nDrukarka\r\n$$\r\n#Pokaż/Suflera\r\nSufler\r\n"
-        "#Pokaż/Brzegi\r\nBrzegi\r\n##\r\n#Ugięcia/Lista\r\nLista ugięć\r\n#Siły wewnętrzne/Lista\r\nSiły\r\n");
+        "#Pokaż/Brzegi\r\nBrzegi\r\n##\r\n#Ugięcia/Lista\r\nLista ugięć\r\n#Siły wewnętrzne/Lista\r\nSiły\r\n" +
+        dalsze);
     auto f = OtworzOknoWynikow<TFormWyniki>(folder_);
     EXPECT_TRUE(f->PoradyiOpisy.Visible());
     if (!f->PokazSuflera.Checked()) f->PokazSuflera.Click();
@@ -80,6 +82,24 @@ TEST_F(SuflerOkna, PoradyIOpisyListsTheFileAndShowsTheFoundOptionAndTip) {
   EXPECT_EQ(porady, (std::vector<std::string>{"Pierwsze kroki", "Wydruk"}));
   EXPECT_EQ(wybrane, (std::vector<std::string>{"Ugięcia/Lista", "Siły wewnętrzne/Lista", "Siły wewnętrzne/Lista"}));
   EXPECT_EQ(pokazane, (std::vector<std::string>{"Sufler: Pokaż/Suflera", "Porada: Siły wewnętrzne/Lista", "Porada: Wydruk"}));
+}
+
+// "Dynamika" and "Statyka" of the result sets show their entries, "Wyniki
+// dynamiki" and "Wyniki statyki", each once.
+TEST_F(SuflerOkna, ResultSetItemsShowTheirEntries) {
+  auto f = OtworzZSuflerem("#Wyniki dynamiki\r\nPostacie drgań\r\n#Wyniki statyki\r\nWarianty\r\n");
+  std::vector<std::string> pokazane;
+  obslugaOkna = [&](ui::Form& form) {
+    if (auto* h = dynamic_cast<TFormHelp*>(&form)) {
+      pokazane.push_back(h->Caption());
+      h->ButtonOk.Click();
+    }
+  };
+  f->Dynamika.Click();
+  f->Statyka.Click();
+  f->Dynamika.Click();
+  obslugaOkna = nullptr;
+  EXPECT_EQ(pokazane, (std::vector<std::string>{"Sufler: Wyniki dynamiki", "Sufler: Wyniki statyki"}));
 }
 
 // The result buttons rest while the prompter window is open and answer

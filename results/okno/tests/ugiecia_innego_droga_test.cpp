@@ -21,6 +21,7 @@
 #include "platform/pliki.h"
 #include "platform/procesy.h"
 #include "results/okno/tests/plyta_w_oknie.h"
+#include "results/rysunki/rysunek.h"
 #include "ui/dialogi.h"
 
 namespace qd6::droga {
@@ -107,7 +108,9 @@ class UgieciaInnego : public PlytaWOknie {
 
 // 2P less P is P: the other task's deflection times −1 added to the open
 // task's gives the other task's deflection at every node. A scale of 0 is
-// refused and reset to "1,0". "Usuń inne" answered "Tak" brings back 2P.
+// refused and reset to "1,0". The picture names the task added, "Dodano
+// ugięcia z zadania: Test (x-1)". "Usuń inne" answered "Tak" brings back 2P
+// and takes the name off.
 TEST_F(UgieciaInnego, TwiceTheLoadLessTheOtherTaskIsTheOtherTask) {
   ASSERT_NO_FATAL_FAILURE(DwaZadania());
   Otworz(false);
@@ -136,6 +139,14 @@ TEST_F(UgieciaInnego, TwiceTheLoadLessTheOtherTaskIsTheOtherTask) {
   ASSERT_EQ(dialogi, 1);
   ASSERT_NO_FATAL_FAILURE(JakInne(1, "2P - P"));
   EXPECT_TRUE(okno->SpeedButtonUgiecia.Enabled()) << "the result buttons come back";
+  // The picture names the task added and its scale, bold in red.
+  const std::string dodano = "Dodano ugięcia z zadania: Test (x-1)";
+  Rysunek().Clear();
+  okno->PaintBoxSzkicPaint();
+  const ui::DrawOp* napis = Rysunek().FindText(dodano);
+  ASSERT_NE(napis, nullptr) << Rysunek().Listing().substr(0, 2000);
+  EXPECT_EQ(napis->Font.Style, ui::fsBold);
+  EXPECT_EQ(napis->Font.Color, wyniki::Kolor(wyniki::Stan(), wyniki::KolorCzerwony));
 
   // The menu opened again offers the removal.
   ASSERT_NO_FATAL_FAILURE(Ugiecia());
@@ -147,6 +158,9 @@ TEST_F(UgieciaInnego, TwiceTheLoadLessTheOtherTaskIsTheOtherTask) {
   ASSERT_NO_FATAL_FAILURE(JakInne(2, "removed"));
   ASSERT_NO_FATAL_FAILURE(Ugiecia());
   EXPECT_EQ(Pozycja().Caption(), "Dodaj inne");
+  Rysunek().Clear();
+  okno->PaintBoxSzkicPaint();
+  EXPECT_EQ(Rysunek().FindText(dodano), nullptr);
 }
 
 // Another task that is not of this model, or that has no statics results,
@@ -184,8 +198,9 @@ TEST_F(UgieciaInnego, OtherTaskOfAnotherModelIsRefused) {
 // The open task a cracked plate (analysis kind 5), the other one its
 // shrinkage run (kind 6): "Dodaj od skurczu" in the full menu takes the
 // other task's deflections without a variant dialog, P added to 2P is 3P
-// at every node; the item then reads "Usuń od skurczu" and takes them off.
-// Refused: a companion that is no shrinkage run, one of other provided
+// at every node, and the header "Ugięcia zarysowanej płyty" becomes "Suma
+// ugięć iteracyjnych i od skurczu"; the item then reads "Usuń od skurczu"
+// and takes them off. Refused: a companion that is no shrinkage run, one of other provided
 // reinforcement; the deflections stay.
 TEST_F(UgieciaInnego, CrackedPlateAddsItsShrinkageRun) {
   ASSERT_NO_FATAL_FAILURE(DwaZadania());
@@ -223,10 +238,20 @@ TEST_F(UgieciaInnego, CrackedPlateAddsItsShrinkageRun) {
 
   fs::remove(folder_ / "inne" / "Test.ZBP");
   komunikaty.clear();
+  Rysunek().Clear();
+  okno->PaintBoxSzkicPaint();
+  EXPECT_NE(Rysunek().FindText("Ugięcia zarysowanej płyty"), nullptr);
   m->Click();
   EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
   EXPECT_EQ(dialogi, 0) << "no variant to choose";
   ASSERT_NO_FATAL_FAILURE(JakInne(3, "2P + P"));
+  // The header says the deflections are the sum, in fuchsia.
+  Rysunek().Clear();
+  okno->PaintBoxSzkicPaint();
+  const ui::DrawOp* suma = Rysunek().FindText("Suma ugięć iteracyjnych i od skurczu");
+  ASSERT_NE(suma, nullptr) << Rysunek().Listing().substr(0, 2000);
+  EXPECT_EQ(suma->Font.Color, ui::clFuchsia);
+  EXPECT_EQ(Rysunek().FindText("Ugięcia zarysowanej płyty"), nullptr);
   ASSERT_NO_FATAL_FAILURE(Ugiecia());
   EXPECT_EQ(m->Caption(), "Usuń od skurczu");
   m->Click();

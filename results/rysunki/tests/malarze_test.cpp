@@ -194,7 +194,7 @@ TEST_F(Malarze, ReinforcementReadOutNamesTheFaceOfItsLayer) {
     m.Element = 1;
     w.Rysunek.MiejscaOdczytu = {m};
     ui::RecordingCanvas c(200, 200);
-    RysujOdczytyZbrojeniaBezWarstwy(w, c, 200, 200);
+    RysujOdczytyZbrojeniaWMiejscach(w, c, 200, 200);
     std::vector<std::string> linie;
     for (const std::string& t : c.Texts())
       if (t.find("kNm/m") != std::string::npos) linie.push_back(t);

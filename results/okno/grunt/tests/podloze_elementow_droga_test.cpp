@@ -284,8 +284,9 @@ TEST_F(PodlozeElementow, EquivalentCoefficientTakesTheCappedPressure) { Ekwiwale
 
 // The depth of the active subsoil that the subgrade records carry (written
 // here, 0.1 m per element number, as a layered subsoil's run leaves it) is
-// mapped element by element in metres; a task with node springs (.SWZ)
-// shows the pressure map however the item stands.
+// mapped element by element in metres, drawn as isolines and as views;
+// a task with node springs (.SWZ) shows the pressure map however the item
+// stands.
 TEST_F(PodlozeElementow, DepthOfTheActiveSubsoilIsMappedByElement) {
   ASSERT_NO_FATAL_FAILURE(Rozwiaz(1));
   PlikZadania swg((folder_ / "Test.SWG").string(), sizeof(TWynikPodloza));
@@ -338,6 +339,14 @@ TEST_F(PodlozeElementow, DepthOfTheActiveSubsoilIsMappedByElement) {
       ++poziomy;
     }
   EXPECT_GT(poziomy, 0);
+  // As views: each element a prism of its depth, the deepest, 14,4 m of
+  // element 144, labelled in metres; no legend.
+  Rysunek().Clear();
+  Pozycja("WidokiOdp").Click();
+  EXPECT_TRUE(w.Menu.GlebokoscCalki);
+  EXPECT_EQ(w.Plaskie.JednostkaMapy, "m");
+  EXPECT_NE(Rysunek().FindText("14,4 m"), nullptr) << Rysunek().Listing().substr(0, 3000);
+  EXPECT_FALSE(okno->PanelLegenda.Visible());
 
   const std::vector<TWynikDodatkowy> swz(1);
   ASSERT_EQ(PlikZadania((folder_ / "Test.SWZ").string(), sizeof(TWynikDodatkowy))

@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <array>
 
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -362,6 +363,60 @@ TEST_F(PodlozeWOknie, FullSubgradeListOfAPlateGivesEachVariantsLoad) {
     f.SpeedButtonZakoncz.Click();
   }
   EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+}
+
+// "Pełna lista" of the subgrade read-out at the two elements of the window
+// about nodes 1 and 16 (elements 1 and 2 of the 12 × 12 mesh): while the
+// list is open, the picture behind it labels the two places with their
+// numbers in the list's "Lp" column, 1 and 2, and nothing else; the list's
+// OK removes them, so the picture painted after has neither.
+TEST_F(PodlozeWOknie, FullSubgradeListNumbersItsPlacesOnThePictureWhileItIsOpen) {
+  PlytaZDwomaPrzypadkami(1.1f, 1.3f);
+  Licz();
+  TFormWyniki& f = Otworz(false);
+  wyniki::Wyniki& w = wyniki::Stan();
+  f.SpeedButtonOdpory.Click();
+  ASSERT_TRUE(w.Warstwa.Podloze);
+  if (!f.SpeedButtonMenu.Down()) f.SpeedButtonMenu.Click();
+  OdpowiadajDialogowiOdporu([](wyniki::TFormOdczytO& d) {
+    d.RadioButtonPelnaLista.SetChecked(true);
+    d.ButtonOK.Click();
+  });
+  auto ile = [this](const std::string& tekst) {
+    const std::vector<std::string> t = Rysunek().Texts();
+    return std::count(t.begin(), t.end(), tekst);
+  };
+  std::vector<std::string> lp;
+  long jeden = -1, dwa = -1;
+  auto stary = ui::App().ModalHandler;
+  ui::App().ModalHandler = [&, stary](ui::Form& form) {
+    auto* l = dynamic_cast<wyniki::TFormListy*>(&form);
+    if (!l) return stary(form);
+    for (const std::string& t : l->Lista.Max) {
+      std::istringstream in(t);
+      std::string x;
+      in >> x;
+      if (!x.empty() && std::all_of(x.begin(), x.end(), [](unsigned char c) { return std::isdigit(c); }))
+        lp.push_back(x);
+    }
+    // The picture behind the list as the window paints it.
+    Rysunek().Clear();
+    f.PaintBoxSzkicPaint();
+    jeden = ile("1");
+    dwa = ile("2");
+    l->ButtonOK.Click();
+  };
+  O().Odp.Pozycja("OdczytOdporu")->Click();
+  OknoWezlow(1, 16);
+  EXPECT_EQ(lp, (std::vector<std::string>{"1", "2"}));
+  EXPECT_EQ(jeden, 1) << Rysunek().Listing().substr(0, 2000);
+  EXPECT_EQ(dwa, 1);
+  Rysunek().Clear();
+  f.PaintBoxSzkicPaint();
+  EXPECT_EQ(ile("1"), 0);
+  EXPECT_EQ(ile("2"), 0);
+  f.SpeedButtonZakoncz.Click();
+  ui::App().ModalHandler = stary;
 }
 
 // The full subgrade list saved through "Zapisz" of the list window: the

@@ -184,7 +184,8 @@ TEST_F(NarzedziaPlaskich, ArcReadsTheElementsOnItsCircleByAngle) {
 // The polygon of three clicks at the plate points (0.1, 0.1), (5.1, 0.1)
 // and (0.1, 5.1), closed by the right button: the elements whose centre
 // (0.25 + 0.5 i, 0.25 + 0.5 j) lies inside, x + y < 5.2, i.e. i + j ≤ 9:
-// 1 + 2 + ... + 10 = 55 elements, read by ascending number.
+// 1 + 2 + ... + 10 = 55 elements, read by ascending number. The cursor is
+// the cross while the polygon is picked, and the default after.
 TEST_F(NarzedziaPlaskich, PolygonReadsTheElementsWhoseCentreItHolds) {
   TFormWyniki& f = Odczyt();
   f.WielokatWybor.Click();
@@ -192,6 +193,8 @@ TEST_F(NarzedziaPlaskich, PolygonReadsTheElementsWhoseCentreItHolds) {
   for (const auto& [x, y] : std::vector<std::pair<double, double>>{{0.1, 0.1}, {5.1, 0.1}, {0.1, 5.1}})
     Klik(Ekran(x, y));
   EXPECT_TRUE(Czytane().empty());
+  f.PaintBoxSzkicPaint();
+  EXPECT_EQ(f.PaintBoxSzkic.GetCursor(), ui::crCross) << "while the polygon is picked";
   Prawy(Ekran(3, 3));
   std::vector<int> oczekiwane;
   for (int i = 0; i < 12; ++i)
@@ -200,6 +203,8 @@ TEST_F(NarzedziaPlaskich, PolygonReadsTheElementsWhoseCentreItHolds) {
   ASSERT_EQ(oczekiwane.size(), 55u);
   EXPECT_EQ(Czytane(), oczekiwane);
   EXPECT_FALSE(w.Rysunek.WyborWToku);
+  // The cross cursor goes with the pick.
+  EXPECT_EQ(f.PaintBoxSzkic.GetCursor(), ui::crDefault);
 }
 
 // The transverse list along a line ("M" down, its distance box ticked),

@@ -20,11 +20,25 @@
 #include "ui/dialogi.h"
 #include "results/okno/tests/plyta_zelbetowa_w_oknie.h"
 #include "ui/klawisze.h"
+#include "ui/canvas_recording.h"
+#include "results/rysunki/rysunek.h"
+#include "results/listy/odczyty.h"
 
 namespace qd6::droga {
 namespace {
 
-class PrzebicieNaRysunku : public PlytaZelbetowaWOknie {};
+class PrzebicieNaRysunku : public PlytaZelbetowaWOknie {
+ protected:
+  // The punching check open at the centre node (`wezel`), its dialog
+  // shown.
+  TFormWyniki& OtwartePrzebicie(int& wezel) {
+    TFormWyniki& f = PrzebicieWSrodku(wezel);
+    if (HasFatalFailure()) return f;
+    EXPECT_TRUE(f.Przebicia && f.Przebicia->Formularz && f.Przebicia->Formularz->Visible())
+        << (komunikaty.empty() ? "" : komunikaty.front());
+    return f;
+  }
+};
 
 // A thickness of 0,02 m leaves no effective depth under the covers and bars
 // (d = h − (cX + cY + φX/2 + φY/2)/2000 < 0): the contour has no area, so
@@ -106,10 +120,8 @@ TEST_F(PrzebicieNaRysunku, ControlPerimeterStandsHalfTheDepthOffTheColumnFace) {
 // point.
 TEST_F(PrzebicieNaRysunku, ChosenPlaceIsLabelledWithItsCoordinates) {
   int wezel = 0;
-  TFormWyniki& f = PrzebicieWSrodku(wezel);
-  ASSERT_FALSE(HasFatalFailure());
-  ASSERT_TRUE(f.Przebicia && f.Przebicia->Formularz && f.Przebicia->Formularz->Visible())
-      << (komunikaty.empty() ? "" : komunikaty.front());
+  TFormWyniki& f = OtwartePrzebicie(wezel);
+  ASSERT_FALSE(HasFailure());
   wyniki::Wyniki& w = wyniki::Stan();
   Rysunek().Clear();
   f.PaintBoxSzkicPaint();
@@ -230,6 +242,48 @@ TEST_F(PrzebicieNaRysunku, JordahlFileHoldsThePlaceAndTheProgramStartsFromItsSet
   EXPECT_EQ(komunikaty[0], "Nie ma programu obliczania wkładów");
   ui::App().DialogHandler = nullptr;
   ui::App().ModalHandler = komunikatyOkna;
+}
+
+// A picture of the open punching check on paper carries the footer's task
+// line "Zadanie: ..." only with the check's read-out on the picture or when
+// it goes to the clipboard; a picture file alone has none.
+TEST_F(PrzebicieNaRysunku, PrintedFooterOnlyWithTheReadOutOrForTheClipboard) {
+  int wezel = 0;
+  OtwartePrzebicie(wezel);
+  ASSERT_FALSE(HasFailure());
+  wyniki::Wyniki& w = wyniki::Stan();
+  ASSERT_TRUE(w.Okno.TrybPrzebicia && w.Okno.TrybPrzebicia());
+  wyniki::UsunOdczytyRodzaju(w, wyniki::kOdczytPrzebicia);
+  auto stopka = [&w] {
+    w.Rysunek.Cel = wyniki::CelRysunku::Eksport;
+    ui::RecordingCanvas c(w.Rysunek.SzerokoscRysunku, w.Rysunek.WysokoscRysunku);
+    wyniki::RysujWyniki(w, c, w.Rysunek.SzerokoscRysunku, w.Rysunek.WysokoscRysunku);
+    const std::vector<ui::DrawOp>& ops = c.Ops();
+    return std::any_of(ops.begin(), ops.end(), [](const ui::DrawOp& op) {
+      return op.Kind == ui::DrawKind::TextOut && op.Text.find("Zadanie: ") != std::string::npos;
+    });
+  };
+  struct Przypadek {
+    const char* nazwa;
+    bool odczyt, plik, schowek, oczekiwana;
+  };
+  for (const Przypadek& p : {Przypadek{"to the printer", false, false, false, false},
+                             Przypadek{"to a picture file", false, true, false, false},
+                             Przypadek{"to the clipboard", false, true, true, true},
+                             Przypadek{"with the read-out, to a file", true, true, false, true}}) {
+    wyniki::UsunOdczytyRodzaju(w, wyniki::kOdczytPrzebicia);
+    if (p.odczyt) {
+      wyniki::TMiejsceOdczytu m{};
+      m.Rodzaj = wyniki::kOdczytPrzebicia;
+      m.Wezel = 1;
+      w.Rysunek.MiejscaOdczytu.push_back(m);
+    }
+    w.Rysunek.Podpis.DoPlikuLubSchowka = p.plik;
+    w.Rysunek.Podpis.DoSchowka = p.schowek;
+    EXPECT_EQ(stopka(), p.oczekiwana) << p.nazwa;
+  }
+  wyniki::UsunOdczytyRodzaju(w, wyniki::kOdczytPrzebicia);
+  w.Rysunek.Podpis = {};
 }
 
 }  // namespace

@@ -29,6 +29,27 @@ namespace {
 
 using testy::Rzeczywista;
 
+// The stresses of every element of the plate by halves: the left half
+// (x below 3 m) σx = lewaX, σy = lewaY, the right half prawaX, prawaY.
+std::vector<TNaprezeniaPlyty> SipPolowek(double lewaX, double prawaX, double lewaY, double prawaY) {
+  std::vector<TNaprezeniaPlyty> sip(static_cast<std::size_t>(wyniki::Stan().LiczbaPlaskich()));
+  for (std::size_t e = 0; e < sip.size(); ++e) {
+    const bool lewa = static_cast<int>(e) % kN < kN / 2;
+    sip[e].Element = static_cast<std::int32_t>(e + 1);
+    sip[e].SigmaX = lewa ? lewaX : prawaX;
+    sip[e].SigmaY = lewa ? lewaY : prawaY;
+  }
+  return sip;
+}
+
+// The legend's labels as numbers, top to bottom.
+std::vector<double> EtykietyLegendy(const wyniki::Wyniki& w) {
+  const wyniki::TLegendaBarw& l = w.Plaskie.Legenda;
+  std::vector<double> v;
+  for (int k = 0; k < l.LiczbaEtykiet; ++k) v.push_back(TekstNaLiczbe(w.Liczby, l.Etykiety[static_cast<std::size_t>(k)]));
+  return v;
+}
+
 class NaprezeniaPlytyEN : public PlytaZelbetowaWOknie {
  protected:
   void SetUp() override {
@@ -55,14 +76,7 @@ class NaprezeniaPlytyEN : public PlytaZelbetowaWOknie {
     };
   }
   std::vector<TNaprezeniaPlyty> Sip(double lewaX, double prawaX, double lewaY, double prawaY) {
-    std::vector<TNaprezeniaPlyty> sip(static_cast<std::size_t>(wyniki::Stan().LiczbaPlaskich()));
-    for (std::size_t e = 0; e < sip.size(); ++e) {
-      const bool lewa = static_cast<int>(e) % kN < kN / 2;
-      sip[e].Element = static_cast<std::int32_t>(e + 1);
-      sip[e].SigmaX = lewa ? lewaX : prawaX;
-      sip[e].SigmaY = lewa ? lewaY : prawaY;
-    }
-    return sip;
+    return SipPolowek(lewaX, prawaX, lewaY, prawaY);
   }
   std::filesystem::path PlikSip() { return folder_ / "Test.SIP"; }
   int otwarcia = 0;
@@ -213,18 +227,58 @@ TEST_F(NaprezeniaPlytyEN, LegendaMapyNaprezenPodajeNaprezeniaMalejaco) {
     ASSERT_TRUE(w.ZelbetPlyt.MapaNaprezenWidoczna);
     const wyniki::TLegendaBarw& l = w.Plaskie.Legenda;
     ASSERT_GE(l.LiczbaEtykiet, 2);
-    std::vector<double> v;
-    for (int k = 0; k < l.LiczbaEtykiet; ++k) {
-      const std::string& e = l.Etykiety[static_cast<std::size_t>(k)];
-      EXPECT_EQ(e.find('#'), std::string::npos) << e;
-      v.push_back(TekstNaLiczbe(w.Liczby, e));
-    }
+    for (int k = 0; k < l.LiczbaEtykiet; ++k)
+      EXPECT_EQ(l.Etykiety[static_cast<std::size_t>(k)].find('#'), std::string::npos) << k;
+    const std::vector<double> v = EtykietyLegendy(w);
     for (std::size_t k = 1; k < v.size(); ++k) EXPECT_LE(v[k], v[k - 1]) << k;
     EXPECT_NEAR(v.front(), 4, 0.01);
     EXPECT_NEAR(v.back(), 2, 0.01);
     d.SpeedButtonAnuluj.Click();
   });
   P().Zelbet->Pozycja("WgPNEN_Bet")->Click();
+}
+
+// The plate solved with a PN-EN concrete and not designed yet: the first
+// press of "Żelbet SGN" opens the EN data dialog over the results shown,
+// and there "Pokaż sigma X" labels the legend from the smallest stress at
+// the top, σx = 2 MPa of the left half, up to 4 MPa of the right.
+class NaprezeniaPrzedProjektem : public PlytaZelbetowaWOknie {
+ protected:
+  void SetUp() override {
+    PlytaZelbetowaWOknie::SetUp();
+    BetonC2530();
+    PlytaRozwiazana(3);
+  }
+};
+
+TEST_F(NaprezeniaPrzedProjektem, LegendaMapyNaprezenPozaZbrojeniemRosnaco) {
+  ASSERT_FALSE(HasFatalFailure());
+  wyniki::Wyniki& w = wyniki::Stan();
+  ASSERT_EQ(w.Plik("SIP", sizeof(TNaprezeniaPlyty)).ZapiszWszystkie(SipPolowek(2, 4, 3, 5)), StanPliku::Ok);
+  ASSERT_FALSE(w.Warstwa.Zbrojenie);
+  int otwarcia = 0;
+  auto poprzedni = ui::App().ModalHandler;
+  ui::App().ModalHandler = [&](ui::Form& f) {
+    auto* d = dynamic_cast<wyniki::TFormDaneZelbEN*>(&f);
+    if (!d) return poprzedni(f);
+    ++otwarcia;
+    d->CheckBoxSkurczY.Click();
+    d->SpeedButtonSigma.Click();
+    d->PokazSigX.Click();
+    EXPECT_TRUE(w.ZelbetPlyt.MapaNaprezenWidoczna);
+    EXPECT_FALSE(w.Warstwa.Zbrojenie);
+    const std::vector<double> v = EtykietyLegendy(w);
+    EXPECT_GE(v.size(), 2u);
+    for (std::size_t k = 1; k < v.size(); ++k) EXPECT_GE(v[k], v[k - 1]) << k;
+    if (!v.empty()) {
+      EXPECT_NEAR(v.front(), 2, 0.01);
+      EXPECT_NEAR(v.back(), 4, 0.01);
+    }
+    d->SpeedButtonAnuluj.Click();
+  };
+  okno->SpeedButtonZelbet.Click();
+  ui::App().ModalHandler = poprzedni;
+  EXPECT_EQ(otwarcia, 1);
 }
 
 // "Czytaj z Tarczy": a wall's .SIT of 143 records for the 144 elements is
