@@ -54,24 +54,49 @@ function(qd6_add_gtest name)
   else()
     set(okno "QD6_UI=headless;QT_QPA_PLATFORM=offscreen")
   endif()
+  # The tests are listed by the build, right after the link: the list file
+  # is written by one writer and only read by ctest. Listed when ctest
+  # starts instead, two ctest runs side by side (or one stopped while it
+  # wrote) would leave or read a list cut short, which ctest takes for the
+  # whole without a word. A listing that fails, or outlasts its generous
+  # time on a loaded machine, fails the build.
   # The environment of the tests is set by a script of their own after
   # discovery: the discovered tests' PROPERTIES would keep only the first
-  # variable of a list.
+  # variable of a list. The list of names is the last line the discovery
+  # writes: when it is missing the list file was cut short, and a failing
+  # test says so rather than the tests after the cut going unrun unnoticed.
   gtest_discover_tests(${name}
-    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_MODE POST_BUILD
+    DISCOVERY_TIMEOUT 300
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
     TEST_LIST ${name}_TESTY)
-  set(srodowisko "${okno};QD6_REGISTRY=${CMAKE_BINARY_DIR}/test-work/${name}-registry.ini;QD6_SCRIPT=")
-  set(skrypt "foreach(t IN LISTS ${name}_TESTY)\n  set_tests_properties(\"\${t}\" PROPERTIES ENVIRONMENT \"${srodowisko}\")\nendforeach()\n")
+  # Each test its own settings store (named after the test): tests of one
+  # program that run side by side would otherwise start from what another
+  # one wrote a moment before (a tolerance, the ticks of a dialog).
+  set(srodowisko "${okno};QD6_REGISTRY=${CMAKE_BINARY_DIR}/test-work/rejestry/${name}/\${plik}.ini;QD6_SCRIPT=")
+  set(skrypt "")
+  set(listy ${name}_TESTY)
+  if(T_ALSO_BAND_PATH)
+    list(APPEND listy ${name}_PASMO)
+  endif()
+  foreach(lista IN LISTS listy)
+    string(APPEND skrypt "if(EXISTS \"${QD6_TEST_DIR}/${name}\" AND NOT DEFINED ${lista})\n"
+                         "  add_test(${lista}_LISTA_NIEPELNA sh -c \"echo 'The list of tests of ${name} was cut short: build ${name} again.'; exit 1\")\n"
+                         "endif()\n")
+  endforeach()
+  string(APPEND skrypt "foreach(t IN LISTS ${name}_TESTY)\n  string(MAKE_C_IDENTIFIER \"\${t}\" plik)\n"
+                       "  set_tests_properties(\"\${t}\" PROPERTIES ENVIRONMENT \"${srodowisko}\")\nendforeach()\n")
   if(T_ALSO_BAND_PATH)
     set(pasmo ${CMAKE_BINARY_DIR}/test-work/pasmo)
     gtest_discover_tests(${name}
-      DISCOVERY_MODE PRE_TEST
+      DISCOVERY_MODE POST_BUILD
+      DISCOVERY_TIMEOUT 300
       TEST_PREFIX "pasmo."
       WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
       TEST_LIST ${name}_PASMO)
-    set(srodowisko "${okno};QD6_REGISTRY=${pasmo}/${name}-registry.ini;QD6_SCRIPT=;QD6_ROWNANIA=pasmo;QD6_TEST_WORK_DIR=${pasmo}")
-    string(APPEND skrypt "foreach(t IN LISTS ${name}_PASMO)\n  set_tests_properties(\"\${t}\" PROPERTIES ENVIRONMENT \"${srodowisko}\")\nendforeach()\n")
+    set(srodowisko "${okno};QD6_REGISTRY=${pasmo}/rejestry/${name}/\${plik}.ini;QD6_SCRIPT=;QD6_ROWNANIA=pasmo;QD6_TEST_WORK_DIR=${pasmo}")
+    string(APPEND skrypt "foreach(t IN LISTS ${name}_PASMO)\n  string(MAKE_C_IDENTIFIER \"\${t}\" plik)\n"
+                         "  set_tests_properties(\"\${t}\" PROPERTIES ENVIRONMENT \"${srodowisko}\")\nendforeach()\n")
   endif()
   file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/${name}_srodowisko.cmake "${skrypt}")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${CMAKE_CURRENT_BINARY_DIR}/${name}_srodowisko.cmake)

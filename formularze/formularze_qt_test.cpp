@@ -249,12 +249,6 @@ bool Wybrana(const ui::RegisteredForm& r) {
   return lista.find("," + r.ClassName + ",") != std::string::npos;
 }
 
-// The form whose number fields still stand without their names, not yet
-// given them: the section program's main window, whose timber and RC pages
-// show the dimensions of a shape in fields whose meaning changes with the
-// shape. Named in the output; the other rules hold for it.
-bool NieopisanePolaZnane(const ui::RegisteredForm& r) { return r.Program == "Sekvio6" && r.ClassName == "TSekvio"; }
-
 TEST_F(Formularze, KazdaFormaKazdegoProgramuCzytelnaBezNakladania) {
   int sprawdzone = 0, wybrane = 0;
   std::map<std::string, int> zlamane;
@@ -293,10 +287,6 @@ TEST_F(Formularze, KazdaFormaKazdegoProgramuCzytelnaBezNakladania) {
       probka->Get().SetVisible(true);
       ui::qt::RenderForm(probka->Get()).save(QString::fromStdString(std::string(zrzuty) + "/" + r.Program + "_" + nazwa + ".png"));
       probka->Get().SetVisible(false);
-    }
-    if (blad.find(": pole bez opisu") != std::string::npos && NieopisanePolaZnane(r)) {
-      std::cout << r.Program << " " << r.ClassName << " (pola bez opisu, znane): " << blad << "\n";
-      blad.clear();
     }
     if (!blad.empty()) {
       ADD_FAILURE() << r.Program << " " << r.ClassName << ". " << blad;

@@ -258,9 +258,14 @@ TOpisWariantu ZmienWariant(Wyniki& w) {
     p2 = " Charakter.";
   } else {
     p2 = " Mnoż.obc.";
+    // The reinforcement of plane elements designed for this one variant
+    // takes the multiplier typed in its data dialog, not the EN factor:
+    // the design set both multipliers of the variant to it.
+    const bool zbrojeniePlaskich = w.Warstwa.Zbrojenie && w.ZelbetPlyt.AktualneDaneZelb.Wariant == n &&
+                                   w.TypModelu() >= TypModeluZadania::Tarcza;
     if (w.MnoznikObciazeniaMiejsca != 0) {
       p2 += Ogolny4(w, w.MnoznikObciazeniaMiejsca);
-    } else if (m.WgPNEN && n - 1 < static_cast<int>(w.MnoznikiWariantowEN.size())) {
+    } else if (m.WgPNEN && !zbrojeniePlaskich && n - 1 < static_cast<int>(w.MnoznikiWariantowEN.size())) {
       const TWspolczynnikiEN& e = w.MnoznikiWariantowEN[n - 1];
       p2 += Staly2(w, kod == AtrStaly ? std::fabs(e.GammaStale) : e.GammaZmienne);
     } else {

@@ -71,7 +71,7 @@ class Pula {
       ++pokolenie_;
     }
     cv_.notify_all();
-    Pracuj();
+    Pracuj(zadanie, ile);
     // Every part is taken: the job closes, so that a thread the system has
     // not woken yet does not join it (nor is waited for); those that joined
     // finish the parts they have.
@@ -97,17 +97,21 @@ class Pula {
     }
   }
 
-  // Parts of the current job until none is left.
-  void Pracuj() {
+  // Parts of the job until none is left. The job comes as its thread took
+  // it under the lock: the starting thread closes the job (zadanie_ goes)
+  // as soon as every part is taken, while a thread that took the last part
+  // may not have begun it yet; the job itself lives until that thread ends
+  // (the starting thread waits for every thread that joined).
+  void Pracuj(const std::function<void(std::int64_t)>& zadanie, std::int64_t ile) {
     for (;;) {
       const std::int64_t i = nastepna_.fetch_add(1);
-      if (i >= ile_) return;
+      if (i >= ile) return;
       try {
-        (*zadanie_)(i);
+        zadanie(i);
       } catch (...) {
         std::lock_guard<std::mutex> l(m_);
         if (!blad_) blad_ = std::current_exception();
-        nastepna_.store(ile_);
+        nastepna_.store(ile);
       }
     }
   }
@@ -123,8 +127,10 @@ class Pula {
       // Only the threads the job asks for take part.
       if (numer >= uczestnicy_) continue;
       ++aktywni_;
+      const std::function<void(std::int64_t)>& zadanie = *zadanie_;
+      const std::int64_t ile = ile_;
       l.unlock();
-      Pracuj();
+      Pracuj(zadanie, ile);
       l.lock();
       if (--aktywni_ == 0) gotowe_.notify_all();
     }

@@ -1,6 +1,21 @@
 #include "testy_wsparcie/model_solvera.h"
 
+#include <filesystem>
+
 namespace qd6::test {
+
+void PrzepiszWezlySolvera(const std::string& plik, const std::function<void(std::vector<TDaneSolveraWES>&)>& zmiana) {
+  std::error_code blad;
+  const auto czas = std::filesystem::last_write_time(plik, blad);
+  ASSERT_FALSE(blad) << plik;
+  PlikZadania wes(plik, sizeof(TDaneSolveraWES));
+  std::vector<TDaneSolveraWES> w;
+  ASSERT_EQ(wes.CzytajWszystkie(w), StanPliku::Ok) << plik;
+  zmiana(w);
+  ASSERT_EQ(wes.ZapiszWszystkie(w), StanPliku::Ok) << plik;
+  std::filesystem::last_write_time(plik, czas, blad);
+  ASSERT_FALSE(blad) << plik;
+}
 
 int ModelSolvera::DodajWezel(double x, double y, double z, std::array<int, 6> wolne) {
   Wezel w{x, y, z, {}};

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,13 @@ template <class T>
 void ZapiszRekordy(const std::string& plik, const std::vector<T>& v) {
   ASSERT_EQ(PlikZadania(plik, sizeof(T)).ZapiszWszystkie(v), StanPliku::Ok) << plik;
 }
+
+// The solver's nodes of a solved task (`plik`, its .WES) changed in place
+// by `zmiana`, the file keeping its time: the results program takes results
+// older than their .WES for results of another model ("Powtórz
+// obliczenia"), and a rewrite a second after the solver wrote its results
+// would make them so.
+void PrzepiszWezlySolvera(const std::string& plik, const std::function<void(std::vector<TDaneSolveraWES>&)>& zmiana);
 
 struct ModelSolvera {
   std::string nazwa = "T";

@@ -19,7 +19,11 @@ void PodstawProgramyZastepcze(const fs::path& folder) {
   for (const char* program : {"Varnel6", "Tobrin6"}) {
     const fs::path p = folder / "bin" / program;
     std::ofstream f(p);
-    f << "#!/bin/sh\n{ echo \"$@\"; pwd; } > \"" << (folder / (std::string(program) + ".start")).string() << "\"\n";
+    // Written whole under a name of its own, then renamed: a reader never
+    // sees the record half written.
+    const std::string zapis = (folder / (std::string(program) + ".start")).string();
+    f << "#!/bin/sh\n{ echo \"$@\"; pwd; } > \"" << zapis << ".$$\" && mv -f \"" << zapis << ".$$\" \"" << zapis
+      << "\"\n";
     f.close();
     fs::permissions(p, fs::perms::owner_all);
   }
@@ -34,10 +38,11 @@ std::vector<std::string> StartZastepczego(const fs::path& folder, const std::str
 
 std::vector<std::string> CzekajNaStartZastepczego(const fs::path& folder, const std::string& program) {
   std::vector<std::string> start;
-  for (int i = 0; i < 100; ++i) {
+  const auto koniec = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+  while (std::chrono::steady_clock::now() < koniec) {
     start = StartZastepczego(folder, program);
     if (start.size() >= 2) break;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
   return start;
 }

@@ -17,8 +17,11 @@ void PodstawProgramyZastepcze(const std::filesystem::path& folder);
 // folder; empty when it was not started.
 std::vector<std::string> StartZastepczego(const std::filesystem::path& folder, const std::string& program);
 
-// The stand-ins run detached: waits up to five seconds for the record of
-// `program` and returns it (empty when it never came).
+// The stand-ins run detached: waits for the record of `program` (the
+// stand-in writes it whole under another name and renames it) and returns
+// it; empty when it never came within two minutes, a bound only for a run
+// that went wrong: a started stand-in on a loaded machine may take
+// seconds to be scheduled.
 std::vector<std::string> CzekajNaStartZastepczego(const std::filesystem::path& folder, const std::string& program);
 
 }  // namespace qd6::test

@@ -16,6 +16,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -331,11 +333,18 @@ void EkranFormularzyOffscreen(const std::string& folder) {
   const double s = SkalaEkranu();
   std::filesystem::create_directories(folder);
   const std::string plik = folder + "/ekran_formularzy.json";
-  std::ofstream o(plik);
+  // Every test process of the scale writes the same file as it starts while
+  // others beside it may be reading it: written whole under a name of this
+  // process and renamed, so that a reader never meets it empty or cut
+  // (Qt would then make its default, smaller screen).
+  const std::string zapis = plik + "." + std::to_string(::getpid());
+  std::ofstream o(zapis);
   o << "{\"screens\": [{\"name\": \"Formularze\", \"x\": 0, \"y\": 0, \"width\": "
     << static_cast<int>(kEkranFormSzerokosc * s) << ", \"height\": " << static_cast<int>(kEkranFormWysokosc * s)
     << ", \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}\n";
   o.close();
+  std::error_code blad;
+  std::filesystem::rename(zapis, plik, blad);
   ::setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + plik).c_str(), 1);
 }
 

@@ -20,6 +20,11 @@
 
 #include <QTimer>
 
+#include "editor/okno/materialy/dialogi_materialow.h"
+#include "editor/okno/materialy/materialy_okna.h"
+#include "editor/okno/nowy/start_ramy.h"
+#include "editor/okno/obciazenia/okno_sily.h"
+#include "editor/okno/obciazenia/panel_obciazen.h"
 #include "editor/okno/tests/x11/okno_x11.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/zestaw_okien/otoczenie_dialogow.h"
@@ -27,44 +32,13 @@
 #include "results/wyniki.h"
 #include "solver/przebieg/forma_solvera.h"
 #include "testy_wsparcie/programy_zastepcze.h"
+#include "ui/qt/tests/x11/miejsce_kontrolki.h"
 
 namespace qd6::drogi {
 
 namespace fs = std::filesystem;
 
-// Where a control of an open form lies now (in its form's client
-// coordinates), noted by the test's thread for the user's thread: for a
-// dialog whose layout follows what the program put into it.
-class MiejsceKontrolki {
- public:
-  MiejsceKontrolki(const std::string& klasa, const std::string& nazwa) {
-    QObject::connect(&zegar_, &QTimer::timeout, [this, klasa, nazwa] {
-      ui::Form* f = ui::Form::FindForm(klasa);
-      auto* c = f ? dynamic_cast<ui::Control*>(f->FindNamed(nazwa)) : nullptr;
-      if (!c || !f->IsShown() || !c->Showing() || !c->Enabled()) {
-        x_ = y_ = -1;
-        return;
-      }
-      const ui::TPoint p = ui::testy::Srodek(*c);
-      okno_ = ui::testy::OknoX(*f);
-      x_ = p.X;
-      y_ = p.Y;
-    });
-    zegar_.start(20);
-  }
-  // The place, waited for by the user's thread (-1, -1 when it never came).
-  ui::TPoint Czekaj(int limitMs = 10000) const {
-    for (int t = 0; t < limitMs && x_ < 0; t += 20) std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    return {x_, y_};
-  }
-  // The X window of the form (0 before it was seen).
-  unsigned long Okno() const { return okno_; }
-
- private:
-  std::atomic<int> x_{-1}, y_{-1};
-  std::atomic<unsigned long> okno_{0};
-  QTimer zegar_;
-};
+using ui::testy::MiejsceKontrolki;
 
 class DrogaX11 : public edytor::test::OknoX11 {
  protected:
@@ -107,6 +81,136 @@ class DrogaX11 : public edytor::test::OknoX11 {
     ASSERT_TRUE(s.Zakoncz());
     ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();
     ui::testy::Czekaj([] { return false; }, 300);
+  }
+
+  // The user's click on a button of the window `f`, then in the dialog it
+  // opens (captioned to match `tytul`, of the form class `klasa`) a click
+  // on its OK; `potem` goes on in the same session.
+  template <class Okno>
+  void OkDialoguPrzycisku(Okno& f, ui::Control& przycisk, const std::string& tytul, const std::string& klasa,
+                          const std::function<void(ui::testy::Uzytkownik&)>& potem = nullptr) {
+    MiejsceKontrolki ok(klasa, "ButtonOK");
+    const unsigned long okno = ui::testy::OknoX(f);
+    const ui::TPoint p = ui::testy::Srodek(przycisk);
+    ui::testy::Sesja s([&](ui::testy::Uzytkownik& u) {
+      u.Aktywuj(okno);
+      u.Kliknij(okno, p.X, p.Y);
+      const unsigned long d = u.Okno(tytul);
+      if (d == 0) return;
+      u.Aktywuj(d);
+      const ui::TPoint q = ok.Czekaj();
+      u.Kliknij(d, q.X, q.Y);
+      if (potem) potem(u);
+    });
+    ASSERT_TRUE(s.Zakoncz(60000));
+    ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();
+  }
+
+  // The plane frame's portal drawn in the editor's window of a new task:
+  // "Obszar początkowy" with "Siatka punktów" ticked, OK; clicks at the
+  // grid's crossings (0, 0), (0, 4), (3, 4), (6, 4), (6, 0): columns of 4 m
+  // and a beam of 6 m with a node at its middle, then "Zakończ".
+  void PortalNaSiatce(edytor::TFormDane& f) {
+    using namespace ui::testy;
+    ui::TPoint siatka, okStartu;
+    bool siatkaZaznaczona = false;
+    {
+      edytor::TFormStartRamy wzor(E(), false);
+      siatka = Srodek(wzor.CheckBoxSiatka), okStartu = Srodek(wzor.ButtonOK);
+      siatkaZaznaczona = wzor.CheckBoxSiatka.Checked();
+    }
+    {
+      Sesja s([&](Uzytkownik& u) {
+        const unsigned long d = u.Okno("Obszar pocz.*", 20000);
+        if (d == 0) return;
+        u.Aktywuj(d);
+        if (!siatkaZaznaczona) u.Kliknij(d, siatka.X, siatka.Y);
+        u.Kliknij(d, okStartu.X, okStartu.Y);
+        u.Zamkniete("Obszar pocz.*");
+      });
+      f.SetVisible(true);
+      ASSERT_TRUE(s.Zakoncz(60000));
+      ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();
+    }
+    ASSERT_TRUE(Czekaj([&] { return OknoX(f) != 0 && f.TrybWyboru; }, 10000));
+    Czekaj([] { return false; }, 300);
+    auto& e = edytor::StanEdytora();
+    for (const auto& [x, z] : std::vector<std::pair<double, double>>{{0, 0}, {0, 4}, {3, 4}, {6, 4}, {6, 0}})
+      ASSERT_NO_FATAL_FAILURE(KliknijW(f, Punkt(f, x, 0, z)));
+    ASSERT_TRUE(Czekaj([&] { return e.LiczbaPretow() == 4; }, 5000)) << e.LiczbaPretow();
+    ASSERT_NO_FATAL_FAILURE(KliknijW(f, Srodek(f.SpeedButtonZakoncz)));
+    ASSERT_TRUE(Czekaj([&] { return !f.TrybWyboru; }, 5000));
+    ASSERT_EQ(e.LiczbaWezlow(), 5);
+  }
+
+  // "Materiał", "Stal..": OK; the first material goes to every bar.
+  void StalZMenu(edytor::TFormDane& f) {
+    using namespace ui::testy;
+    ui::TPoint okStali;
+    {
+      edytor::TFormStal wzor(E());
+      okStali = Srodek(wzor.ButtonOK);
+    }
+    ASSERT_NO_FATAL_FAILURE(WybierzZMenu(f, f.SpeedButtonMater, f.Materialy->PopupMenuMat, {&f.Materialy->Stal},
+                                         [&](Uzytkownik& u) {
+                                           const unsigned long d = u.Okno("^Stal$");
+                                           if (d == 0) return;
+                                           u.Aktywuj(d);
+                                           u.Kliknij(d, okStali.X, okStali.Y);
+                                           u.Zamkniete("^Stal$");
+                                         }));
+    ASSERT_TRUE(Czekaj([&] { return edytor::StanEdytora().LiczbaMaterialow == 1; }, 5000));
+  }
+
+  // "Obciążenia", "Kolejne obciążenie  (1)": the panel; "Siły skupione",
+  // "Siła węzłowa..": PZ = -20 kN, "Zadaj", a window round the beam's
+  // middle, "Zakończ", "Koniec obc.".
+  void SilaWSrodkuBelki(edytor::TFormDane& f) {
+    using namespace ui::testy;
+    auto& e = edytor::StanEdytora();
+    ASSERT_NO_FATAL_FAILURE(WybierzZMenu(f, f.SpeedButtonSchemat, f.PopupMenuObc, {&f.NowySchematObc}));
+    ASSERT_TRUE(Czekaj([&] { return f.PanelObc.Visible() && e.AktualnySchemat == 1; }, 5000));
+    edytor::PanelObciazen& panel = *f.PrzyciskiObciazen;
+    const ui::TPoint silyS = Srodek(panel.SpeedButtonSilyS), zakoncz = Srodek(f.SpeedButtonZakoncz),
+                     koniec = Srodek(panel.ButtonKoniecObc);
+    ui::TPoint poleZ, zadaj;
+    {
+      edytor::TFormSilyS wzor(E(), {});
+      poleZ = Srodek(wzor.EditPZ);
+      zadaj = Srodek(wzor.ButtonOK);
+    }
+    const ui::TPoint srodek = Punkt(f, 3, 0, 4);
+    const unsigned long okno = OknoX(f);
+    Sesja s([&](Uzytkownik& u) {
+      u.Aktywuj(okno);
+      u.Kliknij(okno, silyS.X, silyS.Y);
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      u.Klawisz("Down");
+      u.Klawisz("Return");
+      const unsigned long d = u.Okno("Obci.*enia w.*z.*owe");
+      if (d == 0) return;
+      u.Aktywuj(d);
+      Wpisz(u, d, poleZ, Klawisze("-20"));
+      u.Kliknij(d, zadaj.X, zadaj.Y);
+      u.Zamkniete("Obci.*enia w.*z.*owe");
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      u.Przeciagnij(okno, srodek.X - 20, srodek.Y - 20, srodek.X + 20, srodek.Y + 20);
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      u.Kliknij(okno, zakoncz.X, zakoncz.Y);
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      u.Kliknij(okno, koniec.X, koniec.Y);
+    });
+    ASSERT_TRUE(s.Zakoncz());
+    ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();
+    ASSERT_TRUE(Czekaj([&] { return !f.PanelObc.Visible(); }, 5000));
+  }
+
+  // "Obliczenia": with "M" down the dialog "Obliczenia" asks the analysis
+  // ("Statyka liniowa" as it opens), OK; the model is checked, the solver
+  // started and the editor closes.
+  void ObliczeniaWOknie(edytor::TFormDane& f) {
+    ASSERT_NO_FATAL_FAILURE(OkDialoguPrzycisku(f, f.SpeedButtonOblicz, "^Obliczenia$", "TFormOblicz"));
+    ASSERT_TRUE(ui::testy::Czekaj([&] { return !f.IsShown(); }, 20000)) << "the editor stayed open";
   }
 
   // The real Kalder6, which the editor started, in its window (captioned

@@ -26,15 +26,10 @@
 
 #include "common/liczby.h"
 #include "drogi/x11/droga_x11.h"
-#include "editor/okno/materialy/dialogi_materialow.h"
-#include "editor/okno/materialy/materialy_okna.h"
-#include "editor/okno/obciazenia/okno_sily.h"
-#include "editor/okno/obciazenia/panel_obciazen.h"
 #include "editor/okno/podpory/dialogi_podpor.h"
 #include "editor/okno/podpory/podpory_okna.h"
 #include "editor/okno/przekroje/dialogi_przekrojow.h"
 #include "editor/okno/przekroje/przekroje_okna.h"
-#include "editor/okno/nowy/start_ramy.h"
 #include "results/listy/okno_listy.h"
 #include "results/okno/tests/x11/klik_okna.h"
 
@@ -51,53 +46,9 @@ TEST_F(RamaX11, PierwszeKrokiDoWykresowIList) {
   TFormDane f(edytor::StanEdytora(), {(folder_ / "Test").string()});
   auto& e = edytor::StanEdytora();
 
-  // "Obszar początkowy": "Siatka punktów" ticked, OK.
-  ui::TPoint siatka, okStartu;
-  bool siatkaZaznaczona = false;
-  {
-    edytor::TFormStartRamy wzor(E(), false);
-    siatka = Srodek(wzor.CheckBoxSiatka), okStartu = Srodek(wzor.ButtonOK);
-    siatkaZaznaczona = wzor.CheckBoxSiatka.Checked();
-  }
-  {
-    Sesja s([&](Uzytkownik& u) {
-      const unsigned long d = u.Okno("Obszar pocz.*", 20000);
-      if (d == 0) return;
-      u.Aktywuj(d);
-      if (!siatkaZaznaczona) u.Kliknij(d, siatka.X, siatka.Y);
-      u.Kliknij(d, okStartu.X, okStartu.Y);
-      u.Zamkniete("Obszar pocz.*");
-    });
-    f.SetVisible(true);
-    ASSERT_TRUE(s.Zakoncz(60000));
-    ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();
-  }
-  ASSERT_TRUE(Czekaj([&] { return OknoX(f) != 0 && f.TrybWyboru; }, 10000));
-  Czekaj([] { return false; }, 300);
-
-  // The bars: clicks at the grid's crossings, then "Zakończ".
-  for (const auto& [x, z] : std::vector<std::pair<double, double>>{{0, 0}, {0, 4}, {3, 4}, {6, 4}, {6, 0}})
-    ASSERT_NO_FATAL_FAILURE(KliknijW(f, Punkt(f, x, 0, z)));
-  ASSERT_TRUE(Czekaj([&] { return e.LiczbaPretow() == 4; }, 5000)) << e.LiczbaPretow();
-  ASSERT_NO_FATAL_FAILURE(KliknijW(f, Srodek(f.SpeedButtonZakoncz)));
-  ASSERT_TRUE(Czekaj([&] { return !f.TrybWyboru; }, 5000));
-  ASSERT_EQ(e.LiczbaWezlow(), 5);
-
-  // "Materiał", "Stal..": OK; the first material goes to every bar.
-  ui::TPoint okStali;
-  {
-    edytor::TFormStal wzor(E());
-    okStali = Srodek(wzor.ButtonOK);
-  }
-  ASSERT_NO_FATAL_FAILURE(WybierzZMenu(f, f.SpeedButtonMater, f.Materialy->PopupMenuMat, {&f.Materialy->Stal},
-                                       [&](Uzytkownik& u) {
-                                         const unsigned long d = u.Okno("^Stal$");
-                                         if (d == 0) return;
-                                         u.Aktywuj(d);
-                                         u.Kliknij(d, okStali.X, okStali.Y);
-                                         u.Zamkniete("^Stal$");
-                                       }));
-  ASSERT_TRUE(Czekaj([&] { return e.LiczbaMaterialow == 1; }, 5000));
+  // The portal drawn on the grid; "Materiał", "Stal..".
+  ASSERT_NO_FATAL_FAILURE(PortalNaSiatce(f));
+  ASSERT_NO_FATAL_FAILURE(StalZMenu(f));
 
   // "M" down, "Przekrój", "Parametry..": the IPE 300 typed, OK.
   ASSERT_NO_FATAL_FAILURE(PelnyZakres(f));
@@ -138,71 +89,15 @@ TEST_F(RamaX11, PierwszeKrokiDoWykresowIList) {
   EXPECT_EQ(f.StatusBar1.Panels[3].Text, " Podpór:2");
   EXPECT_TRUE(Czekaj([&] { return PikseleSymboli(f) > 0; })) << "the supports are not drawn";
 
-  // "Obciążenia", "Kolejne obciążenie  (1)": the panel; "Siły skupione",
-  // "Siła węzłowa..": PZ = -20 kN, "Zadaj", a window round the beam's
-  // middle, "Zakończ", "Koniec obc.".
-  ASSERT_NO_FATAL_FAILURE(WybierzZMenu(f, f.SpeedButtonSchemat, f.PopupMenuObc, {&f.NowySchematObc}));
-  ASSERT_TRUE(Czekaj([&] { return f.PanelObc.Visible() && e.AktualnySchemat == 1; }, 5000));
-  {
-    edytor::PanelObciazen& panel = *f.PrzyciskiObciazen;
-    const ui::TPoint silyS = Srodek(panel.SpeedButtonSilyS), zakoncz = Srodek(f.SpeedButtonZakoncz),
-                     koniec = Srodek(panel.ButtonKoniecObc);
-    ui::TPoint poleZ, zadaj;
-    {
-      edytor::TFormSilyS wzor(E(), {});
-      poleZ = Srodek(wzor.EditPZ);
-      zadaj = Srodek(wzor.ButtonOK);
-    }
-    const ui::TPoint srodek = Punkt(f, 3, 0, 4);
-    const unsigned long okno = OknoX(f);
-    Sesja s([&](Uzytkownik& u) {
-      u.Aktywuj(okno);
-      u.Kliknij(okno, silyS.X, silyS.Y);
-      std::this_thread::sleep_for(std::chrono::milliseconds(300));
-      u.Klawisz("Down");
-      u.Klawisz("Return");
-      const unsigned long d = u.Okno("Obci.*enia w.*z.*owe");
-      if (d == 0) return;
-      u.Aktywuj(d);
-      Wpisz(u, d, poleZ, Klawisze("-20"));
-      u.Kliknij(d, zadaj.X, zadaj.Y);
-      u.Zamkniete("Obci.*enia w.*z.*owe");
-      std::this_thread::sleep_for(std::chrono::milliseconds(300));
-      u.Przeciagnij(okno, srodek.X - 20, srodek.Y - 20, srodek.X + 20, srodek.Y + 20);
-      std::this_thread::sleep_for(std::chrono::milliseconds(300));
-      u.Kliknij(okno, zakoncz.X, zakoncz.Y);
-      std::this_thread::sleep_for(std::chrono::milliseconds(300));
-      u.Kliknij(okno, koniec.X, koniec.Y);
-    });
-    ASSERT_TRUE(s.Zakoncz());
-    ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();
-  }
-  ASSERT_TRUE(Czekaj([&] { return !f.PanelObc.Visible(); }, 5000));
+  // One load case: P = 20 kN down at the beam's middle.
+  ASSERT_NO_FATAL_FAILURE(SilaWSrodkuBelki(f));
   std::vector<TSilaSkupiona> sku;
   ASSERT_EQ(E().Pliki().SKU.CzytajWszystkie(sku), StanPliku::Ok);
   ASSERT_EQ(sku.size(), 1u);
   EXPECT_FLOAT_EQ(sku[0].P[2], -20.0f);
 
-  // "Obliczenia": with "M" down the dialog "Obliczenia" asks the analysis
-  // ("Statyka liniowa" as it opens), OK; the model is checked, the solver
-  // started and the editor closes.
-  {
-    MiejsceKontrolki okObliczen("TFormOblicz", "ButtonOK");
-    const unsigned long okno = OknoX(f);
-    const ui::TPoint oblicz = Srodek(f.SpeedButtonOblicz);
-    Sesja s([&](Uzytkownik& u) {
-      u.Aktywuj(okno);
-      u.Kliknij(okno, oblicz.X, oblicz.Y);
-      const unsigned long d = u.Okno("^Obliczenia$");
-      if (d == 0) return;
-      u.Aktywuj(d);
-      const ui::TPoint ok = okObliczen.Czekaj();
-      u.Kliknij(d, ok.X, ok.Y);
-    });
-    ASSERT_TRUE(s.Zakoncz(60000));
-    ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();
-  }
-  ASSERT_TRUE(Czekaj([&] { return !f.IsShown(); }, 20000)) << "the editor stayed open";
+  // "Obliczenia" ("M" down: the analysis dialog, OK); the editor closes.
+  ASSERT_NO_FATAL_FAILURE(ObliczeniaWOknie(f));
   const std::vector<std::string> start = LiczWOknieSolvera();
   ASSERT_FALSE(start.empty()) << "the solver did not start the results program";
 

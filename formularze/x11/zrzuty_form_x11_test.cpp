@@ -97,16 +97,29 @@ void SprawdzOkno(ui::Form& f, const std::vector<ui::Control*>& przyciski) {
   for (ui::Control* p : przyciski) EXPECT_GT(PikseleNapisu(obraz, *p), 10) << f.ClassName() << "." << p->Name() << " niewidoczny";
 }
 
-// A click into the control and a digit typed, as the user does them.
+// A click into the control and a digit typed, as the user does them. The
+// window is made the active one first and the digit waits until the click
+// has given the control the keyboard: a key goes where the X server's focus
+// is, and a window just shown gets it from the window manager only a moment
+// later (on a loaded machine, after the key).
 void KliknijIWpisz(ui::Form& f, ui::Control& c) {
   const unsigned long x = ui::testy::OknoX(f);
   const ui::TPoint p = ui::testy::Srodek(c);
-  ui::testy::Sesja sesja([&](ui::testy::Uzytkownik& u) {
+  ui::testy::Sesja klik([&](ui::testy::Uzytkownik& u) {
+    u.Aktywuj(x);
     u.Kliknij(x, p.X, p.Y);
-    u.Klawisz("5");
   });
-  ASSERT_TRUE(sesja.Zakoncz());
-  ASSERT_TRUE(sesja.U().Ok()) << sesja.U().Bledy();
+  ASSERT_TRUE(klik.Zakoncz());
+  ASSERT_TRUE(klik.U().Ok()) << klik.U().Bledy();
+  // A disabled control takes no focus: then the window's being active is
+  // all there is to wait for.
+  ASSERT_TRUE(Czekaj([&] {
+    QWidget* w = ui::qt::WidgetOf(c);
+    return w && w->isActiveWindow() && (!w->isEnabled() || w->hasFocus());
+  })) << c.Name() << " has no keyboard focus after the click";
+  ui::testy::Sesja klawisz([&](ui::testy::Uzytkownik& u) { u.Klawisz("5"); });
+  ASSERT_TRUE(klawisz.Zakoncz());
+  ASSERT_TRUE(klawisz.U().Ok()) << klawisz.U().Bledy();
 }
 
 template <class F>

@@ -3,8 +3,10 @@
 // and the thickness, print and timber class dialogs.
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "komunikaty/komunikat.h"
+
 #include "sections/okno/lista.h"
 #include "sections/okno/okno_sekvio.h"
 #include "ui/opis_formularza.h"
@@ -663,6 +665,29 @@ struct ProbkaOkna : ui::FormSample {
   TSekvio form{st, {}};
   ui::Form& Get() override { return form; }
 };
+// The main window on its timber or concrete page with one shape chosen, as
+// the user chooses them (the page's tab, the shape's radio item); on the
+// timber page the mechanical fasteners ticked, so that every field of the
+// shape shows.
+struct ProbkaKsztaltu : ui::FormSample {
+  TStanSekvio st{};
+  TSekvio form{st, {}};
+  ProbkaKsztaltu(int strona, int ksztalt) {
+    form.PageControl1.UserSelectPage(strona);
+    if (strona == 8) form.RadioButtonGwozdzie.SetChecked(true);
+    (strona == 8 ? form.RadioGroupDrewno : form.RadioGroupZelbet).UserSelect(ksztalt);
+  }
+  ui::Form& Get() override { return form; }
+};
+// Every shape of the two pages, the number of their shape lists.
+[[maybe_unused]] const bool kRejestracjaKsztaltow = [] {
+  for (const auto& [strona, nazwa, ksztalty] : {std::tuple{8, "drewno", 10}, std::tuple{9, "zelbet", 7}})
+    for (int k = 0; k < ksztalty; ++k)
+      ui::FormRegistration{"Sekvio6", "TSekvio/" + std::string(nazwa) + "-" + std::to_string(k), [s = strona, k] {
+                             return std::unique_ptr<ui::FormSample>(std::make_unique<ProbkaKsztaltu>(s, k));
+                           }};
+  return true;
+}();
 template <class P>
 ui::FormFactory Probka() {
   return [] { return std::unique_ptr<ui::FormSample>(std::make_unique<P>()); };

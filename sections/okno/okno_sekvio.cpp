@@ -254,6 +254,10 @@ void TSekvio::UlozStrony() {
   PoleEdycji(EditObrotZ, "0");
   UlozDrewno();
   UlozZelbet();
+  // The timber and concrete fields named for the first shape of their page
+  // before the page is first shown.
+  UstawEtykietyDrewna();
+  UstawEtykietyZelbetu();
   PageControl1.SetActivePageIndex(0);
 }
 
@@ -362,6 +366,8 @@ ui::Item TSekvio::OpisStron() {
       ui::Largest(RadioGroupWariantP, {{"-"}, {"Kołowy", "Eliptyczny"}, {"Okrągła", "Eliptyczna", "Kwadratowa", "Prostokątna"},
                                    {"Bisymet.", "Monosymet.", "Z ukosami"}, {"Prosty", "Złożony"}});
   const auto klasa = [](ui::SpeedButton& b) { return ui::Item(&b).MinWidth(70); };
+  // A field's name whose caption follows the shape: as wide as its widest.
+  const auto opis = [](ui::Label& l, std::initializer_list<std::string> teksty) { return ui::Item(&l).Texts(teksty); };
   return ui::Tabs(
       PageControl1,
       {{&TabSheetWalcowane,
@@ -395,16 +401,25 @@ ui::Item TSekvio::OpisStron() {
               &CheckBoxObrZebra, &ButtonZebro})},
        {&TabSheetDrewno,
         ui::Row{Gora({&RadioGroupDrewno}),
-                Gora({ui::Grid(4, {PoleZnakow(EditH1), PoleZnakow(EditB1), klasa(SpeedButtonKlasa1), ui::Empty(), PoleZnakow(EditH2),
-                                   PoleZnakow(EditB2), PoleZnakow(EditAdr), klasa(SpeedButtonKlasaDr), PoleZnakow(EditH3), PoleZnakow(EditB3),
-                                   klasa(SpeedButtonKlasa3), ui::Empty()}),
-                      ui::Row{PoleZnakow(EditDl), ui::Column{&RadioButtonKlej, &RadioButtonGwozdzie}},
-                      ui::Grid(3, {PoleZnakow(EditD1), PoleZnakow(EditS1), &CheckBoxOtw1, PoleZnakow(EditD3), PoleZnakow(EditS3),
-                                   &CheckBoxOtw3})})}},
+                Gora({ui::Grid(7, {opis(LabelH1, {"h1 [cm]"}), PoleZnakow(EditH1), opis(LabelB1, {"b1 [cm]"}),
+                                   PoleZnakow(EditB1), klasa(SpeedButtonKlasa1), ui::Empty(), ui::Empty(),
+                                   opis(LabelH2, {"h [cm]", "d [cm]", "h2 [cm]"}), PoleZnakow(EditH2),
+                                   opis(LabelB2, {"b [cm]", "b2 [cm]"}), PoleZnakow(EditB2), klasa(SpeedButtonKlasaDr),
+                                   opis(LabelAdr, {"a [cm]"}), PoleZnakow(EditAdr), opis(LabelH3, {"h3 [cm]"}),
+                                   PoleZnakow(EditH3), opis(LabelB3, {"b3 [cm]"}), PoleZnakow(EditB3),
+                                   klasa(SpeedButtonKlasa3), ui::Empty(), ui::Empty()}),
+                      ui::Row{opis(LabelDl, {"L [m]"}), PoleZnakow(EditDl), ui::Column{&RadioButtonKlej, &RadioButtonGwozdzie}},
+                      ui::Grid(5, {opis(LabelD1, {"d1 [mm]"}), PoleZnakow(EditD1), opis(LabelS1, {"s1 [mm]"}),
+                                   PoleZnakow(EditS1), &CheckBoxOtw1, opis(LabelD3, {"d3 [mm]"}), PoleZnakow(EditD3),
+                                   opis(LabelS3, {"s3 [mm]"}), PoleZnakow(EditS3), &CheckBoxOtw3})})}},
        {&TabSheetZelbet,
         ui::Row{Gora({&RadioGroupZelbet}),
-                Gora({ui::Grid(2, {PoleZnakow(EditHz), PoleZnakow(EditBz), PoleZnakow(EditGz), PoleZnakow(EditHgz), PoleZnakow(EditDz),
-                                   PoleZnakow(EditHdz), PoleZnakow(EditSgz), PoleZnakow(EditSdz)})})}}});
+                Gora({ui::Grid(4, {opis(LabelHz, {"h [cm]", "D [cm]", "H [cm]"}), PoleZnakow(EditHz),
+                                   opis(LabelBz, {"b [cm]", "a [cm]", "bw [cm]"}), PoleZnakow(EditBz),
+                                   opis(LabelGz, {"bt [cm]"}), PoleZnakow(EditGz), opis(LabelHgz, {"ht [cm]"}),
+                                   PoleZnakow(EditHgz), opis(LabelDz, {"bb [cm]"}), PoleZnakow(EditDz),
+                                   opis(LabelHdz, {"hb [cm]"}), PoleZnakow(EditHdz), opis(LabelSgz, {"st [cm]"}),
+                                   PoleZnakow(EditSgz), opis(LabelSdz, {"sb [cm]"}), PoleZnakow(EditSdz)})})}}});
 }
 
 // ------------------------------------------------------------------ events --
@@ -842,8 +857,12 @@ std::string BladPrzekroju(TStanSekvio& st) {
   for (int e : CzesciSzkicu(st)) {
     const Rekord& r = st.CzesciPrzekroju[static_cast<std::size_t>(e)];
     if (ZarysSamoprzecinajacy(r)) return "Zarys przekroju przecina się sam ze sobą";
-    // A wall given as zero leaves an outline without material.
-    if (r.GruboscMin <= 0 && (r.GruboscMaks > 0 || st.RodzajPrzekroju == StronaPrzekroju::Giete)) return "Zerowa grubość ścianki";
+    // A wall given as zero leaves an outline without material. A concrete
+    // outline is solid: its tee without a bottom (or top) flange keeps a
+    // flange height of 0 as its smallest thickness, and is whole.
+    if (r.GruboscMin <= 0 && (r.GruboscMaks > 0 || st.RodzajPrzekroju == StronaPrzekroju::Giete) &&
+        st.RodzajPrzekroju != StronaPrzekroju::Zelbetowe)
+      return "Zerowa grubość ścianki";
   }
   return {};
 }

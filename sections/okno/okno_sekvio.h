@@ -217,6 +217,28 @@ class TSekvio : public ui::Form {
   ui::Edit EditHdz{&TabSheetZelbet, "EditHdz"};
   ui::Edit EditSgz{&TabSheetZelbet, "EditSgz"};
   ui::Edit EditSdz{&TabSheetZelbet, "EditSdz"};
+  // The names of the dimension fields of the timber and concrete pages,
+  // their captions following the shape (its dimension's symbol and unit).
+  ui::Label LabelH1{&TabSheetDrewno, "LabelH1"};
+  ui::Label LabelB1{&TabSheetDrewno, "LabelB1"};
+  ui::Label LabelH2{&TabSheetDrewno, "LabelH2"};
+  ui::Label LabelB2{&TabSheetDrewno, "LabelB2"};
+  ui::Label LabelH3{&TabSheetDrewno, "LabelH3"};
+  ui::Label LabelB3{&TabSheetDrewno, "LabelB3"};
+  ui::Label LabelAdr{&TabSheetDrewno, "LabelAdr"};
+  ui::Label LabelDl{&TabSheetDrewno, "LabelDl"};
+  ui::Label LabelD1{&TabSheetDrewno, "LabelD1"};
+  ui::Label LabelS1{&TabSheetDrewno, "LabelS1"};
+  ui::Label LabelD3{&TabSheetDrewno, "LabelD3"};
+  ui::Label LabelS3{&TabSheetDrewno, "LabelS3"};
+  ui::Label LabelHz{&TabSheetZelbet, "LabelHz"};
+  ui::Label LabelBz{&TabSheetZelbet, "LabelBz"};
+  ui::Label LabelGz{&TabSheetZelbet, "LabelGz"};
+  ui::Label LabelHgz{&TabSheetZelbet, "LabelHgz"};
+  ui::Label LabelDz{&TabSheetZelbet, "LabelDz"};
+  ui::Label LabelHdz{&TabSheetZelbet, "LabelHdz"};
+  ui::Label LabelSgz{&TabSheetZelbet, "LabelSgz"};
+  ui::Label LabelSdz{&TabSheetZelbet, "LabelSdz"};
 
   // The window works on the state it is given, which outlives it.
   TSekvio(TStanSekvio& st, std::vector<std::string> argumenty);

@@ -390,35 +390,62 @@ void TSekvio::UstawEtykietyGietych() {
   }
 }
 
+namespace {
+// A dimension field of a page shown with its name (the symbol and unit of
+// the dimension in the shape's sketch), or hidden with it when the shape
+// has no such dimension (nullptr).
+void OpiszPoleStrony(ui::Label& l, ui::Edit& e, const char* opis) {
+  const bool widoczne = opis != nullptr;
+  e.SetVisible(widoczne);
+  l.SetVisible(widoczne);
+  if (widoczne) l.SetCaption(opis);
+}
+}  // namespace
+
 void TSekvio::UstawEtykietyDrewna() {
   const int r = Indeks(RadioGroupDrewno);
   const bool zlozony = r >= 2 && r <= 6;
-  EditH1.SetVisible(zlozony);
-  EditB1.SetVisible(zlozony);
-  EditB2.SetVisible(r != 1);
-  EditH3.SetVisible(r >= 3 && r <= 6);
-  EditB3.SetVisible(r >= 3 && r <= 6);
-  EditAdr.SetVisible(r == 5 || r >= 7);
+  const bool trzyCzesci = r >= 3 && r <= 6;
+  // A single board or log names its own dimensions; a built-up section
+  // numbers them by its part (1 the top flange, 2 the web, 3 the bottom
+  // flange); spaced boards are boards of one size and their gap.
+  OpiszPoleStrony(LabelH1, EditH1, zlozony ? "h1 [cm]" : nullptr);
+  OpiszPoleStrony(LabelB1, EditB1, zlozony ? "b1 [cm]" : nullptr);
+  OpiszPoleStrony(LabelH2, EditH2, r == 1 ? "d [cm]" : zlozony ? "h2 [cm]" : "h [cm]");
+  OpiszPoleStrony(LabelB2, EditB2, r == 1 ? nullptr : zlozony ? "b2 [cm]" : "b [cm]");
+  OpiszPoleStrony(LabelH3, EditH3, trzyCzesci ? "h3 [cm]" : nullptr);
+  // The box with its flanges between the webs has the top flange's width
+  // below too: no field of its own.
+  OpiszPoleStrony(LabelB3, EditB3, trzyCzesci && r != 6 ? "b3 [cm]" : nullptr);
+  OpiszPoleStrony(LabelAdr, EditAdr, r == 5 || r >= 7 ? "a [cm]" : nullptr);
   SpeedButtonKlasa1.SetVisible(zlozony);
-  SpeedButtonKlasa3.SetVisible(r >= 3 && r <= 6);
-  for (ui::Control* c : std::initializer_list<ui::Control*>{&RadioButtonKlej, &RadioButtonGwozdzie, &EditDl})
+  SpeedButtonKlasa3.SetVisible(trzyCzesci);
+  OpiszPoleStrony(LabelDl, EditDl, zlozony ? "L [m]" : nullptr);
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&RadioButtonKlej, &RadioButtonGwozdzie})
     c->SetVisible(zlozony);
   const bool gwozdzie = zlozony && RadioButtonGwozdzie.Checked();
-  for (ui::Control* c : std::initializer_list<ui::Control*>{&EditD1, &EditS1, &CheckBoxOtw1}) c->SetVisible(gwozdzie);
-  for (ui::Control* c : std::initializer_list<ui::Control*>{&EditD3, &EditS3, &CheckBoxOtw3})
-    c->SetVisible(gwozdzie && r >= 3);
+  OpiszPoleStrony(LabelD1, EditD1, gwozdzie ? "d1 [mm]" : nullptr);
+  OpiszPoleStrony(LabelS1, EditS1, gwozdzie ? "s1 [mm]" : nullptr);
+  CheckBoxOtw1.SetVisible(gwozdzie);
+  OpiszPoleStrony(LabelD3, EditD3, gwozdzie && r >= 3 ? "d3 [mm]" : nullptr);
+  OpiszPoleStrony(LabelS3, EditS3, gwozdzie && r >= 3 ? "s3 [mm]" : nullptr);
+  CheckBoxOtw3.SetVisible(gwozdzie && r >= 3);
 }
 
 void TSekvio::UstawEtykietyZelbetu() {
   const int r = Indeks(RadioGroupZelbet);
-  EditHz.SetVisible(r != 1);
-  EditBz.SetVisible(r != 2);
-  EditGz.SetVisible(r == 3 || r == 5 || r == 6);
-  EditHgz.SetVisible(r == 3 || r == 5 || r == 6);
-  EditDz.SetVisible(r >= 4);
-  EditHdz.SetVisible(r >= 4);
-  EditSgz.SetVisible(r == 6);
-  EditSdz.SetVisible(r == 6);
+  // 0 rectangle, 1 square, 2 circle, 3 top tee, 4 bottom tee, 5 double
+  // tee, 6 double tee with haunches.
+  const bool prosty = r <= 2;
+  OpiszPoleStrony(LabelHz, EditHz, r == 1 ? nullptr : r == 2 ? "D [cm]" : prosty ? "h [cm]" : "H [cm]");
+  OpiszPoleStrony(LabelBz, EditBz, r == 2 ? nullptr : r == 1 ? "a [cm]" : prosty ? "b [cm]" : "bw [cm]");
+  const bool gorna = r == 3 || r == 5 || r == 6, dolna = r >= 4;
+  OpiszPoleStrony(LabelGz, EditGz, gorna ? "bt [cm]" : nullptr);
+  OpiszPoleStrony(LabelHgz, EditHgz, gorna ? "ht [cm]" : nullptr);
+  OpiszPoleStrony(LabelDz, EditDz, dolna ? "bb [cm]" : nullptr);
+  OpiszPoleStrony(LabelHdz, EditHdz, dolna ? "hb [cm]" : nullptr);
+  OpiszPoleStrony(LabelSgz, EditSgz, r == 6 ? "st [cm]" : nullptr);
+  OpiszPoleStrony(LabelSdz, EditSdz, r == 6 ? "sb [cm]" : nullptr);
 }
 
 // --------------------------------------------------------------- selection --

@@ -121,6 +121,23 @@ TEST(Watki, KazdaCzescRazNaWatkachPuli) {
   EXPECT_EQ(ile, 1);
 }
 
+// Many short jobs one after another: a thread of the pool that took the
+// last part while the starting thread, its own parts done, closes the job
+// still runs that part of this job (a thread put aside by the system between
+// taking the part and running it once ran a job already closed and crashed).
+TEST(Watki, OstatniaCzescPoZamknieciuZadania) {
+  for (int zadanie = 0; zadanie < 20000; ++zadanie) {
+    std::atomic<int> razy{0};
+    Rownolegle(8, 8, [&](std::int64_t) {
+      // A little work, so that the pool's threads take parts.
+      volatile int n = 0;
+      for (int k = 0; k < 2000; ++k) n = n + k;
+      razy.fetch_add(1, std::memory_order_relaxed);
+    });
+    ASSERT_EQ(razy.load(), 8) << zadanie;
+  }
+}
+
 TEST(Watki, WyjatekCzesciIZadanieWCzesci) {
   EXPECT_THROW(Rownolegle(4, 100,
                           [](std::int64_t i) {

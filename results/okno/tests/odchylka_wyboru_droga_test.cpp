@@ -7,6 +7,7 @@
 
 #include "common/rekordy_solvera.h"
 #include "results/okno/tests/plyta_w_oknie.h"
+#include "testy_wsparcie/model_solvera.h"
 
 namespace qd6::droga {
 namespace {
@@ -68,14 +69,12 @@ TEST_F(OdchylkaWyboruStart, AToleranceOfAtMostFiveCentimetresIsLeftAsItIs) {
   Plyta();
   Licz();
   // The nodes as the results read them (.WES).
-  PlikZadania wes((folder_ / "Test.WES").string(), sizeof(TDaneSolveraWES));
-  std::vector<TDaneSolveraWES> wezly;
-  ASSERT_EQ(wes.CzytajWszystkie(wezly), StanPliku::Ok);
   bool jest = false;
-  for (TDaneSolveraWES& r : wezly)
-    if (r.Wezel == 2) r.x = 0.03, r.y = 0, r.z = 0, jest = true;
+  ASSERT_NO_FATAL_FAILURE(qd6::test::PrzepiszWezlySolvera((folder_ / "Test.WES").string(), [&](auto& wezly) {
+    for (TDaneSolveraWES& r : wezly)
+      if (r.Wezel == 2) r.x = 0.03, r.y = 0, r.z = 0, jest = true;
+  }));
   ASSERT_TRUE(jest);
-  ASSERT_EQ(wes.ZapiszWszystkie(wezly), StanPliku::Ok);
   Sprawdz({{0.04f, true, 0, 0.04f}}, "", "");
   Sprawdz({{0.06f, true, 1, 0.027f}}, "Za duża odchyłka wyboru (0,06 m)", "Powinna być: 0,027 m");
 }

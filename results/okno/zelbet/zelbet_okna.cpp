@@ -1540,6 +1540,8 @@ void ZelbetOkna::PokazWarstweZbrojenia() {
   if (m.JakPokazac != 2 && m.JakPokazac != 3 && m.JakPokazac != 4 && !(m.JakPokazac == 5 && !m.MomentyZelb))
     m.JakPokazac = 1;
   ZaznaczMenu();
+  // The status bar names the multiplier the shown design used.
+  Okno.OpiszWariant();
   Okno.PaintBoxSzkicPaint();
   Okno.KolorujPrzyciskiWynikow();
   Okno.SpeedButtonZelbet.GetFont().Color = ui::clPurple;

@@ -97,6 +97,35 @@ TEST_F(ProgramSekvio, ASectionFileHoldingANaNIsRefusedNamingTheFieldAndKept) {
   EXPECT_NEAR(r[0].Parametry.A, 800, 1e-9);
 }
 
+// The concrete tees with one flange are whole sections, not walls of no
+// thickness: built on the page "Żelbetowe" and ended with "Koniec" they are
+// written without a message. H 50, bw 30 cm; the top tee's flange 80 x 12:
+// A = 80 · 12 + 30 · 38 = 2100 cm²; the bottom tee's 60 x 15:
+// A = 60 · 15 + 30 · 35 = 1950 cm².
+TEST_F(ProgramSekvio, ConcreteTeesWithOneFlangeAreBuiltWithoutAMessage) {
+  ASSERT_TRUE(fs::exists(std::string(QD6_BIN_DIR) + "/Vyr6")) << "the hand-back needs the launcher beside it";
+  const struct {
+    const char* ksztalt;
+    std::string pola;
+    double A;
+  } teowe[] = {
+      {"Teowy górny", "set TSekvio.EditGz 80\nset TSekvio.EditHgz 12\n", 2100},
+      {"Teowy dolny", "set TSekvio.EditDz 60\nset TSekvio.EditHdz 15\n", 1950},
+  };
+  for (const auto& t : teowe) {
+    fs::remove(folder_ / "Rama.004");
+    const auto w = Uruchom({"Rama.004", "Beton"}, std::string("program Sekvio6\nchoose TSekvio.RadioGroupZelbet ") + t.ksztalt +
+                                                      "\nset TSekvio.EditHz 50\nset TSekvio.EditBz 30\n" + t.pola +
+                                                      "click TSekvio.ButtonKoniec\n");
+    ASSERT_EQ(w.Kod, 0) << t.ksztalt << " " << w.Bledy;
+    std::vector<TRekordPrzekrojuPlik> r;
+    ASSERT_EQ(PlikZadania((folder_ / "Rama.004").string(), sizeof(TRekordPrzekrojuPlik)).CzytajWszystkie(r), StanPliku::Ok)
+        << t.ksztalt;
+    ASSERT_FALSE(r.empty());
+    EXPECT_NEAR(r[0].Parametry.A, t.A, 1e-6) << t.ksztalt;
+  }
+}
+
 TEST_F(ProgramSekvio, LeftByTheCloseBoxItWritesOnlyTheHandBackNotAccepted) {
   const auto w = Uruchom({"Rama.002 Drewno"}, "program Sekvio6\nclose TSekvio\n");
   ASSERT_EQ(w.Kod, 0) << w.Bledy;

@@ -30,6 +30,9 @@ class PrzebiegiWOknie : public PlytaWOknie {
   // its first line.
   TFormWyniki& LiniaWiersza() {
     TFormWyniki& f = Otworz();
+    // A failed solution leaves the window with no plate: the picks would
+    // read elements that are not there (each test stops at this failure).
+    if (HasFatalFailure()) return f;
     PelneMenu();
     f.SpeedButtonMomenty.Click();
     P().Mom.Pozycja("PrzebiegMom")->Click();
@@ -46,6 +49,7 @@ class PrzebiegiWOknie : public PlytaWOknie {
 // rounding and 3 % of the mesh's accuracy).
 TEST_F(PrzebiegiWOknie, MomentCourseAcrossThePlateFollowsNavier) {
   TFormWyniki& f = Otworz();
+  ASSERT_FALSE(HasFatalFailure());
   PelneMenu();
   f.SpeedButtonMomenty.Click();
   wyniki::Wyniki& w = wyniki::Stan();
@@ -62,7 +66,7 @@ TEST_F(PrzebiegiWOknie, MomentCourseAcrossThePlateFollowsNavier) {
   EXPECT_TRUE(w.Plaskie.PunktyPrzebiegu.empty()) << "one click is half a segment";
   Rysunek().Clear();
   Klik(b);
-  EXPECT_EQ(w.Plaskie.PunktyPrzebiegu, Wiersz(2.75));
+  ASSERT_EQ(w.Plaskie.PunktyPrzebiegu, Wiersz(2.75));
   EXPECT_EQ(w.Plaskie.PunktyLiniiPrzebiegu, std::vector<std::int32_t>{kN});
 
   // Navier's mX at the element centres and their screen x.
@@ -95,6 +99,7 @@ TEST_F(PrzebiegiWOknie, MomentCourseAcrossThePlateFollowsNavier) {
 // its centre (the pickable places); "Zakończ" takes the marks away.
 TEST_F(PrzebiegiWOknie, PickablePlacesAreMarkedWhileLinesArePicked) {
   TFormWyniki& f = Otworz();
+  ASSERT_FALSE(HasFatalFailure());
   PelneMenu();
   f.SpeedButtonMomenty.Click();
   wyniki::Wyniki& w = wyniki::Stan();
@@ -127,12 +132,13 @@ TEST_F(PrzebiegiWOknie, PickablePlacesAreMarkedWhileLinesArePicked) {
 // courses stay drawn. A new "Przebiegi" starts with no lines.
 TEST_F(PrzebiegiWOknie, LinesAccumulateUntilTheCourseStartsAgain) {
   TFormWyniki& f = LiniaWiersza();
+  ASSERT_FALSE(HasFatalFailure());
   wyniki::Wyniki& w = wyniki::Stan();
   Klik(Ekran(3.25, 0.1));
   Klik(Ekran(3.25, 5.9));
   std::vector<std::int32_t> oczekiwane = Wiersz(2.75);
   for (int j = 0; j < kN; ++j) oczekiwane.push_back(ElementW(w, 3.25, 0.25 + 0.5 * j));
-  EXPECT_EQ(w.Plaskie.PunktyPrzebiegu, oczekiwane);
+  ASSERT_EQ(w.Plaskie.PunktyPrzebiegu, oczekiwane);
   EXPECT_EQ(w.Plaskie.PunktyLiniiPrzebiegu, (std::vector<std::int32_t>{kN, kN}));
   // Off the plate, beyond its corner.
   const ui::TPoint r = Ekran(6, 6);
@@ -159,6 +165,7 @@ TEST_F(PrzebiegiWOknie, LinesAccumulateUntilTheCourseStartsAgain) {
 // closed as by its "OK".
 TEST_F(PrzebiegiWOknie, TheVariantButtonDropsTheCourseLinesAndClosesTheCalculator) {
   TFormWyniki& f = LiniaWiersza();
+  ASSERT_FALSE(HasFatalFailure());
   wyniki::Wyniki& w = wyniki::Stan();
   ASSERT_EQ(w.Plaskie.PunktyLiniiPrzebiegu, std::vector<std::int32_t>{kN});
   f.SpeedButtonZakoncz.Click();
@@ -184,6 +191,7 @@ TEST_F(PrzebiegiWOknie, TheVariantButtonDropsTheCourseLinesAndClosesTheCalculato
 // the maximum beside them (the plate's one load case sags everywhere).
 TEST_F(PrzebiegiWOknie, EnvelopeShownTogetherDrawsMaximaAndMinima) {
   TFormWyniki& f = Otworz();
+  ASSERT_FALSE(HasFatalFailure());
   PelneMenu();
   f.SpeedButtonMomenty.Click();
   f.SpeedButtonObwiednia.Click();

@@ -32,6 +32,7 @@
 #include "results/okno/tests/plyta_zelbetowa_w_oknie.h"
 #include "results/projekt_miejsca.h"
 #include "results/rysunki/szkic_zelbetu.h"
+#include "testy_wsparcie/model_solvera.h"
 
 namespace qd6::droga {
 namespace {
@@ -473,11 +474,9 @@ TEST_F(BelkaWPlycieEN, PolarLayoutPicksTheAxisByAnArc) {
   };
   poRozwiazaniu = [&] {
     // The solver's nodes, which the results program shows.
-    PlikZadania wes((folder_ / "Test.WES").string(), sizeof(TDaneSolveraWES));
-    std::vector<TDaneSolveraWES> n;
-    ASSERT_EQ(wes.CzytajWszystkie(n), StanPliku::Ok);
-    for (TDaneSolveraWES& k : n) std::tie(k.x, k.y) = luk(k.x, k.y);
-    ASSERT_EQ(wes.ZapiszWszystkie(n), StanPliku::Ok);
+    ASSERT_NO_FATAL_FAILURE(qd6::test::PrzepiszWezlySolvera((folder_ / "Test.WES").string(), [&](auto& n) {
+      for (TDaneSolveraWES& k : n) std::tie(k.x, k.y) = luk(k.x, k.y);
+    }));
   };
   danePlyty = [](wyniki::TFormDaneZelbEN& d) {
     if (!d.CheckBoxBiegun.Checked()) d.CheckBoxBiegun.Click();

@@ -28,6 +28,7 @@
 #include "results/rysunki/rysunek.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_strefy.h"
 #include "results/dialogi/frag_mat.h"
+#include "testy_wsparcie/model_solvera.h"
 #include "results/dialogi/wybor_osi.h"
 #include "results/listy/okno_listy.h"
 #include "results/okno/tests/menu_qt.h"
@@ -143,16 +144,16 @@ class ZelbetPlytyQt : public wyniki::testy::ZadanieQt<PlytaZelbetowaWOknie> {
   // before the window opens to the points `punkt` gives for their grid
   // indices (i along x, j along y).
   void PrzeniesWezly(const std::function<TWezel(int, int)>& punkt) {
-    PlikZadania wes((folder_ / "Test.WES").string(), sizeof(TDaneSolveraWES));
-    std::vector<TDaneSolveraWES> w;
-    ASSERT_EQ(wes.CzytajWszystkie(w), StanPliku::Ok);
-    ASSERT_EQ(w.size(), static_cast<std::size_t>((kN + 1) * (kN + 1)));
-    for (TDaneSolveraWES& r : w) {
-      const int n = r.Wezel - 1;
-      const TWezel q = punkt(n % (kN + 1), n / (kN + 1));
-      r.x = q.x, r.y = q.y, r.z = q.z;
-    }
-    ASSERT_EQ(wes.ZapiszWszystkie(w), StanPliku::Ok);
+    std::size_t ile = 0;
+    ASSERT_NO_FATAL_FAILURE(qd6::test::PrzepiszWezlySolvera((folder_ / "Test.WES").string(), [&](auto& w) {
+      ile = w.size();
+      for (TDaneSolveraWES& r : w) {
+        const int n = r.Wezel - 1;
+        const TWezel q = punkt(n % (kN + 1), n / (kN + 1));
+        r.x = q.x, r.y = q.y, r.z = q.z;
+      }
+    }));
+    ASSERT_EQ(ile, static_cast<std::size_t>((kN + 1) * (kN + 1)));
   }
   // The shell flat up to x = 3 m and then bent down round an axis along y
   // through (3; y; −R), R = 6/π m, so that its last 3 m make a quarter

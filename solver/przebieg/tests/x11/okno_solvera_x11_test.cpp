@@ -64,6 +64,14 @@ class OknoSolveraX11 : public ui::testy::TestOkienX11 {
     closedir(d);
     return jest;
   }
+  // Whether the process still runs (not ended, nor ended and not yet
+  // waited for).
+  static bool Zyje(pid_t pid) {
+    std::ifstream f("/proc/" + std::to_string(pid) + "/stat");
+    std::string numer, nazwa, stan;
+    if (!(f >> numer >> nazwa >> stan)) return false;
+    return stan != "Z" && stan != "X";
+  }
   ui::TPoint licz_, koniec_, tak_;
 };
 
@@ -119,8 +127,11 @@ TEST_F(OknoSolveraX11, KoniecPodczasRozkladuPlyty400) {
     u.Przesun(okno, 1, 1);
     u.Kliknij(okno, licz_.X, licz_.Y);
     // The factorisation's worker appears after the element stage and the
-    // assembly.
-    for (int i = 0; i < 6000 && !rozkladPrzedKoncem; ++i) {
+    // assembly, however long a loaded machine takes for them; a program
+    // that ends first never had one. The bound, within the session's
+    // limit, only ends a run that went wrong (a click lost).
+    const auto koniec = std::chrono::steady_clock::now() + std::chrono::seconds(100);
+    while (!rozkladPrzedKoncem && Zyje(pid) && std::chrono::steady_clock::now() < koniec) {
       rozkladPrzedKoncem = MaWatek(pid, "rozklad");
       if (!rozkladPrzedKoncem) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
@@ -132,7 +143,8 @@ TEST_F(OknoSolveraX11, KoniecPodczasRozkladuPlyty400) {
     u.Kliknij(pytanie, tak_.X, tak_.Y);
   });
   ASSERT_TRUE(s.Zakoncz(120000));
-  ASSERT_TRUE(rozkladPrzedKoncem) << "no factorisation seen: " << test::CzytajTekst("stderr.txt");
+  ASSERT_TRUE(rozkladPrzedKoncem) << "no factorisation seen (the program " << (Zyje(pid) ? "still runs" : "ended")
+                                  << "): " << test::CzytajTekst("stderr.txt");
   ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();
   EXPECT_TRUE(rozkladPrzyPytaniu);
   const test::WynikProgramu w = test::CzekajNaKalder6(pid);
