@@ -9,7 +9,7 @@ namespace {
 
 TWyborPrzekroju Wybor(int rodzaj, int rodzina, int wariant, const char* t1, const char* t2) {
   TWyborPrzekroju w{};
-  w.Rodzaj = rodzaj;
+  w.Rodzaj = static_cast<StronaPrzekroju>(rodzaj);
   w.Rodzina = rodzina;
   w.Wariant = wariant;
   UstawTekstWyboru(w, 1, t1);

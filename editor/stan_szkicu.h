@@ -336,8 +336,70 @@ struct StanRysunku {
   TypPodporyNaSzkicu PokazanyTypPodpory;
 };
 
-// The read-out kind of a node's coordinates.
-inline constexpr std::uint8_t kOdczytWspolrzednych = 0;
+// The kind of a read-out placed on the sketch (byte 3 of TOdczytRysunku):
+// the command that placed it and so what its numbers name.
+enum class RodzajOdczytu : std::uint8_t {
+  kOdczytWspolrzednych = 0,   // a node's coordinates (Klucz 0) or an underlay point's
+  kOdczytCiegna = 1,          // a cable
+  kOdczytKonca = 2,           // an end zone of a bar (the end in byte 2)
+  kOdczytFiligranu = 3,       // a filigree element
+  OdczytPrzekroju = 4,        // a bar labelled with its section
+  OdczytGrubosci = 5,         // a plane element labelled with its thickness: "g=" and the group's thickness (and
+                              // its second element's), in ribbed plates "gX=", "gY=", "gC=" with the fibre
+                              // distances and the rib angle where the directions differ, in precast slab plates
+                              // "g=" and "gp="
+  kOdczytTypuPodpory = 6,     // a support of the type shown alone
+  kOdczytPodloza = 7,         // the subgrade of an element (byte 2: 1 a bar, 0 a plane element) or a node
+  kOpisSily = 8,              // the description entry of the forces at a node (node, case)
+  kOdczytSilyRuchomej = 9,    // a moving force (Numer its index in the case's list, Klucz the case)
+  kOpisSilLiniowych = 10,     // a line-load chain: its middle node in Numer, the case in Klucz, its first and
+                              // last node in DrugiNumer and TrzeciNumer, the type in Znacznik, its length (m)
+                              // in Wartosc1
+  kOdczytCisnien = 11,        // continuous loads of a plane element, or of a node of a loaded edge
+  kOdczytTemperatur = 12,     // temperatures at a node of the open case
+  kOdczytSkurczu = 14,        // the shrinkage of a bar or plane element (the kind in byte 2)
+  kOdczytNaciagu = 15,        // the pretension of a bar (Numer), the case in Klucz
+  kOdczytPrzemieszczen = 16,  // forced displacements of a node (Numer), the case in Klucz
+  kOdczytMasy = 17,           // a lumped mass (its key the node)
+  kOdczytUkladuWezla = 18,    // a node's coordinate system
+  kOdczytPrzemieszczeniaImperfekcji = 19,  // the displacement of an imperfection
+  kOdczytOpisuImperfekcji = 20,            // the description of an imperfection
+  kOdczytStopni = 21,         // the components taken away at a node
+  kOdczytKata = 22,           // an angle: Numer, DrugiNumer (the vertex) and TrzeciNumer
+  kOdczytPrzegubuWezla = 23,  // a plate or sliding hinge at a node
+  kOdczytPrzegubowPreta = 24,   // the hinges of a bar
+  kOdczytPrzegubuObiektu = 25,  // an object hinge at a node
+  kOdczytPodpory = 26,          // a support's stiffnesses
+  kOdczytPodporyNieliniowej = 27,  // a non-linear support
+  kOdczytZaleznych = 28,        // the pair of dependent nodes holding a node
+  kOdczytLiniowegoWezla = 29,   // a load at a node of a bar or plate edge, at a relative place of its run
+  kOdczytLiniowegoZDlugoscia = 30,  // a load read with its length between two nodes
+  kOdczytSily = 31,             // a point force picked by "Odczyt sił" (node, case)
+  kOdczytLiniowegoPreta = 32,   // a uniform load on a bar
+  kOdczytOdleglosci = 33,       // a distance: DrugiNumer and TrzeciNumer; a first byte set asks for the full label
+  kOdczytPekajacego = 34,       // a cracking element
+  kOdczytPodwojnychPlaskich = 35,  // doubled plane elements
+  kWezelZnaleziony = 36,        // the label of a found node
+  kPretZnaleziony = 37,         // of a found bar
+  kPlaskiZnaleziony = 38,       // of a found plane element
+  kOpisPreta = 39,              // the description of a picked bar
+  kOpisPlaskiego = 40,          // of a picked plane element
+  OdczytDlugosciDrewna = 41,    // a bar labelled with its timber construction length
+  kOpisSilyPolowej = 42,        // the description entry of field force Numer of a case
+  kOdczytBelki = 43,            // a beam element of a plate
+  kOdczytPolaRozkladu = 44,     // a field of a case's distribution into areas
+  kOdczytPunktuCAD = 45,        // an underlay point's coordinates
+  kOdczytUkladuPlaskiego = 46,  // the local axes of picked plane elements ("Wybrane płaskie")
+  kOdczytPodwojnychPretow = 47,  // doubled bars
+  kOdczytSzablonu = 48,         // a template entry: Numer 1 a column, 0 a wall; DrugiNumer the entry;
+                                // Wartosc1, Wartosc2 its plan point at z = 0
+  kOdczytSilyPolowej = 142,     // a field force picked by window (its point kept)
+};
+using enum RodzajOdczytu;
+// Whether a read-out labels hinges: at a node, of a bar or of an object.
+constexpr bool OdczytPrzegubow(RodzajOdczytu r) {
+  return r == kOdczytPrzegubuWezla || r == kOdczytPrzegubowPreta || r == kOdczytPrzegubuObiektu;
+}
 
 #pragma pack(push, 1)
 // One read-out placed on the sketch (104 bytes in memory).
@@ -345,7 +407,7 @@ struct TOdczytRysunku {
   std::uint8_t Zarezerwowany0;     // 0
   std::uint8_t PunktAlternatywny;  // 1
   std::uint8_t PiszNumer;          // 2
-  std::uint8_t Rodzaj;             // 3
+  RodzajOdczytu Rodzaj;            // 3
   std::int32_t Numer;              // 4: node or element
   std::int32_t Klucz;              // 8: load case of load read-outs, else 0
   std::int32_t DrugiNumer;         // 12: e.g. the vertex node of an angle

@@ -13,8 +13,6 @@
 
 namespace qd6::wyniki {
 
-constexpr std::int32_t kOdczytSredniejSciany = 19;
-
 // One line of the groups: its nodes and the added length (m).
 struct TLiniaSciany {
   std::vector<std::int32_t> Wezly;

@@ -9,8 +9,11 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "results/stan_rysunku.h"
 
 namespace qd6::wyniki {
 
@@ -54,16 +57,6 @@ struct TOpcjeOdczytu {
 };
 static_assert(sizeof(TOpcjeOdczytu) == 48);
 static_assert(offsetof(TOpcjeOdczytu, Odleglosc) == 32 && offsetof(TOpcjeOdczytu, Kat) == 40);
-
-// The kinds of the read-out places of plane-element results, shared by
-// their read-out dialogs and the painters of their labels.
-constexpr std::int32_t kOdczytSilPoprzecznych = 4;
-constexpr std::int32_t kOdczytSilTarczowych = 5;
-constexpr std::int32_t kOdczytNaprezenPlaskich = 7;
-constexpr std::int32_t kOdczytOdksztalcen = 77;
-// Displacements at a node and the reactions of a support.
-constexpr std::int32_t kOdczytUgiecWezla = 1;
-constexpr std::int32_t kOdczytReakcjiWezla = 8;
 
 // The read-outs whose places a pick is collecting.
 // SilyPretow and NaprezeniaPretow read bar forces and bar stresses at
@@ -200,7 +193,8 @@ struct TStanList {
   // The read-outs of membrane forces, transverse forces, surface stresses
   // and strains: the choices their dialogs (TFormOdczytTna, TFormOdczytSig,
   // TFormOdczytEps) keep and the labels read, the options of the strain
-  // list, and the kind of place a pick of elements collects (0 none); the
+  // list, and the kind of place a pick of elements collects (none while no
+  // pick is under way); the
   // transverse-force and stress lists keep theirs above.
   TOpcjeOdczytu OpcjeOdczytuTarczowych, OpcjeOdczytuPoprzecznych, OpcjeOdczytuNaprezenPlaskich, OpcjeOdczytuOdksztalcen,
       OpcjeListyOdksztalcen;
@@ -208,7 +202,7 @@ struct TStanList {
   // components, 14 the full list, 15 the envelope's components, 24 both
   // extremes.
   TOpcjeOdczytu OpcjeOdczytuOdporu;
-  std::int32_t TrwaOdczytPowierzchni = 0;
+  std::optional<RodzajMiejsca> TrwaOdczytPowierzchni;
   // The component choice of the moment, membrane-force, transverse-force
   // and surface-stress read-outs last made while "M" was up.
   TOpcjeOdczytu ZapamietaneSkladoweMomentow, ZapamietaneSkladoweTarczowe, ZapamietaneSkladowePoprzeczne,

@@ -56,13 +56,49 @@ enum SlotKoloru : int {
   KolorSeledynowy = 11,
 };
 
+// The kind of a read-out place (TMiejsceOdczytu::Rodzaj): the read-out
+// that placed it and so what its node, element and words name.
+enum class RodzajMiejsca : std::int32_t {
+  kOdczytWspolrzednych = 0,     // a node's coordinates (Slowa[0] kSrodekLuku: an arc's centre)
+  kOdczytUgiecWezla = 1,        // the displacements of a node
+  kOdczytSilPretow = 2,         // bar forces at a node or a clicked place of a bar
+  kOdczytMomentow = 3,          // plate moments
+  kOdczytSilPoprzecznych = 4,   // shear forces of a plane element
+  kOdczytSilTarczowych = 5,     // membrane forces of a plane element
+  kOdczytNaprezenPretow = 6,    // bar stresses at a node or a clicked place of a bar
+  kOdczytNaprezenPlaskich = 7,  // stresses of a plane element
+  kOdczytReakcjiWezla = 8,      // the reactions of a support
+  kOdczytOdporu = 9,            // the subgrade's response
+  kOdczytZbrojeniaPlyty = 10,   // the reinforcement of a plate
+  kOdczytRys = 11,              // cracks
+  kOdczytGruntu = 12,           // the soil (its node: a grid node)
+  kOdczytPrzebicia = 13,        // punching stress: the node field is the 1-based point of the control contour
+  RodzajOdczytuNosnosci = 14,   // the capacity of steel or timber bars
+  OdczytKlasStali = 15,         // the steel class of a bar picked for the design
+  kOdczytOdleglosci = 16,       // a distance: the node field the first node, the first word the second
+  OdczytDrewna = 17,            // the timber data of a bar picked for the design
+  kOdczytStrefy = 18,           // an overloaded zone
+  kOdczytSredniejSciany = 19,   // a wall line of the reaction averages: its first and last node, the added length
+  kOdczytGrubosci = 20,         // a thickness ("Odczyt grubości")
+  kOdczytObszaru = 21,          // the place of a region of plane elements read as one
+  kOdczytNaprezenWOsiPlyty = 22,  // the stresses in the plate axis
+  kOdczytElementowDna = 23,     // the bottom elements of a foundation slab ("Elementy dna")
+  kOdczytWypadkowej = 24,       // a segment resultant
+  kOdczytOsiPlaskich = 46,      // the axes of its plane element
+  kOdczytOdksztalcen = 77,      // the strains of a plane element
+  kOdczytZbrojeniaTarczy = 100,  // the reinforcement of a wall
+  kOdczytStaliPowlok = 122,     // the capacity of a steel shell
+  kOdczytMiejscaZelbetowego = 200,  // a place of an RC member (a plaque of the member sketch or a free screen point)
+};
+using enum RodzajMiejsca;
+
 // A read-out place picked on the picture (in memory, 120 bytes as the
 // read-out commands keep it). The label painters use the kind, the node,
 // the element, the label's offset and size, and the position along a bar.
 #pragma pack(push, 1)
 struct TMiejsceOdczytu {
   std::int32_t Flagi = 0;           // 0: first byte a flag of the pick
-  std::int32_t Rodzaj = 0;          // 4: 0 node, 1 displacements, 2 bar forces, ... 200 free point
+  RodzajMiejsca Rodzaj = kOdczytWspolrzednych;  // 4
   std::int32_t Wezel = 0;           // 8: node position (1-based), 0 none
   std::int32_t Element = 0;         // 12: bar or plane element (1-based), 0 none
   std::int32_t X = 0, Y = 0;        // 16: screen point of a free place
@@ -76,26 +112,10 @@ struct TMiejsceOdczytu {
 };
 #pragma pack(pop)
 static_assert(sizeof(TMiejsceOdczytu) == 120);
+static_assert(offsetof(TMiejsceOdczytu, Rodzaj) == 4 && offsetof(TMiejsceOdczytu, Wezel) == 8);
 // The first word (Slowa[0]) of a coordinate place (kind 0) that is the
 // centre of an arc through three picked nodes.
 constexpr std::int32_t kSrodekLuku = 1;
-// The kind of a plate moment read-out place.
-constexpr std::int32_t kOdczytMomentow = 3;
-// The kind of a subgrade read-out place.
-constexpr std::int32_t kOdczytOdporu = 9;
-// The kind of a thickness read-out place ("Odczyt grubości").
-constexpr std::int32_t kOdczytGrubosci = 20;
-// The kind of a capacity read-out place of a steel shell.
-constexpr std::int32_t kOdczytStaliPowlok = 122;
-// The kind of a punching stress read-out: its node field is the 1-based
-// number of a point of the control contour.
-constexpr std::int32_t kOdczytPrzebicia = 13;
-// The kinds of a reinforcement read-out place of a plate and of a wall.
-constexpr std::int32_t kOdczytZbrojeniaPlyty = 10;
-constexpr std::int32_t kOdczytZbrojeniaTarczy = 100;
-// The kind of a place of a reinforced-concrete member (a plaque of the
-// member sketch or a free screen point).
-constexpr std::int32_t kOdczytMiejscaZelbetowego = 200;
 // A region of picked plane elements read as one (the reinforcement averaged
 // over it): up to 20 elements and the read-out place (1-based) that labels
 // it; the place's node field holds the region's number.

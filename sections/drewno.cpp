@@ -324,7 +324,7 @@ std::string TekstLiczby(double x) {
 }  // namespace
 
 void OpisDrewnaDlaCzytelnikow(TStanSekvio& st, const TWyborPrzekroju& w, Parametry& P) {
-  if (w.Rodzaj != 8) return;
+  if (w.Rodzaj != StronaPrzekroju::Drewniane) return;
   Rekord& e0 = Element(st, 0);
   const int r = w.Rodzina;
   const TOknoSekvio& ok = st.Okno;

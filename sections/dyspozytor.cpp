@@ -44,7 +44,7 @@ void ZbudujZebro(TStanSekvio& st, Parametry& P) {
 void Uruchom(TStanSekvio& st, const TWyborPrzekroju& w, Parametry& P) {
   double b = 0, t = 0, h = 0;
   switch (w.Rodzaj) {
-    case 0:
+    case StronaPrzekroju::Walcowane:
       switch (w.Rodzina) {
         case 0:
           if (w.Wariant == 0 || w.Wariant == 13) ZarysDwuteownikaNormalnego(st, w, P, b);
@@ -66,13 +66,13 @@ void Uruchom(TStanSekvio& st, const TWyborPrzekroju& w, Parametry& P) {
         case 8: ZarysRuryOkraglej(st, w, P, b); break;
       }
       break;
-    case 1:
+    case StronaPrzekroju::Spawane:
       if (w.Rodzina >= 0 && w.Rodzina <= 4) ZarysBelkiSpawanej(st, w, P, b);
       else if (w.Rodzina == 5 && w.Wariant == 0) ZarysDwuteownikaNormalnego(st, w, P, b);
       else if (w.Rodzina == 5 && (w.Wariant == 1 || w.Wariant == 2)) ZarysDwuteownikaRownoleglego(st, w, P, b);
       else if (w.Rodzina == 6) ZarysRuryOkraglej(st, w, P, b);
       break;
-    case 2:
+    case StronaPrzekroju::Giete:
       switch (w.Wariant) {
         case 0:
         case 1: ZarysCeownikaGietego(st, w, P, b); break;
@@ -86,7 +86,7 @@ void Uruchom(TStanSekvio& st, const TWyborPrzekroju& w, Parametry& P) {
         case 12: ZarysRuryProstokatnej(st, w, P, b, h); break;
       }
       break;
-    case 3: {
+    case StronaPrzekroju::Zestawy: {
       bool zbudowano = true;
       switch (w.Rodzina) {
         case 0: ZestawDwuteownikow(st, w, P); break;
@@ -104,7 +104,7 @@ void Uruchom(TStanSekvio& st, const TWyborPrzekroju& w, Parametry& P) {
       }
       break;
     }
-    case 4:
+    case StronaPrzekroju::Proste:
       switch (w.Rodzina) {
         case 0: ZarysProstokata(st, w, P, h, b); break;
         case 1:
@@ -125,12 +125,12 @@ void Uruchom(TStanSekvio& st, const TWyborPrzekroju& w, Parametry& P) {
         case 9: ZarysKatownika(st, w, P); break;
       }
       break;
-    case 5:
-    case 6: PrzekrojDowolnyZlozony(st, st.AktywnaCzesc, w, P); break;
-    case 7:
+    case StronaPrzekroju::Zlozone:
+    case StronaPrzekroju::Dowolne: PrzekrojDowolnyZlozony(st, st.AktywnaCzesc, w, P); break;
+    case StronaPrzekroju::Uzebrowanie:
       if (st.LiczbaCzesci == 2) ZbudujZebro(st, P);
       break;
-    case 8:
+    case StronaPrzekroju::Drewniane:
       switch (w.Rodzina) {
         case 0:
         case 1:
@@ -150,7 +150,7 @@ void Uruchom(TStanSekvio& st, const TWyborPrzekroju& w, Parametry& P) {
         case 9: DrewnoWielokrotne(st, w, P, 4); break;
       }
       break;
-    case 9:
+    case StronaPrzekroju::Zelbetowe:
       if (w.Rodzina == 0 || w.Rodzina == 1) ZarysProstokata(st, w, P, h, b);
       else if (w.Rodzina == 2) ZarysKola(st, w, P);
       else if (w.Rodzina >= 3 && w.Rodzina <= 6) ZarysZelbetowyTeowy(st, w, P);
@@ -168,13 +168,13 @@ void ZbudujPrzekroj(TStanSekvio& st, std::int32_t szerokosc, std::int32_t wysoko
   st.PoprzedniWybor = st.WyborPrzekroju;
   const TWyborPrzekroju& w = st.WyborPrzekroju;
   st.RodzajPrzekroju = w.Rodzaj;
-  bool zachowaj = w.Rodzaj == 2 && Element(st, 0).KodyRodzaju[5] > 0;
+  bool zachowaj = w.Rodzaj == StronaPrzekroju::Giete && Element(st, 0).KodyRodzaju[5] > 0;
   if (zachowaj) {
     // The kept element keeps its texts, but a hole of the shape built before
     // (a tube) must not become part of the next open profile's outline.
     Element(st, 0).LiczbaPunktowOtworu = 0;
   } else {
-    if (st.AktywnaCzesc > 0 || w.Rodzaj == 7) {
+    if (st.AktywnaCzesc > 0 || w.Rodzaj == StronaPrzekroju::Uzebrowanie) {
       ZerujElement(Element(st, 0));
     } else {
       st.CzesciPrzekroju.resize(1);
@@ -184,7 +184,7 @@ void ZbudujPrzekroj(TStanSekvio& st, std::int32_t szerokosc, std::int32_t wysoko
   }
   st.FlagiWynikow.fill(false);
   Rekord& e0 = Element(st, 0);
-  const std::int32_t kody[8] = {w.Rodzaj, w.Rodzina, w.Wariant, w.OpcjaA, w.OpcjaB, w.OpcjaC, w.IndeksListy1,
+  const std::int32_t kody[8] = {static_cast<std::int32_t>(w.Rodzaj), w.Rodzina, w.Wariant, w.OpcjaA, w.OpcjaB, w.OpcjaC, w.IndeksListy1,
                                 w.IndeksListy2};
   std::memcpy(e0.KodyRodzaju, kody, sizeof kody);
   for (int k = 1; k <= 8; ++k) e0.TekstyWymiarow[k - 1].Ustaw(TekstWyboru(w, k));

@@ -74,7 +74,7 @@ void ZarysCeownikaGietego(TStanSekvio& st, TWyborPrzekroju w, Parametry& P, doub
   double If = ((h / 2 - t / 2) * (h / 2 - t / 2) * (b - t) * t + t * t * t * (b - t) / 12) / 10000;
   double Iw = std::pow(h - 2 * t, 3) * t / 120000;
   if (P.Jw == 0) P.Jw = (If * If + 2 * If * Iw) * (b / 10 - t / 20) * (b / 10 - t / 20) / (3 * P.Jx);
-  if (st.RodzajPrzekroju == 2) WskaznikiPrzekroju(st, 0, 0, P);
+  if (st.RodzajPrzekroju == StronaPrzekroju::Giete) WskaznikiPrzekroju(st, 0, 0, P);
   double e = st.OstatniProfil.xS;
   P.Ivx = h * h * h * t / 120000;
   P.Ivy = ((b / 2 - e) * (b / 2 - e) * 2 * t * b + 2 * t * b * b * b / 12) / 10000;
@@ -95,7 +95,7 @@ void ZarysCeownikaGietego(TStanSekvio& st, TWyborPrzekroju w, Parametry& P, doub
 
 void ZarysCeownikaCzterogietego(TStanSekvio& st, TWyborPrzekroju w, Parametry& P, double& bOut) {
   if (TekstWyboru(w, 1).empty()) return;
-  bool wymiary = st.Okno.TrybWymiarow && w.Rodzaj == 2;
+  bool wymiary = st.Okno.TrybWymiarow && w.Rodzaj == StronaPrzekroju::Giete;
   if (wymiary) {
     WyczyscOstatni(st);
     Wym(st, 0) = float(LiczbaZTekstu(w, 4));
@@ -167,8 +167,8 @@ void ZarysCeownikaCzterogietego(TStanSekvio& st, TWyborPrzekroju w, Parametry& P
 
 void ZarysKatownikaGietego(TStanSekvio& st, TWyborPrzekroju w, Parametry& P, double& bOut, double& tOut, double& hOut) {
   std::string nazwa = TekstBezJednostki(w, 1) + "x" + TekstBezJednostki(w, 2);
-  bool rowny = (w.Rodzaj == 2 && w.Wariant < 5) || (w.Rodzaj == 3 && w.Rodzina == 2);
-  bool wymiary = st.Okno.TrybWymiarow && w.Rodzaj == 2;
+  bool rowny = (w.Rodzaj == StronaPrzekroju::Giete && w.Wariant < 5) || (w.Rodzaj == StronaPrzekroju::Zestawy && w.Rodzina == 2);
+  bool wymiary = st.Okno.TrybWymiarow && w.Rodzaj == StronaPrzekroju::Giete;
   if (wymiary) {
     Wym(st, 0) = float(LiczbaZTekstu(w, 1));
     Wym(st, 1) = float(LiczbaZTekstu(w, 4));
@@ -178,7 +178,7 @@ void ZarysKatownikaGietego(TStanSekvio& st, TWyborPrzekroju w, Parametry& P, dou
       nazwa = FormatG4(Wym(st, 0)) + "x" + FormatG4(Wym(st, 1)) + "x" + FormatG4(Wym(st, 2));
   } else {
     std::string kod;
-    if (w.Rodzaj == 2) {
+    if (w.Rodzaj == StronaPrzekroju::Giete) {
       static const char* k[4] = {"KRga", "KRgb", "KNga", "KNgb"};
       kod = (w.Wariant >= 3 && w.Wariant <= 6) ? k[w.Wariant - 3] : "KRga";
     } else {
@@ -224,7 +224,7 @@ void ZarysKatownikaGietego(TStanSekvio& st, TWyborPrzekroju w, Parametry& P, dou
   P.ObwodZewn = ObwodZarysu(st, true);
   st.FlagiWynikow[7] = true;
   P.xT = P.yT = t / 2;
-  if (st.RodzajPrzekroju == 2) WskaznikiPrzekroju(st, 0, 0, P);
+  if (st.RodzajPrzekroju == StronaPrzekroju::Giete) WskaznikiPrzekroju(st, 0, 0, P);
   Grubosci(st, t);
   e0.Parametry = P;
   TekstyGiete(st, t, b, h, r);
@@ -268,7 +268,7 @@ void ZarysKatownikaTrojgietego(TStanSekvio& st, TWyborPrzekroju w, Parametry& P)
   P.Alfa = M_PI / 4;
   P.ObwodZewn = ObwodZarysu(st, true);
   st.FlagiWynikow[7] = true;
-  if (st.RodzajPrzekroju == 2) WskaznikiPrzekroju(st, 0, 0, P);
+  if (st.RodzajPrzekroju == StronaPrzekroju::Giete) WskaznikiPrzekroju(st, 0, 0, P);
   Grubosci(st, t);
   e0.Parametry = P;
   TekstyGiete(st, t, c, a, r);
@@ -340,7 +340,7 @@ void ZarysZetownikaCzterogietego(TStanSekvio& st, TWyborPrzekroju w, Parametry& 
   }
   st.FlagiWynikow[7] = true;
   st.FlagiWynikow[3] = true;
-  if (st.RodzajPrzekroju == 2) WskaznikiPrzekroju(st, 0, 0, P);
+  if (st.RodzajPrzekroju == StronaPrzekroju::Giete) WskaznikiPrzekroju(st, 0, 0, P);
   Grubosci(st, t);
   e0.Parametry = P;
   e0.TekstyWymiarow[3].Ustaw(FormatujWartoscZJednostka(st, 1, "", r));
@@ -390,7 +390,7 @@ void ZarysProfiluKapeluszowego(TStanSekvio& st, TWyborPrzekroju w, Parametry& P)
   if (!st.Okno.RadioButtonArkady()) PoliczCharakterystyki(st, P);
   P.ObwodZewn = ObwodZarysu(st, true);
   st.FlagiWynikow[7] = true;
-  if (st.RodzajPrzekroju == 2) WskaznikiPrzekroju(st, 0, 0, P);
+  if (st.RodzajPrzekroju == StronaPrzekroju::Giete) WskaznikiPrzekroju(st, 0, 0, P);
   P.Jt = t * t * t * (2 * c + 2 * h + b) / 30000;
   P.Wt = P.Jt / (t / 10);
   Grubosci(st, t);

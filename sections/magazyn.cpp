@@ -40,8 +40,6 @@ bool Komunikat(TStanSekvio& s, const std::string& naglowek, const std::string& l
 
 void BladOK(TStanSekvio& st, const std::string& tekst) { Komunikat(st, "BŁĄD", tekst, "", "OK"); }
 
-bool JestWieloczesciowy(std::int32_t rodzaj) { return rodzaj == 3 || (rodzaj >= 5 && rodzaj <= 8); }
-
 Rekord& Element(TStanSekvio& s, std::size_t i) {
   if (s.CzesciPrzekroju.size() <= i) {
     std::size_t stary = s.CzesciPrzekroju.size();
@@ -122,7 +120,7 @@ void PoliczCharakterystyki(TStanSekvio& st, Parametry& P) {
     p.push_back(PunktZarysu(e0, 1));
     SumujKrawedzie(p, S);
   }
-  if (st.RodzajPrzekroju == 6 && S[0] < 0)
+  if (st.RodzajPrzekroju == StronaPrzekroju::Dowolne && S[0] < 0)
     for (auto& v : S) v = -v;
   int m = LiczbaOtworu(e0);
   if (m > 0) {
@@ -130,7 +128,7 @@ void PoliczCharakterystyki(TStanSekvio& st, Parametry& P) {
     for (int i = 1; i <= m; ++i) p.push_back(PunktOtworu(e0, i));
     p.push_back(PunktOtworu(e0, 1));
     SumujKrawedzie(p, H);
-    if ((st.RodzajPrzekroju == 4 || st.RodzajPrzekroju == 6) && H[0] > 0)
+    if ((st.RodzajPrzekroju == StronaPrzekroju::Proste || st.RodzajPrzekroju == StronaPrzekroju::Dowolne) && H[0] > 0)
       for (auto& v : H) v = -v;
   }
   long double A = (S[0] + H[0]) / 2, Sx = (S[1] + H[1]) / 6, Sy = (S[2] + H[2]) / 6;

@@ -22,7 +22,7 @@ void RekordyFigur(const TStanSekvio& st, std::vector<Rekord>& rekordy) {
   std::sort(numery.begin(), numery.end());
   for (std::int32_t nr : numery) {
     Rekord r{};
-    r.KodyRodzaju[0] = st.RodzajPrzekroju;
+    r.KodyRodzaju[0] = static_cast<std::int32_t>(st.RodzajPrzekroju);
     r.KodyRodzaju[2] = nr;
     int n = 0;
     bool pelna = true;
@@ -78,7 +78,7 @@ StanPliku ZapiszPlikPrzekroju(TStanSekvio& st, const std::string& sciezka) {
     // A single section is its own contour; a doubled cold-formed profile has
     // its second profile in element 1.
     rekordy.push_back(st.CzesciPrzekroju[0]);
-    if (st.RodzajPrzekroju == 2 && liczba == 2) rekordy.push_back(st.CzesciPrzekroju[1]);
+    if (st.RodzajPrzekroju == StronaPrzekroju::Giete && liczba == 2) rekordy.push_back(st.CzesciPrzekroju[1]);
   }
   rekordy[0].LiczbaCzesci = static_cast<std::uint8_t>(std::min<std::size_t>(rekordy.size() - 1, 255));
   for (std::size_t i = 1; i < rekordy.size(); ++i) rekordy[i].LiczbaCzesci = 0;
@@ -99,8 +99,7 @@ StanPliku CzytajPlikPrzekroju(TStanSekvio& st, const std::string& sciezka, Miejs
   const Rekord& r0 = rekordy[0];
   if (r0.LiczbaPunktow < 0 || r0.LiczbaPunktow > 37 || r0.LiczbaPunktowOtworu < 0 || r0.LiczbaPunktowOtworu > 37)
     return StanPliku::Zniszczony;
-  std::int32_t rodzaj = r0.KodyRodzaju[0];
-  st.RodzajPrzekroju = rodzaj;
+  st.RodzajPrzekroju = static_cast<StronaPrzekroju>(r0.KodyRodzaju[0]);
   st.CzesciPrzekroju.assign(1, r0);
   st.CzesciPrzekroju[0].LiczbaCzesci = 0;
   st.LiczbaCzesci = 0;
@@ -108,13 +107,13 @@ StanPliku CzytajPlikPrzekroju(TStanSekvio& st, const std::string& sciezka, Miejs
   st.PunktyFigur.clear();
   st.PolozeniaFigur.clear();
   st.JestPunktyFigur = false;
-  if (rodzaj == 6) {
+  if (st.RodzajPrzekroju == StronaPrzekroju::Dowolne) {
     // Free figures: their records give the figures back, not parts.
     FiguryZRekordow(st, rekordy, czesci);
-  } else if (JestWieloczesciowy(rodzaj)) {
+  } else if (JestWieloczesciowy(st.RodzajPrzekroju)) {
     for (int i = 1; i <= czesci; ++i) st.CzesciPrzekroju.push_back(rekordy[i]);
     st.LiczbaCzesci = czesci;
-  } else if (rodzaj == 2 && czesci == 2) {
+  } else if (st.RodzajPrzekroju == StronaPrzekroju::Giete && czesci == 2) {
     st.CzesciPrzekroju.push_back(rekordy[2]);
   }
   st.ParametryPrzekroju = st.CzesciPrzekroju[0].Parametry;

@@ -14,7 +14,7 @@ using namespace wspolne;
 namespace {
 double Wymiar(const TWyborPrzekroju& w, int k) {
   double v = LiczbaZTekstu(w, k);
-  return (w.Rodzaj == 8 || w.Rodzaj == 9) ? v * 10 : v;
+  return (w.Rodzaj == StronaPrzekroju::Drewniane || w.Rodzaj == StronaPrzekroju::Zelbetowe) ? v * 10 : v;
 }
 }  // namespace
 
@@ -22,7 +22,7 @@ void ZarysProstokata(TStanSekvio& st, TWyborPrzekroju w, Parametry& P, double& H
   double H = Wymiar(w, 1), B = Wymiar(w, 2);
   Hout = H;
   Bout = B;
-  UstawOpis(P, std::string(st.RodzajPrzekroju == 9 ? "Żelb." : "") + TekstBezJednostki(w, 2) + "x" +
+  UstawOpis(P, std::string(st.RodzajPrzekroju == StronaPrzekroju::Zelbetowe ? "Żelb." : "") + TekstBezJednostki(w, 2) + "x" +
                    TekstBezJednostki(w, 1));
   Rekord& e0 = Element(st, 0);
   UstawZarys(e0, 1, B / 2, H / 2);
@@ -48,8 +48,8 @@ void ZarysProstokata(TStanSekvio& st, TWyborPrzekroju w, Parametry& P, double& H
   P.Ivy = std::pow(0.9 * B, 3) * H / 120000;
   P.ObwodZewn = 2 * (H + B);
   e0.GruboscMaks = e0.GruboscMin = mn / 10;
-  int k = st.RodzajPrzekroju;
-  if (k == 4 || (k == 8 && w.Rodzina == 0) || (k == 9 && (w.Rodzina == 0 || w.Rodzina == 1)))
+  const StronaPrzekroju k = st.RodzajPrzekroju;
+  if (k == StronaPrzekroju::Proste || (k == StronaPrzekroju::Drewniane && w.Rodzina == 0) || (k == StronaPrzekroju::Zelbetowe && (w.Rodzina == 0 || w.Rodzina == 1)))
     WskaznikiPrzekroju(st, 0, 0, P);
   e0.Parametry = P;
   UstawLinie(st, {{0, 1, 0, 4, 0, 15, H}, {1, 3, 0, 4, 0, 15, B}});
@@ -59,7 +59,7 @@ void ZarysProstokata(TStanSekvio& st, TWyborPrzekroju w, Parametry& P, double& H
 
 void ZarysKola(TStanSekvio& st, TWyborPrzekroju w, Parametry& P) {
   double D = Wymiar(w, 1);
-  UstawOpis(P, std::string(st.RodzajPrzekroju == 9 ? "Żelb." : "") + "Fi " + TekstBezJednostki(w, 1));
+  UstawOpis(P, std::string(st.RodzajPrzekroju == StronaPrzekroju::Zelbetowe ? "Żelb." : "") + "Fi " + TekstBezJednostki(w, 1));
   bool scisle = st.Okno.CheckBoxScisle;
   int sloty = scisle ? 36 : std::clamp(std::atoi(st.Okno.EditGg.c_str()), 3, 36) + 1;
   Rekord& e0 = Element(st, 0);
@@ -148,7 +148,7 @@ void ZarysElipsy(TStanSekvio& st, TWyborPrzekroju w, Parametry& P) {
   P.Jx = M_PI * a * b * b * b / 40000;
   P.Jy = M_PI * b * a * a * a / 40000;
   P.Jt = M_PI * a * a * a * b * b * b / (a * a + b * b) / 10000;
-  if (st.RodzajPrzekroju == 4) WskaznikiPrzekroju(st, 0, 0, P);
+  if (st.RodzajPrzekroju == StronaPrzekroju::Proste) WskaznikiPrzekroju(st, 0, 0, P);
   P.Wcx = P.Wtx = P.Jx / (b / 10);
   P.Wcy = P.Wty = P.Jy / (a / 10);
   P.Wt = a <= b ? M_PI * a * a * b / 2000 : M_PI * a * b * b / 2000;
@@ -175,7 +175,7 @@ void ZarysRuryEliptycznej(TStanSekvio& st, TWyborPrzekroju w, Parametry& P) {
   P.A = M_PI * (a * b - ai * bi) / 100;
   P.Jx = M_PI * (a * b * b * b - ai * bi * bi * bi) / 40000;
   P.Jy = M_PI * (b * a * a * a - bi * ai * ai * ai) / 40000;
-  if (st.RodzajPrzekroju == 4) WskaznikiPrzekroju(st, 0, 0, P);
+  if (st.RodzajPrzekroju == StronaPrzekroju::Proste) WskaznikiPrzekroju(st, 0, 0, P);
   P.Wcx = P.Wtx = P.Jx / (b / 10);
   P.Wcy = P.Wty = P.Jy / (a / 10);
   P.xS = P.yS = P.Alfa = 0;
@@ -206,7 +206,7 @@ void ZarysLuku(TStanSekvio& st, TWyborPrzekroju w, Parametry& P) {
   UstawZarys(e0, 37, R + t / 2, t / 2);
   e0.LiczbaPunktow = 37;
   PoliczCharakterystyki(st, P);
-  if (st.RodzajPrzekroju == 4) WskaznikiPrzekroju(st, 0, 0, P);
+  if (st.RodzajPrzekroju == StronaPrzekroju::Proste) WskaznikiPrzekroju(st, 0, 0, P);
   P.Jt = t * t * t * (R + t / 2) * al / 30000;
   P.Wt = P.Jt / (t / 10);
   double be = al / 2, D = std::sin(be) - be * std::cos(be), m = be - std::sin(be) * std::cos(be);
@@ -314,7 +314,7 @@ void ZarysDwuteownikaSpawanego(TStanSekvio& st, TWyborPrzekroju w, Parametry& P)
   if (P.Opis.dlugosc == 0)
     UstawOpis(P, w.Wariant == 0 ? "Bisymetryczny" : w.Wariant == 1 ? "Monosymetryczny" : "Żelbetowy");
   PoliczCharakterystyki(st, P);
-  if (st.RodzajPrzekroju == 4) WskaznikiPrzekroju(st, 0, 0, P);
+  if (st.RodzajPrzekroju == StronaPrzekroju::Proste) WskaznikiPrzekroju(st, 0, 0, P);
   double hs = H - tft / 2 - tfb / 2, hw = H - tft - tfb;
   P.Avx = (Bt * tft + Bb * tfb) / 100;
   P.Avy = hw * tw / 100;
@@ -376,7 +376,7 @@ void ZarysSkrzynki(TStanSekvio& st, TWyborPrzekroju w, Parametry& P) {
   e0.LiczbaPunktowOtworu = 4;
   if (P.Opis.dlugosc == 0) UstawOpis(P, w.Wariant == 0 ? "Bisymetryczna" : "Monosymetryczna");
   PoliczCharakterystyki(st, P);
-  if (st.RodzajPrzekroju == 4) WskaznikiPrzekroju(st, 0, 0, P);
+  if (st.RodzajPrzekroju == StronaPrzekroju::Proste) WskaznikiPrzekroju(st, 0, 0, P);
   double hs = H - tft / 2 - tfb / 2, hw = H - tft - tfb;
   P.Avx = (Bb * tfb + Bt * tft) / 100;
   P.Avy = 2 * hw * tw / 100;
@@ -415,7 +415,7 @@ void ZarysCeownika(TStanSekvio& st, TWyborPrzekroju w, Parametry& P) {
   UstawZarys(e0, 13, B / 2, -H / 2 + tf / 2);
   e0.LiczbaPunktow = 13;
   PoliczCharakterystyki(st, P);
-  if (st.RodzajPrzekroju == 4) WskaznikiPrzekroju(st, 0, 0, P);
+  if (st.RodzajPrzekroju == StronaPrzekroju::Proste) WskaznikiPrzekroju(st, 0, 0, P);
   P.Avx = 2 * B * tf / 100;
   P.Avy = (H - 2 * tf) * tw / 100;
   P.Jt = (2 * B * tf * tf * tf + (H - 2 * tf) * tw * tw * tw) / 30000;
@@ -453,7 +453,7 @@ void ZarysTeownika(TStanSekvio& st, TWyborPrzekroju w, Parametry& P) {
   UstawZarys(e0, 9, 0, tf / 2);
   e0.LiczbaPunktow = 9;
   PoliczCharakterystyki(st, P);
-  if (st.RodzajPrzekroju == 4) WskaznikiPrzekroju(st, 0, 0, P);
+  if (st.RodzajPrzekroju == StronaPrzekroju::Proste) WskaznikiPrzekroju(st, 0, 0, P);
   P.Avx = B * tf / 100;
   P.Avy = H * tw / 100;
   P.Jt = (B * tf * tf * tf + (H - tf) * tw * tw * tw) / 30000;
@@ -505,7 +505,7 @@ void ZarysKrzyza(TStanSekvio& st, TWyborPrzekroju w, Parametry& P) {
     st.LinieWymiarowe.clear();
   }
   PoliczCharakterystyki(st, P);
-  if (st.RodzajPrzekroju == 4) WskaznikiPrzekroju(st, 0, 0, P);
+  if (st.RodzajPrzekroju == StronaPrzekroju::Proste) WskaznikiPrzekroju(st, 0, 0, P);
   P.Avx = B * th / 100;
   P.Avy = H * tv / 100;
   P.Ivx = tv * H * H * H / 120000;

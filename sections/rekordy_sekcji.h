@@ -9,6 +9,35 @@
 
 namespace qd6::sekvio {
 
+// The kind of a section: the page of the main window it is defined on.
+enum class StronaPrzekroju : std::int32_t {
+  Walcowane = 0,    // "Walcowane": rolled profiles
+  Spawane = 1,      // "Spawane": welded
+  Giete = 2,        // " Gięte ": cold-formed
+  Zestawy = 3,      // "Zestawy": built-up sets
+  Proste = 4,       // "Proste": plain shapes
+  Zlozone = 5,      // "Złożone": composite
+  Dowolne = 6,      // "Dowolne": free figures
+  Uzebrowanie = 7,  // "Użebrowanie": ribbed plates
+  Drewniane = 8,    // "Drewniane": timber
+  Zelbetowe = 9,    // "Żelbetowe": reinforced concrete
+};
+// Whether a section of the kind is made of parts (elements 1 onwards of
+// the store): the built-up sets and the composite, free, ribbed and timber
+// sections.
+constexpr bool JestWieloczesciowy(StronaPrzekroju r) {
+  return r == StronaPrzekroju::Zestawy || (r >= StronaPrzekroju::Zlozone && r <= StronaPrzekroju::Drewniane);
+}
+// Whether the kind's page comes before "Drewniane" (the steel, plain,
+// composite, free and ribbed sections).
+constexpr bool PrzedDrewnianymi(StronaPrzekroju r) { return r < StronaPrzekroju::Drewniane; }
+// Whether the kind is made of parts but is no built-up set: the composite,
+// free, ribbed and timber sections, whose dimension lines span the outlines
+// shown.
+constexpr bool WieloczesciowyBezZestawow(StronaPrzekroju r) {
+  return r >= StronaPrzekroju::Zlozone && r <= StronaPrzekroju::Drewniane;
+}
+
 #pragma pack(push, 1)
 
 // One profile of the steel profile base PROFILE.DAT (116 bytes, singles).
@@ -32,7 +61,7 @@ struct TProfilBazy {
 
 // The selection made on the main window's pages; copied and compared whole.
 struct TWyborPrzekroju {
-  std::int32_t Rodzaj;
+  StronaPrzekroju Rodzaj;
   std::int32_t Rodzina;
   std::int32_t Wariant;
   std::int32_t OpcjaA;

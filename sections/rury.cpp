@@ -78,7 +78,7 @@ void ZarysRuryOkraglej(TStanSekvio& st, TWyborPrzekroju w, Parametry& P, double&
 void ZarysRuryProstokatnej(TStanSekvio& st, TWyborPrzekroju w, Parametry& P, double& bOut, double& hOut) {
   double b = 0, h = 0, t = 0, r = 0;
   bool kwadrat = false;
-  if (w.Rodzaj == 2 && w.OpcjaC != 0) {
+  if (w.Rodzaj == StronaPrzekroju::Giete && w.OpcjaC != 0) {
     kwadrat = w.Wariant == 11;
     b = LiczbaZTekstu(w, 1);
     t = LiczbaZTekstu(w, 2);
@@ -90,9 +90,9 @@ void ZarysRuryProstokatnej(TStanSekvio& st, TWyborPrzekroju w, Parametry& P, dou
       UstawOpis(P, "Rg" + TekstBezJednostki(w, 3) + "x" + TekstBezJednostki(w, 1) + "x" + TekstBezJednostki(w, 2));
     }
     r = LiczbaZTekstu(w, 5) * t;
-  } else if (w.Rodzaj == 2 || w.Rodzaj == 3) {
+  } else if (w.Rodzaj == StronaPrzekroju::Giete || w.Rodzaj == StronaPrzekroju::Zestawy) {
     std::string nazwa = TekstBezJednostki(w, 1) + "x" + TekstBezJednostki(w, 2);
-    bool kw = w.Wariant == 11 || (w.Rodzaj == 3 && w.Rodzina == 5);
+    bool kw = w.Wariant == 11 || (w.Rodzaj == StronaPrzekroju::Zestawy && w.Rodzina == 5);
     if (!Szukaj(st, kw ? "RKg" : "RPg", nazwa, P)) return;
     UstawOpis(P, "Rg" + nazwa);
     h = Wym(st, 0);
@@ -145,10 +145,10 @@ void ZarysRuryProstokatnej(TStanSekvio& st, TWyborPrzekroju w, Parametry& P, dou
   }
   e0.LiczbaPunktowOtworu = 16;
   e0.LiczbaCzesci = 1;
-  if (w.Rodzaj == 4 || (w.Rodzaj == 2 && w.OpcjaC == 1)) PoliczCharakterystyki(st, P);
+  if (w.Rodzaj == StronaPrzekroju::Proste || (w.Rodzaj == StronaPrzekroju::Giete && w.OpcjaC == 1)) PoliczCharakterystyki(st, P);
   P.Avx = 2 * (b - t) * t / 100;
   P.Avy = 2 * (h - t) * t / 100;
-  if (st.RodzajPrzekroju == 2 || st.RodzajPrzekroju == 4) WskaznikiPrzekroju(st, 0, 0, P);
+  if (st.RodzajPrzekroju == StronaPrzekroju::Giete || st.RodzajPrzekroju == StronaPrzekroju::Proste) WskaznikiPrzekroju(st, 0, 0, P);
   P.Ivx = 2 * t * std::pow(h - t, 3) / 120000;
   P.Ivy = 2 * t * std::pow(b - t, 3) / 120000;
   double hm = h - t, bm = b - t;

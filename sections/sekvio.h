@@ -74,7 +74,7 @@ using TObslugaKomunikatu = std::function<bool(const TrescKomunikatu& k)>;
 struct TStanSekvio {
   // Section store.
   std::vector<Rekord> CzesciPrzekroju;
-  std::int32_t RodzajPrzekroju = 0;
+  StronaPrzekroju RodzajPrzekroju = StronaPrzekroju::Walcowane;
   std::int32_t LiczbaCzesci = 0;
   Parametry ParametryPrzekroju{};
   Parametry PoprzednieParametry{};
@@ -128,7 +128,6 @@ struct TPunktP {
 void PrzytnijOdcinek(TPunktP P0, TPunktP P1, int os, TPunktP& Q0, TPunktP& Q1, bool dodatnia);
 void CharakterystykiZlozone(TStanSekvio& st, bool zamianaOsi, Parametry& P);
 double ObwodZarysu(TStanSekvio& st, bool zarys);
-bool JestWieloczesciowy(std::int32_t rodzaj);
 
 // Helpers of the store (1-based slots as the outline convention counts them).
 Rekord& Element(TStanSekvio& st, std::size_t i);

@@ -57,7 +57,7 @@ void ZarysDwuteownikaNormalnego(TStanSekvio& st, TWyborPrzekroju w, Parametry& P
   }
   if (!Szukaj(st, rodzina, nazwa, P)) return;
   UstawOpis(P, "I" + nazwa);
-  if (w.Rodzaj == 1 && w.Rodzina == 5) ProfilAzurowy(st, st.OstatniProfil, w, P);
+  if (w.Rodzaj == StronaPrzekroju::Spawane && w.Rodzina == 5) ProfilAzurowy(st, st.OstatniProfil, w, P);
   double h = Wym(st, 0), b = Wym(st, 1), tw = Wym(st, 2), tf = Wym(st, 3), r = Wym(st, 4), r1 = Wym(st, 5);
   double D = SrednicaWpisanaDwuteownika(st.OstatniProfil);
   P.Avx = 2 * b * tf / 100;
@@ -96,7 +96,7 @@ void ZarysDwuteownikaNormalnego(TStanSekvio& st, TWyborPrzekroju w, Parametry& P
 
 namespace {
 std::string RodzinaRownoleglego(const TWyborPrzekroju& w) {
-  if (w.Rodzaj == 1 && w.Rodzina == 5) return w.Wariant == 2 ? "HEB" : "IPE";
+  if (w.Rodzaj == StronaPrzekroju::Spawane && w.Rodzina == 5) return w.Wariant == 2 ? "HEB" : "IPE";
   static const char* kody[13] = {"", "IPE", "HEAA", "HEA", "HEB", "HEM", "HE", "HD", "HL", "HP", "IPE", "IPE", "IPE"};
   if (w.Wariant >= 1 && w.Wariant <= 12) return kody[w.Wariant];
   return "IPE";
@@ -130,7 +130,7 @@ void ZarysDwuteownikaRownoleglego(TStanSekvio& st, TWyborPrzekroju w, Parametry&
   std::string rodzina = RodzinaRownoleglego(w), nazwa = NazwaRownoleglego(w);
   if (!Szukaj(st, rodzina, nazwa, P)) return;
   UstawOpis(P, rodzina + nazwa);
-  if (w.Rodzaj == 1 && w.Rodzina == 5) {
+  if (w.Rodzaj == StronaPrzekroju::Spawane && w.Rodzina == 5) {
     ProfilAzurowy(st, st.OstatniProfil, w, P);
     P.Jw = 0;  // the base's value is the solid profile's; the castellated height enters below
   }
@@ -205,7 +205,7 @@ void ZarysBelkiSpawanej(TStanSekvio& st, TWyborPrzekroju w, Parametry& P, double
   OdbijPunkty(e0, 7, 12, 13, Odbicie::OsY);
   UstawZarys(e0, 13, 0, y0 + tf / 2);
   e0.LiczbaPunktow = 13;
-  if (st.RodzajPrzekroju == 1) WskaznikiPrzekroju(st, 0, 0, P);
+  if (st.RodzajPrzekroju == StronaPrzekroju::Spawane) WskaznikiPrzekroju(st, 0, 0, P);
   ZakonczKatalog(st, P, tf, tw);
   if (v == 4) {
     P.ObwodZewn = st.OstatniProfil.Dodatkowe[4] * 1000.0;
@@ -235,7 +235,7 @@ void WlasnosciPolowy(TStanSekvio& st, Parametry& P, double h, double b, double t
   PoliczCharakterystyki(st, P);
   P.Jy = Jy / 2;
   Element(st, 0).Parametry = P;
-  if (st.RodzajPrzekroju == 0) WskaznikiPrzekroju(st, 0, 0, P);
+  if (st.RodzajPrzekroju == StronaPrzekroju::Walcowane) WskaznikiPrzekroju(st, 0, 0, P);
   P.Jt = (b * tf * tf * tf + (h / 2 - tf) * tw * tw * tw) / 30000;
   P.Wt = P.Jt / (tf / 10);
   P.JtPN = (SkrecanieProstokata(b, tf) + SkrecanieProstokata(h / 2 - tf, tw)) / 10000 + Wezel(D, tw, tf, r, 0.1, 0.145);
@@ -351,7 +351,7 @@ void ZarysCeownikaNormalnego(TStanSekvio& st, TWyborPrzekroju w, Parametry& P, d
   double Y[8] = {y0, y0, y0 + tf - s - r1, y0 + tf - s - 0.293 * r1, y0 + tf - s, y0 + tf + s, y0 + tf + s + 0.293 * r,
                  y0 + tf + s + r};
   ZarysCeownikaWalcowanego(e0, X, Y, 8, b / 2, y0 + tf / 2);
-  if (st.RodzajPrzekroju == 0) {
+  if (st.RodzajPrzekroju == StronaPrzekroju::Walcowane) {
     WskaznikiPrzekroju(st, 0, 0, P);
     // The Polish channels' inner flange faces slope by 8 %, above 300 mm by 5 %.
     if (rodzina == "CPN") PlastyczneZLukami(P, "ceownik_pochylony", {h, b, tw, tf, r, r1, h > 300 ? 5.0 : 8.0});
@@ -374,7 +374,7 @@ void ZarysCeownikaRownoleglego(TStanSekvio& st, TWyborPrzekroju w, Parametry& P,
   double X[6] = {0, b, b, tw + r, tw + 0.293 * r, tw};
   double Y[6] = {y0, y0, y0 + tf, y0 + tf, y0 + tf + 0.293 * r, y0 + tf + r};
   ZarysCeownikaWalcowanego(e0, X, Y, 6, b / 2, y0 + tf / 2);
-  if (st.RodzajPrzekroju == 0) WskaznikiPrzekroju(st, 0, 0, P);
+  if (st.RodzajPrzekroju == StronaPrzekroju::Walcowane) WskaznikiPrzekroju(st, 0, 0, P);
   ZakonczKatalog(st, P, tf, tw);
   TekstyCeownika(st, tw, b, h, tf);
   UstawLinie(st, {{0, 2, 0, 11, 0, 30, h}, {1, 1, 0, 2, 0, 15, b}, {0, 2, 0, 3, 0, 15, tf}, {1, 6, 0, 1, 0, -20, tw}});
@@ -418,7 +418,7 @@ bool KatownikWalcowany(TStanSekvio& st, const TWyborPrzekroju& w, Parametry& P, 
   P.WtPN = P.JtPN / (tw / 10);
   P.xT = P.yT = tw / 2;
   st.FlagiWynikow[7] = true;
-  if (st.RodzajPrzekroju == 0) {
+  if (st.RodzajPrzekroju == StronaPrzekroju::Walcowane) {
     WskaznikiPrzekroju(st, 0, 0, P);
     if (nierowny)
       PlastyczneZLukami(P, "katownik_nierowny", {h, b, tw, r, r1});
@@ -473,7 +473,7 @@ void ZarysTeownikaWalcowanego(TStanSekvio& st, TWyborPrzekroju w, Parametry& P) 
   OdbijPunkty(e0, 10, 18, 19, Odbicie::OsY);
   UstawZarys(e0, 19, 0, tf / 2);
   e0.LiczbaPunktow = 19;
-  if (st.RodzajPrzekroju == 0) {
+  if (st.RodzajPrzekroju == StronaPrzekroju::Walcowane) {
     WskaznikiPrzekroju(st, 0, 0, P);
     // The rolled tees' flange and stem faces taper by 2 %.
     if (w.Rodzina == 4) PlastyczneZLukami(P, "teownik", {h, b, tw, r, r1, r2}, 2);
@@ -518,7 +518,7 @@ void ZarysZetownika(TStanSekvio& st, TWyborPrzekroju w, Parametry& P) {
   }
   if (P.Jw == 0)
     P.Jw = (h - tf) * (h - tf) * b * b * b * tw / 12 * (2 * (h - tf) + b) / (2 * b + (h - tf)) / 1e6;
-  if (st.RodzajPrzekroju == 0) WskaznikiPrzekroju(st, 0, 0, P);
+  if (st.RodzajPrzekroju == StronaPrzekroju::Walcowane) WskaznikiPrzekroju(st, 0, 0, P);
   st.FlagiWynikow[7] = true;
   ZakonczKatalog(st, P, tf, tw);
   UstawLinie(st, {{0, 10, 0, 1, 0, -15, h},

@@ -114,7 +114,7 @@ void PrzekrojDowolnyZlozony(TStanSekvio& st, std::int32_t czesc, TWyborPrzekroju
   CzytajRozstawy(w, dx, dy, kat);
   PrzeksztalcCzesc(st, czesc, w.LustroX != 0, w.LustroY != 0, dx, dy, kat);
   std::memset(static_cast<void*>(&P), 0, sizeof P);
-  if (st.RodzajPrzekroju == 6)
+  if (st.RodzajPrzekroju == StronaPrzekroju::Dowolne)
     UstawOpis(P, "Dowolna");
   else
     UstawOpis(P, st.PrzekrojZastepczy ? "Zespolony" : "Złożona");
@@ -133,7 +133,7 @@ void PrzekrojDowolnyZlozony(TStanSekvio& st, std::int32_t czesc, TWyborPrzekroju
   P.Jt = Jt;
   if (tmax > 0) P.Wt = Jt / tmax;
   st.ZmianaNiezapisana = true;
-  if (st.RodzajPrzekroju == 5) {
+  if (st.RodzajPrzekroju == StronaPrzekroju::Zlozone) {
     st.FlagiWynikow.fill(false);
     st.FlagiWynikow[3] = true;
   }

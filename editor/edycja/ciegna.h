@@ -19,9 +19,6 @@ inline constexpr std::uint8_t kPretZeScinaniem = 1;
 inline constexpr std::uint8_t kCiegnoEulera = 2;  // fails in compression at the Euler critical force
 inline constexpr std::uint8_t kCiegnoZSila = 3;   // limit compression (< 0) or breaking force (> 0), kN
 
-// The read-out kind of a cable on the sketch.
-inline constexpr std::uint8_t kOdczytCiegna = 1;
-
 // The cable data of the last cable dialog, kept for the run.
 struct TDaneCiegna {
   bool Euler = false;

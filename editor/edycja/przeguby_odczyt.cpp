@@ -127,7 +127,7 @@ std::string LiniaPrzegubuObiektowego(const TTypPrzegubu& t, std::int32_t numer) 
   return std::to_string(numer) + ".Obiekt(" + s + ")";
 }
 
-std::size_t DodajOdczytyPrzegubow(Edytor& e, std::uint8_t rodzaj) {
+std::size_t DodajOdczytyPrzegubow(Edytor& e, RodzajOdczytu rodzaj) {
   auto& lista = e.Opisy.OdczytyRysunku;
   std::size_t dodane = 0;
   auto dodaj = [&](std::int32_t numer, std::uint8_t koniec) {

@@ -12,12 +12,6 @@
 
 namespace qd6::edytor {
 
-// Read-out kinds of the hinge commands on the sketch.
-inline constexpr std::uint8_t kOdczytKonca = 2;             // an end zone of a bar (end in byte 2)
-inline constexpr std::uint8_t kOdczytPrzegubuWezla = 23;    // a plate or sliding hinge at a node
-inline constexpr std::uint8_t kOdczytPrzegubowPreta = 24;   // the hinges of a bar
-inline constexpr std::uint8_t kOdczytPrzegubuObiektu = 25;  // an object hinge at a node
-
 // The label lines of hinge type `numer` at a bar end in a model of type
 // `typModelu`: the kind line (none for kind 4), then each positive
 // translational stiffness "name=value kN", each positive rotational one
@@ -42,7 +36,7 @@ std::string LiniaPrzegubuObiektowego(const TTypPrzegubu& t, std::int32_t numer);
 // that holds an end zone for kind 2, nodes that carry a hinge for 23 and
 // 25); an item already read out is not added twice. Returns how many
 // entries were added.
-std::size_t DodajOdczytyPrzegubow(Edytor& e, std::uint8_t rodzaj);
+std::size_t DodajOdczytyPrzegubow(Edytor& e, RodzajOdczytu rodzaj);
 
 // The hinge list of the picked items (ZbiorWyboru): the headings, then one
 // row of cells per item. Bar models list both ends of each bar; plates and

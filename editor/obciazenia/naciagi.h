@@ -16,9 +16,6 @@ struct WzorNaciagu {
   float Wartosc = 0;
 };
 
-// Read-out labels of pretension: a bar in `Numer`, the case in `Klucz`.
-inline constexpr std::uint8_t kOdczytNaciagu = 15;
-
 // The template laid on the picked bars: a bar's first record of the case
 // takes it, a bar without one gets a new record. False with a message for
 // a bar that is removed or not in the model (nothing laid), false for no

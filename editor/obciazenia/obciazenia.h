@@ -120,8 +120,6 @@ bool UsunWybraneSilySkupione(Edytor& e, const std::vector<std::int32_t>& wezly);
 // The shown nodes that carry a force of the open case, as the per-node
 // flags of what a pick may take.
 std::vector<std::uint8_t> WezlyZSilami(const Edytor& e);
-// The read-out label of a point force picked by "Odczyt sił" (node, case).
-inline constexpr std::uint8_t kOdczytSily = 31;
 // One read-out for each picked node that carries a force and has none yet
 // in the open case; the number added.
 std::size_t DodajOdczytySil(Edytor& e, const std::vector<std::int32_t>& wezly);

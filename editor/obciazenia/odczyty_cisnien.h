@@ -11,10 +11,6 @@ struct Edytor;
 
 namespace qd6::edytor::obciazenia {
 
-// The read-out kind of continuous loads (a plane element, or a node of a
-// loaded edge in axisymmetric models, of the open case).
-inline constexpr std::uint8_t kOdczytCisnien = 11;
-
 // The lines of the read-out label at plane element (or, in axisymmetric
 // models, node) n; empty when no continuous load of the open case is there
 // or its kind has no value of its own (silos). A

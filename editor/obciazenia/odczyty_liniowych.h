@@ -15,13 +15,6 @@ struct Edytor;
 
 namespace qd6::edytor::obciazenia {
 
-// A load read at a node (of a bar, or of a plate edge) at a relative place
-// of its type's run; a load read with its length between two nodes; a
-// uniform load read on a bar.
-inline constexpr std::uint8_t kOdczytLiniowegoWezla = 29;
-inline constexpr std::uint8_t kOdczytLiniowegoZDlugoscia = 30;
-inline constexpr std::uint8_t kOdczytLiniowegoPreta = 32;
-
 // The text of a line load of type t on bar `pret` at the relative place x
 // of the type's run: "p" + axis label + value for each force component
 // whose size is above the zero threshold (a blank after the first and the

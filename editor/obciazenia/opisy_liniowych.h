@@ -11,11 +11,6 @@ struct Edytor;
 
 namespace qd6::edytor::obciazenia {
 
-// Sketch labels of line-load chains: the middle node of the chain in
-// `Numer`, the case in `Klucz`, its first and last node in `DrugiNumer` and
-// `TrzeciNumer`, the type in `Znacznik`, its length (m) in `Wartosc1`.
-inline constexpr std::uint8_t kOpisSilLiniowych = 10;
-
 // Every label of line-load chains goes; then each chain of consecutive
 // loads of one type on bars, and then on plate edges, of the open case
 // gets one. A load joins the chain at its first node (turned to end there)

@@ -44,10 +44,6 @@ bool UsunWybraneSkurcze(Edytor& e, const std::vector<std::int32_t>& elementy, bo
 // and the other cases' records kept in .SKB and .SKP.
 void UsunWszystkieSkurcze(Edytor& e);
 
-// The read-out labels of shrinkage (kind 14): one for each of the elements
-// (bars, or plane elements with `plaskie`, the kind in byte 2) that carries
-// shrinkage in the open case and has no label yet; the number added.
-inline constexpr std::uint8_t kOdczytSkurczu = 14;
 std::size_t DodajOdczytySkurczu(Edytor& e, const std::vector<std::int32_t>& elementy, bool plaskie);
 // "Lista skurczów": each picked bar or plane element (in pick order) with
 // the value (%) of its last shrinkage record in the open case; an element

@@ -10,10 +10,6 @@ struct Edytor;
 
 namespace qd6::edytor::obciazenia {
 
-// Read-out labels of forced displacements: a node in `Numer`, the case in
-// `Klucz`.
-inline constexpr std::uint8_t kOdczytPrzemieszczen = 16;
-
 // "Usuń wszędzie" of the temperatures: the open case loses them and its
 // flag; .TEM keeps the other cases' records (erased when none is left).
 void UsunWszystkieTemperatury(Edytor& e);

@@ -9,10 +9,6 @@ namespace qd6::edytor {
 
 struct Edytor;
 
-// The read-out kind of an angle: Numer, DrugiNumer (the vertex) and
-// TrzeciNumer name its nodes.
-inline constexpr std::uint8_t kOdczytKata = 22;
-
 // "Pokaż kąty": for every angle read-out whose three nodes are shown, the
 // legs from the first node to the vertex and on to the third in purple,
 // 2 pixels, and the angle between them in degrees ("°") in a yellow box at

@@ -31,11 +31,11 @@ void UsunOpisy(Edytor& e, const std::function<bool(const TOdczytRysunku&)>& usun
 }
 }  // namespace
 
-void UsunOpisyRodzaju(Edytor& e, std::uint8_t rodzaj, std::int32_t klucz) {
+void UsunOpisyRodzaju(Edytor& e, RodzajOdczytu rodzaj, std::int32_t klucz) {
   UsunOpisy(e, [&](const TOdczytRysunku& o) { return o.Rodzaj == rodzaj && o.Klucz == klucz; });
 }
 
-void UsunOpisyRodzaju(Edytor& e, std::uint8_t rodzaj) {
+void UsunOpisyRodzaju(Edytor& e, RodzajOdczytu rodzaj) {
   UsunOpisy(e, [&](const TOdczytRysunku& o) { return o.Rodzaj == rodzaj; });
 }
 
@@ -47,7 +47,7 @@ bool UsunOdczyt(Edytor& e) {
   return true;
 }
 
-bool DodajOdczyty(Edytor& e, std::uint8_t rodzaj, const std::vector<std::int32_t>& wybrane,
+bool DodajOdczyty(Edytor& e, RodzajOdczytu rodzaj, const std::vector<std::int32_t>& wybrane,
                   const std::function<bool(std::int32_t)>& ma) {
   bool dodane = false;
   for (std::int32_t n : wybrane) {
@@ -64,7 +64,7 @@ bool DodajOdczyty(Edytor& e, std::uint8_t rodzaj, const std::vector<std::int32_t
   return dodane;
 }
 
-void DodajOdczytyWybranych(Edytor& e, std::uint8_t rodzaj) {
+void DodajOdczytyWybranych(Edytor& e, RodzajOdczytu rodzaj) {
   auto& lista = e.Opisy.OdczytyRysunku;
   for (std::int32_t n : e.ZbiorWyboru) {
     if (std::any_of(lista.begin(), lista.end(),

@@ -18,16 +18,16 @@ struct Edytor;
 // 40 characters.
 void DodajEtykieteLiczby(Edytor& e, const std::string& przedrostek, const std::string& przyrostek, double wartosc);
 // Removes every read-out whose kind and key both match.
-void UsunOpisyRodzaju(Edytor& e, std::uint8_t rodzaj, std::int32_t klucz);
+void UsunOpisyRodzaju(Edytor& e, RodzajOdczytu rodzaj, std::int32_t klucz);
 // Removes every read-out of the kind, whatever its key.
-void UsunOpisyRodzaju(Edytor& e, std::uint8_t rodzaj);
+void UsunOpisyRodzaju(Edytor& e, RodzajOdczytu rodzaj);
 // A read-out label of `rodzaj` for the open load case at each picked item
 // that `ma` accepts and that has none yet; true when one was added.
-bool DodajOdczyty(Edytor& e, std::uint8_t rodzaj, const std::vector<std::int32_t>& wybrane,
+bool DodajOdczyty(Edytor& e, RodzajOdczytu rodzaj, const std::vector<std::int32_t>& wybrane,
                   const std::function<bool(std::int32_t)>& ma);
 // Every item of the pick that has no read-out label of kind `rodzaj` yet
 // gets one (labels that belong to no load case).
-void DodajOdczytyWybranych(Edytor& e, std::uint8_t rodzaj);
+void DodajOdczytyWybranych(Edytor& e, RodzajOdczytu rodzaj);
 // Removes the current read-out; false when there is none.
 bool UsunOdczyt(Edytor& e);
 

@@ -50,11 +50,9 @@ namespace {
 
 // Kinds that no switch governs and every refresh removes: angles between
 // bars, the axes of picked plane elements, walls and columns under plates.
-constexpr std::uint8_t kZawszeUsuwane[] = {22, 46, 48};
-// Coordinate read-outs of nodes and of underlay points.
-constexpr std::uint8_t kOdczytPunktuCAD = 45;
+constexpr RodzajOdczytu kZawszeUsuwane[] = {kOdczytKata, kOdczytUkladuPlaskiego, kOdczytSzablonu};
 
-bool Jest(const ListyOpisow& o, std::uint8_t rodzaj) {
+bool Jest(const ListyOpisow& o, RodzajOdczytu rodzaj) {
   return std::any_of(o.OdczytyRysunku.begin(), o.OdczytyRysunku.end(),
                      [rodzaj](const TOdczytRysunku& r) { return r.Rodzaj == rodzaj; });
 }
@@ -98,14 +96,14 @@ std::vector<TFormDane::WierszOdczytow> TFormDane::TablicaOdczytow() {
   // The load read-outs: those of the load case shown.
   if (ObciazeniaStatyczne) {
     ObciazeniaOkna& o = *ObciazeniaStatyczne;
-    t.push_back({{obciazenia::kOdczytCisnien}, &o.PokazOdczytyCis, K::Schemat, stan(s.OdczytyCisnienWidoczne)});
+    t.push_back({{kOdczytCisnien}, &o.PokazOdczytyCis, K::Schemat, stan(s.OdczytyCisnienWidoczne)});
     t.push_back({{kOdczytTemperatur}, &o.PokazOdczytyTemperatur, K::Schemat, stan(s.OdczytyTemperaturWidoczne)});
-    t.push_back({{obciazenia::kOdczytSkurczu}, &o.PokazOdczytySkurczu, K::Schemat, stan(s.OdczytySkurczuWidoczne)});
-    t.push_back({{obciazenia::kOdczytNaciagu}, &o.PokazOdczytyMont, K::Schemat, stan(s.OdczytyNaciagowWidoczne)});
-    t.push_back({{obciazenia::kOdczytPrzemieszczen}, &o.PokazOdczytyWst, K::Schemat, stan(s.OdczytyPrzemieszczenWidoczne)});
-    t.push_back({{obciazenia::kOdczytLiniowegoWezla, obciazenia::kOdczytLiniowegoZDlugoscia, obciazenia::kOdczytLiniowegoPreta},
+    t.push_back({{kOdczytSkurczu}, &o.PokazOdczytySkurczu, K::Schemat, stan(s.OdczytySkurczuWidoczne)});
+    t.push_back({{kOdczytNaciagu}, &o.PokazOdczytyMont, K::Schemat, stan(s.OdczytyNaciagowWidoczne)});
+    t.push_back({{kOdczytPrzemieszczen}, &o.PokazOdczytyWst, K::Schemat, stan(s.OdczytyPrzemieszczenWidoczne)});
+    t.push_back({{kOdczytLiniowegoWezla, kOdczytLiniowegoZDlugoscia, kOdczytLiniowegoPreta},
                  &o.PokazOdczytyLin, K::Schemat, stan(s.OdczytyLiniowychWidoczne)});
-    t.push_back({{obciazenia::kOdczytSily}, &o.PokazOdczytySilSku, K::Schemat, stan(s.OdczytySilWidoczne)});
+    t.push_back({{kOdczytSily}, &o.PokazOdczytySilSku, K::Schemat, stan(s.OdczytySilWidoczne)});
   }
   // The field labels of a distribution go whatever their counter.
   if (Rozklad)
@@ -136,7 +134,7 @@ void TFormDane::OdswiezListeOpisow() {
   e_.Opisy.BiezacyOdczyt = -1;
   for (const WierszOdczytow& w : TablicaOdczytow()) {
     if (!(w.pokazane ? w.pokazane() : w.pozycja->Checked())) continue;
-    for (std::uint8_t r : w.rodzaje) {
+    for (RodzajOdczytu r : w.rodzaje) {
       if (w.klucz == KluczOdczytow::Wszystkie)
         for (TOdczytRysunku& o : l)
           if (o.Rodzaj == r) o.Klucz = 0;
@@ -148,7 +146,7 @@ void TFormDane::OdswiezListeOpisow() {
 void TFormDane::PrzelaczOdczyty() {
   const ListyOpisow& o = e_.Opisy;
   for (const WierszOdczytow& w : TablicaOdczytow())
-    if (std::any_of(w.rodzaje.begin(), w.rodzaje.end(), [&](std::uint8_t r) { return Jest(o, r); }))
+    if (std::any_of(w.rodzaje.begin(), w.rodzaje.end(), [&](RodzajOdczytu r) { return Jest(o, r); }))
       w.pozycja->Click();
 }
 

@@ -16,10 +16,6 @@ namespace qd6::edytor {
 class TFormDane;
 struct Edytor;
 
-// The read-out kind of a distance: DrugiNumer (byte 12) and TrzeciNumer
-// (byte 16) name its nodes; a first byte set asks for the full label.
-inline constexpr std::uint8_t kOdczytOdleglosci = 33;
-
 // The label of one distance read-out: the components above the header's
 // zero threshold, the length when more than one was shown, the angle of the
 // segment in the plane of its two non-zero components; the full label adds

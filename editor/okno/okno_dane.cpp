@@ -472,7 +472,7 @@ void TFormDane::WyroznijNaSzkicu(Wyroznienie w, std::int32_t numer) {
     case Wyroznienie::WskazanyPlaski: {
       // The element not tied to the rest gets its number label.
       TOdczytRysunku o{};
-      o.Rodzaj = w == Wyroznienie::WskazanyPret ? 37 : 38;
+      o.Rodzaj = w == Wyroznienie::WskazanyPret ? kPretZnaleziony : kPlaskiZnaleziony;
       o.Numer = numer;
       e_.Opisy.OdczytyRysunku.push_back(o);
       (w == Wyroznienie::WskazanyPret ? e_.Rysunek.PokazOdczytyBel : e_.Rysunek.PokazOdczytyPl) = true;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "common/klawisze_cyfrowe.h"
+#include "editor/stan_szkicu.h"
 #include "ui/dialogi.h"
 #include "ui/formularz.h"
 #include "ui/kontrolki.h"
@@ -521,7 +522,7 @@ class TFormDane : public ui::Form {
   // first).
   enum class KluczOdczytow { Zero, Schemat, Wszystkie };
   struct WierszOdczytow {
-    std::vector<std::uint8_t> rodzaje;
+    std::vector<RodzajOdczytu> rodzaje;
     ui::MenuItem* pozycja;
     KluczOdczytow klucz = KluczOdczytow::Zero;
     // The state the item shows, where the item's tick is set only as its

@@ -230,7 +230,7 @@ void NumerujPlaskieListy(const Edytor& e, ui::Canvas& c) {
 void OpiszWskazaneWezly(Edytor& e, ui::Canvas& c, int, int) {
   CzcionkaListy(c, e.Rysunek.KolorGranatowy);
   for (TOdczytRysunku& o : e.Opisy.OdczytyRysunku) {
-    if (o.Rodzaj != 36 || !WezelOpisyElementow(e, o.Numer) || static_cast<std::size_t>(o.Numer) > e.WidoczneWezly.size() ||
+    if (o.Rodzaj != kWezelZnaleziony || !WezelOpisyElementow(e, o.Numer) || static_cast<std::size_t>(o.Numer) > e.WidoczneWezly.size() ||
         !e.WidoczneWezly[o.Numer - 1])
       continue;
     std::vector<std::string> linie{"Węzeł: " + std::to_string(o.Numer)};
@@ -243,7 +243,7 @@ void OpiszWskazanePrety(Edytor& e, ui::Canvas& c, int, int) {
   const StanRysunku& s = e.Rysunek;
   for (TOdczytRysunku& o : e.Opisy.OdczytyRysunku) {
     ui::TPoint a, b;
-    if (o.Rodzaj != 37 || !PretWidoczny(e, o.Numer) || !PunktyPreta(e, o.Numer, a, b)) continue;
+    if (o.Rodzaj != kPretZnaleziony || !PretWidoczny(e, o.Numer) || !PunktyPreta(e, o.Numer, a, b)) continue;
     CzcionkaListy(c, s.KolorGranatowy);
     c.Pen.Width = 3;
     c.Pen.Color = s.KolorCzerwony;
@@ -260,7 +260,7 @@ void OpiszWskazanePrety(Edytor& e, ui::Canvas& c, int, int) {
 void OpiszWskazanePlaskie(Edytor& e, ui::Canvas& c, int, int) {
   const StanRysunku& s = e.Rysunek;
   for (TOdczytRysunku& o : e.Opisy.OdczytyRysunku) {
-    if (o.Rodzaj != 38 || !ElementPlaskiWidoczny(e, o.Numer) ||
+    if (o.Rodzaj != kPlaskiZnaleziony || !ElementPlaskiWidoczny(e, o.Numer) ||
         static_cast<std::size_t>(o.Numer) > e.Widok.PunktySrodkowPlaskich.size())
       continue;
     CzcionkaListy(c, s.KolorGranatowy);

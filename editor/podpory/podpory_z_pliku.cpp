@@ -91,7 +91,7 @@ void PunktDocelowy(const Edytor& e, double cel[3]) {
   cel[0] = cel[1] = cel[2] = 0;
   std::int32_t odczyt = 0;
   for (const TOdczytRysunku& o : e.Opisy.OdczytyRysunku)
-    if (o.Rodzaj == 0 && o.Numer >= 1 && o.Numer <= e.LiczbaWezlow()) odczyt = o.Numer;
+    if (o.Rodzaj == kOdczytWspolrzednych && o.Numer >= 1 && o.Numer <= e.LiczbaWezlow()) odczyt = o.Numer;
   if (odczyt > 0) {
     const TWezel& w = e.WspolrzedneWezlow[odczyt - 1];
     cel[0] = w.x, cel[1] = w.y, cel[2] = w.z;

@@ -333,7 +333,7 @@ const TZwolnienieStopni* ZwolnienieWezla(const std::vector<TZwolnienieStopni>& v
 }  // namespace
 
 std::size_t DodajOdczytyWiezow(Edytor& e, bool zaleznosci) {
-  const std::uint8_t rodzaj = zaleznosci ? kOdczytZaleznych : kOdczytStopni;
+  const RodzajOdczytu rodzaj = zaleznosci ? kOdczytZaleznych : kOdczytStopni;
   const auto wie = zaleznosci ? std::vector<TZwolnienieStopni>{} : ZwolnieniaDoRysunku(e);
   const auto zal = zaleznosci ? ZaleznosciDoRysunku(e) : std::vector<TZaleznoscWezlow>{};
   auto& lista = e.Opisy.OdczytyRysunku;

@@ -31,11 +31,6 @@ struct StanWiezow {
   bool PokazOdczytyZaleznych = false;
 };
 
-// Read-out kinds on the sketch: the components taken away at a node and
-// the pair of dependent nodes holding a node.
-inline constexpr std::uint8_t kOdczytStopni = 21;
-inline constexpr std::uint8_t kOdczytZaleznych = 28;
-
 // The names of the components set in `stopnie` joined by "/": global
 // names X, Y, Z, Xx, Yy, Zz (R for X when `osiowa`), or the names of a
 // node system x, y, z, xx, yy, zz when `lokalne`.

@@ -28,7 +28,7 @@ void SkladoweListyZMenu(Wyniki& w, bool tarczowe) {
   SkladoweZMenuMomentow(w, tarczowe, o);
 }
 
-TFormOdczytMom::TFormOdczytMom(Wyniki& w, OknoOdczytu okno, std::int32_t rodzaj, bool lista)
+TFormOdczytMom::TFormOdczytMom(Wyniki& w, OknoOdczytu okno, RodzajMiejsca rodzaj, bool lista)
     : Form("TFormOdczytMom"), w_(w), okno_(std::move(okno)), rodzaj_(rodzaj), lista_(lista) {
   const bool tarczowe = rodzaj == kOdczytSilTarczowych;
   SetCaption(lista ? (tarczowe ? "Lista sił tarczowych" : "Lista momentów")

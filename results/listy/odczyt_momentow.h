@@ -68,7 +68,7 @@ class TFormOdczytMom : public ui::Form {
 
   // `rodzaj`: kOdczytMomentow or kOdczytSilTarczowych; `lista` the list
   // form of the kind.
-  TFormOdczytMom(Wyniki& w, OknoOdczytu okno, std::int32_t rodzaj, bool lista = false);
+  TFormOdczytMom(Wyniki& w, OknoOdczytu okno, RodzajMiejsca rodzaj, bool lista = false);
   void FormActivate();
   void ButtonOKClick();
 
@@ -79,7 +79,7 @@ class TFormOdczytMom : public ui::Form {
   void UkladClick();
   Wyniki& w_;
   OknoOdczytu okno_;
-  std::int32_t rodzaj_;
+  RodzajMiejsca rodzaj_;
   bool lista_;
 };
 

@@ -76,7 +76,7 @@ bool DodajOdczytyPretow(Wyniki& w, bool sily, const std::vector<std::int32_t>& e
                             w.Listy.PelneMenu && o.Pole(18) ? std::max(0.0, o.Odleglosc) : -1.0, elementy, klik);
 }
 
-bool DodajMiejscaPretow(Wyniki& w, std::int32_t rodzaj, bool calych, double odleglosc,
+bool DodajMiejscaPretow(Wyniki& w, RodzajMiejsca rodzaj, bool calych, double odleglosc,
                         const std::vector<std::int32_t>& elementy, ui::TPoint klik) {
   auto& miejsca = w.Rysunek.MiejscaOdczytu;
   const std::size_t przed = miejsca.size();

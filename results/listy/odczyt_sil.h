@@ -15,10 +15,6 @@
 
 namespace qd6::wyniki {
 
-// The kind of a read-out mark: bar forces or bar stresses.
-constexpr std::int32_t kOdczytSilPretow = 2;
-constexpr std::int32_t kOdczytNaprezenPretow = 6;
-
 // The shown bar drawn nearest to the screen point within the click slack:
 // its number (1-based) and the relative place of the point along it; 0
 // when no bar is there.
@@ -44,7 +40,7 @@ bool DodajOdczytyPretow(Wyniki& w, bool sily, const std::vector<std::int32_t>& e
 // capacities): `calych` when `elementy` holds whole bars, `odleglosc` the
 // distance from the nearer end node a clicked bar is read at (below 0: at
 // the clicked place).
-bool DodajMiejscaPretow(Wyniki& w, std::int32_t rodzaj, bool calych, double odleglosc,
+bool DodajMiejscaPretow(Wyniki& w, RodzajMiejsca rodzaj, bool calych, double odleglosc,
                         const std::vector<std::int32_t>& elementy, ui::TPoint klik);
 
 class TFormOdczytSW : public ui::Form {

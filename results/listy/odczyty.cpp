@@ -79,12 +79,12 @@ int PokazWMiejscuDialogow(Wyniki& w, ui::Form& f) {
   return wynik;
 }
 
-bool SaOdczytyRodzaju(const Wyniki& w, std::int32_t rodzaj) {
+bool SaOdczytyRodzaju(const Wyniki& w, RodzajMiejsca rodzaj) {
   return std::any_of(w.Rysunek.MiejscaOdczytu.begin(), w.Rysunek.MiejscaOdczytu.end(),
                      [rodzaj](const TMiejsceOdczytu& m) { return m.Rodzaj == rodzaj; });
 }
 
-void UsunOdczytyRodzaju(Wyniki& w, std::int32_t rodzaj) {
+void UsunOdczytyRodzaju(Wyniki& w, RodzajMiejsca rodzaj) {
   auto& m = w.Rysunek.MiejscaOdczytu;
   m.erase(std::remove_if(m.begin(), m.end(), [rodzaj](const TMiejsceOdczytu& o) { return o.Rodzaj == rodzaj; }),
           m.end());
@@ -97,35 +97,35 @@ void UsunWszystkieOdczyty(Wyniki& w, const OdczytyProjektuPokazane& projekt) {
   const auto& M = w.Plaskie.Menu;
   const auto& Z = w.ZelbetPlyt.Menu;
   // Whether a mark of the kind is shown and so erased.
-  auto pokazany = [&](std::int32_t rodzaj) {
+  auto pokazany = [&](RodzajMiejsca rodzaj) {
     switch (rodzaj) {
-      case 0: return P.PokazOdczytyWsp;
-      case 1: return L.Ugiecia && P.PokazOdczytyUg;
-      case 2: return L.SilyPretow && P.PokazOdczytySW;
-      case 3: return L.MomentyPlyt && M.PokazOdczytyMom;
-      case 4: return L.SilyPoprzeczne && M.PokazOdczytyT;
-      case 5: return L.SilyTarczowe && M.PokazOdczytyTar;
-      case 6: return L.NaprezeniaPretow && P.PokazOdczytySB;
-      case 7: return L.NaprezeniaPowierzchni && M.PokazOdczytySig;
-      case 77: return L.Odksztalcenia && M.PokazOdczytyEps;
-      case 8: return L.Reakcje && P.PokazOdczytyRea;
-      case 9: return L.Podloze && M.PokazOdczytyOdp;
-      case 12: return L.NaprezeniaGruntu && w.Grunt.PokazOdczyty;
-      case 14: return (L.KlasyStali && w.Stal.Menu.PokazOdczytSt) || (L.Drewno && w.Drewno.Pokaz.PokazOdczytyNo);
-      case 15: return L.KlasyStali && projekt.KlasyStali;
-      case 17: return L.Drewno && projekt.Drewno;
+      case kOdczytWspolrzednych: return P.PokazOdczytyWsp;
+      case kOdczytUgiecWezla: return L.Ugiecia && P.PokazOdczytyUg;
+      case kOdczytSilPretow: return L.SilyPretow && P.PokazOdczytySW;
+      case kOdczytMomentow: return L.MomentyPlyt && M.PokazOdczytyMom;
+      case kOdczytSilPoprzecznych: return L.SilyPoprzeczne && M.PokazOdczytyT;
+      case kOdczytSilTarczowych: return L.SilyTarczowe && M.PokazOdczytyTar;
+      case kOdczytNaprezenPretow: return L.NaprezeniaPretow && P.PokazOdczytySB;
+      case kOdczytNaprezenPlaskich: return L.NaprezeniaPowierzchni && M.PokazOdczytySig;
+      case kOdczytOdksztalcen: return L.Odksztalcenia && M.PokazOdczytyEps;
+      case kOdczytReakcjiWezla: return L.Reakcje && P.PokazOdczytyRea;
+      case kOdczytOdporu: return L.Podloze && M.PokazOdczytyOdp;
+      case kOdczytGruntu: return L.NaprezeniaGruntu && w.Grunt.PokazOdczyty;
+      case RodzajOdczytuNosnosci: return (L.KlasyStali && w.Stal.Menu.PokazOdczytSt) || (L.Drewno && w.Drewno.Pokaz.PokazOdczytyNo);
+      case OdczytKlasStali: return L.KlasyStali && projekt.KlasyStali;
+      case OdczytDrewna: return L.Drewno && projekt.Drewno;
       case kOdczytZbrojeniaPlyty:
       case kOdczytZbrojeniaTarczy:
-      case 21:
-      case 22: return L.Zbrojenie && Z.PokazOdczytyZelb;
-      case 18: return L.Zbrojenie && Z.PokazZbrojStref;
-      case 11: return L.Rysy && w.ZelbetPlyt.MapaRys.Menu.PokazOdczytyRys;
+      case kOdczytObszaru:
+      case kOdczytNaprezenWOsiPlyty: return L.Zbrojenie && Z.PokazOdczytyZelb;
+      case kOdczytStrefy: return L.Zbrojenie && Z.PokazZbrojStref;
+      case kOdczytRys: return L.Rysy && w.ZelbetPlyt.MapaRys.Menu.PokazOdczytyRys;
       case kOdczytPrzebicia: return static_cast<bool>(w.Okno.NaprezeniaPrzebicia);
-      case 16: return P.PokazOdl;
+      case kOdczytOdleglosci: return P.PokazOdl;
       case kOdczytMiejscaZelbetowego: return w.ProjektMiejscaPreta.Pokazane;
       case kOdczytGrubosci:
-      case 23:
-      case 46: return true;
+      case kOdczytElementowDna:
+      case kOdczytOsiPlaskich: return true;
       default: return false;  // line places, pairs and kinds of no layer stay
     }
   };
@@ -311,7 +311,7 @@ TFormOdczytU::TFormOdczytU(Wyniki& w, OknoOdczytu okno) : Form("TFormOdczytU"), 
     PrzekazKlawiszOK(w_.Sufler, k, [this] { SpeedButtonHelp.Click(); });
   };
   SpeedButtonUsun.OnClick = [this](ui::Component*) {
-    UsunOdczytyRodzaju(w_, 1);
+    UsunOdczytyRodzaju(w_, kOdczytUgiecWezla);
     if (okno_.Przerysuj) okno_.Przerysuj();
     SpeedButtonUsun.SetVisible(false);
   };
@@ -341,7 +341,7 @@ TFormOdczytU::TFormOdczytU(Wyniki& w, OknoOdczytu okno) : Form("TFormOdczytU"), 
   };
   for (ui::RadioButton* r : {&RadioButtonPelnaL, &RadioButtonZmienne})
     r->OnClick = [this](ui::Component*) {
-      if (SaOdczytyRodzaju(w_, 1)) SpeedButtonUsun.Click();
+      if (SaOdczytyRodzaju(w_, kOdczytUgiecWezla)) SpeedButtonUsun.Click();
     };
   CheckBoxPrg.OnClick = [this](ui::Component*) { PokazKat(); };
   CheckBoxXx.OnClick = [this](ui::Component*) { PokazKat(); };
@@ -422,7 +422,7 @@ void TFormOdczytU::FormActivate() {
   if (w_.Menu.WyborObw) RadioButtonZmienne.SetCaption("War.ekstremal.");
   CheckBoxOdl.SetChecked(o.Pole(18) != 0);
   EditOdl.SetText(FormatujWartosc(w_.Liczby, 0, 4, 2, o.Odleglosc) + " m");
-  SpeedButtonUsun.SetVisible(SaOdczytyRodzaju(w_, 1));
+  SpeedButtonUsun.SetVisible(SaOdczytyRodzaju(w_, kOdczytUgiecWezla));
   CheckBoxPrg.SetVisible(MaPrzeguby(w_) && !w_.Warstwa.Podloze);
   CheckBoxPrg.SetChecked(o.Pole(16) != 0);
   EditKat.SetText(FormatujWartosc(w_.Liczby, 0, 4, 4, o.Kat) + "°");
@@ -550,7 +550,9 @@ TFormOdczytR::TFormOdczytR(Wyniki& w, OknoOdczytu okno) : Form("TFormOdczytR"), 
     // The segment resultants (kind 24) or the wall lines (kind 19, and
     // their file) with their modes, else the reactions.
     if (RadioButtonSrednie.Checked()) static_cast<void>(UsunPlik(w_, w_.Plik("SSC", sizeof(std::int32_t))));  // its message is shown
-    UsunOdczytyRodzaju(w_, RadioButtonWypad.Checked() ? 24 : RadioButtonSrednie.Checked() ? 19 : 8);
+    UsunOdczytyRodzaju(w_, RadioButtonWypad.Checked()     ? kOdczytWypadkowej
+                               : RadioButtonSrednie.Checked() ? kOdczytSredniejSciany
+                                                              : kOdczytReakcjiWezla);
     if (okno_.Przerysuj) okno_.Przerysuj();
     SpeedButtonUsun.SetVisible(false);
   };
@@ -580,7 +582,7 @@ TFormOdczytR::TFormOdczytR(Wyniki& w, OknoOdczytu okno) : Form("TFormOdczytR"), 
     BezScian();
     if (momenty)
       for (ui::CheckBox* c : {&CheckBoxXx, &CheckBoxYy, &CheckBoxZz}) c->SetChecked(true);
-    UsunOdczytyRodzaju(w_, 8);
+    UsunOdczytyRodzaju(w_, kOdczytReakcjiWezla);
     CheckBoxSklad.SetVisible(RadioButtonPelny.Checked());
     GroupBox2.SetCaption(RadioButtonPelny.Checked() ? " Wg " : " Składowe ");
     MomentyJakWKierunkach();
@@ -597,7 +599,7 @@ TFormOdczytR::TFormOdczytR(Wyniki& w, OknoOdczytu okno) : Form("TFormOdczytR"), 
   RadioButtonLista.OnClick = [this](ui::Component*) {
     BezScian();
     GroupBox1.SetEnabled(false);
-    UsunOdczytyRodzaju(w_, 8);
+    UsunOdczytyRodzaju(w_, kOdczytReakcjiWezla);
     CheckBoxSklad.SetVisible(false);
     MomentyJakWKierunkach();
   };
@@ -758,8 +760,8 @@ void TFormOdczytR::FormActivate() {
       b[i]->SetChecked(w_.Menu.PokazReakcje ? i < 3 && s[i] != 0 : i >= 3 && s[i] != 0);
   }
   DostepMomentowSlupow();
-  SpeedButtonUsun.SetVisible(SaOdczytyRodzaju(w_, 8) || SaOdczytyRodzaju(w_, 24) || SaOdczytyRodzaju(w_, 19) ||
-                             !w_.ScianyOdczytu.empty());
+  SpeedButtonUsun.SetVisible(SaOdczytyRodzaju(w_, kOdczytReakcjiWezla) || SaOdczytyRodzaju(w_, kOdczytWypadkowej) ||
+                             SaOdczytyRodzaju(w_, kOdczytSredniejSciany) || !w_.ScianyOdczytu.empty());
   CheckBoxCws.SetChecked(w_.Menu.CiezarSlupow);
   Uloz();
   ButtonOK.SetFocus();

@@ -33,8 +33,8 @@ int PokazWMiejscuDialogow(Wyniki& w, ui::Form& f);
 double KrokOdleglosciOdWezla(const Wyniki& w, const std::string& tekst, bool wGore);
 
 // The read-out marks of a kind on the picture; removes them.
-bool SaOdczytyRodzaju(const Wyniki& w, std::int32_t rodzaj);
-void UsunOdczytyRodzaju(Wyniki& w, std::int32_t rodzaj);
+bool SaOdczytyRodzaju(const Wyniki& w, RodzajMiejsca rodzaj);
+void UsunOdczytyRodzaju(Wyniki& w, RodzajMiejsca rodzaj);
 
 // The check marks of the design read-outs that only the window's menus
 // keep ("Pokaż odczyty" of the steel class and of the timber data).

@@ -562,7 +562,7 @@ void TFormOdczytEps::ButtonOKClick() {
 // ---------------------------------------------------------------- shared with the moment dialog
 
 void PodlaczPrzyciskiOdczytu(ui::Form& f, Wyniki& w, const OknoOdczytu& okno, const TPrzyciskiOdczytu& p,
-                             std::int32_t rodzaj, bool podpowiedzi, std::function<void()> ok) {
+                             RodzajMiejsca rodzaj, bool podpowiedzi, std::function<void()> ok) {
   p.Help.SetCaption("?");
   p.Usun.SetCaption("Usuń");
   p.Anuluj.SetCaption("Anuluj");
@@ -660,7 +660,7 @@ ui::FormRegistration RejestracjaOdczytu(const char* nazwa, TypModeluZadania typ,
 }
 
 template <class F = TFormOdczytMom>
-ui::FormRegistration RejestracjaMomentow(const char* nazwa, TypModeluZadania typ, std::int32_t rodzaj, bool lista) {
+ui::FormRegistration RejestracjaMomentow(const char* nazwa, TypModeluZadania typ, RodzajMiejsca rodzaj, bool lista) {
   return RejestracjaOdczytu<F>(nazwa, typ, [rodzaj, lista](Wyniki& w) {
     return std::make_unique<F>(w, OknoOdczytu{}, rodzaj, lista);
   });

@@ -169,7 +169,7 @@ class TFormOdczytEps : public ui::Form {
 // `rodzaj` from the picture (redrawn) and hides itself. "?" is the
 // dialog's own.
 void PodlaczPrzyciskiOdczytu(ui::Form& f, Wyniki& w, const OknoOdczytu& okno, const TPrzyciskiOdczytu& p,
-                             std::int32_t rodzaj, bool podpowiedzi, std::function<void()> ok);
+                             RodzajMiejsca rodzaj, bool podpowiedzi, std::function<void()> ok);
 // The coordinate system of a read-out ("elementowy", "obrócony o" with
 // the angle, "wspólny", "Rysuj układ wsp.") and the colour of its drawn
 // axes (" Kolor ").

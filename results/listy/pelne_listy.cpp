@@ -194,7 +194,7 @@ void BudujPelnaListe(const Wyniki& w, const TDanePelnejListy& d, const std::vect
 
 bool PokazPelnaListeWezlow(Wyniki& w, bool reakcje) {
   const int N = std::max(0, w.LiczbaWariantow());
-  const std::int32_t rodzaj = reakcje ? kOdczytReakcjiWezla : kOdczytUgiecWezla;
+  const RodzajMiejsca rodzaj = reakcje ? kOdczytReakcjiWezla : kOdczytUgiecWezla;
   // The read-out marks of the kind: nodes, and for displacements points
   // inside bars (no node, the bar and the place along it).
   std::vector<TMiejsceOdczytu> miejsca;

@@ -55,7 +55,7 @@ double CzynnikNaprezenPelnejListy(const Wyniki& w, bool obwiednia, int v, double
 struct MiejscaPlaskie {
   std::vector<std::int32_t> miejsca, numery;
 };
-MiejscaPlaskie ZbierzMiejsca(const Wyniki& w, std::int32_t rodzaj, bool wezly) {
+MiejscaPlaskie ZbierzMiejsca(const Wyniki& w, RodzajMiejsca rodzaj, bool wezly) {
   MiejscaPlaskie z;
   const int E = static_cast<int>(w.ElementyPlaskie.size());
   const int W = static_cast<int>(w.WspolrzedneWezlow.size());
@@ -429,7 +429,7 @@ double CzynnikMomentowPelnejListy(const Wyniki& w, int v) {
   return f;
 }
 
-bool PokazPelnaListePlaskich(Wyniki& w, std::int32_t rodzaj) {
+bool PokazPelnaListePlaskich(Wyniki& w, RodzajMiejsca rodzaj) {
   if (rodzaj == kOdczytSilPoprzecznych) return ListaSilPoprzecznych(w);
   if (rodzaj == kOdczytNaprezenPlaskich) return ListaNaprezenPlaskich(w);
   if (rodzaj == kOdczytOdksztalcen) return ListaOdksztalcen(w);
@@ -546,7 +546,7 @@ Wektor8 WektorPelnegoOdczytu(const Wyniki& w, std::int32_t e, const TWynikPlaski
 
 }  // namespace
 
-bool PokazPelnyOdczytPlaskichMaxMin(Wyniki& w, std::int32_t rodzaj) {
+bool PokazPelnyOdczytPlaskichMaxMin(Wyniki& w, RodzajMiejsca rodzaj) {
   const bool momenty = rodzaj == kOdczytMomentow;
   if (!momenty && rodzaj != kOdczytSilTarczowych) return false;
   const int N = std::max(0, w.LiczbaWariantow());

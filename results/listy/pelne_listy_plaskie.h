@@ -26,7 +26,7 @@ double CzynnikMomentowPelnejListy(const Wyniki& w, int v);
 // (kOdczytOdksztalcen). Each kind turns by its read-out's angle and takes
 // its own design factors. OK removes the listed places. False when nothing
 // was listed (no place, or results that cannot be read).
-bool PokazPelnaListePlaskich(Wyniki& w, std::int32_t rodzaj);
+bool PokazPelnaListePlaskich(Wyniki& w, RodzajMiejsca rodzaj);
 
 // "Pełny odczyt" of the envelope's plate moments (kOdczytMomentow) or
 // membrane forces (kOdczytSilTarczowych) at every read element of the kind:
@@ -39,6 +39,6 @@ bool PokazPelnaListePlaskich(Wyniki& w, std::int32_t rodzaj);
 // kind. False when nothing was listed (not the envelope, no place, results
 // that cannot be read, a ribbed shell with a common coordinate system:
 // "W opracowaniu").
-bool PokazPelnyOdczytPlaskichMaxMin(Wyniki& w, std::int32_t rodzaj);
+bool PokazPelnyOdczytPlaskichMaxMin(Wyniki& w, RodzajMiejsca rodzaj);
 
 }  // namespace qd6::wyniki

@@ -30,7 +30,7 @@ std::int32_t NumerPretaModeluListy(const Wyniki& w, std::int32_t n) {
 }
 
 // The read places of a kind on existing bars, in list order.
-std::vector<const TMiejsceOdczytu*> MiejscaRodzaju(const Wyniki& w, std::int32_t rodzaj) {
+std::vector<const TMiejsceOdczytu*> MiejscaRodzaju(const Wyniki& w, RodzajMiejsca rodzaj) {
   std::vector<const TMiejsceOdczytu*> m;
   for (const TMiejsceOdczytu& x : w.Rysunek.MiejscaOdczytu)
     if (x.Rodzaj == rodzaj && x.Element >= 1 && x.Element <= static_cast<std::int32_t>(w.ElementyPretowe.size()))
@@ -193,7 +193,7 @@ void BudujListeMaxMinSilPretow(const Wyniki& w, const std::vector<TParaMaxMin>& 
 
 bool PokazPelnaListePretow(Wyniki& w, bool sily) {
   const int N = std::max(0, w.LiczbaWariantow());
-  const std::int32_t rodzaj = sily ? kOdczytSilPretow : kOdczytNaprezenPretow;
+  const RodzajMiejsca rodzaj = sily ? kOdczytSilPretow : kOdczytNaprezenPretow;
   const std::vector<const TMiejsceOdczytu*> miejsca = MiejscaRodzaju(w, rodzaj);
   if (N == 0 || miejsca.empty()) return false;
   const bool obwiednia = w.BiezacyWariant <= 0;

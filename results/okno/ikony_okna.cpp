@@ -54,7 +54,7 @@ void TFormWyniki::PokazMenuIkon() {
   const bool prety = !w.ElementyPretowe.empty(), plaskie = w.LiczbaPlaskich() > 0;
   const bool grunt = w.SiatkaGruntu;
   bool wspolrzedne = false;
-  for (const TMiejsceOdczytu& m : w.Rysunek.MiejscaOdczytu) wspolrzedne = wspolrzedne || m.Rodzaj == 0;
+  for (const TMiejsceOdczytu& m : w.Rysunek.MiejscaOdczytu) wspolrzedne = wspolrzedne || m.Rodzaj == kOdczytWspolrzednych;
   const bool ramy = t == TypModeluZadania::BelkaProsta || t == TypModeluZadania::RamaPlaska ||
                     t == TypModeluZadania::Ruszt || t == TypModeluZadania::Rama3D || t == TypModeluZadania::Powloka;
   NumeryPr.SetVisible(prety);

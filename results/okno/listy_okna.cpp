@@ -256,7 +256,7 @@ void TFormWyniki::InstalujListy() {
     TStanList& l = w_.Listy;
     // The pick tools of a read-out go with its pick.
     if (w_.Rysunek.WyborWToku &&
-        (l.TrwaOdczyt != RodzajOdczytuWezlow::Brak || l.TrwaOdczytMomentow || l.TrwaOdczytPowierzchni != 0))
+        (l.TrwaOdczyt != RodzajOdczytuWezlow::Brak || l.TrwaOdczytMomentow || l.TrwaOdczytPowierzchni))
       PokazMenuWyboru(false);
     // The capacity read-out's marks of what it picks go with it.
     if (l.TrwaOdczyt == RodzajOdczytuWezlow::Nosnosci) {
@@ -281,7 +281,7 @@ void TFormWyniki::InstalujListy() {
     w_.ZelbetPlyt.TrybUsuwaniaZadanego = false;
     w_.ZelbetPlyt.ZadajWWieluPolach = false;
     w_.ZelbetPlyt.Menu.Dozbrajanie = false;
-    l.TrwaOdczytPowierzchni = 0;
+    l.TrwaOdczytPowierzchni.reset();
     l.CiagnieOkno = false;
     PunktyOdcinka.clear();
     w_.WarstwyPretow.Wybor.PunktyGumki.clear();
@@ -405,7 +405,7 @@ OknoOdczytu TFormWyniki::OknoOdczytuWyniku() {
 // The read-out (or, with `lista`, the list) dialog of transverse forces,
 // stresses or strains of plane elements at the dialogs' place, the result
 // buttons off meanwhile; the place is kept. Returns the dialog's result.
-int TFormWyniki::DialogPlaskich(std::int32_t rodzaj, bool lista) {
+int TFormWyniki::DialogPlaskich(RodzajMiejsca rodzaj, bool lista) {
   Wyniki& w = w_;
   const OknoOdczytu okno = OknoOdczytuWyniku();
   std::unique_ptr<ui::Form> f;
@@ -587,7 +587,7 @@ bool TFormWyniki::MyszListy(Wyniki& w, bool wDol, ui::MouseButton b, int x, int 
     return MyszOdcinkaUgiec(w, wDol, x, y);
   if (l.TrwaOdczyt != RodzajOdczytuWezlow::Brak) return MyszOdczytuWezlow(w, wDol, x, y);
   if (l.TrwaOdczytMomentow) return MyszOdczytuMomentow(w, wDol, x, y);
-  if (l.TrwaOdczytPowierzchni != 0) return MyszOdczytuPowierzchni(w, wDol, x, y);
+  if (l.TrwaOdczytPowierzchni) return MyszOdczytuPowierzchni(w, wDol, x, y);
   if (l.TrwaWyborMiejscaZbrojenia || l.TrwaWyborWlasnegoZbrojenia || l.TrwaUsuwanieWlasnegoZbrojenia ||
       l.TrwaOdczytZbrojenia || l.TrwaDozbrojenieStref || l.TrwaZadawanieNaprezen || l.TrwaOdczytNaprezenWOsi)
     return MyszZbrojeniaPlaskich(w, wDol, x, y);
@@ -781,7 +781,7 @@ std::optional<std::vector<std::int32_t>> TFormWyniki::PlaskieNarzedziem(Wyniki& 
   return wybor;
 }
 
-bool TFormWyniki::OdczytWWezlach(std::int32_t rodzaj) const {
+bool TFormWyniki::OdczytWWezlach(RodzajMiejsca rodzaj) const {
   const TStanList& l = w_.Listy;
   return (rodzaj == kOdczytSilPoprzecznych && l.PelneMenu && l.OpcjeOdczytuPoprzecznych.Pole(18) != 0) ||
          (rodzaj == kOdczytOdporu && (OdporWWezlach(w_) || PodlozeWarstwowe(w_)));
@@ -791,7 +791,7 @@ bool TFormWyniki::WyborPlaskichTrwa() const {
   const TStanList& l = w_.Listy;
   if (l.TrwaOdczyt != RodzajOdczytuWezlow::Brak) return false;
   if (l.TrwaOdczytMomentow) return true;
-  if (l.TrwaOdczytPowierzchni != 0) return !OdczytWWezlach(l.TrwaOdczytPowierzchni);
+  if (l.TrwaOdczytPowierzchni) return !OdczytWWezlach(*l.TrwaOdczytPowierzchni);
   return l.TrwaLista != RodzajListy::Brak && !ListaSilWezlowych(w_, l.TrwaLista) &&
          !(l.TrwaLista == RodzajListy::Odpory && (OdporWWezlach(w_) || PodlozeWarstwowe(w_))) &&
          WyborListy(l.TrwaLista) == RodzajWyboru::Plaskie;
@@ -802,7 +802,7 @@ bool TFormWyniki::PrawyKonczyFigurePlaskich() const {
   const TStanList& l = w_.Listy;
   // The picks of nodes (and of bars through their nodes) by the tools.
   const bool wezlow = l.TrwaOdczyt != RodzajOdczytuWezlow::Brak ||
-                      (l.TrwaOdczytPowierzchni != 0 && OdczytWWezlach(l.TrwaOdczytPowierzchni)) ||
+                      (l.TrwaOdczytPowierzchni && OdczytWWezlach(*l.TrwaOdczytPowierzchni)) ||
                       (l.TrwaLista != RodzajListy::Brak && !WyborPlaskichTrwa());
   return w_.Rysunek.WyborWToku && (m == MetodaWyboru::Lamana || m == MetodaWyboru::Wielokat) &&
          !w_.WarstwyPretow.Wybor.PunktyWyboru.empty() && (WyborPlaskichTrwa() || wezlow);
@@ -945,7 +945,7 @@ bool TFormWyniki::MyszOdczytuPowierzchni(Wyniki& w, bool wDol, int x, int y) {
   TStanList& l = w.Listy;
   // The transverse node forces ("Siły") and the subgrade of bars are read
   // at nodes.
-  const bool wezly = OdczytWWezlach(l.TrwaOdczytPowierzchni);
+  const bool wezly = OdczytWWezlach(l.TrwaOdczytPowierzchni.value_or(kOdczytWspolrzednych));
   std::vector<std::int32_t> wybor;
   if (wezly && NarzedzieFigury(w.Rysunek.Metoda)) {
     auto wzdluz = WezlyNarzedziem(w, wDol, x, y);
@@ -969,7 +969,7 @@ bool TFormWyniki::MyszOdczytuPowierzchni(Wyniki& w, bool wDol, int x, int y) {
     });
   }
   if (wybor.empty()) return true;
-  DodajOdczytyPowierzchni(w, l.TrwaOdczytPowierzchni, wybor, wezly);
+  DodajOdczytyPowierzchni(w, l.TrwaOdczytPowierzchni.value_or(kOdczytWspolrzednych), wybor, wezly);
   // "Pełna lista" of the kind's dialog lists every variant there.
   const TOpcjeOdczytu* o = l.TrwaOdczytPowierzchni == kOdczytSilTarczowych      ? &l.OpcjeOdczytuTarczowych
                            : l.TrwaOdczytPowierzchni == kOdczytSilPoprzecznych  ? &l.OpcjeOdczytuPoprzecznych
@@ -979,7 +979,7 @@ bool TFormWyniki::MyszOdczytuPowierzchni(Wyniki& w, bool wDol, int x, int y) {
                                                                                 : nullptr;
   // The pick stays on after the full list, for further places.
   if (l.PelneMenu && o && o->Pole(14)) {
-    PokazPelnaListePlaskich(w, l.TrwaOdczytPowierzchni);
+    PokazPelnaListePlaskich(w, l.TrwaOdczytPowierzchni.value_or(kOdczytWspolrzednych));
     UstawDostepPrzyciskow(false);
     PaintBoxSzkicPaint();
     return true;

@@ -51,7 +51,7 @@ void TFormWyniki::PrzygotujMenuPokaz() {
   const bool rzut = h.RzutPlaski != 0;
   const bool podpory = w.Plik("POD", sizeof(TPodpora)).Istnieje() && h.LiczbaPodpor > 0;
   const auto& M = w.Rysunek.MiejscaOdczytu;
-  const auto jestOdczyt = [&M](std::int32_t rodzaj) {
+  const auto jestOdczyt = [&M](RodzajMiejsca rodzaj) {
     return std::any_of(M.begin(), M.end(), [rodzaj](const TMiejsceOdczytu& m) { return m.Rodzaj == rodzaj; });
   };
 

@@ -522,7 +522,7 @@ class TFormWyniki : public ui::Form {
   // closed with OK.
   bool ProfilListyPlaskiej(RodzajListy rodzaj);
   OknoOdczytu OknoOdczytuWyniku();
-  int DialogPlaskich(std::int32_t rodzaj, bool lista);
+  int DialogPlaskich(RodzajMiejsca rodzaj, bool lista);
   void RozpocznijOdczyt(RodzajOdczytuWezlow rodzaj);
   // A read-out's pick by a window begins: its prompt on the status strip,
   // the result buttons off until it ends.
@@ -562,7 +562,7 @@ class TFormWyniki : public ui::Form {
   bool WyborPlaskichTrwa() const;
   // Whether the read-out of plane-element kind `rodzaj` is taken at nodes:
   // the transverse node forces ("Siły"), the subgrade of bars.
-  bool OdczytWWezlach(std::int32_t rodzaj) const;
+  bool OdczytWWezlach(RodzajMiejsca rodzaj) const;
   // The button of the press or release the pick handles.
   ui::MouseButton PrzyciskWyboru_ = ui::mbLeft;
   bool MyszOdcinkaUgiec(Wyniki& w, bool wDol, int x, int y);

@@ -127,7 +127,7 @@ void TFormWyniki::LabelUgieciaClick() {
   Animacja->SetVisible(!w.Menu.Statyka && w.WarstwyPretow.Pokaz.WidokUgiec);
   // The deflection labels are shown or hidden once there are some.
   PokazOdczytyUg.SetVisible(std::any_of(w.Rysunek.MiejscaOdczytu.begin(), w.Rysunek.MiejscaOdczytu.end(),
-                                        [](const TMiejsceOdczytu& m) { return m.Rodzaj == 1; }));
+                                        [](const TMiejsceOdczytu& m) { return m.Rodzaj == kOdczytUgiecWezla; }));
   PokazOdczytyUg.SetChecked(w.WarstwyPretow.Pokaz.PokazOdczytyUg);
   // The leading component of the envelope, by the components the model has.
   const int t = w.NaglowekZadania.TypModelu;
@@ -222,7 +222,7 @@ void TFormWyniki::PokazSilyWewnetrzne() {
   bool drugie = false;
   for (const TPret& p : w.ElementyPretowe) drugie = drugie || p.Material2 != 0;
   bool odczytySil = false;
-  for (const auto& m : w.Rysunek.MiejscaOdczytu) odczytySil = odczytySil || m.Rodzaj == 2;
+  for (const auto& m : w.Rysunek.MiejscaOdczytu) odczytySil = odczytySil || m.Rodzaj == kOdczytSilPretow;
   Prety->LinieSW.SetVisible(BajtNaglowka(h, OgDynamicznyZawsze) != 0 && D);
   Prety->DrugieSW.SetVisible(drugie);
   Prety->UsunZmianyStrony.SetVisible(w.Plik("ZKB", 1).Istnieje());

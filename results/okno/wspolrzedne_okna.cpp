@@ -52,14 +52,14 @@ void TFormWyniki::CzytajWspClick() {
   ZacznijWyborWezlow(CelWyboru::OdczytWspolrzednych, OknoWybor, "Odczyt współrzędnych - wybierz węzły");
   // The read-outs can be removed once one stands on the picture.
   UsunStareOdc.SetVisible(std::any_of(r.MiejscaOdczytu.begin(), r.MiejscaOdczytu.end(),
-                                      [](const TMiejsceOdczytu& m) { return m.Rodzaj == 0; }));
+                                      [](const TMiejsceOdczytu& m) { return m.Rodzaj == kOdczytWspolrzednych; }));
 }
 
 namespace {
 
 bool JestOdczytWspolrzednych(const Wyniki& w) {
   return std::any_of(w.Rysunek.MiejscaOdczytu.begin(), w.Rysunek.MiejscaOdczytu.end(),
-                     [](const TMiejsceOdczytu& m) { return m.Rodzaj == 0; });
+                     [](const TMiejsceOdczytu& m) { return m.Rodzaj == kOdczytWspolrzednych; });
 }
 
 PlikZadania PlikWspolrzednych(const Wyniki& w) { return w.Plik("WSP", sizeof(std::int32_t)); }
@@ -85,7 +85,7 @@ void TFormWyniki::WspDoPlikuClick() {
   const std::vector<std::int32_t>& I = w.IndeksyWezlow;
   std::vector<std::int32_t> numery;
   for (const TMiejsceOdczytu& m : w.Rysunek.MiejscaOdczytu) {
-    if (m.Rodzaj != 0) continue;
+    if (m.Rodzaj != kOdczytWspolrzednych) continue;
     if (I.empty()) {
       numery.push_back(m.Wezel);
       continue;
@@ -109,7 +109,7 @@ void TFormWyniki::WspZPlikuClick() {
     const std::int32_t poz = I.empty() ? v : static_cast<std::size_t>(v) < I.size() ? I[static_cast<std::size_t>(v)] : 0;
     if (poz < 1) continue;
     TMiejsceOdczytu m{};
-    m.Rodzaj = 0;
+    m.Rodzaj = kOdczytWspolrzednych;
     m.Wezel = poz;
     w.Rysunek.MiejscaOdczytu.push_back(m);
   }
@@ -142,7 +142,7 @@ bool TFormWyniki::MyszWspolrzednych(bool wDol, ui::MouseButton b, int x, int y) 
   const std::vector<std::int32_t> wezly = NumeryPozycji(WyborWezlowOknem(w, okno, false));
   for (std::int32_t n : wezly) {
     TMiejsceOdczytu m{};
-    m.Rodzaj = 0;
+    m.Rodzaj = kOdczytWspolrzednych;
     m.Wezel = n;
     w.Rysunek.MiejscaOdczytu.push_back(m);
   }
@@ -190,7 +190,7 @@ void TFormWyniki::PoliczSrodekLuku() {
   }
   r.PunktyOdczytu.push_back(c);
   TMiejsceOdczytu m{};
-  m.Rodzaj = 0;
+  m.Rodzaj = kOdczytWspolrzednych;
   m.Wezel = static_cast<std::int32_t>(r.PunktyOdczytu.size());
   m.Slowa[0] = kSrodekLuku;
   r.MiejscaOdczytu.push_back(m);

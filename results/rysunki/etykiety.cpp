@@ -163,7 +163,7 @@ void RysujEtykieteZTlem(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, u
   r.LinieEtykiety.clear();
 }
 
-bool DodajMiejsceElementu(std::vector<TMiejsceOdczytu>& miejsca, std::int32_t rodzaj, std::int32_t e) {
+bool DodajMiejsceElementu(std::vector<TMiejsceOdczytu>& miejsca, RodzajMiejsca rodzaj, std::int32_t e) {
   for (const TMiejsceOdczytu& m : miejsca)
     if (m.Rodzaj == rodzaj && m.Element == e) return false;
   TMiejsceOdczytu m;
@@ -179,7 +179,7 @@ ui::TPoint PunktMiejscaOdczytu(const Wyniki& w, const TMiejsceOdczytu& m) {
     return i >= 1 && i <= static_cast<std::int64_t>(v.size()) ? v[i - 1] : ui::TPoint{};
   };
   const bool krata = w.TypModelu() == TypModeluZadania::KrataPlaska || w.TypModelu() == TypModeluZadania::Krata3D;
-  if ((m.Rodzaj == 2 || m.Rodzaj == 6) && krata) return z(r.SrodkiPretowEkranu, m.Element);
+  if ((m.Rodzaj == kOdczytSilPretow || m.Rodzaj == kOdczytNaprezenPretow) && krata) return z(r.SrodkiPretowEkranu, m.Element);
   if (!w.Warstwa.ModelUgiety || r.PunktyEkranuUgiete.empty()) return z(r.PunktyEkranu, m.Wezel);
   if (w.BiezacyWariant == 0 && w.Menu.RazemObw) return z(r.PunktyEkranu, m.Wezel);
   if (w.BiezacyWariant == 0 && w.Menu.MinObw)

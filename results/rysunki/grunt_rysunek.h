@@ -7,9 +7,6 @@
 
 namespace qd6::wyniki {
 
-// The kind of a soil read-out place (its node: a grid node).
-constexpr std::int32_t kOdczytGruntu = 12;
-
 // While the soil layer is shown: a yellow label at every soil read-out
 // place's node, the node's value followed directly by "kPa" or "mm".
 void RysujOdczytyGruntu(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);

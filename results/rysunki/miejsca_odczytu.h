@@ -9,6 +9,6 @@ namespace qd6::wyniki {
 
 // A read-out place of kind `rodzaj` at plane element `e`, appended unless
 // the list holds one already; true when it was appended.
-bool DodajMiejsceElementu(std::vector<TMiejsceOdczytu>& miejsca, std::int32_t rodzaj, std::int32_t e);
+bool DodajMiejsceElementu(std::vector<TMiejsceOdczytu>& miejsca, RodzajMiejsca rodzaj, std::int32_t e);
 
 }  // namespace qd6::wyniki

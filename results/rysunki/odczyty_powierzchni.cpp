@@ -40,7 +40,7 @@ bool Maksimum(const Wyniki& w) { return w.BiezacyWariant > 0 || w.Menu.MaxObw; }
 // `wszystkie`), numbering them; a place gets its number alone when
 // `numery`, else the lines `opis` adds; the label goes to the element's
 // centre.
-void Etykiety(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, std::int32_t rodzaj, bool wszystkie, bool numery,
+void Etykiety(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, RodzajMiejsca rodzaj, bool wszystkie, bool numery,
               const std::function<void(std::int32_t)>& opis) {
   TStanRysunku& r = w.Rysunek;
   if (w.Warstwa.ModelUgiety) return;

@@ -47,7 +47,7 @@ ui::TPoint PunktMiejsca(const Wyniki& w, const TMiejsceOdczytu& m) {
   return {a.X + Zaokraglij(m.Polozenie * (b.X - a.X)), a.Y + Zaokraglij(m.Polozenie * (b.Y - a.Y))};
 }
 
-bool MiejscePreta(const Wyniki& w, const TMiejsceOdczytu& m, int rodzaj) {
+bool MiejscePreta(const Wyniki& w, const TMiejsceOdczytu& m, RodzajMiejsca rodzaj) {
   if (m.Rodzaj != rodzaj || m.Element < 1 || m.Element > static_cast<std::int32_t>(w.ElementyPretowe.size()))
     return false;
   if (!PretWidoczny(w, m.Element)) return false;
@@ -102,7 +102,7 @@ void MiejscaZerowe(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   const bool minimum = w.BiezacyWariant <= 0 && w.Menu.MinObw;
   auto wartosc = [&](const Sily6& A, const Sily6& B) { return minimum ? B[k] : A[k]; };
   for (TMiejsceOdczytu& m : r.MiejscaOdczytu) {
-    if (!MiejscePreta(w, m, 2)) continue;
+    if (!MiejscePreta(w, m, kOdczytSilPretow)) continue;
     Sily6 A, B;
     SilyPretaWariantu(w, m.Element, false, A, B);
     double koniec = wartosc(A, B);
@@ -139,9 +139,9 @@ void RysujOdczytySilPretow(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc
   TStanRysunku& r = w.Rysunek;
   if (w.Warstwa.ModelUgiety) return;
   bool sa = false;
-  for (const auto& m : r.MiejscaOdczytu) sa = sa || m.Rodzaj == 2;
+  for (const auto& m : r.MiejscaOdczytu) sa = sa || m.Rodzaj == kOdczytSilPretow;
   if (!sa) return;
-  const std::array<std::uint8_t, 48> u = UstawieniaOdczytu(w, 2);
+  const std::array<std::uint8_t, 48> u = UstawieniaOdczytu(w, kOdczytSilPretow);
   const int tryb = u[11];
   if (tryb == 4) {
     MiejscaZerowe(w, c, szerokosc, wysokosc);
@@ -150,7 +150,7 @@ void RysujOdczytySilPretow(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc
   // The numbers of the picked bars (at nodes only in the full read-out).
   ui::TPoint ostatni{};
   for (const auto& m : r.MiejscaOdczytu)
-    if (MiejscePreta(w, m, 2) && (tryb != 3 || m.Wezel > 0)) {
+    if (MiejscePreta(w, m, kOdczytSilPretow) && (tryb != 3 || m.Wezel > 0)) {
       NumerPreta(w, c, m.Element, Kolor(w, KolorFioletowy));
       ostatni = PunktMiejsca(w, m);
     }
@@ -170,7 +170,7 @@ void RysujOdczytySilPretow(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc
   auto& miejsca = r.MiejscaOdczytu;
   for (std::size_t i = 0; i < miejsca.size(); ++i) {
     TMiejsceOdczytu& m = miejsca[i];
-    if (!MiejscePreta(w, m, 2)) continue;
+    if (!MiejscePreta(w, m, kOdczytSilPretow)) continue;
     ui::TPoint punkt = krata ? SrodekPreta(w, m.Element) : PunktMiejsca(w, m);
     SilyMiejsca s = Sily(w, m);
     if (krata && !obwiednia) {
@@ -260,23 +260,23 @@ void RysujOdczytyNaprezenPretow(Wyniki& w, ui::Canvas& c, int szerokosc, int wys
   TStanRysunku& r = w.Rysunek;
   if (w.Warstwa.ModelUgiety) return;
   bool sa = false;
-  for (const auto& m : r.MiejscaOdczytu) sa = sa || m.Rodzaj == 6;
+  for (const auto& m : r.MiejscaOdczytu) sa = sa || m.Rodzaj == kOdczytNaprezenPretow;
   if (!sa) return;
   const bool krata = Krata(w);
   // A truss reads its normal stress always, kept in the record itself.
   if (krata && w.Listy.PelneMenu) w.Listy.OpcjeOdczytuNaprezenPretow.Pole(1) = 1;
-  std::array<std::uint8_t, 48> u = UstawieniaOdczytu(w, 6);
+  std::array<std::uint8_t, 48> u = UstawieniaOdczytu(w, kOdczytNaprezenPretow);
   const bool obwiednia = w.BiezacyWariant <= 0;
   if (obwiednia) u[1] = 0;
   const bool razem = obwiednia && w.Menu.RazemObw;
   const bool minimum = obwiednia && w.Menu.MinObw;
   for (const auto& m : r.MiejscaOdczytu)
-    if (MiejscePreta(w, m, 6) && m.Wezel > 0) NumerPreta(w, c, m.Element, Kolor(w, KolorFioletowy));
+    if (MiejscePreta(w, m, kOdczytNaprezenPretow) && m.Wezel > 0) NumerPreta(w, c, m.Element, Kolor(w, KolorFioletowy));
   int stos = 1;
   auto& miejsca = r.MiejscaOdczytu;
   for (std::size_t i = 0; i < miejsca.size(); ++i) {
     TMiejsceOdczytu& m = miejsca[i];
-    if (!MiejscePreta(w, m, 6)) continue;
+    if (!MiejscePreta(w, m, kOdczytNaprezenPretow)) continue;
     const double x = m.Wezel > 0 ? (m.Wezel == w.ElementyPretowe[m.Element - 1].Wezel1 ? 0.0 : 1.0) : m.Polozenie;
     Naprezenia5 A{}, B{};
     if (!NaprezeniaPretaWzdluz(w, m.Element, krata ? 0.0 : x, A, B)) return;

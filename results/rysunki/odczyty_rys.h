@@ -4,14 +4,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "results/stan_rysunku.h"
 #include "ui/canvas.h"
 
 namespace qd6::wyniki {
 
 struct Wyniki;
-
-// The kind of a crack read-out place.
-constexpr std::int32_t kOdczytRys = 11;
 
 // The picked elements that the read-out can label (their crack width on
 // the face shown is not 0) become crack read-out places, each once. False

@@ -164,20 +164,20 @@ PodzialMomentow PodzialMomentowWezla(const Wyniki& w, const PodporyTypow& p, std
 
 }  // namespace
 
-std::array<std::uint8_t, 48> UstawieniaOdczytu(const Wyniki& w, int rodzaj) {
+std::array<std::uint8_t, 48> UstawieniaOdczytu(const Wyniki& w, RodzajMiejsca rodzaj) {
   const TStanList& l = w.Listy;
-  const TOpcjeOdczytu* o = rodzaj == 1   ? &l.OpcjeOdczytuUgiec
-                           : rodzaj == 2 ? &l.OpcjeOdczytuSil
-                           : rodzaj == 6 ? &l.OpcjeOdczytuNaprezenPretow
-                                         : &l.OpcjeOdczytuReakcji;
+  const TOpcjeOdczytu* o = rodzaj == kOdczytUgiecWezla       ? &l.OpcjeOdczytuUgiec
+                           : rodzaj == kOdczytSilPretow     ? &l.OpcjeOdczytuSil
+                           : rodzaj == kOdczytNaprezenPretow ? &l.OpcjeOdczytuNaprezenPretow
+                                                             : &l.OpcjeOdczytuReakcji;
   std::array<std::uint8_t, 48> u{};
   // The node kinds keep what their command put in the record either way;
   // the bar kinds without the full menu read the component shown, mode 2.
-  if (l.PelneMenu || rodzaj == 1 || rodzaj == 8) {
+  if (l.PelneMenu || rodzaj == kOdczytUgiecWezla || rodzaj == kOdczytReakcjiWezla) {
     std::memcpy(u.data(), o, sizeof(TOpcjeOdczytu));
     return u;
   }
-  const int k = rodzaj == 2 ? w.SkladowaSilPretow : w.SkladowaNaprezenPretow;
+  const int k = rodzaj == kOdczytSilPretow ? w.SkladowaSilPretow : w.SkladowaNaprezenPretow;
   u[std::clamp(k, 1, 6) - 1] = 1;
   u[11] = 2;
   return u;
@@ -186,10 +186,10 @@ std::array<std::uint8_t, 48> UstawieniaOdczytu(const Wyniki& w, int rodzaj) {
 void RysujOdczytyUgiec(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   TStanRysunku& r = w.Rysunek;
   bool sa = false;
-  for (const auto& m : r.MiejscaOdczytu) sa = sa || m.Rodzaj == 1;
+  for (const auto& m : r.MiejscaOdczytu) sa = sa || m.Rodzaj == kOdczytUgiecWezla;
   if (!sa) return;
   c.Pen.Mode = ui::pmCopy;
-  const std::array<std::uint8_t, 48> u = UstawieniaOdczytu(w, 1);
+  const std::array<std::uint8_t, 48> u = UstawieniaOdczytu(w, kOdczytUgiecWezla);
   double kat;
   std::memcpy(&kat, u.data() + 40, sizeof kat);
   const bool tylkoNumery = u[13] != 0;
@@ -197,7 +197,7 @@ void RysujOdczytyUgiec(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   int n = 0;
   ui::TPoint poprzedni{-1, -1};
   for (TMiejsceOdczytu& m : r.MiejscaOdczytu) {
-    if (m.Rodzaj != 1) continue;
+    if (m.Rodzaj != kOdczytUgiecWezla) continue;
     ++n;
     if (m.Wezel > 0) {
       if (!WezelPokazanyOdczytu(w, m.Wezel)) continue;
@@ -300,7 +300,7 @@ void RysujOdczytyReakcji(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) 
   // the segment resultants (24).
   bool sa = false;
   for (const auto& m : r.MiejscaOdczytu)
-    sa = sa || m.Rodzaj == 8 || m.Rodzaj == kOdczytSredniejSciany || m.Rodzaj == kOdczytWypadkowej;
+    sa = sa || m.Rodzaj == kOdczytReakcjiWezla || m.Rodzaj == kOdczytSredniejSciany || m.Rodzaj == kOdczytWypadkowej;
   if (!sa || !ReakcjePodporWariantu(w)) return;
   const TypModeluZadania t = w.TypModelu();
   std::string globalne[6] = {"X", "Y", "Z", "X", "Y", "Z"};
@@ -310,7 +310,7 @@ void RysujOdczytyReakcji(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) 
   if (t == TypModeluZadania::Ruszt || t == TypModeluZadania::Plyta) lokalne[2] = "Z";
   static const char* const przedrostki[6] = {"R", "R", "R", "M", "M", "M"};
   c.Pen.Mode = ui::pmCopy;
-  const std::array<std::uint8_t, 48> u = UstawieniaOdczytu(w, 8);
+  const std::array<std::uint8_t, 48> u = UstawieniaOdczytu(w, kOdczytReakcjiWezla);
   const bool obwiednia = w.BiezacyWariant <= 0;
   const bool obliczeniowe = obwiednia ? w.Menu.ObliczenObw : w.Menu.ObliczenWar;
   const bool tylkoNumery = u[13] != 0 || u[11] == 3;
@@ -328,7 +328,7 @@ void RysujOdczytyReakcji(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) 
   std::int32_t poprzedniRekord = 0;
   int n = 0;
   for (TMiejsceOdczytu& m : r.MiejscaOdczytu) {
-    if (m.Rodzaj != 8 || !WezelPokazanyOdczytu(w, m.Wezel)) continue;
+    if (m.Rodzaj != kOdczytReakcjiWezla || !WezelPokazanyOdczytu(w, m.Wezel)) continue;
     const std::int32_t rekord = RekordReakcjiWezla(w, m.Wezel);
     if (rekord == 0) continue;  // no support, no reaction and nothing to sum
     ++n;

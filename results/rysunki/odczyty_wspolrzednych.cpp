@@ -39,7 +39,7 @@ void RysujWspolrzedneOdczytu(Wyniki& w, ui::Canvas& c, int szerokosc, int wysoko
   const int m = w.Liczby.MiejscaDziesietneRysunku;
   static const char* const nazwyLuku[3] = {"Xs=", "Ys=", "Zs="};
   for (TMiejsceOdczytu& miejsce : r.MiejscaOdczytu) {
-    if (miejsce.Rodzaj != 0) continue;
+    if (miejsce.Rodzaj != kOdczytWspolrzednych) continue;
     // The centre of an arc: its computed point, labelled Xs, Ys, Zs.
     const bool luk = miejsce.Slowa[0] == kSrodekLuku;
     if (luk && (miejsce.Wezel < 1 || miejsce.Wezel > static_cast<std::int32_t>(r.PunktyOdczytu.size()))) continue;

@@ -48,9 +48,6 @@ void RysujPolaZaznaczone(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
 // a one-line yellow label left of and above their mean point.
 void WyroznijElementZEtykieta(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, std::int32_t e,
                               const std::string& tekst);
-// The kind of the read-out place that labels the bottom elements of a
-// foundation slab ("Elementy dna").
-constexpr std::int32_t kOdczytElementowDna = 23;
 // The elements whose thickness the plate design rejected ("Zła grubość").
 void RysujElementyWyroznione(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
 // The bottom elements of .DNO filled silver while a bottom-element place

@@ -18,8 +18,6 @@ namespace qd6::wyniki {
 // elements with steel in the face and direction shown.
 void RysujUkladyPlaskich(Wyniki& w, ui::Canvas& c);
 
-// The kind of a read-out place that shows the axes of its plane element.
-constexpr std::int32_t kOdczytOsiPlaskich = 46;
 // At each place of that kind on a shown element: the element's own axes
 // x`, y` and, outside the reinforcement and crack layers, z`, arrows of 20
 // pixels times the symbol size.

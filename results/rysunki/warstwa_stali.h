@@ -11,9 +11,6 @@
 
 namespace qd6::wyniki {
 
-// Read-out kind of the capacity labels on bars.
-inline constexpr std::int32_t RodzajOdczytuNosnosci = 14;
-
 // The layer: the plasticity marks, else the colour map or the diagrams of
 // the design values, the bars of the member in design, the title.
 void RysujWarstweStaliWymiarowania(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);

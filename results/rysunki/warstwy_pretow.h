@@ -108,9 +108,6 @@ void OpisWidokuUgiec(Wyniki& w, ui::Canvas& c);
 void RysujOdczytySilPretow(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
 void RysujOdczytyNaprezenPretow(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
 void RysujWspolrzedneOdczytu(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
-// A distance read-out place: its node field holds the first node, its first
-// word the second.
-inline constexpr std::int32_t kOdczytOdleglosci = 16;
 void RysujOdczytyOdleglosci(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
 void RysujOdczytyUgiec(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
 void RysujOdczytyReakcji(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
@@ -118,7 +115,7 @@ void RysujOdczytyReakcji(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
 // deflections, 2 bar forces, 6 bar stresses, 8 reactions): the saved ones
 // of the read-out dialog with the full menu, else those of the component
 // menu (mode 2).
-std::array<std::uint8_t, 48> UstawieniaOdczytu(const Wyniki& w, int rodzaj);
+std::array<std::uint8_t, 48> UstawieniaOdczytu(const Wyniki& w, RodzajMiejsca rodzaj);
 
 // ---- overlays ----
 void RysujUkladyPretow(Wyniki& w, ui::Canvas& c);

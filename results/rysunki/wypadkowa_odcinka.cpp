@@ -116,7 +116,7 @@ int RysujSrednieScian(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, std
   TStanRysunku& r = w.Rysunek;
   if (w.ScianyOdczytu.empty() || w.Warstwa.ModelUgiety) return 0;
   int zsumowane = 0;
-  const std::array<std::uint8_t, 48> u = UstawieniaOdczytu(w, 8);
+  const std::array<std::uint8_t, 48> u = UstawieniaOdczytu(w, kOdczytReakcjiWezla);
   const bool obwiednia = w.BiezacyWariant <= 0;
   const bool razem = obwiednia && w.Menu.RazemObw;
   const bool minimum = obwiednia && !razem && w.Menu.MinObw;

@@ -13,9 +13,6 @@
 
 namespace qd6::wyniki {
 
-// The read-out places of the segment resultants.
-constexpr std::int32_t kOdczytWypadkowej = 24;
-
 // The nodes of every picked line are kept in w.Listy.OdcinkiWypadkowych.
 
 // Adds a line of the supported nodes among `wezly` (node positions, in

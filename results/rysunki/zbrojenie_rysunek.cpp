@@ -331,7 +331,7 @@ void RysujOdczytyZbrojenia(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc
   TStanRysunku& r = w.Rysunek;
   if (w.Warstwa.ModelUgiety) return;
   const bool tarcza = Tarcza(w), en = w.NaglowekZadania.KodBetonu == 1;
-  const std::int32_t rodzaj = tarcza ? kOdczytZbrojeniaTarczy : kOdczytZbrojeniaPlyty;
+  const RodzajMiejsca rodzaj = tarcza ? kOdczytZbrojeniaTarczy : kOdczytZbrojeniaPlyty;
   const bool pelne = w.Listy.PelneMenu;
   c.Pen.Mode = ui::pmCopy;
   auto przedrostek = [&w](int k, const char* koniec) { return PrzedrostekWarstwy(w, k, koniec); };

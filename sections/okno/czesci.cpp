@@ -40,7 +40,7 @@ void TSekvio::ButtonDodajCzescClick() {
     Komunikat(KomunikatInformacja, "Najpierw zbuduj przekrój na innej stronie", "", "OK");
     return;
   }
-  if (st_.AktywnaCzesc == 0 || st_.RodzajPrzekroju != 5) {
+  if (st_.AktywnaCzesc == 0 || st_.RodzajPrzekroju != StronaPrzekroju::Zlozone) {
     st_.CzesciPrzekroju.resize(1);
     st_.LiczbaCzesci = 0;
   }

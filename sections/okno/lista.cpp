@@ -307,8 +307,8 @@ void TFormLista::FormActivate() {
   Jxy0 = s * (P.Jy - P.Jx) * c;
   // 2.
   SetCaption(Sklej(" ", qd6::sekvio::Opis(P)));
-  LabelSkr.SetVisible(st_.RodzajPrzekroju == 5 || st_.RodzajPrzekroju == 6);
-  CheckBoxJs.SetEnabled(!(P.JtPN == 0 || st_.RodzajPrzekroju == 7));
+  LabelSkr.SetVisible(st_.RodzajPrzekroju == StronaPrzekroju::Zlozone || st_.RodzajPrzekroju == StronaPrzekroju::Dowolne);
+  CheckBoxJs.SetEnabled(!(P.JtPN == 0 || st_.RodzajPrzekroju == StronaPrzekroju::Uzebrowanie));
   CheckBoxJs.SetChecked(okno_.Stan.JtWgPN);
   EditOpis.SetText(qd6::sekvio::Opis(P));
   // 5. Axis names of the European code.
@@ -643,7 +643,7 @@ std::vector<std::pair<std::string, std::string>> TFormLista::BlokTekstu(bool dru
   const bool pn = CheckBoxJs.Checked();
   switch (PageControlLista.ActivePageIndex()) {
     case 0:
-      naglowek(st_.RodzajPrzekroju == 7 ? "Pola przekroju żebra" : "Pola przekroju");
+      naglowek(st_.RodzajPrzekroju == StronaPrzekroju::Uzebrowanie ? "Pola przekroju żebra" : "Pola przekroju");
       linia("  poprzecz.A: ", W(st_, P.A, " cm^2"));
       linia("  Ay/Az: ", W(st_, P.Avy, "") + "/" + W(st_, P.Avx, " cm^2"));
       naglowek("Momenty bezwładności");
@@ -702,7 +702,7 @@ std::vector<std::pair<std::string, std::string>> TFormLista::BlokTekstu(bool dru
       break;
   }
   // Mechanical connectors of a timber set.
-  if (st_.RodzajPrzekroju == 8 && okno_.RadioButtonGwozdzie.Checked() && okno_.RadioButtonGwozdzie.Visible()) {
+  if (st_.RodzajPrzekroju == StronaPrzekroju::Drewniane && okno_.RadioButtonGwozdzie.Checked() && okno_.RadioButtonGwozdzie.Visible()) {
     naglowek("Łączniki mechaniczne");
     const std::string odstep = drukarka ? "      s/d: " : "s/d: ";
     auto laczniki = [&](const ui::CheckBox& otw, const ui::Edit& s, const ui::Edit& d) {

@@ -286,7 +286,7 @@ void TFormLista::PunktWymiaru(int x, int y) {
   if (Kierunek == 1) {
     l.Ekran[2] = a.X, l.Ekran[3] = y, l.Ekran[6] = b.X, l.Ekran[7] = y;
     l.Wartosc = std::fabs(wybraneMm_[0].x - wybraneMm_[1].x);
-    if (st_.RodzajPrzekroju == 3 && st_.WyborPrzekroju.Rodzina == 1) l.Wartosc *= 2;
+    if (st_.RodzajPrzekroju == StronaPrzekroju::Zestawy && st_.WyborPrzekroju.Rodzina == 1) l.Wartosc *= 2;
   } else {
     l.Ekran[2] = x, l.Ekran[3] = a.Y, l.Ekran[6] = x, l.Ekran[7] = b.Y;
     l.Wartosc = std::fabs(wybraneMm_[0].y - wybraneMm_[1].y);

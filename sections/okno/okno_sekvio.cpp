@@ -860,7 +860,8 @@ std::string BladPrzekroju(TStanSekvio& st) {
     // A wall given as zero leaves an outline without material. A concrete
     // outline is solid: its tee without a bottom (or top) flange keeps a
     // flange height of 0 as its smallest thickness, and is whole.
-    if (r.GruboscMin <= 0 && (r.GruboscMaks > 0 || st.RodzajPrzekroju == 2) && st.RodzajPrzekroju != 9)
+    if (r.GruboscMin <= 0 && (r.GruboscMaks > 0 || st.RodzajPrzekroju == StronaPrzekroju::Giete) &&
+        st.RodzajPrzekroju != StronaPrzekroju::Zelbetowe)
       return "Zerowa grubość ścianki";
   }
   return {};

@@ -131,7 +131,7 @@ void RysujOsie(TStanSekvio& st, ui::Canvas& c, int szerokosc, int wysokosc, int 
   c.Font.Color = ui::clBlack;
   os(s.X, s.Y, P.Alfa, trybEN ? " y" : "x/z");
   os(s.X, s.Y, P.Alfa + M_PI / 2, trybEN ? "z" : "y");
-  if (st.RodzajPrzekroju == 8) return;
+  if (st.RodzajPrzekroju == StronaPrzekroju::Drewniane) return;
   const double k = st.PowiekszenieSzkicu * st.SkalaSzkicu;
   c.Pen.Color = ui::clPurple;
   c.Font.Color = ui::clPurple;
@@ -172,7 +172,7 @@ void RysujZnaczniki(TStanSekvio& st, ui::Canvas& c, int dlugosc, bool trybEN, co
   const ui::TPoint s = Ekran(st, 0);
   Krzyz(c, s, 10 * d);
   c.TextOut(s.X + 4 * d, s.Y + 2 * d, "S");
-  const bool tarcza = !st.FlagiWynikow[3] && st.RodzajPrzekroju < 8 &&
+  const bool tarcza = !st.FlagiWynikow[3] && PrzedDrewnianymi(st.RodzajPrzekroju) &&
                       (std::fabs(P.xT - P.xS) > 1 || std::fabs(P.yT - P.yS) > 1);
   if (tarcza) {
     const TPunktEkranu t = PunktNaEkranie(st, P.xT, P.yT, h);
@@ -208,7 +208,7 @@ std::string TekstWymiaru(double wartosc) {
 }
 
 void UlozLinieWymiarowe(TStanSekvio& st) {
-  if (st.RodzajPrzekroju >= 5 && st.RodzajPrzekroju <= 8) {
+  if (WieloczesciowyBezZestawow(st.RodzajPrzekroju)) {
     // Two overall lines from the extreme points of the shown outlines.
     std::vector<std::pair<TPunktP, int>> pkt;  // model point, screen index
     if (st.JestPunktyFigur) {

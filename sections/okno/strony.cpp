@@ -455,7 +455,7 @@ void TSekvio::WyborZKontrolek(TWyborPrzekroju& w) {
   std::memset(static_cast<void*>(&w), 0, sizeof w);
   w.Przelacznik = przelacznik;
   const int strona = PageControl1.ActivePageIndex();
-  w.Rodzaj = strona;
+  w.Rodzaj = static_cast<StronaPrzekroju>(strona);
   auto tekst = [&w](int k, const std::string& t) { UstawTekstWyboru(w, k, t); };
   switch (strona) {
     case 0: {

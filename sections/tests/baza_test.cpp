@@ -140,7 +140,7 @@ TEST_F(Baza, Ipe200ZDyspozytora) {
 TEST_F(Baza, KatownikRownoramienny100x10) {
   double b = 0, t = 0;
   TWyborPrzekroju w = Wybor(0, 2, 0, {"100", "10"});
-  Sekvio().RodzajPrzekroju = 0;
+  Sekvio().RodzajPrzekroju = StronaPrzekroju::Walcowane;
   Parametry P{};
   ZarysKatownikaRownoramiennego(Sekvio(), w, P, b, t);
   EXPECT_EQ(Opis(P), "L100x10");
@@ -162,7 +162,7 @@ TEST_F(Baza, PolowaDwuteownikaSzerokiejStopki) {
   // Half of HEB 300: a flange much wider than the half is high, so the moment
   // about the vertical axis is the larger one; Jx must still be the moment
   // about x and Jy half the profile's.
-  Sekvio().RodzajPrzekroju = 0;
+  Sekvio().RodzajPrzekroju = StronaPrzekroju::Walcowane;
   Parametry P{};
   ZarysPolowyDwuteownikaRownoleglego(Sekvio(), Wybor(0, 6, 4, {"300"}), P);
   EXPECT_EQ(Opis(P), "1/2HEB300");
@@ -197,7 +197,7 @@ TEST_F(Baza, DwuteownikNormalnyPocienionySzukaZP) {
 }
 
 TEST_F(Baza, CeownikBezStabelaryzowanegoSrodkaScinania) {
-  Sekvio().RodzajPrzekroju = 0;
+  Sekvio().RodzajPrzekroju = StronaPrzekroju::Walcowane;
   Parametry P{};
   double b = 0;
   ZarysCeownikaNormalnego(Sekvio(), Wybor(0, 1, 0, {"200"}), P, b);

@@ -15,7 +15,7 @@ std::vector<TPunktP> Prostokat(double x0, double y0, double b, double h) {
 }
 
 Parametry Licz(int rodzaj = 4) {
-  Sekvio().RodzajPrzekroju = rodzaj;
+  Sekvio().RodzajPrzekroju = static_cast<StronaPrzekroju>(rodzaj);
   Parametry P{};
   UstawOpis(P, "test");
   PoliczCharakterystyki(Sekvio(), P);
@@ -143,7 +143,7 @@ TEST_F(Calki, OsPlastycznaTeownikaDzieliPole) {
 
 TEST_F(Calki, PolaUstawionePrzedCalkamiZostaja) {
   Wielokat(Prostokat(-50, -100, 100, 200));
-  Sekvio().RodzajPrzekroju = 4;
+  Sekvio().RodzajPrzekroju = StronaPrzekroju::Proste;
   Parametry P{};
   UstawOpis(P, "x");
   P.A = 123;
@@ -201,7 +201,7 @@ TEST_F(Calki, DwaMaterialyPrzekrojZastepczy) {
   // Flange 100 x 20 (steel, centre y = 110) on a web 50 x 200 of modulus ratio 2
   // (centre y = 0). Transformed: A* = 20 + 2·100 cm², yS* = 20·110/220 mm.
   auto& st = Sekvio();
-  st.RodzajPrzekroju = 5;
+  st.RodzajPrzekroju = StronaPrzekroju::Zlozone;
   st.LiczbaCzesci = 2;
   Element(Sekvio(), 2);  // the store grows first so that the references below stay valid
   Parametry& p1 = Element(Sekvio(), 1).Parametry;

@@ -80,7 +80,7 @@ TEST_F(Generatory, RuraKwadratowaZWymiarow) {
   // The cold-formed page reads the radius as a multiple of the wall.
   Parametry Q{};
   double b = 0, h = 0;
-  Sekvio().RodzajPrzekroju = 2;
+  Sekvio().RodzajPrzekroju = StronaPrzekroju::Giete;
   ZarysRuryProstokatnej(Sekvio(), Wybor(2, 0, 11, {"100", "5", "", "", "1,5"}, 0, 0, 1), Q, b, h);
   EXPECT_DOUBLE_EQ(Q.WymiaryProfilu[4], 7.5);
 }

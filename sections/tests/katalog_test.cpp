@@ -20,7 +20,7 @@ class Katalogowe : public StanSekcji {
   // The profile built by its generator from the size list's text.
   void Sprawdz(int rodzaj, int rodzina, int wariant, const Katalog& k, double tolIt = 0.01) {
     SCOPED_TRACE(k.nazwa);
-    Sekvio().RodzajPrzekroju = rodzaj;
+    Sekvio().RodzajPrzekroju = static_cast<StronaPrzekroju>(rodzaj);
     const Parametry& P = Zbuduj(Wybor(rodzaj, rodzina, wariant, {std::string(" ") + k.nazwa}));
     ASSERT_GT(P.A, 0);
     auto blisko = [](double x, double wzor, double tol, const char* co) {

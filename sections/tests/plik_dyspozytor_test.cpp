@@ -88,7 +88,7 @@ TEST_F(PlikPrzekroju, ZapisIOdczyt) {
   // Read back into a fresh store.
   NowyStanSekvio();
   ASSERT_EQ(CzytajPlikPrzekroju(Sekvio(), plik), StanPliku::Ok);
-  EXPECT_EQ(Sekvio().RodzajPrzekroju, 4);
+  EXPECT_EQ(Sekvio().RodzajPrzekroju, StronaPrzekroju::Proste);
   EXPECT_DOUBLE_EQ(Sekvio().ParametryPrzekroju.Jx, P.Jx);
   EXPECT_EQ(Element(Sekvio(), 0).LiczbaPunktow, 13);
   EXPECT_EQ(Element(Sekvio(), 0).TekstyWymiarow[2].Tekst(), "150");

@@ -36,7 +36,7 @@ class StanSekcji : public ::testing::Test {
 inline TWyborPrzekroju Wybor(int rodzaj, int rodzina, int wariant, std::vector<std::string> teksty = {},
                              int opcjaA = 0, int opcjaB = 0, int opcjaC = 0) {
   TWyborPrzekroju w{};
-  w.Rodzaj = rodzaj;
+  w.Rodzaj = static_cast<StronaPrzekroju>(rodzaj);
   w.Rodzina = rodzina;
   w.Wariant = wariant;
   w.OpcjaA = opcjaA;

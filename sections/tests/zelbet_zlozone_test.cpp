@@ -48,7 +48,7 @@ class Zlozone : public StanSekcji {};
 void Czesc(int k, const char* H, const char* B) {
   Parametry P{};
   double h, b;
-  Sekvio().RodzajPrzekroju = 4;
+  Sekvio().RodzajPrzekroju = StronaPrzekroju::Proste;
   ZarysProstokata(Sekvio(), Wybor(4, 0, 0, {H, B}), P, h, b);
   Rekord r = Element(Sekvio(), 0);
   Element(Sekvio(), k) = r;

@@ -199,7 +199,7 @@ TFormPrzesunWez::TFormPrzesunWez(Edytor& e, const std::vector<std::int32_t>& wez
   // The increments: those of the last distance read out, or zero.
   double d[3] = {0, 0, 0};
   for (const TOdczytRysunku& o : e_.Opisy.OdczytyRysunku)
-    if (o.Rodzaj == 33 && o.DrugiNumer >= 1 && o.DrugiNumer <= e_.LiczbaWezlow() && o.TrzeciNumer >= 1 &&
+    if (o.Rodzaj == kOdczytOdleglosci && o.DrugiNumer >= 1 && o.DrugiNumer <= e_.LiczbaWezlow() && o.TrzeciNumer >= 1 &&
         o.TrzeciNumer <= e_.LiczbaWezlow()) {
       const TWezel& a = e_.WspolrzedneWezlow[o.DrugiNumer - 1];
       const TWezel& b = e_.WspolrzedneWezlow[o.TrzeciNumer - 1];

@@ -375,7 +375,7 @@ void EdycjaOkna::PodlaczZadawaniePrzegubow() {
       // The read-outs of the hinges go with them.
       auto& l = e_.Opisy.OdczytyRysunku;
       l.erase(std::remove_if(l.begin(), l.end(),
-                             [](const TOdczytRysunku& o) { return o.Rodzaj >= 23 && o.Rodzaj <= 25; }),
+                             [](const TOdczytRysunku& o) { return OdczytPrzegubow(o.Rodzaj); }),
               l.end());
       e_.Opisy.BiezacyOdczyt = -1;
       PoZmianie(e_);

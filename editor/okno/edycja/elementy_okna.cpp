@@ -88,8 +88,8 @@ void EdycjaOkna::PodlaczOpisyElementow() {
     // labelled as found ones.
     if (Szukanie)
       for (std::size_t i = przed; i < l.size(); ++i) {
-        if (l[i].Rodzaj == 38) Szukanie->SzukajPlaskiego.SetChecked(true);
-        if (l[i].Rodzaj == 39) Szukanie->SzukajBelki.SetChecked(true);
+        if (l[i].Rodzaj == kPlaskiZnaleziony) Szukanie->SzukajPlaskiego.SetChecked(true);
+        if (l[i].Rodzaj == kOpisPreta) Szukanie->SzukajBelki.SetChecked(true);
       }
     return zle;
   };

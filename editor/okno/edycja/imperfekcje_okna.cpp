@@ -271,7 +271,7 @@ void ImperfekcjeOkna::OdczytajImperfekcje(bool wartosci) {
   PokazOdczytyImp.SetChecked(true);
   if (!CzytajImperfekcje(e_)) return;
   UstawPokaz(true);
-  const std::uint8_t rodzaj = wartosci ? kOdczytPrzemieszczeniaImperfekcji : kOdczytOpisuImperfekcji;
+  const RodzajOdczytu rodzaj = wartosci ? kOdczytPrzemieszczeniaImperfekcji : kOdczytOpisuImperfekcji;
   okno_.EdycjaGeometrii->RozpocznijWyborDlaPolecenia(
       "Wybierz węzły z imperfekcjami",
       [this, rodzaj] {

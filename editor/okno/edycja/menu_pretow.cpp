@@ -32,7 +32,7 @@ void EdycjaOkna::UstawMenuPretow() {
   const bool podwojne = jest([](const TPret& p) { return p.Material2 != 0 || p.Przekroj2 != 0; });
   const bool wlasnosci = e_.LiczbaMaterialow > 0 && e_.LiczbaPrzekrojow > 0;
   const bool plaskie = e_.LiczbaPlaskich() > 0;
-  auto odczyt = [&](std::uint8_t rodzaj) {
+  auto odczyt = [&](RodzajOdczytu rodzaj) {
     return std::any_of(e_.Opisy.OdczytyRysunku.begin(), e_.Opisy.OdczytyRysunku.end(),
                        [rodzaj](const TOdczytRysunku& o) { return o.Rodzaj == rodzaj; });
   };

@@ -17,9 +17,6 @@ struct Edytor;
 void RysujOsiePlaskich(Edytor& e, ui::Canvas& c);
 void RysujOsiePretow(Edytor& e, ui::Canvas& c);
 
-// The read-out kind of the local axes of picked plane elements ("Wybrane
-// płaskie").
-inline constexpr std::uint8_t kOdczytUkladuPlaskiego = 46;
 // For every kind-46 read-out of a shown element: its local x`, y` and z`,
 // arrows of 20 pixels from the element's sketch point, in the scheme's
 // second colour.

@@ -19,9 +19,6 @@ class TFormDane;
 class EdycjaOkna;
 struct Edytor;
 
-inline constexpr std::uint8_t kOdczytPodwojnychPlaskich = 35;
-inline constexpr std::uint8_t kOdczytPodwojnychPretow = 47;
-
 // "Podwójne pręty": the second member's material and section, each a list
 // of the task's records ("n. name"); the last choice selected again.
 class TFormPodwojnyPret : public ui::Form {

@@ -190,7 +190,7 @@ void EdycjaOkna::UstawMenuOdczytuPrzegubow(int B, int H, bool P) {
   // "Pokaż odczyty" with labels of bar hinges, or of hinges at shell nodes
   // (shells) or hinge lines (the others).
   const auto& odczyty = e_.Opisy.OdczytyRysunku;
-  const std::uint8_t wezlowe = typ == 10 ? kOdczytPrzegubuObiektu : kOdczytPrzegubuWezla;
+  const RodzajOdczytu wezlowe = typ == 10 ? kOdczytPrzegubuObiektu : kOdczytPrzegubuWezla;
   PokazOdcPrg.SetVisible(std::any_of(odczyty.begin(), odczyty.end(), [wezlowe](const TOdczytRysunku& o) {
     return o.Rodzaj == kOdczytPrzegubowPreta || o.Rodzaj == wezlowe;
   }));

@@ -12,10 +12,6 @@ namespace qd6::edytor {
 
 struct Edytor;
 
-// Read-out kinds of these layers.
-inline constexpr std::uint8_t kOdczytFiligranu = 3;
-inline constexpr std::uint8_t kOdczytPekajacego = 34;
-
 // Every shown bar with both a second material and a second section, in
 // purple of width 3.
 void RysujPodwojnePrety(const Edytor& e, ui::Canvas& c);

@@ -25,7 +25,7 @@ const TImperfekcjaWezla* PierwszyRekord(const Edytor& e, std::int32_t n) {
 }
 
 // The labels of one read-out kind at the picked nodes that have a record.
-void RysujOdczyty(Edytor& e, ui::Canvas& c, std::uint8_t rodzaj,
+void RysujOdczyty(Edytor& e, ui::Canvas& c, RodzajOdczytu rodzaj,
                   std::vector<std::string> (*linie)(const Edytor&, const TImperfekcjaWezla&, int)) {
   const auto& pw = e.Widok.PunktyWezlow;
   const int miejsca = e.Naglowek().MiejscaSzkicu;

@@ -14,9 +14,6 @@ namespace qd6::edytor {
 
 struct Edytor;
 
-inline constexpr std::uint8_t kOdczytPrzemieszczeniaImperfekcji = 19;
-inline constexpr std::uint8_t kOdczytOpisuImperfekcji = 20;
-
 // The label lines of a node's offset: "dx=", "dy=", "dz=" in mm, each only
 // when not 0.
 std::vector<std::string> LiniePrzemieszczeniaImperfekcji(const Edytor& e, const TImperfekcjaWezla& r, int miejsca);

@@ -26,7 +26,7 @@ namespace {
 
 std::string MetrySzukanieOkna(const Edytor& e, double v) { return FormatujWartosc(e.Liczby, 0, 4, 4, v) + " m"; }
 
-void DodajOdczyt(Edytor& e, std::uint8_t rodzaj, std::int32_t numer, double wartosc = 0) {
+void DodajOdczyt(Edytor& e, RodzajOdczytu rodzaj, std::int32_t numer, double wartosc = 0) {
   TOdczytRysunku o{};
   o.Rodzaj = rodzaj;
   o.Numer = numer;
@@ -199,7 +199,7 @@ SzukanieOkna::SzukanieOkna(TFormDane& okno, EdycjaOkna& edycja, Edytor& e)
   const struct {
     ui::MenuItem& pozycja;
     bool& flaga;
-    std::uint8_t rodzaj, drugi;
+    RodzajOdczytu rodzaj, drugi;
   } odczyty[] = {{PokazOdczytyWez, r.PokazOdczytyWez, kWezelZnaleziony, kWezelZnaleziony},
                  {PokazOdczytyBel, r.PokazOdczytyBel, kPretZnaleziony, kOpisPreta},
                  {PokazOdczytyPl, r.PokazOdczytyPl, kPlaskiZnaleziony, kOpisPlaskiego}};
@@ -215,7 +215,7 @@ SzukanieOkna::SzukanieOkna(TFormDane& okno, EdycjaOkna& edycja, Edytor& e)
     if (dalej) dalej(c);
     StanRysunku& s = e_.Rysunek;
     const auto& l = e_.Opisy.OdczytyRysunku;
-    auto jest = [&l](std::uint8_t a, std::uint8_t b) {
+    auto jest = [&l](RodzajOdczytu a, RodzajOdczytu b) {
       return std::any_of(l.begin(), l.end(), [a, b](const TOdczytRysunku& o) { return o.Rodzaj == a || o.Rodzaj == b; });
     };
     PokazOdczytyWez.SetVisible(jest(kWezelZnaleziony, kWezelZnaleziony));

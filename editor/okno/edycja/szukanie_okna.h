@@ -17,11 +17,6 @@ class TFormDane;
 class EdycjaOkna;
 struct Edytor;
 
-// Labels of found nodes, bars and plane elements, and the descriptions of
-// picked bars and plane elements.
-inline constexpr std::uint8_t kWezelZnaleziony = 36, kPretZnaleziony = 37, kPlaskiZnaleziony = 38;
-inline constexpr std::uint8_t kOpisPreta = 39, kOpisPlaskiego = 40;
-
 // The node nearest to the point p (the lowest number of equally near
 // ones) and its distance; 0 in a model without nodes.
 std::int32_t NajblizszyWezel(const Edytor& e, const std::array<double, 3>& p, double& odleglosc);

@@ -39,9 +39,6 @@ class TFormUkladWez : public ui::Form {
   Edytor& e_;
 };
 
-// Labels of node coordinate systems on the sketch.
-inline constexpr std::uint8_t kOdczytUkladuWezla = 18;
-
 class UkladyOkna {
  public:
   UkladyOkna(TFormDane& okno, EdycjaOkna& edycja, Edytor& e);

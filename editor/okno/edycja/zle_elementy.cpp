@@ -25,7 +25,7 @@ void EtykietaObok(ui::Canvas& c, const ui::TPoint& p, const std::string& tekst) 
   c.TextOut(p.X + 11, p.Y - h / 2 + 2, tekst);
 }
 
-void DodajOdczytZleElementy(Edytor& e, std::uint8_t rodzaj, std::int32_t numer) {
+void DodajOdczytZleElementy(Edytor& e, RodzajOdczytu rodzaj, std::int32_t numer) {
   TOdczytRysunku o{};
   o.Rodzaj = rodzaj;
   o.Numer = numer;
@@ -57,7 +57,7 @@ bool SprawdzZleElementy(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
     zle = true;
     const auto n = static_cast<std::int32_t>(k + 1);
     pioro();
-    DodajOdczytZleElementy(e, 38, n);
+    DodajOdczytZleElementy(e, kPlaskiZnaleziony, n);
     c.Brush.Style = ui::bsClear;
     c.Polyline(ZarysPlaskiego(e, n));
     if (k < e.Widok.PunktySrodkowPlaskich.size()) EtykietaObok(c, e.Widok.PunktySrodkowPlaskich[k], "Zły element");
@@ -72,7 +72,7 @@ bool SprawdzZleElementy(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
     if (l2 >= 1e-9) continue;
     zle = true;
     pioro();
-    DodajOdczytZleElementy(e, 39, static_cast<std::int32_t>(b + 1));
+    DodajOdczytZleElementy(e, kOpisPreta, static_cast<std::int32_t>(b + 1));
     if (b >= e.Widok.PunktySrodkowPretow.size()) continue;
     const ui::TPoint m = e.Widok.PunktySrodkowPretow[b];
     c.Brush.Style = ui::bsClear;

@@ -310,7 +310,7 @@ ObciazeniaOkna::ObciazeniaOkna(TFormDane& okno, Edytor& e)
       if (poprzedni) poprzedni(c);
       bool sa = false;
       for (const TOdczytRysunku& o : e_.Opisy.OdczytyRysunku)
-        sa = sa || (o.Rodzaj == ob::kOdczytSkurczu && o.Klucz == e_.AktualnySchemat);
+        sa = sa || (o.Rodzaj == kOdczytSkurczu && o.Klucz == e_.AktualnySchemat);
       PokazOdczytySkurczu.SetVisible(sa);
       PokazOdczytySkurczu.SetChecked(e_.Rysunek.OdczytySkurczuWidoczne);
     };

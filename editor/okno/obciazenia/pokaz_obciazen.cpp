@@ -85,7 +85,7 @@ void ObciazeniaOkna::PodlaczPokazuWMenu() {
       for (ui::MenuItem* m : {&ZadajMont, &UsunAllMont, &UsunWybraneMont, &SkalujMont}) m->SetVisible(!PO);
       bool sa = false;
       for (const TOdczytRysunku& o : e_.Opisy.OdczytyRysunku)
-        sa = sa || (o.Rodzaj == obciazenia::kOdczytNaciagu && o.Klucz == e_.AktualnySchemat);
+        sa = sa || (o.Rodzaj == kOdczytNaciagu && o.Klucz == e_.AktualnySchemat);
       PokazOdczytyMont.SetVisible(sa);
       PokazOdczytyMont.SetChecked(e_.Rysunek.OdczytyNaciagowWidoczne);
     };
@@ -111,7 +111,7 @@ void ObciazeniaOkna::PodlaczPokazuWMenu() {
       ListaWarPrzem.SetVisible(k != 0);
       bool sa = false;
       for (const TOdczytRysunku& o : e_.Opisy.OdczytyRysunku)
-        sa = sa || (o.Rodzaj == obciazenia::kOdczytPrzemieszczen && o.Klucz == e_.AktualnySchemat);
+        sa = sa || (o.Rodzaj == kOdczytPrzemieszczen && o.Klucz == e_.AktualnySchemat);
       PokazOdczytyWst.SetVisible(sa);
       PokazOdczytyWst.SetChecked(e_.Rysunek.OdczytyPrzemieszczenWidoczne);
     };

@@ -284,7 +284,7 @@ void RysujOdczytyPrzemieszczen(ui::Canvas& c, Edytor& e) {
   c.Font.Size = 8;
   c.Font.Style = 0;
   for (TOdczytRysunku& o : e.Opisy.OdczytyRysunku) {
-    if (o.Rodzaj != obciazenia::kOdczytPrzemieszczen || o.Klucz != e.AktualnySchemat || !WezelWidocznyRysunekObciazen(e, o.Numer))
+    if (o.Rodzaj != kOdczytPrzemieszczen || o.Klucz != e.AktualnySchemat || !WezelWidocznyRysunekObciazen(e, o.Numer))
       continue;
     const auto& lista = e.Obciazenia.Przemieszczenia;
     const auto it = std::find_if(lista.begin(), lista.end(),
@@ -307,7 +307,7 @@ void RysujOdczytyCisnien(ui::Canvas& c, Edytor& e) {
   c.Font.Size = 8;
   c.Font.Style = 0;
   for (TOdczytRysunku& o : e.Opisy.OdczytyRysunku) {
-    if (o.Rodzaj != obciazenia::kOdczytCisnien || o.Klucz != e.AktualnySchemat) continue;
+    if (o.Rodzaj != kOdczytCisnien || o.Klucz != e.AktualnySchemat) continue;
     if (osiowa ? !WezelWidocznyRysunekObciazen(e, o.Numer)
                : !ElementPlaskiWidoczny(e, o.Numer) ||
                      static_cast<std::size_t>(o.Numer) > e.Widok.PunktySrodkowPlaskich.size())
@@ -330,15 +330,15 @@ void RysujOdczytyObcLiniowych(ui::Canvas& c, Edytor& e) {
   for (TOdczytRysunku& o : e.Opisy.OdczytyRysunku) {
     if (o.Klucz != e.AktualnySchemat) continue;
     ui::TPoint p;
-    if (o.Rodzaj == obciazenia::kOdczytLiniowegoPreta) {
+    if (o.Rodzaj == kOdczytLiniowegoPreta) {
       ui::TPoint a, b;
       if (!PretWidoczny(e, o.Numer) || !PunktyPreta(e, o.Numer, a, b)) continue;
       p = {(a.X + b.X) / 2, (a.Y + b.Y) / 2};
-    } else if (o.Rodzaj == obciazenia::kOdczytLiniowegoWezla) {
+    } else if (o.Rodzaj == kOdczytLiniowegoWezla) {
       const std::int32_t w = o.DrugiNumer > 0 ? o.DrugiNumer : o.Numer;
       if (!WezelWidocznyRysunekObciazen(e, w)) continue;
       p = e.Widok.PunktyWezlow[w - 1];
-    } else if (o.Rodzaj == obciazenia::kOdczytLiniowegoZDlugoscia) {
+    } else if (o.Rodzaj == kOdczytLiniowegoZDlugoscia) {
       if (!WezelWidocznyRysunekObciazen(e, o.DrugiNumer) || !WezelWidocznyRysunekObciazen(e, o.TrzeciNumer)) continue;
       UstawPioroSzkicu(e, c, 1, e.Rysunek.KolorNiebieski, ui::psSolid, 8, ui::clBlack, 0, e.Rysunek.KolorTla, ui::bsClear);
       for (std::int32_t w : {o.DrugiNumer, o.TrzeciNumer}) {
@@ -374,7 +374,7 @@ void RysujNaciagi(ui::Canvas& c, Edytor& e, int szerokosc, int wysokosc) {
   c.Font.Size = 8;
   c.Font.Style = 0;
   for (TOdczytRysunku& o : e.Opisy.OdczytyRysunku) {
-    if (o.Rodzaj != obciazenia::kOdczytNaciagu || o.Klucz != e.AktualnySchemat || !PretWidoczny(e, o.Numer)) continue;
+    if (o.Rodzaj != kOdczytNaciagu || o.Klucz != e.AktualnySchemat || !PretWidoczny(e, o.Numer)) continue;
     const TNaciag* n = naciag(o.Numer);
     ui::TPoint a, b;
     if (!n || !PunktyPreta(e, o.Numer, a, b)) continue;
@@ -392,7 +392,7 @@ void RysujOdczytySkurczu(ui::Canvas& c, Edytor& e) {
   c.Font.Size = 8;
   c.Font.Style = 0;
   for (TOdczytRysunku& o : e.Opisy.OdczytyRysunku) {
-    if (o.Rodzaj != obciazenia::kOdczytSkurczu || o.Klucz != e.AktualnySchemat) continue;
+    if (o.Rodzaj != kOdczytSkurczu || o.Klucz != e.AktualnySchemat) continue;
     const bool plaskie = o.PiszNumer == 1;
     const std::vector<TSkurcz>& lista = plaskie ? e.Obciazenia.SkurczPlaskich : e.Obciazenia.SkurczPretow;
     auto it = std::find_if(lista.begin(), lista.end(), [&](const TSkurcz& s) { return s.Element == o.Numer; });
@@ -592,7 +592,7 @@ void RysujOpisySilLiniowych(ui::Canvas& c, Edytor& e) {
   c.Font.Size = 8;
   c.Font.Style = 0;
   for (TOdczytRysunku& o : e.Opisy.OdczytyRysunku) {
-    if (o.Rodzaj != obciazenia::kOpisSilLiniowych || o.Klucz != e.AktualnySchemat) continue;
+    if (o.Rodzaj != kOpisSilLiniowych || o.Klucz != e.AktualnySchemat) continue;
     if (!WezelWidocznyRysunekObciazen(e, o.DrugiNumer) || !WezelWidocznyRysunekObciazen(e, o.TrzeciNumer) || !WezelWidocznyRysunekObciazen(e, o.Numer)) continue;
     if (o.Znacznik < 1 || o.Znacznik > static_cast<std::int32_t>(typy.size())) continue;
     const ui::TPoint p1 = e.Widok.PunktyWezlow[o.DrugiNumer - 1], p2 = e.Widok.PunktyWezlow[o.TrzeciNumer - 1];
@@ -903,7 +903,7 @@ void RysujOpisySil(ui::Canvas& c, Edytor& e) {
   if (e.Rysunek.OdczytySilWidoczne) {
     std::array<double, 6> suma{};
     for (TOdczytRysunku& o : lista) {
-      if (o.Rodzaj != obciazenia::kOdczytSily || o.Klucz != e.AktualnySchemat || !WezelWidocznyRysunekObciazen(e, o.Numer)) continue;
+      if (o.Rodzaj != kOdczytSily || o.Klucz != e.AktualnySchemat || !WezelWidocznyRysunekObciazen(e, o.Numer)) continue;
       const auto f = sila(o.Numer);
       if (f == sily.end()) continue;
       for (int k = 0; k < 3; ++k) suma[k] += f->P[k], suma[k + 3] += f->M[k];

@@ -32,11 +32,5 @@ void RysujObciazeniaPretow(ui::Canvas& c, Edytor& e, const std::vector<TObcLinio
 // Whether the face can be chosen: some temperature of the open case
 // differs between its faces, in a beam, frame, grillage, plate or shell.
 bool StronyTemperaturDostepne(Edytor& e);
-// The read-out kind of temperatures (a node of the open case).
-inline constexpr std::uint8_t kOdczytTemperatur = 12;
-// The description entry of the forces at a node (node, case).
-inline constexpr std::uint8_t kOpisSily = 8;
-// The description entry of field force n of a case.
-inline constexpr std::uint8_t kOpisSilyPolowej = 42;
 
 }  // namespace qd6::edytor

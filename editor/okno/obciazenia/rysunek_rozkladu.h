@@ -13,9 +13,6 @@ namespace qd6::edytor {
 
 struct Edytor;
 
-// The read-out kind of the field labels.
-inline constexpr std::uint8_t kOdczytPolaRozkladu = 44;
-
 // The field outlines in their colours: the bars of each field, or the free
 // edges of its plane elements pulled a twentieth towards their element's
 // centre; with the loads not shown, each field label "n/case.S".

@@ -93,7 +93,7 @@ void ObciazeniaOkna::UstawMenuSilSkupionych(Edytor& e) {
   const bool sa = MaSily(e);
   PokazOdczytySilSku.SetVisible(std::any_of(
       e.Opisy.OdczytyRysunku.begin(), e.Opisy.OdczytyRysunku.end(),
-      [&e](const TOdczytRysunku& o) { return o.Rodzaj == ob::kOdczytSily && o.Klucz == e.AktualnySchemat; }));
+      [&e](const TOdczytRysunku& o) { return o.Rodzaj == kOdczytSily && o.Klucz == e.AktualnySchemat; }));
   PokazOdczytySilSku.SetChecked(e.Rysunek.OdczytySilWidoczne);
   OpisSilSkup.SetChecked(e.Rysunek.OpisySilWidoczne);
   if (e.Tryb == TrybSchematu::Pokaz) {

@@ -97,7 +97,7 @@ bool ObciazeniaOkna::OdczytajPrzemieszczenia(Edytor& e, bool lista) {
         }
         const auto rozne = OdczytyRoznychWartosci(
             e, wybrane, [&](std::int32_t w) { return KluczWartosci({rekord(w) != nullptr ? 1.0 : 0.0}); });
-        if (DodajOdczyty(e, ob::kOdczytPrzemieszczen, rozne, [&](std::int32_t w) { return rekord(w) != nullptr; }))
+        if (DodajOdczyty(e, kOdczytPrzemieszczen, rozne, [&](std::int32_t w) { return rekord(w) != nullptr; }))
           okno_.Przerysuj();
         e.Edycja.WezelDoWyboru = ob::WezlyZPrzemieszczeniami(e);
       });
@@ -144,7 +144,7 @@ bool ObciazeniaOkna::OdczytajNaciagi(Edytor& e, bool lista) {
           const TNaciag* n = naciag(b);
           return n ? KluczWartosci({double(n->Sila), double(n->Wartosc)}) : std::string();
         });
-        if (DodajOdczyty(e, ob::kOdczytNaciagu, rozne, [&](std::int32_t b) { return naciag(b) != nullptr; }))
+        if (DodajOdczyty(e, kOdczytNaciagu, rozne, [&](std::int32_t b) { return naciag(b) != nullptr; }))
           okno_.Przerysuj();
         OgraniczDoPretowZNaciagiem(e);
       },

@@ -19,9 +19,6 @@ namespace qd6::edytor {
 
 struct Edytor;
 
-// The read-out kind of supports.
-inline constexpr std::uint8_t kOdczytPodpory = 26;
-
 // Node n exists, is shown and has its point on the sketch.
 bool WezelOdczytuPokazany(const Edytor& e, std::int32_t n);
 

@@ -20,10 +20,6 @@ namespace qd6::edytor {
 
 struct Edytor;
 
-// The read-out kinds on the sketch's label list.
-inline constexpr std::uint8_t kOdczytTypuPodpory = 6;
-inline constexpr std::uint8_t kOdczytPodporyNieliniowej = 27;
-
 // The pick worker of "Odczyt typu": a type of its own, so that the sketch
 // can tell that this pick runs (it marks the supports given by stiffnesses,
 // which have no type to show).

@@ -17,9 +17,6 @@ struct Edytor;
 
 void RysujPodloze(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc);
 
-// The read-out kind of the subgrade labels: an element (byte 2: 1 a bar,
-// 0 a plane element) or, in plane models, a node.
-inline constexpr std::uint8_t kOdczytPodloza = 7;
 // The labels of the subgrade read-outs: each record that belongs to an
 // entry is labelled with its description's values (layered: its number and
 // name; homogeneous: E, ν, γ; Winkler: C or the three stiffnesses of bars

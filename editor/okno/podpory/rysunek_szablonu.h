@@ -10,11 +10,6 @@ namespace qd6::edytor {
 
 struct Edytor;
 
-// The sketch label of a template entry: Numer 1 for a column, 0 for a
-// wall; DrugiNumer the entry's number; Wartosc1, Wartosc2 its plan point
-// (a column's point, a wall's middle) at z = 0.
-inline constexpr std::uint8_t kOdczytSzablonu = 48;
-
 // Pen 4 px blue, no fill; circles of radius 3 × the template's marker size.
 void RysujSzablon(const Edytor& e, ui::Canvas& c);
 // The labels of kind 48 in yellow boxes at their points.

@@ -148,7 +148,7 @@ void OknoWiezow::MenuWiezow() {
   for (ui::MenuItem* m : {&OdczytStopni, &ListaStopni}) m->SetVisible(wie);
   for (ui::MenuItem* m : {&OdczytZaleznych, &ListaWezlowZal}) m->SetVisible(zal);
   const auto& odczyty = e_.Opisy.OdczytyRysunku;
-  auto jest = [&](std::uint8_t rodzaj) {
+  auto jest = [&](RodzajOdczytu rodzaj) {
     return std::any_of(odczyty.begin(), odczyty.end(), [rodzaj](const TOdczytRysunku& o) { return o.Rodzaj == rodzaj; });
   };
   PokazOdczytyStopni.SetVisible(jest(kOdczytStopni));

@@ -26,13 +26,6 @@ double KluczGrubosci(const TGrubosc& g);
 // be read.
 void PokazGrubosci(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc);
 
-// The read-out labels of thicknesses (kind 5) on their elements, drawn with
-// the thickness display while "Pokaż odczyty" of the thickness menu is on:
-// "g=" and the group's thickness (and its second element's), in ribbed
-// plates "gX=", "gY=", "gC=" with the fibre distances and the rib angle
-// where the directions differ, in precast slab plates "g=" and "gp=".
-inline constexpr std::uint8_t OdczytGrubosci = 5;
-
 // The thickness group being reviewed ("Pokaż grubość", "Pokaż po kolei"):
 // its elements outlined in pink over the thickness display with "Grubość
 // nr: " g and its thickness at the top; 0 none.

@@ -17,13 +17,6 @@ struct Edytor;
 std::string NazwaMaterialuZadania(const Edytor& e, std::int32_t m);
 std::string NazwaPrzekrojuZadania(const Edytor& e, std::int32_t n);
 
-// The kind of the sketch read-outs that label a bar with its section.
-inline constexpr std::uint8_t OdczytPrzekroju = 4;
-
-// The kind of the sketch read-outs that label a bar with its timber
-// construction length.
-inline constexpr std::uint8_t OdczytDlugosciDrewna = 41;
-
 // What the section layer adds for timber members: the members with a
 // construction length as lime lines between their end nodes (while the
 // lengths are given), and the labels "dd=" of the length read-out ("Pokaż

@@ -102,9 +102,6 @@ class TFormCzytajBelki : public ui::Form {
   TOpcjeOdczytuBelek& o_;
 };
 
-// The read-out kind of a beam element.
-inline constexpr std::uint8_t kOdczytBelki = 43;
-
 // The labels of the beam read-outs: for each read-out of a shown element
 // with a beam, its type's name (with the number first when asked), height,
 // web and flange widths and flush side, each unless hidden.

@@ -129,7 +129,7 @@ void SiatkaOkna::WykonajPlaszczyzne(Edytor& e) {
       KomunikatEdytora(e_, "UWAGA", "W strefie płaszczyzny są elementy", "pięciowęzłowe. Trzeba je podzielić", "OK");
       for (std::int32_t n : c.Pieciowezlowe) {
         TOdczytRysunku o{};
-        o.Rodzaj = 38;
+        o.Rodzaj = kPlaskiZnaleziony;
         o.Numer = n;
         e.Opisy.OdczytyRysunku.push_back(o);
       }

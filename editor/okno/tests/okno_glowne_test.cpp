@@ -321,7 +321,7 @@ TEST_F(OknoGlowne, KeyETakesTheDescriptionsAndSectionLabelsShown) {
   EdycjaOkna& ed = *f->EdycjaGeometrii;
   SzukanieOkna& sz = *ed.Szukanie;
   auto rodzaje = [this] {
-    std::multiset<int> r;
+    std::multiset<RodzajOdczytu> r;
     for (const TOdczytRysunku& o : E().Opisy.OdczytyRysunku) r.insert(o.Rodzaj);
     return r;
   };
@@ -337,7 +337,7 @@ TEST_F(OknoGlowne, KeyETakesTheDescriptionsAndSectionLabelsShown) {
   f->PrzekrojeIGrubosci->OdczytPrz.Click();
   Klik(*f, E().Widok.PunktySrodkowPretow[0]);
   f->SpeedButtonZakoncz.Click();
-  ASSERT_EQ(rodzaje(), (std::multiset<int>{4, 39}));
+  ASSERT_EQ(rodzaje(), (std::multiset<RodzajOdczytu>{OdczytPrzekroju, kOpisPreta}));
   Plotno(*f).Clear();
   f->Przerysuj();
   EXPECT_NE(Plotno(*f).FindText("L=6[m]"), nullptr);
@@ -351,7 +351,7 @@ TEST_F(OknoGlowne, KeyETakesTheDescriptionsAndSectionLabelsShown) {
   Klawisz(*f, 5, ui::ssCtrl);
   EXPECT_EQ(Plotno(*f).FindText("L=6[m]"), nullptr);
   Klawisz(*f, 'e');
-  EXPECT_EQ(rodzaje(), (std::multiset<int>{4, 39}));
+  EXPECT_EQ(rodzaje(), (std::multiset<RodzajOdczytu>{OdczytPrzekroju, kOpisPreta}));
 
   f->PopupMenuPokaz.Popup(0, 0);
   EXPECT_FALSE(sz.PokazOdczytyBel.Checked());
@@ -359,7 +359,7 @@ TEST_F(OknoGlowne, KeyETakesTheDescriptionsAndSectionLabelsShown) {
   sz.PokazOdczytyBel.Click();
   EXPECT_NE(Plotno(*f).FindText("L=6[m]"), nullptr);
   Klawisz(*f, 'e');
-  EXPECT_EQ(rodzaje(), (std::multiset<int>{4}));
+  EXPECT_EQ(rodzaje(), (std::multiset<RodzajOdczytu>{OdczytPrzekroju}));
   Klawisz(*f, 5, ui::ssCtrl);
   Klawisz(*f, 'e');
   EXPECT_TRUE(rodzaje().empty());

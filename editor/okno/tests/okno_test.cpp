@@ -410,14 +410,14 @@ TEST_F(Okno, NumberLabelsAndReadOuts) {
   EXPECT_EQ(StanEdytora().Opisy.EtykietyLiczb[0], "L=3,14m");
   EXPECT_EQ(StanEdytora().Opisy.EtykietyLiczb[1], std::string(38, 'x') + "2,");  // 40 characters
   TOdczytRysunku a{}, b{}, c{};
-  a.Rodzaj = 8, a.Klucz = 1;
-  b.Rodzaj = 8, b.Klucz = 2;
-  c.Rodzaj = 36;
+  a.Rodzaj = kOpisSily, a.Klucz = 1;
+  b.Rodzaj = kOpisSily, b.Klucz = 2;
+  c.Rodzaj = kWezelZnaleziony;
   StanEdytora().Opisy.OdczytyRysunku = {a, b, c};
-  UsunOpisyRodzaju(StanEdytora(), 8, 1);
+  UsunOpisyRodzaju(StanEdytora(), kOpisSily, 1);
   ASSERT_EQ(StanEdytora().Opisy.OdczytyRysunku.size(), 2u);
   EXPECT_EQ(StanEdytora().Opisy.OdczytyRysunku[0].Klucz, 2);
-  UsunOpisyRodzaju(StanEdytora(), 17, 0);  // absent: nothing changes
+  UsunOpisyRodzaju(StanEdytora(), kOdczytMasy, 0);  // absent: nothing changes
   EXPECT_EQ(StanEdytora().Opisy.OdczytyRysunku.size(), 2u);
   StanEdytora().Opisy.BiezacyOdczyt = 1;
   EXPECT_TRUE(UsunOdczyt(StanEdytora()));

@@ -104,11 +104,11 @@ void TFormPrzewiazki::FormActivate() {
 // battens; angle and area of a lacing bar. Values of the same family of
 // kinds are shown as stored, others start from the defaults.
 void TFormPrzewiazki::SpeedButtonClick(int rodzaj) {
-  const std::uint8_t zapisany = blok_.Rodzaj;
+  const RodzajPrzewiazek zapisany = blok_.Rodzaj;
   if (rodzaj == 1) {
     Label1.SetCaption("L1 - osiowy rozstaw przewiązek");
     Label2.SetCaption("b - szerokość");
-    if (zapisany == 1) {
+    if (zapisany == RodzajPrzewiazek::Przewiazki) {
       Edit1.SetText(G4(w_, blok_.Wartosc1) + " m");
       Edit2.SetText(G4(w_, blok_.Wartosc2) + " mm");
       Edit3.SetText(G4(w_, blok_.Wartosc3) + " mm");
@@ -118,7 +118,7 @@ void TFormPrzewiazki::SpeedButtonClick(int rodzaj) {
     }
     for (ui::Control* c : std::initializer_list<ui::Control*>{&Label3, &Edit3, &UpDown3}) c->SetVisible(true);
   } else {
-    if (zapisany < 2) {
+    if (BezKrzyzulcow(zapisany)) {
       Edit1.SetText(std::string("45") + kStopien);
       Edit2.SetText(std::string("10") + kCm2);
     } else {
@@ -129,7 +129,7 @@ void TFormPrzewiazki::SpeedButtonClick(int rodzaj) {
     Label2.SetCaption(rodzaj == 4 ? "Pole przekroju krzyżulców (AD)" : "Pole przekroju krzyżulca (AD)");
     for (ui::Control* c : std::initializer_list<ui::Control*>{&Label3, &Edit3, &UpDown3}) c->SetVisible(false);
   }
-  blok_.Rodzaj = static_cast<std::uint8_t>(rodzaj);
+  blok_.Rodzaj = static_cast<RodzajPrzewiazek>(rodzaj);
 }
 
 // The arrows keep the values within what the rules of built-up members
@@ -173,7 +173,7 @@ bool TFormPrzewiazki::ZapiszBlok() {
 
 void TFormPrzewiazki::ButtonOKClick() {
   if (Przewiazki()) {
-    blok_.Rodzaj = 1;
+    blok_.Rodzaj = RodzajPrzewiazek::Przewiazki;
     blok_.Wartosc1 = WartoscPrzewiazki(w_, Edit1);
     blok_.Wartosc2 = WartoscPrzewiazki(w_, Edit2);
     blok_.Wartosc3 = WartoscPrzewiazki(w_, Edit3);

@@ -44,7 +44,7 @@ class TFormPrzewiazki : public ui::Form {
   const TPrzewiazki& Blok() const { return blok_; }
 
  private:
-  bool Przewiazki() const { return blok_.Rodzaj <= 1; }
+  bool Przewiazki() const { return BezKrzyzulcow(blok_.Rodzaj); }
   void Strzalka1(ui::UDBtnType b);
   void Strzalka2(ui::UDBtnType b);
   void Strzalka3(ui::UDBtnType b);

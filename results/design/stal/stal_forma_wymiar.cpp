@@ -857,7 +857,7 @@ void TFormWymiarSt::PokazWariantIDaneOsobne(std::int32_t pierwszy) {
       // A built-up section whose ties were never described asks for them
       // before anything else.
       const TPrzewiazki& p = s.OpisPrzekrojuStali.Przewiazki;
-      if (p.Rodzaj == 0 && p.Wartosc1 == 0) SpeedButtonPrzewiazkiClick();
+      if (p.Rodzaj == RodzajPrzewiazek::Brak && p.Wartosc1 == 0) SpeedButtonPrzewiazkiClick();
     }
   }
 }

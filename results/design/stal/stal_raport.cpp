@@ -151,16 +151,17 @@ void NaglowekRaportu(Wyniki& w, const std::string& opis) {
   const std::uint8_t k = s.KsztaltPrzekroju;
   if (s.RaportPelny && k > 100 && k != 242 && !((k == 121 || k == 141 || k == 142) && o.LiczbaGalezi == 1)) {
     const TPrzewiazki& p = o.Przewiazki;
-    if (p.Rodzaj == 0) {
+    if (p.Rodzaj == RodzajPrzewiazek::Brak) {
       Linia(w, "  Bez przewiązek");
-    } else if (p.Rodzaj == 1) {
+    } else if (p.Rodzaj == RodzajPrzewiazek::Przewiazki) {
       Linia(w, "  Przewiązki prostopadłe");
       Linia(w, "    Osiowy rozstaw przewiązek: " + N0(w, p.Wartosc1) + " m");
       Linia(w, "    Szerokość przewiązki: " + N0(w, p.Wartosc2) + " mm");
       Linia(w, "    Grubość przewiązek: " + N0(w, p.Wartosc3) + " mm");
     } else {
-      Linia(w, p.Rodzaj == 2 ? "  Przewiązki ze słupków i krzyżulców"
-                             : p.Rodzaj == 3 ? "  Przewiązki z krzyżulców" : "  Przewiązki z podwójnych krzyżulców");
+      Linia(w, p.Rodzaj == RodzajPrzewiazek::SlupkiIKrzyzulce ? "  Przewiązki ze słupków i krzyżulców"
+             : p.Rodzaj == RodzajPrzewiazek::Krzyzulce        ? "  Przewiązki z krzyżulców"
+                                                              : "  Przewiązki z podwójnych krzyżulców");
       Linia(w, "     Kąt między osiami krzyżulca i gałęzi: " + N0(w, p.Wartosc1) + "°");
       Linia(w, "    Pole przekroju krzyżulca: " + N0(w, p.Wartosc2) + " cm^2");
     }
@@ -486,11 +487,11 @@ void TRaportSt::Wyboczenie() const {
     const TPrzewiazki& p = o.Przewiazki;
     if (s.WartosciZalozone) {
       Linia(w, "  Wartości założone");
-    } else if (Budowany(s) && p.Rodzaj >= 2 && p.Rodzaj <= 4) {
-      Linia(w, std::string("  Wykratowanie wg Rys.8.") + (p.Rodzaj == 2 ? "b" : p.Rodzaj == 3 ? "c" : "d"));
+    } else if (Budowany(s) && Wykratowanie(p.Rodzaj)) {
+      Linia(w, std::string("  Wykratowanie wg Rys.8.") + (p.Rodzaj == RodzajPrzewiazek::SlupkiIKrzyzulce ? "b" : p.Rodzaj == RodzajPrzewiazek::Krzyzulce ? "c" : "d"));
       Linia(w, "  Kąt krzyżulca do osi pręta: " + G4(w, p.Wartosc1) + "°");
       Linia(w, "  Pole przekroju krzyżulca  : " + G4(w, p.Wartosc2) + " cm2");
-    } else if (Budowany(s) && p.Rodzaj == 1) {
+    } else if (Budowany(s) && p.Rodzaj == RodzajPrzewiazek::Przewiazki) {
       const double uzyty = st.RozstawPrzewiazek;
       if (p.Wartosc1 > 0 && std::fabs(p.Wartosc1 - uzyty) > 1e-9)
         Linia(w, "  Odległość między przewiązkami: " + G4(w, p.Wartosc1) + "/" + G4(w, uzyty) + " m");
@@ -519,7 +520,7 @@ void TRaportSt::Wyboczenie() const {
         Linia(w, "  Pr.bezwładności   " + Dopelnij(std::string(Tekst(s, " (iy)= ", " (ix)= ")) + F(w, 2, i1) + " cm", 15) +
                      Tekst(s, " (iz)= ", " (iy)= ") + F(w, 2, i2) + " cm");
         if (Budowany(s)) {
-          if (p.Rodzaj == 1) Linia(w, "  Pr.bezwładności  (i1-1)= " + F(w, 2, o.PromienGalezi) + " cm");
+          if (p.Rodzaj == RodzajPrzewiazek::Przewiazki) Linia(w, "  Pr.bezwładności  (i1-1)= " + F(w, 2, o.PromienGalezi) + " cm");
           Linia(w, "  Liczba gałęzi          = " + std::to_string(st.Galezie));
           Linia(w, "  Smukłość pełnościenna  = " + F(w, 2, st.SmukloscPelna));
           Linia(w, "  Smukłość między przew. = " + F(w, 2, st.SmukloscGalezi));

@@ -69,9 +69,25 @@ struct TDaneStaliPowloki {
   std::uint8_t Zarezerwowane112[16]; // 112
 };
 
+// How the branches of a built-up section are joined (byte 0 of its battens
+// block): not at all, by battens, or by one of three lacing patterns.
+enum class RodzajPrzewiazek : std::uint8_t {
+  Brak = 0,               // none given
+  Przewiazki = 1,         // battens
+  SlupkiIKrzyzulce = 2,   // lacing of posts and diagonals ("Rys.8.b")
+  Krzyzulce = 3,          // lacing of diagonals ("Rys.8.c")
+  PodwojneKrzyzulce = 4,  // lacing of double diagonals ("Rys.8.d")
+};
+// Whether the branches are laced (one of the three patterns).
+constexpr bool Wykratowanie(RodzajPrzewiazek r) {
+  return r >= RodzajPrzewiazek::SlupkiIKrzyzulce && r <= RodzajPrzewiazek::PodwojneKrzyzulce;
+}
+// Whether no lacing pattern is chosen: no join yet, or battens.
+constexpr bool BezKrzyzulcow(RodzajPrzewiazek r) { return r <= RodzajPrzewiazek::Przewiazki; }
+
 // The battens block of a built-up section (offset 1720 of the section file).
 struct TPrzewiazki {
-  std::uint8_t Rodzaj;               // 0: 0 none, 1 battens, 2..4 lacing patterns
+  RodzajPrzewiazek Rodzaj;           // 0
   std::uint8_t Wypelnienie1[7];      // 1
   double Wartosc1;                   // 8: battens spacing m, or lacing angle degrees
   double Wartosc2;                   // 16: battens width mm, or lacing bar area cm²

@@ -65,13 +65,13 @@ double SmuklosPretaWielogalezowego(TStanStali& s, int os, double l) {
   const std::uint8_t k = s.KsztaltPrzekroju;
   const int galezie = o.LiczbaGalezi;
   double l1 = 0;
-  if (p.Rodzaj >= 2 && p.Rodzaj <= 4) {
+  if (Wykratowanie(p.Rodzaj)) {
     const double c = (k == 181 && (galezie == 2 || galezie == 3)) ? 1.5 : 2.0;
     const double Ad = p.Wartosc2, theta = p.Wartosc1 * M_PI / 180;
     const double Ak = std::min(std::cos(theta) != 0 ? 2 * Ad * std::sin(theta) / std::cos(theta) : Ad, Ad);
     if (Ak > 0) l1 = 5.3 * std::sqrt(o.A / (c * Ak));
-    if (p.Rodzaj == 2) l1 *= 1.25;
-  } else if (p.Rodzaj == 1) {
+    if (p.Rodzaj == RodzajPrzewiazek::SlupkiIKrzyzulce) l1 *= 1.25;
+  } else if (p.Rodzaj == RodzajPrzewiazek::Przewiazki) {
     double rozstaw = p.Wartosc1 > 0 ? p.Wartosc1 : 1.0;
     rozstaw = std::min(rozstaw, rozstaw - p.Wartosc2 / 1000 + 0.1);
     s.Statecznosc.RozstawPrzewiazek = rozstaw;

@@ -136,9 +136,6 @@ struct TOknoZelbetu {
   std::function<void()> PowiekszenieJedenDoJeden, OznaczFragment;
 };
 
-// The kind of the read-out place of the stresses in the plate axis.
-constexpr std::int32_t kOdczytNaprezenWOsiPlyty = 22;
-
 // The pick requests that a data dialog leaves for the results window.
 enum ZadanieWyboru : std::uint8_t {
   ZwBrak = 0,

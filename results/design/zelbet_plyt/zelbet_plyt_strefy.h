@@ -19,9 +19,6 @@ namespace qd6::wyniki {
 struct Wyniki;
 struct TDaneStrefy;
 
-// The kind of an overloaded-zone read-out place.
-constexpr std::int32_t kOdczytStrefy = 18;
-
 // The steel names of the zone dialog: the 21 PN-B grades ("Drut" ..
 // "Inna"), or with the EN code the ten ("35G2Y" .. "Inna stal").
 std::vector<std::string> GatunkiStref(bool en);

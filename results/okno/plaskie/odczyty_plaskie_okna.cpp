@@ -113,7 +113,7 @@ bool DodajOdczytyZbrojenia(Wyniki& w, const std::vector<std::int32_t>& elementy)
   if (o.Wielkosc == 6) return DodajOdczytyScinania(w, elementy);
   const bool tarcza = w.TypModelu() == TypModeluZadania::Tarcza ||
                       (w.TypModelu() == TypModeluZadania::Powloka && s.Menu.StanTarczowy);
-  const std::int32_t rodzaj = tarcza ? kOdczytZbrojeniaTarczy : kOdczytZbrojeniaPlyty;
+  const RodzajMiejsca rodzaj = tarcza ? kOdczytZbrojeniaTarczy : kOdczytZbrojeniaPlyty;
   // The short read-out (menu button up) reads the layer shown, else the
   // layers of the dialog.
   std::array<bool, 4> warstwy{};

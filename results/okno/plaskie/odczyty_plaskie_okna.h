@@ -27,7 +27,7 @@ bool DodajOdczytyScinania(Wyniki& w, std::vector<std::int32_t> elementy);
 // stresses, strains) for each picked element that has none yet, or with
 // `wezly` (the transverse node forces) for each picked node position; the
 // kind's labels are shown from now on.
-void DodajOdczytyPowierzchni(Wyniki& w, std::int32_t rodzaj, const std::vector<std::int32_t>& elementy,
+void DodajOdczytyPowierzchni(Wyniki& w, RodzajMiejsca rodzaj, const std::vector<std::int32_t>& elementy,
                              bool wezly = false);
 
 }  // namespace qd6::wyniki

@@ -21,7 +21,7 @@ namespace qd6::wyniki {
 
 namespace {
 
-TOpcjeOdczytu* Opcje(Wyniki& w, std::int32_t rodzaj) {
+TOpcjeOdczytu* Opcje(Wyniki& w, RodzajMiejsca rodzaj) {
   switch (rodzaj) {
     case kOdczytSilTarczowych: return &w.Listy.OpcjeOdczytuTarczowych;
     case kOdczytSilPoprzecznych: return &w.Listy.OpcjeOdczytuPoprzecznych;
@@ -31,7 +31,7 @@ TOpcjeOdczytu* Opcje(Wyniki& w, std::int32_t rodzaj) {
   }
 }
 
-bool* Pokaz(Wyniki& w, std::int32_t rodzaj) {
+bool* Pokaz(Wyniki& w, RodzajMiejsca rodzaj) {
   MenuPowierzchni& m = w.Plaskie.Menu;
   switch (rodzaj) {
     case kOdczytSilTarczowych: return &m.PokazOdczytyTar;
@@ -49,7 +49,7 @@ PlaskieOkna::PlaskieOkna(Wyniki& w, TFormWyniki& okno) : w_(w), Okno(okno), Form
 
 PlaskieOkna::~PlaskieOkna() = default;
 
-void DodajOdczytyPowierzchni(Wyniki& w, std::int32_t rodzaj, const std::vector<std::int32_t>& elementy, bool wezly) {
+void DodajOdczytyPowierzchni(Wyniki& w, RodzajMiejsca rodzaj, const std::vector<std::int32_t>& elementy, bool wezly) {
   std::vector<TMiejsceOdczytu>& M = w.Rysunek.MiejscaOdczytu;
   for (std::int32_t e : elementy) {
     const bool jest = std::any_of(M.begin(), M.end(), [e, rodzaj, wezly](const TMiejsceOdczytu& m) {
@@ -99,7 +99,7 @@ void PlaskieOkna::RozpocznijOdczytOdporu() {
   w_.Listy.PelneMenu = pelne;
 }
 
-void PlaskieOkna::ZacznijOdczytElementow(std::int32_t rodzaj, const std::string& komunikat) {
+void PlaskieOkna::ZacznijOdczytElementow(RodzajMiejsca rodzaj, const std::string& komunikat) {
   Wyniki& w = w_;
   w.Listy.PelneMenu = false;
   w.Listy.TrwaLista = RodzajListy::Brak;
@@ -127,7 +127,7 @@ void PlaskieOkna::OdcinekUkladuOdczytu(const TOpcjeOdczytu& o) {
   Okno.SpeedButtonZakoncz.SetVisible(true);
 }
 
-void PlaskieOkna::RozpocznijOdczytPowierzchni(std::int32_t rodzaj) {
+void PlaskieOkna::RozpocznijOdczytPowierzchni(RodzajMiejsca rodzaj) {
   Wyniki& w = w_;
   TOpcjeOdczytu* o = Opcje(w, rodzaj);
   if (!o) return;
@@ -148,7 +148,7 @@ void PlaskieOkna::RozpocznijOdczytPowierzchni(std::int32_t rodzaj) {
     const int wynik = Okno.DialogPlaskich(rodzaj, false);
     if (wynik != ui::mrOk) {
       Okno.UstawDostepPrzyciskow(true);
-      w.Listy.TrwaOdczytPowierzchni = 0;
+      w.Listy.TrwaOdczytPowierzchni.reset();
       Okno.PaintBoxSzkicPaint();
       return;
     }

@@ -67,7 +67,7 @@ class PlaskieOkna {
   // "Odczyt wartości" of the membrane-force, transverse-force and stress
   // menus (odczyty_powierzchni_okna.cpp): the components checked in the
   // menu, then a window picks the elements to be labelled.
-  void RozpocznijOdczytPowierzchni(std::int32_t rodzaj);
+  void RozpocznijOdczytPowierzchni(RodzajMiejsca rodzaj);
   // "Odczyt wartości" of the subgrade menu: a window picks the plane
   // elements whose pressures are labelled.
   void RozpocznijOdczytOdporu();
@@ -75,7 +75,7 @@ class PlaskieOkna {
   MenuOdporuOdczytu MenuOdporuDialogow();
   // A read-out whose places are the plane elements a window picks, its
   // prompt on the status strip.
-  void ZacznijOdczytElementow(std::int32_t rodzaj, const std::string& komunikat);
+  void ZacznijOdczytElementow(RodzajMiejsca rodzaj, const std::string& komunikat);
 };
 
 }  // namespace qd6::wyniki

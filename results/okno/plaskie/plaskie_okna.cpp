@@ -322,14 +322,14 @@ void PowierzchnieOkna::ZbudujOdczytyWarstw() {
   const struct {
     MenuWarstwyPlaskiej* menu;
     const char* przyrostek;
-    std::int32_t rodzaj;
+    RodzajMiejsca rodzaj;
     bool MenuPowierzchni::*pokaz;
   } odczyty[] = {{&Tar, "Tar", kOdczytSilTarczowych, &MenuPowierzchni::PokazOdczytyTar},
                  {&Tnace, "T", kOdczytSilPoprzecznych, &MenuPowierzchni::PokazOdczytyT},
                  {&Sig, "Sig", kOdczytNaprezenPlaskich, &MenuPowierzchni::PokazOdczytySig}};
   for (const auto& o : odczyty) {
     MenuWarstwyPlaskiej* menu = o.menu;
-    const std::int32_t rodzaj = o.rodzaj;
+    const RodzajMiejsca rodzaj = o.rodzaj;
     ui::MenuItem* pokaz = menu->Dodaj(nullptr, std::string("PokazOdczyty") + o.przyrostek, "Pokaż odczyty");
     menu->Dodaj(nullptr, std::string("Odczyt") + o.przyrostek, "Odczyt wartości")->OnClick =
         [this, menu, rodzaj, pokaz](ui::Component*) {
@@ -638,7 +638,7 @@ void PowierzchnieOkna::UstawPokazOdczytow(MenuWarstwyPlaskiej& m) {
   const struct {
     const MenuWarstwyPlaskiej* menu;
     const char* nazwa;
-    std::int32_t rodzaj;
+    RodzajMiejsca rodzaj;
     bool MenuPowierzchni::*pokaz;
   } pozycje[] = {{&Mom, "PokazOdczytyMom", kOdczytMomentow, &MenuPowierzchni::PokazOdczytyMom},
                  {&Tar, "PokazOdczytyTar", kOdczytSilTarczowych, &MenuPowierzchni::PokazOdczytyTar},
@@ -650,7 +650,7 @@ void PowierzchnieOkna::UstawPokazOdczytow(MenuWarstwyPlaskiej& m) {
     ui::MenuItem* p = m.Pozycja(o.nazwa);
     if (!p) return;
     const auto& M = w.Rysunek.MiejscaOdczytu;
-    const std::int32_t rodzaj = o.rodzaj;
+    const RodzajMiejsca rodzaj = o.rodzaj;
     const bool sa = std::any_of(M.begin(), M.end(), [rodzaj](const TMiejsceOdczytu& x) { return x.Rodzaj == rodzaj; });
     p->SetVisible(sa && !w.Warstwa.ModelUgiety);
     p->SetChecked(w.Plaskie.Menu.*o.pokaz);

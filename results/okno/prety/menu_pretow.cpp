@@ -172,7 +172,7 @@ void TFormWyniki::LabelNaprezeniaClick() {
   Prety->NormalneB.SetChecked(w.SkladowaNaprezenPretow == 1);
   // The labels of stress read-outs are shown or hidden while there are some.
   bool odczytyNaprezen = false;
-  for (const auto& m : w.Rysunek.MiejscaOdczytu) odczytyNaprezen = odczytyNaprezen || m.Rodzaj == 6;
+  for (const auto& m : w.Rysunek.MiejscaOdczytu) odczytyNaprezen = odczytyNaprezen || m.Rodzaj == kOdczytNaprezenPretow;
   Prety->PokazOdczytySB.SetVisible(!w.Warstwa.ModelUgiety && odczytyNaprezen);
   Prety->TnaceB.SetVisible(!krata && !przestrzenny);
   Prety->TnaceBy.SetVisible(przestrzenny);
@@ -345,7 +345,7 @@ void TFormWyniki::PokazMenuReakcji() {
   PokazOdczytyRea.SetVisible(!w.Warstwa.ModelUgiety &&
                              std::any_of(w.Rysunek.MiejscaOdczytu.begin(), w.Rysunek.MiejscaOdczytu.end(),
                                          [](const TMiejsceOdczytu& m) {
-                                           return m.Rodzaj == 8 || m.Rodzaj == kOdczytSredniejSciany ||
+                                           return m.Rodzaj == kOdczytReakcjiWezla || m.Rodzaj == kOdczytSredniejSciany ||
                                                   m.Rodzaj == kOdczytWypadkowej;
                                          }));
   // Compliances of elastic supports: load cases marking a component.

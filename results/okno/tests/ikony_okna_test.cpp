@@ -193,7 +193,7 @@ TEST_F(RozmiarIkon, IconsMenuOffersWhatTheModelHasAndItsTwinsShareTheirHandlers)
   EXPECT_EQ(Dialog([&] { f_->WymiarIkon.Click(); }, [](TFormIkony& d) { d.ButtonOK.Click(); }), 1);
 
   TMiejsceOdczytu m{};
-  m.Rodzaj = 0;
+  m.Rodzaj = kOdczytWspolrzednych;
   m.Wezel = 1;
   Stan().Rysunek.MiejscaOdczytu.push_back(m);
   ikony();
@@ -344,7 +344,7 @@ TEST_F(RozmiarIkon, ReadOutFontItemsStepWithinOneToFourteenAndKeepTheSetting) {
   EXPECT_EQ(f_->CzcionkaMinus.Caption(), "Czciionka odczytu (-)");
 
   TMiejsceOdczytu m{};
-  m.Rodzaj = 0;
+  m.Rodzaj = kOdczytWspolrzednych;
   m.Wezel = 1;
   Stan().Rysunek.MiejscaOdczytu.push_back(m);
   czcionka = 5;

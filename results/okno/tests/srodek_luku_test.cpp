@@ -30,7 +30,7 @@ class SrodekLukuOkna : public TestOkna {
   }
   static int Srodki() {
     int n = 0;
-    for (const TMiejsceOdczytu& m : Stan().Rysunek.MiejscaOdczytu) n += m.Rodzaj == 0 && m.Slowa[0] == kSrodekLuku;
+    for (const TMiejsceOdczytu& m : Stan().Rysunek.MiejscaOdczytu) n += m.Rodzaj == kOdczytWspolrzednych && m.Slowa[0] == kSrodekLuku;
     return n;
   }
 };

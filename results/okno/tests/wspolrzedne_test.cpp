@@ -47,7 +47,7 @@ class OdczytWspolrzednych : public TestOkna {
     }
     return v;
   }
-  static int Miejsca(std::int32_t rodzaj) {
+  static int Miejsca(RodzajMiejsca rodzaj) {
     int n = 0;
     for (const TMiejsceOdczytu& m : Stan().Rysunek.MiejscaOdczytu) n += m.Rodzaj == rodzaj;
     return n;
@@ -96,7 +96,7 @@ TEST_F(OdczytWspolrzednych, PlikWspolrzednychZapisanyICzytany) {
   KliknijRysunek(*f, Wezel(3));
   KliknijRysunek(*f, Wezel(1));
   f->SpeedButtonZakoncz.Click();
-  ASSERT_EQ(Miejsca(0), 2);
+  ASSERT_EQ(Miejsca(kOdczytWspolrzednych), 2);
   pokaz();
   EXPECT_TRUE(f->WspDoPliku.Visible());
   EXPECT_TRUE(f->TylkoMarkery.Visible());
@@ -122,7 +122,7 @@ TEST_F(OdczytWspolrzednych, PlikWspolrzednychZapisanyICzytany) {
   EXPECT_TRUE(f->UsunPlikWsp.Visible());
   Rysunek(*f).Clear();
   f->WspZPliku.Click();
-  ASSERT_EQ(Miejsca(0), 2);
+  ASSERT_EQ(Miejsca(kOdczytWspolrzednych), 2);
   EXPECT_TRUE(f->PokazOdczytyWsp.Checked());
   std::vector<double> x = Wartosci(*f, "X=", "m"), z = Wartosci(*f, "Z=", "m");
   ASSERT_EQ(x.size(), 2u) << Rysunek(*f).Listing();
@@ -156,10 +156,10 @@ TEST_F(OdczytWspolrzednych, WybraneWezlyPokazujaSwojeWspolrzedne) {
   // a plane frame has X and Z.
   const ui::TPoint a = Wezel(1), c = Wezel(3);
   KliknijRysunek(*f, {(a.X + c.X) / 2, (a.Y + c.Y) / 2});
-  EXPECT_EQ(Miejsca(0), 0);
+  EXPECT_EQ(Miejsca(kOdczytWspolrzednych), 0);
   Rysunek(*f).Clear();
   KliknijRysunek(*f, c);
-  ASSERT_EQ(Miejsca(0), 1);
+  ASSERT_EQ(Miejsca(kOdczytWspolrzednych), 1);
   EXPECT_EQ(Wartosci(*f, "X=", "m"), std::vector<double>{6}) << Rysunek(*f).Listing();
   EXPECT_EQ(Wartosci(*f, "Z=", "m"), std::vector<double>{3});
   EXPECT_TRUE(Wartosci(*f, "Y=", "m").empty());
@@ -167,7 +167,7 @@ TEST_F(OdczytWspolrzednych, WybraneWezlyPokazujaSwojeWspolrzedne) {
   // A window over the left column reads both of its nodes; the pick goes on.
   const ui::TPoint b = Wezel(2);
   Okno(*f, {std::min(a.X, b.X) - 6, std::min(a.Y, b.Y) - 6}, {std::max(a.X, b.X) + 6, std::max(a.Y, b.Y) + 6});
-  ASSERT_EQ(Miejsca(0), 3);
+  ASSERT_EQ(Miejsca(kOdczytWspolrzednych), 3);
   Odrysuj(*f);
   std::vector<double> x = Wartosci(*f, "X=", "m"), z = Wartosci(*f, "Z=", "m");
   std::sort(x.begin(), x.end());
@@ -198,7 +198,7 @@ TEST_F(OdczytWspolrzednych, WybraneWezlyPokazujaSwojeWspolrzedne) {
   f->SpeedButtonZakoncz.Click();
   EXPECT_FALSE(Stan().Rysunek.WyborWToku);
   KliknijRysunek(*f, Wezel(4));
-  EXPECT_EQ(Miejsca(0), 3);
+  EXPECT_EQ(Miejsca(kOdczytWspolrzednych), 3);
   Odrysuj(*f);
   EXPECT_EQ(Wartosci(*f, "X=", "m").size(), 3u);
   // A new pick offers to remove the read-outs.
@@ -218,7 +218,7 @@ TEST_F(OdczytWspolrzednych, CtrlLDopisujeSrodekIWezlyOdcinka) {
   KliknijRysunek(*f, Wezel(2));
   Rysunek(*f).Clear();
   KliknijRysunek(*f, Wezel(6));
-  ASSERT_EQ(Miejsca(16), 1);
+  ASSERT_EQ(Miejsca(kOdczytOdleglosci), 1);
   EXPECT_EQ(Wartosci(*f, "dx=", "m"), std::vector<double>{12}) << Rysunek(*f).Listing();
   EXPECT_EQ(Wartosci(*f, "xS=", " m"), std::vector<double>{6});
   EXPECT_EQ(Wartosci(*f, "zS=", " m"), std::vector<double>{3.5});
@@ -229,7 +229,7 @@ TEST_F(OdczytWspolrzednych, CtrlLDopisujeSrodekIWezlyOdcinka) {
   KliknijRysunek(*f, Wezel(3));
   Rysunek(*f).Clear();
   KliknijRysunek(*f, Wezel(4));
-  ASSERT_EQ(Miejsca(16), 2);
+  ASSERT_EQ(Miejsca(kOdczytOdleglosci), 2);
   EXPECT_EQ(Wartosci(*f, "N=", ""), std::vector<double>{2}) << "the first place's count alone";
   std::vector<double> zS = Wartosci(*f, "xS=", " m");
   std::sort(zS.begin(), zS.end());
@@ -241,7 +241,7 @@ TEST_F(OdczytWspolrzednych, CtrlLDopisujeSrodekIWezlyOdcinka) {
   KliknijRysunek(*f, Wezel(1));
   Rysunek(*f).Clear();
   KliknijRysunek(*f, Wezel(5));
-  ASSERT_EQ(Miejsca(16), 3);
+  ASSERT_EQ(Miejsca(kOdczytOdleglosci), 3);
   EXPECT_EQ(Wartosci(*f, "xS=", " m").size(), 2u) << "the two earlier places only";
   EXPECT_EQ(Wartosci(*f, "dx=", "m").size(), 2u);
 }

@@ -277,7 +277,7 @@ void WymiarowanieOkna::UstawMenuStali() {
 
   // The read-outs stored: their item and "[E] Usuń odczyty".
   const bool saNosnosci = s.NosnosciSt && SaOdczytyRodzaju(w, RodzajOdczytuNosnosci);
-  const bool saKlasy = SaOdczytyRodzaju(w, 15);
+  const bool saKlasy = SaOdczytyRodzaju(w, OdczytKlasStali);
   m.PokazOdczytSt.SetVisible(saNosnosci && pelne);
   m.PokazOdczytSt.SetChecked(s.PokazOdczytSt);
   m.PokazOdczytKlasy.SetVisible(saKlasy);

@@ -60,9 +60,6 @@ constexpr std::uint8_t RodzajStal = 1, RodzajDrewno = 3;
 bool BetonZbrojony(std::uint8_t k) { return k == 13 || k == 16; }
 bool BetonNiewymiarowany(std::uint8_t k) { return k == 11 || k == 12 || k == 14 || k == 15; }
 
-// Read-out kinds of the design labels.
-constexpr std::int32_t OdczytNosnosci = 14, OdczytKlasStali = 15, OdczytDrewna = 17;
-
 // The material of bar or plane element record r: its second one while the
 // second bars are shown.
 template <class R>
@@ -383,10 +380,10 @@ void PolaczMenuStali(TFormWyniki& f) {
     Wyniki& w = f.w_;
     auto& miejsca = w.Rysunek.MiejscaOdczytu;
     const bool sa = std::any_of(miejsca.begin(), miejsca.end(),
-                                [](const TMiejsceOdczytu& o) { return o.Rodzaj == OdczytNosnosci; });
+                                [](const TMiejsceOdczytu& o) { return o.Rodzaj == RodzajOdczytuNosnosci; });
     auto usun = [&miejsca] {
       miejsca.erase(std::remove_if(miejsca.begin(), miejsca.end(),
-                                   [](const TMiejsceOdczytu& o) { return o.Rodzaj == OdczytNosnosci; }),
+                                   [](const TMiejsceOdczytu& o) { return o.Rodzaj == RodzajOdczytuNosnosci; }),
                     miejsca.end());
     };
     if (!OdczytDanychStali(w, f.MenuWym.OpcjeOpisowStali, sa, usun)) return;
@@ -817,7 +814,7 @@ void WymiarowanieOkna::WejdzWTrybDrewna() {
   warunki.OdczytyDanych = std::any_of(w.Rysunek.MiejscaOdczytu.begin(), w.Rysunek.MiejscaOdczytu.end(),
                                       [](const TMiejsceOdczytu& o) { return o.Rodzaj == OdczytDrewna; });
   warunki.OdczytyNosnosci = std::any_of(w.Rysunek.MiejscaOdczytu.begin(), w.Rysunek.MiejscaOdczytu.end(),
-                                        [](const TMiejsceOdczytu& o) { return o.Rodzaj == OdczytNosnosci; });
+                                        [](const TMiejsceOdczytu& o) { return o.Rodzaj == RodzajOdczytuNosnosci; });
   warunki.DaneStarejListy = !m.OstatniaListaNosnosci.empty();
   // The force-sign filters are offered while the shown checked bars all
   // have one section.
@@ -978,7 +975,7 @@ bool TFormWyniki::ZakonczWyborWymiarowania() {
     case WyborWymiarowania::DaneDrewna: {
       MenuWym.WezlyListyNosnosci.clear();
       PokazMenuWyboru(false);
-      const std::int32_t kod = rodzaj == WyborWymiarowania::KlasyStali ? OdczytKlasStali : OdczytDrewna;
+      const RodzajMiejsca kod = rodzaj == WyborWymiarowania::KlasyStali ? OdczytKlasStali : OdczytDrewna;
       for (std::int32_t n : prety) {
         TMiejsceOdczytu o{};
         o.Rodzaj = kod;

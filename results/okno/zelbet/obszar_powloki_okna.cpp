@@ -383,7 +383,7 @@ void ObszarPowlokiOkna::WybierzNaprezeniaZadane(bool odczyt) {
   l.TrwaOdczyt = RodzajOdczytuWezlow::Brak;
   l.TrwaOdczytMomentow = l.TrwaOdczytZbrojenia = l.TrwaWyborMiejscaZbrojenia = false;
   l.TrwaWyborWlasnegoZbrojenia = l.TrwaUsuwanieWlasnegoZbrojenia = l.TrwaDozbrojenieStref = false;
-  l.TrwaOdczytPowierzchni = 0;
+  l.TrwaOdczytPowierzchni.reset();
   l.TrwaZadawanieNaprezen = !odczyt;
   l.TrwaOdczytNaprezenWOsi = odczyt;
   // The elements the pick takes are marked: every element for typing, for

@@ -46,7 +46,7 @@ void PlakietkiSlupa(Wyniki& w) {
   auto dodaj = [&w](double wysokosc) {
     TMiejsceOdczytu m{};
     m.Rodzaj = kOdczytMiejscaZelbetowego;
-    m.SzerokoscEtykiety = m.WysokoscEtykiety = kOdczytMiejscaZelbetowego;
+    m.SzerokoscEtykiety = m.WysokoscEtykiety = static_cast<std::int32_t>(kOdczytMiejscaZelbetowego);
     m.Polozenie = wysokosc;
     w.Rysunek.MiejscaOdczytu.push_back(m);
   };

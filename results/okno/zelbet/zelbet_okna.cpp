@@ -739,7 +739,7 @@ void ZelbetOkna::ZbrojenieStref() {
   l.TrwaOdczyt = RodzajOdczytuWezlow::Brak;
   l.TrwaOdczytMomentow = l.TrwaOdczytZbrojenia = l.TrwaWyborMiejscaZbrojenia = false;
   l.TrwaWyborWlasnegoZbrojenia = l.TrwaUsuwanieWlasnegoZbrojenia = false;
-  l.TrwaOdczytPowierzchni = 0;
+  l.TrwaOdczytPowierzchni.reset();
   l.TrwaDozbrojenieStref = true;
   w_.Rysunek.ZbiorWyboru.clear();
   Okno.ZacznijWyborOdczytu("Wybierz miejsce dozbojenia");
@@ -750,7 +750,7 @@ void ZelbetOkna::ZacznijWyborWlasnych(bool usuwanie) {
   l.TrwaLista = RodzajListy::Brak;
   l.TrwaOdczyt = RodzajOdczytuWezlow::Brak;
   l.TrwaOdczytMomentow = l.TrwaOdczytZbrojenia = l.TrwaWyborMiejscaZbrojenia = false;
-  l.TrwaOdczytPowierzchni = 0;
+  l.TrwaOdczytPowierzchni.reset();
   l.TrwaWyborWlasnegoZbrojenia = !usuwanie;
   l.TrwaUsuwanieWlasnegoZbrojenia = usuwanie;
   Okno.ZacznijWyborOdczytu(usuwanie ? "Usuwanie zadanego zbrojenia zbrojenia - wybierz miejsce"
@@ -1068,7 +1068,7 @@ void ZelbetOkna::WybierzMiejsceZbrojenia() {
   l.TrwaLista = RodzajListy::Brak;
   l.TrwaOdczyt = RodzajOdczytuWezlow::Brak;
   l.TrwaOdczytMomentow = l.TrwaOdczytZbrojenia = false;
-  l.TrwaOdczytPowierzchni = 0;
+  l.TrwaOdczytPowierzchni.reset();
   l.TrwaWyborMiejscaZbrojenia = true;
   // Every element can be picked, and carries the pick mark.
   TStanRysunku& r = w_.Rysunek;

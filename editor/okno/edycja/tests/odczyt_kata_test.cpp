@@ -14,7 +14,7 @@ using OdczytKataOkna = OknoPortalu;
 std::vector<TOdczytRysunku> Katy() {
   std::vector<TOdczytRysunku> k;
   for (const TOdczytRysunku& o : StanEdytora().Opisy.OdczytyRysunku)
-    if (o.Rodzaj == 22) k.push_back(o);
+    if (o.Rodzaj == kOdczytKata) k.push_back(o);
   return k;
 }
 

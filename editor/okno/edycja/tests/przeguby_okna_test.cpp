@@ -499,7 +499,7 @@ TEST_F(PrzegubyOkna, ZeroLengthBarStopsTheCalculationAndIsMarked) {
   EXPECT_TRUE(Napis(*f, "Złe elementy"));
   EXPECT_TRUE(Napis(*f, "Zły element"));
   bool wpis = false;
-  for (const TOdczytRysunku& o : E().Opisy.OdczytyRysunku) wpis = wpis || (o.Rodzaj == 39 && o.Numer == 3);
+  for (const TOdczytRysunku& o : E().Opisy.OdczytyRysunku) wpis = wpis || (o.Rodzaj == kOpisPreta && o.Numer == 3);
   EXPECT_TRUE(wpis);
   EXPECT_TRUE(starty_.empty());
   // The bar search is ticked, the plane-element search is not.
@@ -525,7 +525,7 @@ TEST_F(PrzegubyOkna, DegeneratePlaneElementStopsTheCalculationAndIsMarked) {
   ASSERT_FALSE(f->KoniecProgramu);
   ASSERT_EQ(E().ElementyPlaskie.size(), 2u);
   TOdczytRysunku znaleziony{};
-  znaleziony.Rodzaj = 38;
+  znaleziony.Rodzaj = kPlaskiZnaleziony;
   znaleziony.Numer = 2;
   E().Opisy.OdczytyRysunku.push_back(znaleziony);
   odpowiedzi_ = {true, true, true, true, true};
@@ -536,7 +536,7 @@ TEST_F(PrzegubyOkna, DegeneratePlaneElementStopsTheCalculationAndIsMarked) {
   const std::vector<std::string> t = Plotno(*f).Texts();
   EXPECT_EQ(std::count(t.begin(), t.end(), std::string("Zły element")), 1);
   int wpisy = 0;
-  for (const TOdczytRysunku& o : E().Opisy.OdczytyRysunku) wpisy += o.Rodzaj == 38 && o.Numer == 2;
+  for (const TOdczytRysunku& o : E().Opisy.OdczytyRysunku) wpisy += o.Rodzaj == kPlaskiZnaleziony && o.Numer == 2;
   EXPECT_EQ(wpisy, 2);
   // The outline of element 2 in red, 3 pixels wide.
   const ui::TPoint srodek = StanEdytora().Widok.PunktySrodkowPlaskich.at(1);
@@ -635,7 +635,7 @@ TEST_F(PrzegubyOkna, DeletingAllHingesTakesTheirReadOutsOff) {
   odpowiedzi_ = {true};
   ed.UsunWszystkiePrg.Click();
   ASSERT_EQ(E().Opisy.OdczytyRysunku.size(), 1u);
-  EXPECT_EQ(E().Opisy.OdczytyRysunku[0].Rodzaj, 2);
+  EXPECT_EQ(E().Opisy.OdczytyRysunku[0].Rodzaj, kOdczytKonca);
   EXPECT_FALSE(Istnieje("TYG"));
 }
 

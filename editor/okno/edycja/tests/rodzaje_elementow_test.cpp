@@ -215,17 +215,17 @@ TEST_F(RodzajeNaSzkicu, ListedBarBeyondTheCountKeepsItsPlace) {
 // 0,25 m it has one; a found bar is drawn red and labelled; a found plane
 // element is outlined and labelled.
 TEST_F(RodzajeNaSzkicu, FoundNodesBarsAndPlaneElementsAreLabelled) {
-  auto dodaj = [this](std::uint8_t rodzaj, std::int32_t n, double r) {
+  auto dodaj = [this](RodzajOdczytu rodzaj, std::int32_t n, double r) {
     TOdczytRysunku o{};
     o.Rodzaj = rodzaj;
     o.Numer = n;
     o.Wartosc1 = r;
     E().Opisy.OdczytyRysunku.push_back(o);
   };
-  dodaj(36, 4, 0);
-  dodaj(36, 6, 0.25);
-  dodaj(37, 2, 0);
-  dodaj(38, 2, 0);
+  dodaj(kWezelZnaleziony, 4, 0);
+  dodaj(kWezelZnaleziony, 6, 0.25);
+  dodaj(kPretZnaleziony, 2, 0);
+  dodaj(kPlaskiZnaleziony, 2, 0);
   OpiszWskazaneWezly(E(), c_, 640, 480);
   EXPECT_EQ(c_.Texts(), (std::vector<std::string>{"Węzeł: 4", "Węzeł: 6", "dR: 0,25m"}));
   c_.Clear();

@@ -152,7 +152,7 @@ TEST_F(UkladyWezlowe, ReadOutLabelsTheNodesWithASystem) {
   f->SpeedButtonZakoncz.Click();
   std::vector<int> wezly;
   for (const TOdczytRysunku& o : E().Opisy.OdczytyRysunku)
-    if (o.Rodzaj == 18) wezly.push_back(o.Numer);
+    if (o.Rodzaj == kOdczytUkladuWezla) wezly.push_back(o.Numer);
   EXPECT_EQ(wezly, (std::vector<int>{2, 3}));
   Plotno(*f).Clear();
   f->Przerysuj();

@@ -54,7 +54,7 @@ bool ObciazeniaOkna::OdczytajCisnienia(Edytor& e, bool lista) {
       for (const std::string& l : ob::OpisOdczytuCisnien(e, n)) k += l + '\n';
       return k;
     });
-    if (DodajOdczyty(e, ob::kOdczytCisnien, rozne,
+    if (DodajOdczyty(e, kOdczytCisnien, rozne,
                      [&](std::int32_t n) { return !ob::OpisOdczytuCisnien(e, n).empty(); })) {
       // The labels made now name their load when "Nazwa" is ticked.
       for (std::size_t k = bylo; k < e.Opisy.OdczytyRysunku.size(); ++k)

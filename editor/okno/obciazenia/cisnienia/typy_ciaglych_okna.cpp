@@ -85,7 +85,7 @@ void ObciazeniaOkna::UstawMenuCisnien(Edytor& e) {
   ListaWartosciCis.SetVisible(e.BiezacySchemat.Ciagle != 0);
   PokazOdczytyCis.SetVisible(std::any_of(e.Opisy.OdczytyRysunku.begin(), e.Opisy.OdczytyRysunku.end(),
                                          [&](const TOdczytRysunku& o) {
-                                           return o.Rodzaj == obciazenia::kOdczytCisnien && o.Klucz == e.AktualnySchemat;
+                                           return o.Rodzaj == kOdczytCisnien && o.Klucz == e.AktualnySchemat;
                                          }));
   PokazOdczytyCis.SetChecked(e.Rysunek.OdczytyCisnienWidoczne);
   ListaTypowCis.SetVisible(typy && typ != 9);

@@ -15,8 +15,6 @@ struct Edytor;
 // The task's masses as .MAS holds them; none for a missing file, and none
 // with the system's message for a damaged one.
 std::vector<TMasa> CzytajMasySkupione(const Edytor& e);
-// The kind of the read-out label of a lumped mass (its key the node).
-inline constexpr std::uint8_t kOdczytMasy = 17;
 // The radius in pixels of a mass m beside the largest mmax: its share of
 // 20 pixels, never below 4.
 int PromienMasy(double m, double mmax);

@@ -532,7 +532,7 @@ void RuchomeOkna::PrzeniesSilyPolowe(const std::vector<std::pair<int, std::size_
       // The labels of the field forces stand by their place in that list.
       if (l == 1)
         for (TOdczytRysunku& r : e_.Opisy.OdczytyRysunku)
-          if (r.Rodzaj == kOpisSilyPolowej && r.Numer == static_cast<std::int32_t>(i + 1)) r.Rodzaj = 0;
+          if (r.Rodzaj == kOpisSilyPolowej && r.Numer == static_cast<std::int32_t>(i + 1)) r.Rodzaj = kOdczytWspolrzednych;
     }
   }
   auto& pominiete = o.SilyPolowePominiete;

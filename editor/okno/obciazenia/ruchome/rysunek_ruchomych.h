@@ -11,12 +11,6 @@ namespace qd6::edytor {
 
 struct Edytor;
 
-// The read-out kind of a moving force (number = its index in the case's
-// list, key = the case).
-inline constexpr std::uint8_t kOdczytSilyRuchomej = 9;
-// The read-out kind of a field force picked by window (its point kept).
-inline constexpr std::uint8_t kOdczytSilyPolowej = 142;
-
 // Whether the sketch point lies strictly inside the frame.
 bool WRamce(const Edytor& e, const ui::TPoint& p, int szerokosc, int wysokosc);
 // Every track of every definition of .DRU; nothing without the file.

@@ -96,7 +96,7 @@ class OdczytyLiniowych : public OknoPodpor {
     return static_cast<int>(std::count(t.begin(), t.end(), s));
   }
   ObciazeniaOkna& O() { return *okno_->ObciazeniaStatyczne; }
-  std::vector<const TOdczytRysunku*> Odczyty(std::uint8_t rodzaj) {
+  std::vector<const TOdczytRysunku*> Odczyty(RodzajOdczytu rodzaj) {
     std::vector<const TOdczytRysunku*> v;
     for (const TOdczytRysunku& o : E().Opisy.OdczytyRysunku)
       if (o.Rodzaj == rodzaj) v.push_back(&o);
@@ -121,8 +121,8 @@ TEST_F(OdczytyLiniowych, BarsPickedAreLabelledAtTheirLoadsPlaces) {
   EXPECT_EQ(dialogi_, 1);
   Okno({1, 4});
   okno_->SpeedButtonZakoncz.Click();
-  EXPECT_EQ(Odczyty(ob::kOdczytLiniowegoPreta).size(), 2u);
-  const auto wezlowe = Odczyty(ob::kOdczytLiniowegoWezla);
+  EXPECT_EQ(Odczyty(kOdczytLiniowegoPreta).size(), 2u);
+  const auto wezlowe = Odczyty(kOdczytLiniowegoWezla);
   ASSERT_EQ(wezlowe.size(), 2u);
   EXPECT_EQ(wezlowe[0]->DrugiNumer, 3);
   EXPECT_EQ(wezlowe[1]->DrugiNumer, 4);
@@ -148,15 +148,15 @@ TEST_F(OdczytyLiniowych, AutomaticPlacementLabelsOnlyDistinctLoads) {
   E().Rysunek.Rozklad.OpisAutomatyczny = true;
   O().OdczytLiniowych.Click();
   Okno({1, 4});
-  const auto pretowe = Odczyty(ob::kOdczytLiniowegoPreta);
+  const auto pretowe = Odczyty(kOdczytLiniowegoPreta);
   ASSERT_EQ(pretowe.size(), 1u);
   EXPECT_EQ(pretowe[0]->Numer, 1);
-  EXPECT_EQ(Odczyty(ob::kOdczytLiniowegoWezla).size(), 2u);
+  EXPECT_EQ(Odczyty(kOdczytLiniowegoWezla).size(), 2u);
   EXPECT_EQ(Ile(Teksty(), "pZ=-10kN/m"), 1);
   // The switch off again: the same window labels bar 2 as well.
   E().Rysunek.Rozklad.OpisAutomatyczny = false;
   Okno({1, 4});
-  EXPECT_EQ(Odczyty(ob::kOdczytLiniowegoPreta).size(), 2u);
+  EXPECT_EQ(Odczyty(kOdczytLiniowegoPreta).size(), 2u);
   okno_->SpeedButtonZakoncz.Click();
 }
 
@@ -184,7 +184,7 @@ TEST_F(OdczytyLiniowych, RunBetweenTwoNodesIsReadWithItsLength) {
   O().OdczytLiniowych.Click();
   Klik(1);
   Klik(3);
-  const auto z = Odczyty(ob::kOdczytLiniowegoZDlugoscia);
+  const auto z = Odczyty(kOdczytLiniowegoZDlugoscia);
   ASSERT_EQ(z.size(), 1u);
   EXPECT_EQ(z[0]->DrugiNumer, 1);
   EXPECT_EQ(z[0]->TrzeciNumer, 3);
@@ -201,7 +201,7 @@ TEST_F(OdczytyLiniowych, RunBetweenTwoNodesIsReadWithItsLength) {
   EXPECT_EQ(komunikaty_[0].Linia1, "Tych obciążeń nie czyta z długością");
   EXPECT_FALSE(O().OdczytZDlugoscia);
   EXPECT_FALSE(okno_->SpeedButtonZakoncz.Visible());
-  EXPECT_EQ(Odczyty(ob::kOdczytLiniowegoZDlugoscia).size(), 1u);
+  EXPECT_EQ(Odczyty(kOdczytLiniowegoZDlugoscia).size(), 1u);
 }
 
 }  // namespace

@@ -1719,7 +1719,7 @@ TEST_F(LinioweCzterechPretow, ChainsOfOneTypeAreLabelledWithTheirLengthAndType) 
   };
   std::vector<Lancuch> lancuchy;
   for (const TOdczytRysunku& l : E().Opisy.OdczytyRysunku)
-    if (l.Rodzaj == obciazenia::kOpisSilLiniowych && l.Klucz == 1)
+    if (l.Rodzaj == kOpisSilLiniowych && l.Klucz == 1)
       lancuchy.push_back({l.Numer, l.DrugiNumer, l.TrzeciNumer, l.Znacznik, l.Wartosc1});
   ASSERT_EQ(lancuchy.size(), 2u);
   const Lancuch oczekiwane[2] = {{2, 1, 4, 1, 9}, {4, 4, 5, 2, 3}};

@@ -1229,7 +1229,7 @@ TEST_F(PanelObc, PointForceReadOutsAndDescriptionsWithTheirThreshold) {
   }
   f.SpeedButtonZakoncz.Click();
   int odczyty = 0;
-  for (const TOdczytRysunku& r : E().Opisy.OdczytyRysunku) odczyty += r.Rodzaj == obciazenia::kOdczytSily;
+  for (const TOdczytRysunku& r : E().Opisy.OdczytyRysunku) odczyty += r.Rodzaj == kOdczytSily;
   EXPECT_EQ(odczyty, 2);
   c.Clear();
   f.Przerysuj();

@@ -635,7 +635,7 @@ TEST_F(RysunekObciazen, NaciagiKreskamiZOpisemWartosci) {
   EXPECT_TRUE(jest("20kN"));
   EXPECT_FALSE(jest("Siła=20kN"));
   TOdczytRysunku o{};
-  o.Rodzaj = ob::kOdczytNaciagu, o.Numer = 2, o.Klucz = 1;
+  o.Rodzaj = kOdczytNaciagu, o.Numer = 2, o.Klucz = 1;
   E().Opisy.OdczytyRysunku.push_back(o);
   rysuj(krotki, dlugi, teksty);
   EXPECT_TRUE(jest("Siła=20kN")) << ::testing::PrintToString(teksty);

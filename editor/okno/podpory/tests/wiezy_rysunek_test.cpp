@@ -141,7 +141,7 @@ TEST_F(WiezyNaSzkicu, ReadOutsNameTheComponentsInTheNodesAxes) {
   for (int n : {1, 2, 3}) KliknijWezel(*f, n);
   f->SpeedButtonZakoncz.Click();
   int wpisy = 0;
-  for (const TOdczytRysunku& o : E().Opisy.OdczytyRysunku) wpisy += o.Rodzaj == 21;
+  for (const TOdczytRysunku& o : E().Opisy.OdczytyRysunku) wpisy += o.Rodzaj == kOdczytStopni;
   EXPECT_EQ(wpisy, 2);
   Plotno(*f).Clear();
   f->Przerysuj();
@@ -291,7 +291,7 @@ TEST_F(WiezyNaSzkicu, DefinitionsShowTheRecordsAlreadyGiven) {
 TEST_F(WiezyNaSzkicu, DeletingAtPickedNodesTakesTheReadOutsOff) {
   auto f = Otworz();
   ASSERT_FALSE(f->KoniecProgramu);
-  auto ile = [this](std::uint8_t rodzaj) {
+  auto ile = [this](RodzajOdczytu rodzaj) {
     int n = 0;
     for (const TOdczytRysunku& o : E().Opisy.OdczytyRysunku) n += o.Rodzaj == rodzaj;
     return n;
@@ -303,14 +303,14 @@ TEST_F(WiezyNaSzkicu, DeletingAtPickedNodesTakesTheReadOutsOff) {
   w.OdczytZaleznych.Click();
   KliknijWezel(*f, 4);
   f->SpeedButtonZakoncz.Click();
-  ASSERT_EQ(ile(21), 2);
-  ASSERT_EQ(ile(28), 1);
+  ASSERT_EQ(ile(kOdczytStopni), 2);
+  ASSERT_EQ(ile(kOdczytZaleznych), 1);
 
   w.UsunWybraneSt.Click();
   KliknijWezel(*f, 3);
   f->SpeedButtonZakoncz.Click();
-  EXPECT_EQ(ile(21), 0);
-  EXPECT_EQ(ile(28), 0) << "every ticked kind of read-out is renewed";
+  EXPECT_EQ(ile(kOdczytStopni), 0);
+  EXPECT_EQ(ile(kOdczytZaleznych), 0) << "every ticked kind of read-out is renewed";
   const auto wie = Rekordy<TZwolnienieStopni>(E().Pliki().WIE);
   ASSERT_EQ(wie.size(), 1u);
   EXPECT_EQ(wie[0].Wezel, 2);
@@ -318,11 +318,11 @@ TEST_F(WiezyNaSzkicu, DeletingAtPickedNodesTakesTheReadOutsOff) {
   w.OdczytZaleznych.Click();
   KliknijWezel(*f, 2);
   f->SpeedButtonZakoncz.Click();
-  ASSERT_EQ(ile(28), 1);
+  ASSERT_EQ(ile(kOdczytZaleznych), 1);
   w.UsunWezlyZalWyb.Click();
   KliknijWezel(*f, 4);
   f->SpeedButtonZakoncz.Click();
-  EXPECT_EQ(ile(28), 0);
+  EXPECT_EQ(ile(kOdczytZaleznych), 0);
   EXPECT_FALSE(E().Pliki().ZAL.Istnieje());
 }
 

@@ -133,7 +133,7 @@ TEST_F(OknoX11, LamanaZamknietaWPierwszymWezleKonczyWybor) {
   auto opisy = [&] {
     std::vector<std::int32_t> n;
     for (const TOdczytRysunku& o : E().Opisy.OdczytyRysunku)
-      if (o.Rodzaj == 39) n.push_back(o.Numer);
+      if (o.Rodzaj == kOpisPreta) n.push_back(o.Numer);
     return n;
   };
   for (const ui::TPoint p : {wezel(0, 0), wezel(0, 3), wezel(6, 3)}) ASSERT_NO_FATAL_FAILURE(kliknij(p));
@@ -382,7 +382,7 @@ TEST_F(OknoX11, PrawyPrzyciskKonczyLamanaIWybor) {
     EXPECT_EQ(E().LiczbaWezlow(), p.wezly);
     std::vector<std::int32_t> opisy;
     for (const TOdczytRysunku& o : E().Opisy.OdczytyRysunku)
-      if (o.Rodzaj == 39) opisy.push_back(o.Numer);
+      if (o.Rodzaj == kOpisPreta) opisy.push_back(o.Numer);
     EXPECT_EQ(opisy, p.opisy);
     if (f.TrybWyboru) {
       ASSERT_NO_FATAL_FAILURE(KliknijW(f, Srodek(f.SpeedButtonZakoncz)));

@@ -47,10 +47,10 @@ TEST_F(PrzewiazkiQt, PodwojneKrzyzulceKliknieteIWpisane) {
   ASSERT_EQ(r.size(), 2u);
   TPrzewiazki b{};
   std::memcpy(&b, r[0].Zarezerwowane1720, sizeof b);
-  EXPECT_EQ(b.Rodzaj, 4);
+  EXPECT_EQ(b.Rodzaj, RodzajPrzewiazek::PodwojneKrzyzulce);
   EXPECT_DOUBLE_EQ(b.Wartosc1, 60);
   EXPECT_DOUBLE_EQ(b.Wartosc2, 7.5);
-  EXPECT_EQ(Stan().Stal.OpisPrzekrojuStali.Przewiazki.Rodzaj, 4);
+  EXPECT_EQ(Stan().Stal.OpisPrzekrojuStali.Przewiazki.Rodzaj, RodzajPrzewiazek::PodwojneKrzyzulce);
 }
 
 }  // namespace

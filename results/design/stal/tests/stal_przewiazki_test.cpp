@@ -81,7 +81,7 @@ TEST_F(Przewiazki, KratowanieZapisaneWOpisieIWSmuklosciPreta) {
   const std::vector<TRekordPrzekrojuPlik> po = Opis();
   ASSERT_EQ(po.size(), 2u);
   const TPrzewiazki b = Blok(po[0]);
-  EXPECT_EQ(b.Rodzaj, 3);
+  EXPECT_EQ(b.Rodzaj, RodzajPrzewiazek::Krzyzulce);
   EXPECT_DOUBLE_EQ(b.Wartosc1, 45);
   EXPECT_DOUBLE_EQ(b.Wartosc2, 5);
   EXPECT_DOUBLE_EQ(b.Wartosc3, 0) << "lacing writes no thickness";
@@ -152,7 +152,7 @@ TEST_F(Przewiazki, PrzewiazkiPonownieIBrakPliku) {
   }));
   EXPECT_TRUE(brakPliku);
   const TPrzewiazki b = Blok(Opis().at(0));
-  EXPECT_EQ(b.Rodzaj, 1) << "the refused lacing left the battens";
+  EXPECT_EQ(b.Rodzaj, RodzajPrzewiazek::Przewiazki) << "the refused lacing left the battens";
   EXPECT_DOUBLE_EQ(b.Wartosc1, 0.8);
   EXPECT_DOUBLE_EQ(b.Wartosc2, 150);
   EXPECT_DOUBLE_EQ(b.Wartosc3, 8);

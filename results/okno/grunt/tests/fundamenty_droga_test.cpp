@@ -205,7 +205,7 @@ class FundamentyPlyty : public PlytaWOknie {
   static std::vector<std::tuple<int, int, double>> MiejscaOdczytuLinii() {
     std::vector<std::tuple<int, int, double>> v;
     for (const auto& m : wyniki::Stan().Rysunek.MiejscaOdczytu)
-      if (m.Rodzaj == 19) v.emplace_back(m.Wezel, m.Element, m.Polozenie);
+      if (m.Rodzaj == wyniki::kOdczytSredniejSciany) v.emplace_back(m.Wezel, m.Element, m.Polozenie);
     return v;
   }
   // A strip footing along x = 0 lengthened by 0,5 m, handed off and the

@@ -731,7 +731,7 @@ TEST_F(PodlozeWOknie, SubgradeReadOutDialogCancelEndsAndRemoveClearsTheMarks) {
   O().Odp.Pozycja("OdczytOdporu")->Click();
   ASSERT_EQ(dialogi, 1);
   EXPECT_EQ(znaki(), 0);
-  EXPECT_EQ(w.Listy.TrwaOdczytPowierzchni, 0);
+  EXPECT_FALSE(w.Listy.TrwaOdczytPowierzchni);
   EXPECT_FALSE(w.Rysunek.WyborWToku);
   EXPECT_TRUE(f.SpeedButtonOdpory.Enabled()) << "the result buttons back";
   EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
@@ -1854,7 +1854,7 @@ TEST_F(ZebroPowlokiNaPodlozu, TheBottomOfTheFoundationSlabIsPickedByItsNodes) {
   };
   auto pokazane = [] {
     const auto& M = wyniki::Stan().Rysunek.MiejscaOdczytu;
-    return std::count_if(M.begin(), M.end(), [](const wyniki::TMiejsceOdczytu& m) { return m.Rodzaj == 23; });
+    return std::count_if(M.begin(), M.end(), [](const wyniki::TMiejsceOdczytu& m) { return m.Rodzaj == wyniki::kOdczytElementowDna; });
   };
   tak = true;
   TFormWyniki& f = Otworz(false);

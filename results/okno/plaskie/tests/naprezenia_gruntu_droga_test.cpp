@@ -234,7 +234,7 @@ TEST_F(PoslizgPanelu, ReadOutTakesTheSoilCriteriaBeforeTheDesignFactorsAndTheTur
     }
     EXPECT_NEAR(Wartosc("tGruntu=", "MPa"), Wytrzymalosc(), 2e-6) << l;
     EXPECT_NEAR(Wartosc("Poślizg=", ""), Wskaznik(), 2e-4) << l;
-    EXPECT_EQ(w.Listy.TrwaOdczytPowierzchni, 0);
+    EXPECT_FALSE(w.Listy.TrwaOdczytPowierzchni);
   }
   EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
 }

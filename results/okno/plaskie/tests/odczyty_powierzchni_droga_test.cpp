@@ -55,7 +55,7 @@ class OdczytyPowierzchni : public PlytaWOknie {
     if (okno->SpeedButtonMenu.Down() != dol) okno->SpeedButtonMenu.Click();
     ASSERT_EQ(okno->SpeedButtonMenu.Down(), dol);
   }
-  int Miejsca(std::int32_t rodzaj) const {
+  int Miejsca(wyniki::RodzajMiejsca rodzaj) const {
     const auto& M = wyniki::Stan().Rysunek.MiejscaOdczytu;
     return static_cast<int>(std::count_if(M.begin(), M.end(), [rodzaj](const auto& m) { return m.Rodzaj == rodzaj; }));
   }
@@ -99,7 +99,7 @@ TEST_F(OdczytyPowierzchni, PlateStressReadOutIsTheBendingStressOfNavier) {
   const int e = ElementW(w, 2.75, 2.75);
   Rysunek().Clear();
   Wybierz(e);
-  EXPECT_EQ(w.Listy.TrwaOdczytPowierzchni, 0) << "the pick ends with its first element";
+  EXPECT_FALSE(w.Listy.TrwaOdczytPowierzchni) << "the pick ends with its first element";
   const double sx = 6 * Navier(2.75, 2.75).Mx / (kH * kH) / 1000;  // ≈ 2.3 MPa
   EXPECT_NEAR(Wartosc("sigx`=", "MPa"), sx, 0.03 * sx) << Rysunek().Listing().substr(0, 4000);
 
@@ -504,7 +504,7 @@ TEST_F(OdczytyPowierzchni, StressReadOutWithFullMenuAsksItsDialogFirst) {
   P().Sig.Pozycja("DolPlyty")->Click();
   P().Sig.Pozycja("OdczytSig")->Click();
   ASSERT_EQ(dialogi, 1);
-  EXPECT_EQ(w.Listy.TrwaOdczytPowierzchni, 0);
+  EXPECT_FALSE(w.Listy.TrwaOdczytPowierzchni);
   EXPECT_FALSE(w.Rysunek.WyborWToku);
   EXPECT_TRUE(okno->SpeedButtonNaprezenia.Enabled());
   Wybierz(ElementW(w, 2.75, 2.75));
@@ -560,7 +560,7 @@ TEST_F(OdczytyPowierzchni, TransverseNodeForcesSumToTheLoadAtTheSupports) {
   Rysunek().Clear();
   okno->PaintBoxSzkic.MouseDown(ui::mbLeft, {}, 1, 1);
   okno->PaintBoxSzkic.MouseUp(ui::mbLeft, {}, okno->PaintBoxSzkic.Width() - 1, okno->PaintBoxSzkic.Height() - 1);
-  EXPECT_EQ(w.Listy.TrwaOdczytPowierzchni, 0);
+  EXPECT_FALSE(w.Listy.TrwaOdczytPowierzchni);
   const auto& M = w.Rysunek.MiejscaOdczytu;
   EXPECT_EQ(Miejsca(wyniki::kOdczytSilPoprzecznych), (kN + 1) * (kN + 1));
   EXPECT_TRUE(std::all_of(M.begin(), M.end(), [](const auto& m) { return m.Wezel > 0 && m.Element == 0; }));

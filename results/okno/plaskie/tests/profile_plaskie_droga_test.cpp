@@ -404,7 +404,7 @@ TEST_F(ProfilePlaskie, StrainReadOutOfTheStrainMenu) {
   EXPECT_EQ(w.Rysunek.KomunikatRysunku, "Odczyt odkształceń - wybierz miejsce");
   Rysunek().Clear();
   Wybierz(1);
-  EXPECT_EQ(w.Listy.TrwaOdczytPowierzchni, 0);
+  EXPECT_FALSE(w.Listy.TrwaOdczytPowierzchni);
   EXPECT_NEAR(Wartosc("eps_Y=", "%"), ey, 2e-6) << Rysunek().Listing().substr(0, 4000);
   EXPECT_TRUE(std::isnan(Wartosc("eps_X=", "%")));
 
@@ -412,7 +412,7 @@ TEST_F(ProfilePlaskie, StrainReadOutOfTheStrainMenu) {
   MenuW(true);
   m.Pozycja("OdczytyEps")->Click();
   ASSERT_EQ(dialogi, 1);
-  EXPECT_EQ(w.Listy.TrwaOdczytPowierzchni, 0);
+  EXPECT_FALSE(w.Listy.TrwaOdczytPowierzchni);
   EXPECT_FALSE(w.Rysunek.WyborWToku);
   dialog = [](ui::Form& f) {
     auto& d = dynamic_cast<wyniki::TFormOdczytEps&>(f);

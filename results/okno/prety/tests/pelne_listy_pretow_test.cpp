@@ -149,7 +149,7 @@ class PelneListyPretow : public zelbet::test::ZadanieKalkulatora {
 };
 
 // The marks of kind `rodzaj` in `m` as (node, bar) pairs.
-std::vector<std::pair<std::int32_t, std::int32_t>> Znaki(const std::vector<TMiejsceOdczytu>& m, std::int32_t rodzaj) {
+std::vector<std::pair<std::int32_t, std::int32_t>> Znaki(const std::vector<TMiejsceOdczytu>& m, RodzajMiejsca rodzaj) {
   std::vector<std::pair<std::int32_t, std::int32_t>> z;
   for (const TMiejsceOdczytu& x : m)
     if (x.Rodzaj == rodzaj) z.emplace_back(x.Wezel, x.Element);
@@ -705,7 +705,7 @@ TEST_F(PelneListyPretow, FullListsAtNodesTakeTheDesignFactorsOfEachVariant) {
   // The characteristic and the design list at one node, each of two
   // lines (one per variant).
   auto listy2 = [&](ui::SpeedButton& warstwa, ui::MenuItem& odczyt, std::int32_t wezel, const std::string& tytul,
-                    std::int32_t rodzaj) {
+                    RodzajMiejsca rodzaj) {
     std::array<TLista, 2> l;
     for (int i = 0; i < 2; ++i) {
       if (f->SpeedButtonZakoncz.Visible()) f->SpeedButtonZakoncz.Click();

@@ -160,7 +160,7 @@ TEST_F(KlawiszeOknaX11, UWhileALabelIsDraggedRemovesItsReadOut) {
   TStanRysunku& r = Stan().Rysunek;
   for (std::int32_t n : {2, 3}) {
     TMiejsceOdczytu m{};
-    m.Rodzaj = 0;
+    m.Rodzaj = kOdczytWspolrzednych;
     m.Wezel = n;
     r.MiejscaOdczytu.push_back(m);
   }
@@ -214,7 +214,8 @@ TEST_F(KlawiszeOknaX11, ETakesOnlyTheMarksOfShownKinds) {
   w.WarstwyPretow.Pokaz.PokazOdczytyUg = true;
   w.WarstwyPretow.Pokaz.PokazOdczytySW = true;   // marked, but its layer is off
   w.WarstwyPretow.Pokaz.PokazOdczytyWsp = false;
-  const std::int32_t rodzaje[] = {1, 2, 20, 0, 1, 19};
+  const RodzajMiejsca rodzaje[] = {kOdczytUgiecWezla,    kOdczytSilPretow,  kOdczytGrubosci,
+                                   kOdczytWspolrzednych, kOdczytUgiecWezla, kOdczytSredniejSciany};
   for (std::size_t i = 0; i < std::size(rodzaje); ++i) {
     TMiejsceOdczytu m{};
     m.Rodzaj = rodzaje[i];
@@ -222,18 +223,18 @@ TEST_F(KlawiszeOknaX11, ETakesOnlyTheMarksOfShownKinds) {
     r.MiejscaOdczytu.push_back(m);
   }
   auto pozostale = [&] {
-    std::vector<std::pair<std::int32_t, std::int32_t>> v;
+    std::vector<std::pair<RodzajMiejsca, std::int32_t>> v;
     for (const TMiejsceOdczytu& m : r.MiejscaOdczytu) v.emplace_back(m.Rodzaj, m.Wezel);
     return v;
   };
-  using Pary = std::vector<std::pair<std::int32_t, std::int32_t>>;
+  using Pary = std::vector<std::pair<RodzajMiejsca, std::int32_t>>;
   ASSERT_NO_FATAL_FAILURE(Klawisz(okno, "e"));
   ASSERT_TRUE(ui::testy::Czekaj([&] { return r.MiejscaOdczytu.size() == 3; }, 5000)) << r.MiejscaOdczytu.size();
-  EXPECT_EQ(pozostale(), (Pary{{2, 2}, {0, 4}, {19, 6}}));
+  EXPECT_EQ(pozostale(), (Pary{{kOdczytSilPretow, 2}, {kOdczytWspolrzednych, 4}, {kOdczytSredniejSciany, 6}}));
   w.WarstwyPretow.Pokaz.PokazOdczytyWsp = true;
   ASSERT_NO_FATAL_FAILURE(Klawisz(okno, "e"));
   ASSERT_TRUE(ui::testy::Czekaj([&] { return r.MiejscaOdczytu.size() == 2; }, 5000)) << r.MiejscaOdczytu.size();
-  EXPECT_EQ(pozostale(), (Pary{{2, 2}, {19, 6}}));
+  EXPECT_EQ(pozostale(), (Pary{{kOdczytSilPretow, 2}, {kOdczytSredniejSciany, 6}}));
   ASSERT_NO_FATAL_FAILURE(BrzegiOdpowiadaja(okno));
   rama_->SetVisible(false);
 }

@@ -2489,7 +2489,7 @@ TEST_F(PanelWymiaruQt, PrzebicieOdczytNaprezenWPunktachKonturu) {
   EXPECT_TRUE(d.Visible());
   std::vector<std::int32_t> punkty;
   for (const wyniki::TMiejsceOdczytu& m : w.Rysunek.MiejscaOdczytu)
-    if (m.Rodzaj == 13) punkty.push_back(m.Wezel);
+    if (m.Rodzaj == wyniki::kOdczytPrzebicia) punkty.push_back(m.Wezel);
   EXPECT_EQ(punkty, (std::vector<std::int32_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
   EXPECT_NEAR(dane.A, A, 1e-9) << "reading changes nothing";
   const std::vector<std::string> t = etykiety();
@@ -2509,7 +2509,7 @@ TEST_F(PanelWymiaruQt, PrzebicieOdczytNaprezenWPunktachKonturu) {
   ui::App().ProcessMessages();
   EXPECT_TRUE(etykiety().empty());
   EXPECT_TRUE(std::none_of(w.Rysunek.MiejscaOdczytu.begin(), w.Rysunek.MiejscaOdczytu.end(),
-                           [](const wyniki::TMiejsceOdczytu& m) { return m.Rodzaj == 13; }));
+                           [](const wyniki::TMiejsceOdczytu& m) { return m.Rodzaj == wyniki::kOdczytPrzebicia; }));
 }
 
 // "Odczyt" picks a point with a plain click too: the click's window is
@@ -2540,7 +2540,7 @@ TEST_F(PanelWymiaruQt, PrzebicieOdczytKliknieciemWPunktKonturu) {
   Klik(f.SpeedButtonZakoncz);
   std::vector<std::int32_t> punkty;
   for (const wyniki::TMiejsceOdczytu& m : w.Rysunek.MiejscaOdczytu)
-    if (m.Rodzaj == 13) punkty.push_back(m.Wezel);
+    if (m.Rodzaj == wyniki::kOdczytPrzebicia) punkty.push_back(m.Wezel);
   EXPECT_EQ(punkty, std::vector<std::int32_t>{3});
 }
 

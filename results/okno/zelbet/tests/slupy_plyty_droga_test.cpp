@@ -184,7 +184,7 @@ TEST_F(SlupyPlyty, WahaczowyBierzeCwiercCiezaruIMomentZMimosrodu) {
   // read-out plaque, at height 0, of 200 × 200.
   std::vector<std::tuple<double, int, int>> plakietki;
   for (const auto& m : wyniki::Stan().Rysunek.MiejscaOdczytu)
-    if (m.Rodzaj == 200) plakietki.emplace_back(m.Polozenie, m.SzerokoscEtykiety, m.WysokoscEtykiety);
+    if (m.Rodzaj == wyniki::kOdczytMiejscaZelbetowego) plakietki.emplace_back(m.Polozenie, m.SzerokoscEtykiety, m.WysokoscEtykiety);
   EXPECT_EQ(plakietki, (std::vector<std::tuple<double, int, int>>{{0.0, 200, 200}}));
 }
 
@@ -360,7 +360,7 @@ TEST_F(SlupyPlyty, InneZbrojenieStopyDajeDrugaPlakietke) {
       << P.front().nDol << " " << P.front().nGora << " " << P.back().nDol << " " << P.back().nGora;
   std::vector<std::tuple<double, int, int>> plakietki;
   for (const auto& m : wyniki::Stan().Rysunek.MiejscaOdczytu)
-    if (m.Rodzaj == 200) plakietki.emplace_back(m.Polozenie, m.SzerokoscEtykiety, std::abs(m.WysokoscEtykiety));
+    if (m.Rodzaj == wyniki::kOdczytMiejscaZelbetowego) plakietki.emplace_back(m.Polozenie, m.SzerokoscEtykiety, std::abs(m.WysokoscEtykiety));
   // (The sketch opens the plaque at the foot upwards: a negative height.)
   EXPECT_EQ(plakietki, (std::vector<std::tuple<double, int, int>>{{0.0, 200, 200}, {3.0, 200, 200}}));
 }
@@ -510,7 +510,7 @@ TEST_F(SlupyPlyty, DrugiWyborProjektujeBezDialogu) {
   EXPECT_EQ(Zbb().size(), 1u);
   EXPECT_EQ(wyniki::Stan().ProjektMiejscaPreta.Przekroje.size(), 7u);
   const auto& M = wyniki::Stan().Rysunek.MiejscaOdczytu;
-  EXPECT_EQ(std::count_if(M.begin(), M.end(), [](const auto& m) { return m.Rodzaj == 200; }), 1)
+  EXPECT_EQ(std::count_if(M.begin(), M.end(), [](const auto& m) { return m.Rodzaj == wyniki::kOdczytMiejscaZelbetowego; }), 1)
       << "the plaques of the first design are replaced";
 }
 

@@ -257,7 +257,7 @@ TEST_F(RysunekRuchomych, ReadOutOfPickedMovingForces) {
   f.Przerysuj();
   EXPECT_EQ(IleNapisow(c, "PZr=40kN"), 1);
   const auto& o = E().Opisy.OdczytyRysunku;
-  EXPECT_EQ(std::count_if(o.begin(), o.end(), [](const TOdczytRysunku& r) { return r.Rodzaj == 9; }), 1);
+  EXPECT_EQ(std::count_if(o.begin(), o.end(), [](const TOdczytRysunku& r) { return r.Rodzaj == kOdczytSilyRuchomej; }), 1);
 }
 
 // 21 field forces of case 2, force i at x = 0,4·i m with Pz = -i kN, the

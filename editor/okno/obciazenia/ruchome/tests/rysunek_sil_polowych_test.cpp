@@ -91,7 +91,7 @@ TEST_F(RysunekSilPolowych, ReadOutOfFieldForcesPickedByAWindow) {
   f.Ruchome->OdczytSilPol.Click();
   auto ile142 = [this] {
     const auto& o = E().Opisy.OdczytyRysunku;
-    return std::count_if(o.begin(), o.end(), [](const TOdczytRysunku& r) { return r.Rodzaj == 142; });
+    return std::count_if(o.begin(), o.end(), [](const TOdczytRysunku& r) { return r.Rodzaj == kOdczytSilyPolowej; });
   };
   for (int raz = 0; raz < 2; ++raz) {
     SCOPED_TRACE(raz);
