@@ -205,6 +205,19 @@ class DrogaX11 : public edytor::test::OknoX11 {
     ASSERT_TRUE(Czekaj([&] { return !f.PanelObc.Visible(); }, 5000));
   }
 
+  // "Podpory", "Sztywne..": X, Z and YY at both feet of the portal (0, 0)
+  // and (6, 0), then "Zakończ".
+  void SztywneStopyPortalu(edytor::TFormDane& f) {
+    using namespace ui::testy;
+    auto& e = edytor::StanEdytora();
+    ASSERT_NO_FATAL_FAILURE(Sztywne(f, {0, 2, 4}));
+    ASSERT_NO_FATAL_FAILURE(KliknijW(f, Punkt(f, 0, 0, 0)));
+    ASSERT_NO_FATAL_FAILURE(KliknijW(f, Punkt(f, 6, 0, 0)));
+    ASSERT_TRUE(Czekaj([&] { return e.PodporyWezlow.size() == 2; }, 5000)) << e.PodporyWezlow.size();
+    ASSERT_NO_FATAL_FAILURE(KliknijW(f, Srodek(f.SpeedButtonZakoncz)));
+    ASSERT_TRUE(Czekaj([&] { return !f.TrybWyboru; }, 5000));
+  }
+
   // "Obliczenia": with "M" down the dialog "Obliczenia" asks the analysis
   // ("Statyka liniowa" as it opens), OK; the model is checked, the solver
   // started and the editor closes.

@@ -80,12 +80,7 @@ TEST_F(RamaX11, PierwszeKrokiDoWykresowIList) {
 
   // "Podpory", "Sztywne..": X, Z and YY at both feet, "Zakończ"; the
   // symbols are drawn as they are given.
-  ASSERT_NO_FATAL_FAILURE(Sztywne(f, {0, 2, 4}));
-  ASSERT_NO_FATAL_FAILURE(KliknijW(f, Punkt(f, 0, 0, 0)));
-  ASSERT_NO_FATAL_FAILURE(KliknijW(f, Punkt(f, 6, 0, 0)));
-  ASSERT_TRUE(Czekaj([&] { return e.PodporyWezlow.size() == 2; }, 5000)) << e.PodporyWezlow.size();
-  ASSERT_NO_FATAL_FAILURE(KliknijW(f, Srodek(f.SpeedButtonZakoncz)));
-  ASSERT_TRUE(Czekaj([&] { return !f.TrybWyboru; }, 5000));
+  ASSERT_NO_FATAL_FAILURE(SztywneStopyPortalu(f));
   ASSERT_GT(f.StatusBar1.Panels.size(), 3u);
   EXPECT_EQ(f.StatusBar1.Panels[3].Text, " Podpór:2");
   EXPECT_TRUE(Czekaj([&] { return PikseleSymboli(f) > 0; })) << "the supports are not drawn";

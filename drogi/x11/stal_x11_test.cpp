@@ -196,12 +196,7 @@ TEST_F(StalX11, RamaStalowaDoRaportuWymiarowania) {
         << e.Przekroje.BiezacyPrzekroj.Nazwa.Tekst();
 
     // "Podpory", "Sztywne..": X, Z and YY at both feet, "Zakończ".
-    ASSERT_NO_FATAL_FAILURE(Sztywne(f, {0, 2, 4}));
-    ASSERT_NO_FATAL_FAILURE(KliknijW(f, Punkt(f, 0, 0, 0)));
-    ASSERT_NO_FATAL_FAILURE(KliknijW(f, Punkt(f, 6, 0, 0)));
-    ASSERT_TRUE(Czekaj([&] { return e.PodporyWezlow.size() == 2; }, 5000)) << e.PodporyWezlow.size();
-    ASSERT_NO_FATAL_FAILURE(KliknijW(f, Srodek(f.SpeedButtonZakoncz)));
-    ASSERT_TRUE(Czekaj([&] { return !f.TrybWyboru; }, 5000));
+    ASSERT_NO_FATAL_FAILURE(SztywneStopyPortalu(f));
 
     // One load case: P = 20 kN down at the beam's middle.
     ASSERT_NO_FATAL_FAILURE(SilaWSrodkuBelki(f));
