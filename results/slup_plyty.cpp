@@ -316,7 +316,8 @@ double WspolczynnikKrSlupa(const TZbrojenieBelki& r, double N, std::int32_t stop
   if (!(N > 0) || !(r.Ac > 0) || !(r.Fcd > 0)) return 1;
   const double n = N / (r.Ac * r.Fcd * 1000);
   const double nu = 1 + stopien / 10000.0 * r.FydDol / r.Fcd;
-  return nu > 0.4 ? std::clamp((nu - n) / (nu - 0.4), 0.0, 1.0) : 1.0;
+  // A force past the section's nu leaves no Kr below 1 to take.
+  return nu > n ? std::min((nu - n) / (nu - 0.4), 1.0) : 1.0;
 }
 
 double MomentDrugiegoRzeduSlupa(const TZbrojenieBelki& r, double N, double h, double Kr) {
