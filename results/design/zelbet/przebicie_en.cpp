@@ -430,8 +430,9 @@ std::pair<double, double> ObwodIPoleWOdleglosci(const UkladEN& k, double r) {
 // A foundation (6.4.4(2)): perimeters at a from d to 2d, each with the
 // subgrade's pressure inside it deducted, vEd = β·VEd,red/(u·d) (6.51: for
 // an inner rectangle under one moment 1 + k·M·u/(VEd,red·W), W of the
-// perimeter at a; otherwise the row's β) against vRd = vRd,c·2d/a, vRd,c of
-// (6.47) with its floor vmin; the largest ratio governs. Twenty steps of a
+// perimeter at a; otherwise the row's β) against vRd of (6.50), vRd,c of
+// (6.47) without σcp, with its floor vmin, times 2d/a; the largest ratio
+// governs. Twenty steps of a
 // and a = 2d itself, which is the check at u1.
 void SprawdzFundament(Przebicie& p, const UkladEN& k, int wierszy) {
   const DanePrzebicia& dp = p.Dane;
@@ -467,7 +468,8 @@ void SprawdzFundament(Przebicie& p, const UkladEN& k, int wierszy) {
         beta = 1 + WspolczynnikK61(c1, c2) * (wzdluzX ? std::abs(s.My) : std::abs(s.Mx)) * u0a / (Vred * W);
       }
       const double vEd = beta * Vred / (u * dp.d) / 1000;
-      const double vRd = (r.vRdc - r.k1 * r.SigmaCp) * 2 * dp.d / a + r.k1 * r.SigmaCp;
+      // (6.50) has no term of σcp.
+      const double vRd = (r.vRdc - r.k1 * r.SigmaCp) * 2 * dp.d / a;
       if (!jest || vEd / vRd > r.vEdFund / r.vRdFund) {
         jest = true;
         r.aFund = a, r.uFund = u, r.PoleFund = A, r.VEdRedFund = Vred, r.BetaFund = beta;
