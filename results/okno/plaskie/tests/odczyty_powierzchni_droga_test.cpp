@@ -25,6 +25,7 @@
 #include "results/listy/odczyt_momentow.h"
 #include "results/listy/okno_listy.h"
 #include "results/listy/odczyty_plaskie.h"
+#include "results/okno/warianty/dialog_skladnikow_obwiedni.h"
 #include "results/rysunki/odczyty_powierzchni.h"
 #include "results/rysunki/rysunek.h"
 #include "results/rysunki/uklady_plaskich.h"
@@ -387,6 +388,86 @@ TEST_F(OdczytyPowierzchni, FullMaxMinMembraneReadOutGivesTheStatesOfTheExtremes)
   EXPECT_EQ(Miejsca(wyniki::kOdczytSilTarczowych), 0);
   // Both cases carry the weight: the envelope says so, and nothing else.
   for (const std::string& k : komunikaty) EXPECT_EQ(k, "Ciężar własny uwzględniony");
+}
+
+// "Składniki obwiedni" of ny on the wall column under its weight
+// (permanent, ny = −21 kN/m at the lowest left element) and half of it
+// (variable, −10.5 kN/m), summed characteristic envelope by the factors
+// 1.0: the window offers ny alone (no " Dla "); the maximum is the weight
+// alone, the minimum both cases with their sum −31.5 kN/m.
+TEST_F(OdczytyPowierzchni, EnvelopeComponentsOfMembraneForceAreTheCasesOfEachExtreme) {
+  TarczaPodCiezarem(1, 4, 0.25, 24, 2, 4);
+  StalyIZmienny(1);
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  Otworz(false);
+  wyniki::Wyniki& w = wyniki::Stan();
+  w.NaglowekZadania.MiejscaListy = 3;
+  MenuW(true);
+  okno->SpeedButtonTnace.Click();
+  ASSERT_TRUE(w.Warstwa.SilyTarczowe);
+  okno->SpeedButtonObwiednia.Click();
+  ASSERT_EQ(w.BiezacyWariant, 0);
+  if (!okno->Warianty->SumujObw.Checked()) okno->Warianty->SumujObw.Click();
+  okno->Warianty->CharakterObw.Click();
+  P().Tar.Pozycja("nyTar")->Click();
+  dialog = [](ui::Form& f) {
+    auto& d = dynamic_cast<wyniki::TFormOdczytMom&>(f);
+    d.CheckBoxMX.SetChecked(false);
+    d.CheckBoxMY.SetChecked(true);
+    d.CheckBoxMS.SetChecked(false);
+    ASSERT_TRUE(d.RadioButtonZmienne.Visible());
+    d.RadioButtonZmienne.Click();
+    d.ButtonOK.Click();
+  };
+  ChwytajListy();
+  std::vector<std::string> tytuly;
+  std::vector<std::vector<std::vector<std::string>>> listy;
+  std::vector<std::string> przyciski;
+  bool dla = true;
+  int okna = 0;
+  auto listyOkna = ui::App().ModalHandler;
+  ui::App().ModalHandler = [&, listyOkna](ui::Form& forma) {
+    auto* z = dynamic_cast<wyniki::TFormNumeryZ*>(&forma);
+    if (!z) {
+      listyOkna(forma);
+      if (dynamic_cast<wyniki::TFormListy*>(&forma)) {
+        tytuly.push_back(tytul);
+        listy.push_back(wiersze);
+      }
+      return;
+    }
+    ++okna;
+    for (ui::RadioButton* r : {&z->RadioButtonX, &z->RadioButtonY, &z->RadioButtonZ, &z->RadioButtonXx,
+                               &z->RadioButtonYy, &z->RadioButtonZz})
+      if (r->Visible()) przyciski.push_back(r->Caption());
+    dla = z->GroupBoxDla.Visible();
+    z->SpeedButtonWarMax.Click();
+    z->SpeedButtonWarMin.Click();
+    z->ButtonOK.Click();
+  };
+  P().Tar.Pozycja("OdczytTar")->Click();
+  ASSERT_EQ(dialogi, 1);
+  Wybierz(ElementW(w, 0.25, 0.5));
+  ASSERT_EQ(okna, 1) << (komunikaty.empty() ? "" : komunikaty.front());
+  EXPECT_EQ(przyciski, (std::vector<std::string>{"ny`"}));
+  EXPECT_FALSE(dla);
+  ASSERT_EQ(listy.size(), 2u);
+  EXPECT_EQ(tytuly[0], "Sily tarczowe [kN/m] dla MAX");
+  ASSERT_EQ(listy[0].size(), 1u);
+  ASSERT_EQ(listy[0][0].size(), 5u);
+  EXPECT_EQ(listy[0][0][0], "1");
+  EXPECT_NEAR(Liczba(listy[0][0][1]), -21, 0.01);
+  EXPECT_EQ(tytuly[1], "Sily tarczowe [kN/m] dla MIN");
+  const auto& mn = listy[1];
+  ASSERT_EQ(mn.size(), 3u);
+  ASSERT_EQ(mn[1].size(), 5u);
+  EXPECT_EQ(mn[0][0], "1");
+  EXPECT_EQ(mn[1][0], "2");
+  EXPECT_NEAR(Liczba(mn[1][1]), -10.5, 0.01);
+  EXPECT_EQ(mn[1][4], "Zmienny");
+  ASSERT_GE(mn[2].size(), 2u);
+  EXPECT_EQ(mn[2][0], "Suma:");
+  EXPECT_NEAR(Liczba(mn[2][1]), -31.5, 0.01);
 }
 
 // "Pełna lista" of the transverse-force read-out on the simply supported
