@@ -15,7 +15,6 @@
 #include "results/listy/odczyt_momentow.h"
 #include "results/listy/okno_listy.h"
 #include "results/okno/tests/plyta_w_oknie.h"
-#include "results/okno/warianty/dialog_skladnikow_obwiedni.h"
 #include "results/okno/warianty/warianty_okna.h"
 
 namespace qd6::droga {
@@ -157,47 +156,27 @@ TEST_F(OdczytMomentowZDialogiem, EnvelopeComponentsOfPlateMomentsAreBothCasesByT
     d.RadioButtonZmienne.Click();
     d.ButtonOK.Click();
   };
-  std::vector<std::string> przyciski, tytuly;
-  int okna = 0;
-  ChwytajListy();
-  std::vector<std::vector<std::vector<std::string>>> listy;
-  std::vector<std::vector<std::string>> naglowkiList;
-  auto listyOkna = ui::App().ModalHandler;
-  ui::App().ModalHandler = [&, listyOkna](ui::Form& forma) {
-    auto* z = dynamic_cast<wyniki::TFormNumeryZ*>(&forma);
-    if (!z) {
-      listyOkna(forma);
-      if (dynamic_cast<wyniki::TFormListy*>(&forma)) {
-        tytuly.push_back(tytul);
-        listy.push_back(wiersze);
-        naglowkiList.push_back(naglowki);
-      }
-      return;
-    }
-    ++okna;
-    z->FormActivate();
-    for (ui::RadioButton* r : {&z->RadioButtonX, &z->RadioButtonY, &z->RadioButtonZ, &z->RadioButtonXx,
-                               &z->RadioButtonYy, &z->RadioButtonZz})
-      if (r->Visible()) przyciski.push_back(r->Caption());
-    EXPECT_EQ(z->SkladowaObwiedni, 1);
-    EXPECT_TRUE(z->SpeedButtonWarMax.Enabled());
-    z->SpeedButtonWarMax.Click();
-    z->SpeedButtonWarMin.Click();
-    z->RadioButtonY.Click();
-    z->SpeedButtonMax.Click();
-    z->ButtonOK.Click();
-  };
+  ChwytajSkladnikiObwiedni([](wyniki::TFormNumeryZ& z) {
+    EXPECT_EQ(z.SkladowaObwiedni, 1);
+    EXPECT_TRUE(z.SpeedButtonWarMax.Enabled());
+    z.SpeedButtonWarMax.Click();
+    z.SpeedButtonWarMin.Click();
+    z.RadioButtonY.Click();
+    z.SpeedButtonMax.Click();
+    z.ButtonOK.Click();
+  });
   P().Mom.Pozycja("OdczytMom")->Click();
   ASSERT_EQ(dialogi, 1);
   const wyniki::Wyniki& w = wyniki::Stan();
   Wybierz(ElementW(w, 2.75, 2.75));
-  ASSERT_EQ(okna, 1) << (komunikaty.empty() ? "" : komunikaty.front());
-  EXPECT_EQ(przyciski, (std::vector<std::string>{"mX", "mY", "mS"}));
+  ASSERT_EQ(oknaSkladnikow, 1) << (komunikaty.empty() ? "" : komunikaty.front());
+  EXPECT_EQ(skladoweObwiedni, (std::vector<std::string>{"mX", "mY", "mS"}));
+  const auto& listy = listySkladnikow;
   ASSERT_EQ(listy.size(), 3u);
-  EXPECT_EQ(tytuly[0], "Momenty [kNm/m] dla MAX");
-  EXPECT_EQ(naglowkiList[0], (std::vector<std::string>{"Nr", " mX", " Mnoż.", " Oblicz.", " Atrybut"}));
+  EXPECT_EQ(listy[0].tytul, "Momenty [kNm/m] dla MAX");
+  EXPECT_EQ(listy[0].naglowki, (std::vector<std::string>{"Nr", " mX", " Mnoż.", " Oblicz.", " Atrybut"}));
   const double mx = Navier(2.75, 2.75).Mx;
-  const auto& maks = listy[0];
+  const auto& maks = listy[0].wiersze;
   ASSERT_EQ(maks.size(), 3u);
   ASSERT_EQ(maks[0].size(), 5u);
   ASSERT_EQ(maks[1].size(), 5u);
@@ -213,15 +192,17 @@ TEST_F(OdczytMomentowZDialogiem, EnvelopeComponentsOfPlateMomentsAreBothCasesByT
   EXPECT_EQ(maks[2][0], "Suma:");
   EXPECT_NEAR(Liczba(maks[2][1]), 1.75 * Liczba(maks[0][1]), 2e-3 * mx);
   EXPECT_EQ(maks[2][2], "kNm");
-  EXPECT_EQ(tytuly[1], "Momenty [kNm/m] dla MIN");
-  ASSERT_EQ(listy[1].size(), 1u);
-  ASSERT_EQ(listy[1][0].size(), 5u);
-  EXPECT_EQ(listy[1][0][0], "1");
-  EXPECT_NEAR(Liczba(listy[1][0][2]), 1.0, 1e-6);
-  EXPECT_EQ(tytuly[2], "Warianty dla MAX dla mY");
-  ASSERT_EQ(listy[2].size(), 2u);
-  EXPECT_EQ(listy[2][0].front(), "1");
-  EXPECT_EQ(listy[2][1].front(), "2");
+  EXPECT_EQ(listy[1].tytul, "Momenty [kNm/m] dla MIN");
+  const auto& mn = listy[1].wiersze;
+  ASSERT_EQ(mn.size(), 1u);
+  ASSERT_EQ(mn[0].size(), 5u);
+  EXPECT_EQ(mn[0][0], "1");
+  EXPECT_NEAR(Liczba(mn[0][2]), 1.0, 1e-6);
+  EXPECT_EQ(listy[2].tytul, "Warianty dla MAX dla mY");
+  const auto& warianty = listy[2].wiersze;
+  ASSERT_EQ(warianty.size(), 2u);
+  EXPECT_EQ(warianty[0].front(), "1");
+  EXPECT_EQ(warianty[1].front(), "2");
 }
 
 // A cancelled dialog starts no pick and gives the buttons back; a dialog

@@ -25,7 +25,6 @@
 #include "results/listy/odczyt_momentow.h"
 #include "results/listy/okno_listy.h"
 #include "results/listy/odczyty_plaskie.h"
-#include "results/okno/warianty/dialog_skladnikow_obwiedni.h"
 #include "results/rysunki/odczyty_powierzchni.h"
 #include "results/rysunki/rysunek.h"
 #include "results/rysunki/uklady_plaskich.h"
@@ -51,6 +50,26 @@ class OdczytyPowierzchni : public PlytaWOknie {
         else f.SetModalResult(ui::mrAbort);
       }
     };
+  }
+  // The wall column under its weight (permanent) and half of it
+  // (variable), solved, with "M" down on the membrane layer of the summed
+  // characteristic envelope; lists with three decimals.
+  void ObwiedniaTarczy() {
+    TarczaPodCiezarem(1, 4, 0.25, 24, 2, 4);
+    StalyIZmienny(1);
+    ASSERT_NO_FATAL_FAILURE(Licz());
+    Otworz(false);
+    wyniki::Wyniki& w = wyniki::Stan();
+    ASSERT_EQ(w.LiczbaWariantow(), 2);
+    w.NaglowekZadania.MiejscaListy = 3;
+    MenuW(true);
+    okno->SpeedButtonTnace.Click();
+    ASSERT_TRUE(w.Warstwa.SilyTarczowe);
+    okno->SpeedButtonObwiednia.Click();
+    ASSERT_EQ(w.BiezacyWariant, 0);
+    if (!okno->Warianty->SumujObw.Checked()) okno->Warianty->SumujObw.Click();
+    ASSERT_TRUE(w.Menu.SumujObw);
+    okno->Warianty->CharakterObw.Click();
   }
   void MenuW(bool dol) {
     if (okno->SpeedButtonMenu.Down() != dol) okno->SpeedButtonMenu.Click();
@@ -344,21 +363,8 @@ TEST_F(OdczytyPowierzchni, FullMembraneListGivesEachVariantsWeightAbove) {
 // in both states. Three lines per element (a wall), the dash line after
 // them; OK removes the place.
 TEST_F(OdczytyPowierzchni, FullMaxMinMembraneReadOutGivesTheStatesOfTheExtremes) {
-  TarczaPodCiezarem(1, 4, 0.25, 24, 2, 4);
-  StalyIZmienny(1);
-  ASSERT_NO_FATAL_FAILURE(Licz());
-  Otworz(false);
+  ASSERT_NO_FATAL_FAILURE(ObwiedniaTarczy());
   wyniki::Wyniki& w = wyniki::Stan();
-  ASSERT_EQ(w.LiczbaWariantow(), 2);
-  w.NaglowekZadania.MiejscaListy = 3;
-  MenuW(true);
-  okno->SpeedButtonTnace.Click();
-  ASSERT_TRUE(w.Warstwa.SilyTarczowe);
-  okno->SpeedButtonObwiednia.Click();
-  ASSERT_EQ(w.BiezacyWariant, 0);
-  if (!okno->Warianty->SumujObw.Checked()) okno->Warianty->SumujObw.Click();
-  ASSERT_TRUE(w.Menu.SumujObw);
-  okno->Warianty->CharakterObw.Click();
   dialog = [](ui::Form& f) {
     auto& d = dynamic_cast<wyniki::TFormOdczytMom&>(f);
     ASSERT_TRUE(d.RadioButtonPelnyOdczyt.Visible());
@@ -396,19 +402,8 @@ TEST_F(OdczytyPowierzchni, FullMaxMinMembraneReadOutGivesTheStatesOfTheExtremes)
 // 1.0: the window offers ny alone (no " Dla "); the maximum is the weight
 // alone, the minimum both cases with their sum −31.5 kN/m.
 TEST_F(OdczytyPowierzchni, EnvelopeComponentsOfMembraneForceAreTheCasesOfEachExtreme) {
-  TarczaPodCiezarem(1, 4, 0.25, 24, 2, 4);
-  StalyIZmienny(1);
-  ASSERT_NO_FATAL_FAILURE(Licz());
-  Otworz(false);
+  ASSERT_NO_FATAL_FAILURE(ObwiedniaTarczy());
   wyniki::Wyniki& w = wyniki::Stan();
-  w.NaglowekZadania.MiejscaListy = 3;
-  MenuW(true);
-  okno->SpeedButtonTnace.Click();
-  ASSERT_TRUE(w.Warstwa.SilyTarczowe);
-  okno->SpeedButtonObwiednia.Click();
-  ASSERT_EQ(w.BiezacyWariant, 0);
-  if (!okno->Warianty->SumujObw.Checked()) okno->Warianty->SumujObw.Click();
-  okno->Warianty->CharakterObw.Click();
   P().Tar.Pozycja("nyTar")->Click();
   dialog = [](ui::Form& f) {
     auto& d = dynamic_cast<wyniki::TFormOdczytMom&>(f);
@@ -419,46 +414,29 @@ TEST_F(OdczytyPowierzchni, EnvelopeComponentsOfMembraneForceAreTheCasesOfEachExt
     d.RadioButtonZmienne.Click();
     d.ButtonOK.Click();
   };
-  ChwytajListy();
-  std::vector<std::string> tytuly;
-  std::vector<std::vector<std::vector<std::string>>> listy;
-  std::vector<std::string> przyciski;
   bool dla = true;
-  int okna = 0;
-  auto listyOkna = ui::App().ModalHandler;
-  ui::App().ModalHandler = [&, listyOkna](ui::Form& forma) {
-    auto* z = dynamic_cast<wyniki::TFormNumeryZ*>(&forma);
-    if (!z) {
-      listyOkna(forma);
-      if (dynamic_cast<wyniki::TFormListy*>(&forma)) {
-        tytuly.push_back(tytul);
-        listy.push_back(wiersze);
-      }
-      return;
-    }
-    ++okna;
-    for (ui::RadioButton* r : {&z->RadioButtonX, &z->RadioButtonY, &z->RadioButtonZ, &z->RadioButtonXx,
-                               &z->RadioButtonYy, &z->RadioButtonZz})
-      if (r->Visible()) przyciski.push_back(r->Caption());
-    dla = z->GroupBoxDla.Visible();
-    z->SpeedButtonWarMax.Click();
-    z->SpeedButtonWarMin.Click();
-    z->ButtonOK.Click();
-  };
+  ChwytajSkladnikiObwiedni([&dla](wyniki::TFormNumeryZ& z) {
+    dla = z.GroupBoxDla.Visible();
+    z.SpeedButtonWarMax.Click();
+    z.SpeedButtonWarMin.Click();
+    z.ButtonOK.Click();
+  });
   P().Tar.Pozycja("OdczytTar")->Click();
   ASSERT_EQ(dialogi, 1);
   Wybierz(ElementW(w, 0.25, 0.5));
-  ASSERT_EQ(okna, 1) << (komunikaty.empty() ? "" : komunikaty.front());
-  EXPECT_EQ(przyciski, (std::vector<std::string>{"ny`"}));
+  ASSERT_EQ(oknaSkladnikow, 1) << (komunikaty.empty() ? "" : komunikaty.front());
+  EXPECT_EQ(skladoweObwiedni, (std::vector<std::string>{"ny`"}));
   EXPECT_FALSE(dla);
+  const auto& listy = listySkladnikow;
   ASSERT_EQ(listy.size(), 2u);
-  EXPECT_EQ(tytuly[0], "Sily tarczowe [kN/m] dla MAX");
-  ASSERT_EQ(listy[0].size(), 1u);
-  ASSERT_EQ(listy[0][0].size(), 5u);
-  EXPECT_EQ(listy[0][0][0], "1");
-  EXPECT_NEAR(Liczba(listy[0][0][1]), -21, 0.01);
-  EXPECT_EQ(tytuly[1], "Sily tarczowe [kN/m] dla MIN");
-  const auto& mn = listy[1];
+  EXPECT_EQ(listy[0].tytul, "Sily tarczowe [kN/m] dla MAX");
+  const auto& mx = listy[0].wiersze;
+  ASSERT_EQ(mx.size(), 1u);
+  ASSERT_EQ(mx[0].size(), 5u);
+  EXPECT_EQ(mx[0][0], "1");
+  EXPECT_NEAR(Liczba(mx[0][1]), -21, 0.01);
+  EXPECT_EQ(listy[1].tytul, "Sily tarczowe [kN/m] dla MIN");
+  const auto& mn = listy[1].wiersze;
   ASSERT_EQ(mn.size(), 3u);
   ASSERT_EQ(mn[1].size(), 5u);
   EXPECT_EQ(mn[0][0], "1");
