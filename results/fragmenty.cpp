@@ -195,11 +195,34 @@ void OdwrocFragment(Wyniki& w) {
 
 void PokazCalyModel(Wyniki& w) {
   w.Rysunek.HistoriaFragmentow.clear();
+  auto jest = [](const std::vector<std::uint8_t>& f) { return std::find(f.begin(), f.end(), 1) != f.end(); };
+  // The RC layer keeps out a kind of elements it was not given.
+  const bool zbrojenie = w.Warstwa.Zbrojenie;
+  const bool prety = !zbrojenie || jest(w.WidocznePrety), plaskie = !zbrojenie || jest(w.WidocznePlaskie);
   std::fill(w.WidoczneWezly.begin(), w.WidoczneWezly.end(), 1);
-  w.WidocznePrety.assign(w.ElementyPretowe.size(), 1);
-  w.WidocznePlaskie.assign(w.ElementyPlaskie.size(), 1);
+  w.WidocznePrety.assign(w.ElementyPretowe.size(), prety ? 1 : 0);
+  w.WidocznePlaskie.assign(w.ElementyPlaskie.size(), plaskie ? 1 : 0);
   Dopasuj(w);
   w.Rysunek.StanFragmentu = static_cast<std::uint8_t>(RodzajFragmentu::CalyModel);
+}
+
+bool PokazCalyModelMaterialu(Wyniki& w, std::int32_t material, bool prety, bool plaskie) {
+  const TWarstwaWynikow& t = w.Warstwa;
+  if (material <= 0 || !(t.KlasyStali || t.Drewno || t.Zbrojenie)) {
+    PokazCalyModel(w);
+    return false;
+  }
+  w.Rysunek.HistoriaFragmentow.clear();
+  w.WidocznePrety.assign(w.ElementyPretowe.size(), 0);
+  w.WidocznePlaskie.assign(w.ElementyPlaskie.size(), 0);
+  for (std::size_t i = 0; prety && i < w.ElementyPretowe.size(); ++i)
+    w.WidocznePrety[i] = w.ElementyPretowe[i].Material == material ? 1 : 0;
+  for (std::size_t i = 0; plaskie && i < w.ElementyPlaskie.size(); ++i)
+    w.WidocznePlaskie[i] = w.ElementyPlaskie[i].Material == material ? 1 : 0;
+  Dopasuj(w);
+  ZbudujWezly(w, {});
+  w.Rysunek.StanFragmentu = static_cast<std::uint8_t>(RodzajFragmentu::CalyModel);
+  return true;
 }
 
 void FragmentTylkoPlaskie(Wyniki& w) { FragmentJednegoRodzaju(w, true); }

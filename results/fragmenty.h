@@ -65,8 +65,16 @@ std::vector<std::uint8_t> WezlyDoWyboruFragmentu(const Wyniki& w);
 void OdwrocFragment(Wyniki& w);
 
 // The whole model: every node, bar and plane element shown, the kind 0,
-// the snapshots dropped.
+// the snapshots dropped. With the reinforced-concrete layer on, a kind of
+// elements none of which was shown stays hidden.
 void PokazCalyModel(Wyniki& w);
+
+// The whole model of a member design: with the steel, timber or
+// reinforced-concrete layer on and a design material (`material`, 1-based;
+// 0 none) it is limited to the bars (when `prety`) and plane elements (when
+// `plaskie`) of that material, the nodes following them, the kind 0 and the
+// snapshots dropped; true then. Otherwise the whole model as above, false.
+bool PokazCalyModelMaterialu(Wyniki& w, std::int32_t material, bool prety, bool plaskie);
 
 // "tylko Powłoki": no bar, every plane element shown; "tylko Pręty": no
 // plane element, every bar shown. The node flags follow the elements.

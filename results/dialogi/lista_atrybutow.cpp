@@ -269,6 +269,9 @@ TFormListaAtryb::TFormListaAtryb(Wyniki& w) : Form("TFormListaAtryb"), w_(w) {
   SpeedButtonLista.SetCaption("Lista");
   SpeedButtonLista.SetVisible(false);
   SpeedButtonLista.OnClick = [this](ui::Component*) { SpeedButtonListaClick(); };
+  SpeedButtonWarst.SetCaption("?");
+  SpeedButtonWarst.SetVisible(false);
+  SpeedButtonWarst.OnClick = [this](ui::Component*) { SpeedButtonWarstClick(); };
   SpeedButtonHelp.SetCaption("?");
   SpeedButtonSchowek.SetCaption("Schowek");
   SpeedButtonEN.SetCaption("PN-EN");
@@ -290,7 +293,8 @@ TFormListaAtryb::TFormListaAtryb(Wyniki& w) : Form("TFormListaAtryb"), w_(w) {
                                           ui::Fixed(CheckListBox, kSzerokoscNaglowka, kWysokoscListy),
                                           ui::Row{ui::Item(&SpeedButtonHelpWybor).MinWidth(22),
                                                   ui::Item(&SpeedButtonEdytuj).MinWidth(70),
-                                                  ui::Item(&SpeedButtonLista).MinWidth(70)}}
+                                                  ui::Item(&SpeedButtonLista).MinWidth(70), ui::Stretch(),
+                                                  ui::Item(&SpeedButtonWarst).MinWidth(22)}}
                                    .Gap(0),
                                ui::Item(&Bevel1).Size(2, 2).Grow(),
                                ui::Group(Panel1, {ui::Fill(SpeedButtonHelp), ui::Fill(SpeedButtonSchowek),
@@ -344,6 +348,8 @@ TFormListaAtryb::~TFormListaAtryb() {
 void TFormListaAtryb::FormActivate() {
   Wyniki& w = w_;
   Zmieniona = false;
+  const bool uwarstwione = w.NaglowekZadania.RodzajPodloza == 1;
+  SpeedButtonWarst.SetVisible(uwarstwione);
   if (w.SchematyWariantow.empty()) CzytajSchematyWariantow(w);
   // The EN factors of the task: a file shorter than the variants gives
   // every variant the standard factors.
@@ -373,7 +379,17 @@ void TFormListaAtryb::FormActivate() {
   SpeedButtonAnuluj.SetVisible(!Podglad);
   SpeedButtonZap.SetVisible(false);
   WypelnijListe();
+  // The note of a layered subsoil is shown once per task by itself.
+  if (uwarstwione && w.NaglowekZadania.Bajt259 == 0) SpeedButtonWarstClick();
   ButtonOK.SetFocus();
+}
+
+void TFormListaAtryb::SpeedButtonWarstClick() {
+  // Marked as shown first: the list is activated again when the note
+  // closes, and shows it by itself only once.
+  w_.NaglowekZadania.Bajt259 = 1;
+  if (!ZapiszNaglowekZadania(w_)) Komunikat(w_, "BŁĄD", "Nie można zapisać pliku", w_.Sciezka("OGL"));
+  PokazOpisHasla(w_.Sufler, 2, "Wyniki dla podłoża uwarstwionego");
 }
 
 void TFormListaAtryb::WypelnijListe() {

@@ -58,6 +58,8 @@ class TFormListaAtryb : public ui::Form {
   ui::SpeedButton SpeedButtonHelpWybor{this, "SpeedButtonHelpWybor"};
   ui::SpeedButton SpeedButtonEdytuj{this, "SpeedButtonEdytuj"};
   ui::SpeedButton SpeedButtonLista{this, "SpeedButtonLista"};
+  // "?" of a task on layered subsoil: the note on its results.
+  ui::SpeedButton SpeedButtonWarst{this, "SpeedButtonWarst"};
   ui::Bevel Bevel1{this, "Bevel1"};
   ui::Panel Panel1{this, "Panel1"};
   ui::SpeedButton SpeedButtonHelp{&Panel1, "SpeedButtonHelp"};
@@ -99,6 +101,9 @@ class TFormListaAtryb : public ui::Form {
   // "Format": the decimals of the rows (0 taken as the variable format).
   void SpeedButtonFormatClick();
   void SpeedButtonListaClick();
+  // The note on the results of a layered subsoil, marked as shown in the
+  // task's header.
+  void SpeedButtonWarstClick();
   void ZestawBazowyClick();
   void NowyZestawClick();
   void ButtonOKClick();

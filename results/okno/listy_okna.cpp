@@ -935,6 +935,11 @@ bool TFormWyniki::MyszOdczytuMomentow(Wyniki& w, bool wDol, int x, int y) {
     return true;
   }
   if (ui::MenuItem* p = Powierzchnie ? Powierzchnie->Mom.Pozycja("PokazOdczytyMom") : nullptr) p->SetChecked(true);
+  // "Składniki obwiedni" at one element of a summed or automatic EN
+  // envelope: the variants that make its extremes.
+  if (l.PelneMenu && l.OpcjeOdczytuMomentow.Pole(15) && w.BiezacyWariant <= 0 && (w.Menu.SumujObw || w.Menu.AutomatEN) &&
+      wybor.size() == 1)
+    Warianty->ListaWariantowObwiedni();
   SpeedButtonZakoncz.Click();
   PaintBoxSzkicPaint();
   return true;
@@ -987,6 +992,9 @@ bool TFormWyniki::MyszOdczytuPowierzchni(Wyniki& w, bool wDol, int x, int y) {
   }
   if (l.PelneMenu && o && o->Pole(23) && l.TrwaOdczytPowierzchni == kOdczytSilTarczowych)
     PokazPelnyOdczytPlaskichMaxMin(w, kOdczytSilTarczowych);
+  else if (l.PelneMenu && o && l.TrwaOdczytPowierzchni == kOdczytSilTarczowych && o->Pole(15) && w.BiezacyWariant <= 0 &&
+           (w.Menu.SumujObw || w.Menu.AutomatEN) && wybor.size() == 1)
+    Warianty->ListaWariantowObwiedni();
   // "Składniki obwiedni" of the subgrade at one place of a summed or
   // automatic EN envelope: the variants that make its extremes (under
   // plane elements and at the nodes of bars; the edges of walls and

@@ -421,8 +421,40 @@ void FragmentyOkna::AktualnyFragClick() {
   Odswiez();
 }
 
+bool FragmentyOkna::PokazCalyModelOkna() {
+  Wyniki& w = w_;
+  // The kind items are checked one at a time: "[C] Cały model" lets both
+  // kinds in, "tylko Pręty" the bars, "tylko Powłoki" the plane elements;
+  // with none checked (a fragment of another kind) both come in, not an
+  // empty picture.
+  const bool caly = CalyModelFrag.Checked() || !(TylkoBelki.Checked() || TylkoPlaskie.Checked());
+  const bool mat = PokazCalyModelMaterialu(w, MaterialWymiarowania, caly || TylkoBelki.Checked(),
+                                           caly || TylkoPlaskie.Checked());
+  const bool panel = Okno.StatusBar1.Panels.size() > kPanelFragmentuFragmentyOkna;
+  if (mat && panel) Okno.StatusBar1.Panels[kPanelFragmentuFragmentyOkna].Text = "Cały(Mat)";
+  if (!mat || WybraneMaterialy.empty()) {
+    Okno.SpeedButtonFragment.GetFont().Color = ui::clBlue;
+    if (panel) Okno.StatusBar1.Panels[kPanelFragmentuFragmentyOkna].Text = "Cały";
+    Okno.UpDownPrz.SetVisible(false);
+  }
+  Okno.SpeedButtonFragment.SetCaption("Fragment");
+  return mat;
+}
+
 void FragmentyOkna::CofnijClick() {
   Wyniki& w = w_;
+  const TWarstwaWynikow& t = w.Warstwa;
+  // The last snapshot undone within a member design of one material: the
+  // whole model of that material, the design going on.
+  const bool projekt = MaterialWymiarowania > 0 && (t.KlasyStali || t.Drewno || t.Zbrojenie);
+  if (projekt && w.Rysunek.HistoriaFragmentow.size() <= LiczbaWezlowModelu(w)) {
+    (void)PokazCalyModelOkna();  // either branch leaves its own panel
+    Odswiez();
+    w.Rysunek.Pokaz.CalyModelFrag = false;
+    CalyModelFrag.SetChecked(false);
+    Okno.UstawZakresMenu();
+    return;
+  }
   if (!CofnijFragment(w) || w.Rysunek.HistoriaFragmentow.empty()) {
     CalyModelFragClick();
     return;

@@ -103,6 +103,13 @@ struct FragmentyOkna {
   std::vector<std::string> NazwyBelekPlyty;
   // Ctrl+P: the supports, the columns, the walls, the whole model in turn.
   void ZmienFragmentPodpor();
+  // The whole model without leaving a member design: with the design
+  // layer on and one material chosen, the elements of that material ("[C]
+  // Cały model" or "tylko Pręty" lets the bars in, "[C] Cały model" or
+  // "tylko Powłoki" the plane elements) and the panel "Cały(Mat)";
+  // otherwise every element, the button blue and the panel "Cały". True
+  // when the material limited it.
+  bool PokazCalyModelOkna();
   void PokazCalyFragClick();
   void PokazUsunFragClick();
   void AktualnyFragClick();

@@ -28,6 +28,7 @@
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/plaskie/plaskie_okna.h"
 #include "results/okno/tests/porady_listy.h"
+#include "results/okno/warianty/dialog_skladnikow_obwiedni.h"
 #include "results/rysunki/rysunek.h"
 #include "results/tests/plyta_navier.h"
 #include "results/wyniki.h"
@@ -441,6 +442,35 @@ class PlytaWOknie : public TestPlytyNaviera {
   }
   // The list windows opened from here: their caption, headings and the
   // words of each line of both boxes, read and confirmed with OK.
+  // The window "Obwiednia" of the envelope's components answered by
+  // `odpowiedz`, after its shown components are noted; the lists it opens
+  // caught (caption, headings and word rows, one entry each).
+  struct ListaSkladnikow {
+    std::string tytul;
+    std::vector<std::string> naglowki;
+    std::vector<std::vector<std::string>> wiersze;
+  };
+  void ChwytajSkladnikiObwiedni(const std::function<void(wyniki::TFormNumeryZ&)>& odpowiedz) {
+    ChwytajListy();
+    auto listyOkna = ui::App().ModalHandler;
+    ui::App().ModalHandler = [this, listyOkna, odpowiedz](ui::Form& forma) {
+      auto* z = dynamic_cast<wyniki::TFormNumeryZ*>(&forma);
+      if (!z) {
+        listyOkna(forma);
+        if (dynamic_cast<wyniki::TFormListy*>(&forma)) listySkladnikow.push_back({tytul, naglowki, wiersze});
+        return;
+      }
+      ++oknaSkladnikow;
+      skladoweObwiedni.clear();
+      for (ui::RadioButton* r : {&z->RadioButtonX, &z->RadioButtonY, &z->RadioButtonZ, &z->RadioButtonXx,
+                                 &z->RadioButtonYy, &z->RadioButtonZz})
+        if (r->Visible()) skladoweObwiedni.push_back(r->Caption());
+      odpowiedz(*z);
+    };
+  }
+  std::vector<ListaSkladnikow> listySkladnikow;
+  std::vector<std::string> skladoweObwiedni;
+  int oknaSkladnikow = 0;
   void ChwytajListy() {
     auto komunikat = ui::App().ModalHandler;
     ui::App().ModalHandler = [this, komunikat](ui::Form& form) {

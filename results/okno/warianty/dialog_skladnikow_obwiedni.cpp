@@ -19,7 +19,9 @@
 #include "results/odswiezanie.h"
 #include "results/przemieszczenia.h"
 #include "results/reakcje.h"
+#include "results/sily_plaskie.h"
 #include "results/sily_pretow.h"
+#include "results/warstwy_plaskie.h"
 #include "results/wyniki.h"
 #include "ui/opis_formularza.h"
 #include "ui/rejestr_formularzy.h"
@@ -119,6 +121,8 @@ RodzajSkladnikow RodzajSkladnikowMiejsca(const TMiejsceOdczytu& m) {
          : m.Rodzaj == kOdczytReakcjiWezla     ? RodzajSkladnikow::Reakcje
          : m.Rodzaj == kOdczytNaprezenPretow ? RodzajSkladnikow::NaprezeniaPretow
          : m.Rodzaj == kOdczytOdporu         ? RodzajSkladnikow::Odpory
+         : m.Rodzaj == kOdczytMomentow       ? RodzajSkladnikow::Momenty
+         : m.Rodzaj == kOdczytSilTarczowych  ? RodzajSkladnikow::SilyTarczowe
                                                : RodzajSkladnikow::SilyPretow;
 }
 
@@ -172,10 +176,44 @@ bool SkladnikiOdporu(Wyniki& w, const TMiejsceOdczytu& m, TSkladnikiMiejsca& s) 
   return true;
 }
 
+// The envelope of the plate moments or membrane forces of a plane element
+// (in the element's axes), each variant's own components kept. The
+// membrane layer's envelope keeps nxy in its fourth slot; here it is the
+// third, as the window numbers it. The leading component of the task's
+// header (membrane code 4 for nxy; a component of the other layer leads
+// none here).
+bool SkladnikiPlaskie(Wyniki& w, const TMiejsceOdczytu& m, bool tarczowe, TSkladnikiMiejsca& s) {
+  const std::int32_t e = m.Element;
+  if (e < 1 || e > static_cast<std::int32_t>(w.ElementyPlaskie.size()) || w.BiezacyWariant >= 1) return false;
+  bool& warstwa = w.Warstwa.SilyTarczowe;
+  const bool bylaWarstwa = warstwa;
+  warstwa = tarczowe;
+  std::array<double, 3> A{}, B{};
+  SilyPlaskieWPunkcie(w, e, true, 0, GruboscElementu(w, e), A, B);
+  warstwa = bylaWarstwa;
+  const std::size_t c3 = tarczowe ? 3 : 2;
+  auto tabela = [c3](const std::vector<Warianty8>& t) {
+    std::vector<std::array<std::int32_t, 8>> r;
+    for (const Warianty8& x : t) r.push_back({x[0], x[1], x[c3], 0, 0, 0, 0, 0});
+    return r;
+  };
+  s.Maks = tabela(w.WariantyMaksimum);
+  s.Min = tabela(w.WariantyMinimum);
+  s.WzorMaks = {w.WzorMaksimum[0], w.WzorMaksimum[1], w.WzorMaksimum[c3], 0, 0, 0, 0, 0};
+  s.WzorMin = {w.WzorMinimum[0], w.WzorMinimum[1], w.WzorMinimum[c3], 0, 0, 0, 0, 0};
+  s.Plaskie.clear();
+  for (const Wektor8& x : w.WartosciWariantow) s.Plaskie.push_back({x[0], x[1], x[c3]});
+  const int L = BajtNaglowka(w.NaglowekZadania, tarczowe ? OgWiodacaSilTarczowych : OgWiodacaMomentow);
+  s.Wiodaca = tarczowe ? (L == 1 || L == 2 ? L : L == 4 ? 3 : 0) : (L >= 1 && L <= 3 ? L : 0);
+  return true;
+}
+
 }  // namespace
 
 bool SkladnikiMiejsca(Wyniki& w, const TMiejsceOdczytu& m, TSkladnikiMiejsca& s) {
   const RodzajSkladnikow rodzaj = RodzajSkladnikowMiejsca(m);
+  if (rodzaj == RodzajSkladnikow::Momenty || rodzaj == RodzajSkladnikow::SilyTarczowe)
+    return SkladnikiPlaskie(w, m, rodzaj == RodzajSkladnikow::SilyTarczowe, s);
   if (rodzaj == RodzajSkladnikow::Ugiecia) {
     Przemieszczenia6 A{}, B{};
     if (!PrzemieszczenieWezlaWariantu(w, false, m.Wezel, A, B)) return false;
@@ -402,6 +440,26 @@ void ListaJednejSkladowej(const Wyniki& w, const std::vector<std::int32_t>& wari
   l.DwieListy = false;
 }
 
+// Every listed component of each variant (the row's entries `k`, headed
+// `tytuly`) and its attribute, without factors.
+void ListaWszystkichSkladowych(const Wyniki& w, const std::vector<std::int32_t>& warianty,
+                               const std::vector<std::array<double, 6>>& wartosci, const std::vector<std::size_t>& k,
+                               const std::vector<std::string>& tytuly, bool wzor610a, TLista& l) {
+  for (std::size_t c = 0; c < k.size() && c < tytuly.size(); ++c) l.Naglowki[c + 1] = tytuly[c];
+  l.Naglowki[k.size() + 1] = " Atrybut";
+  const int d = w.NaglowekZadania.MiejscaListy;
+  std::vector<std::vector<std::string>> linie;
+  for (std::size_t i = 0; i < warianty.size() && i < wartosci.size(); ++i) {
+    std::vector<std::string> z{std::to_string(std::abs(warianty[i]))};
+    for (std::size_t c : k) z.push_back(Po("  ", FormatujLiczbe(w.Liczby, d, wartosci[i][c])));
+    z.push_back(Atrybut(w, warianty[i], wzor610a || !w.Menu.AutomatEN, true));
+    linie.push_back(z);
+  }
+  Uloz(l, static_cast<int>(k.size()) + 2, linie, {static_cast<int>(k.size()) + 1});
+  NotaWzoru(w, wzor610a, l);
+  l.DwieListy = false;
+}
+
 // The components a model type has in its displacement list.
 std::vector<int> SkladoweUgiecModelu(TypModeluZadania t) {
   switch (t) {
@@ -430,20 +488,13 @@ void BudujListeSkladnikowUgiec(const Wyniki& w, const std::vector<std::int32_t>&
   l.Naglowki[0] = "Nr";
   if (wszystkie) {
     // Every component of the model type, as each variant gives it.
-    const std::vector<int> k = SkladoweUgiecModelu(w.TypModelu());
-    const int d = w.NaglowekZadania.MiejscaListy;
-    for (std::size_t c = 0; c < k.size(); ++c) l.Naglowki[c + 1] = kNaglowkiUgiec[k[c] - 1];
-    l.Naglowki[k.size() + 1] = " Atrybut";
-    std::vector<std::vector<std::string>> linie;
-    for (std::size_t i = 0; i < warianty.size() && i < wartosci.size(); ++i) {
-      std::vector<std::string> z{std::to_string(std::abs(warianty[i]))};
-      for (int c : k) z.push_back(Po("  ", FormatujLiczbe(w.Liczby, d, wartosci[i][static_cast<std::size_t>(c - 1)])));
-      z.push_back(Atrybut(w, warianty[i], wzor610a || !w.Menu.AutomatEN, true));
-      linie.push_back(z);
+    std::vector<std::size_t> k;
+    std::vector<std::string> tytuly;
+    for (int c : SkladoweUgiecModelu(w.TypModelu())) {
+      k.push_back(static_cast<std::size_t>(c - 1));
+      tytuly.push_back(kNaglowkiUgiec[c - 1]);
     }
-    Uloz(l, static_cast<int>(k.size()) + 2, linie, {static_cast<int>(k.size()) + 1});
-    NotaWzoru(w, wzor610a, l);
-    l.DwieListy = false;
+    ListaWszystkichSkladowych(w, warianty, wartosci, k, tytuly, wzor610a, l);
     return;
   }
   l.Naglowki[1] = skladowa >= 1 && skladowa <= 6 ? kNaglowkiUgiec[skladowa - 1] : "";
@@ -469,6 +520,37 @@ void BudujListeSkladnikowNaprezenPretow(const Wyniki& w, const std::vector<std::
   l.Naglowki[4] = " Atrybut";
   ListaJednejSkladowej(w, warianty, wartosci, [&](std::int32_t e) { return MnoznikSkladnika(w, e, maks, wzor610a); },
                        wzor610a, false, "", l, true);
+}
+
+void BudujListeSkladnikowPlaskich(const Wyniki& w, const std::vector<std::int32_t>& warianty,
+                                  const std::vector<std::array<double, 6>>& wartosci, bool tarczowe, int skladowa,
+                                  bool maks, bool wzor610a, TLista& l) {
+  l.Naglowki.fill("");
+  l.Naglowki[0] = "Nr";
+  const char* const sily[3] = {" nx`", " ny`", " nx`y`"};
+  if (tarczowe && BajtNaglowka(w.NaglowekZadania, OgWiodacaSilTarczowych) != 0) {
+    // By one component: every ticked component of each variant.
+    const TOpcjeOdczytu& o = w.Listy.OpcjeOdczytuTarczowych;
+    std::vector<std::size_t> k;
+    std::vector<std::string> tytuly;
+    for (std::size_t c = 0; c < 3; ++c)
+      if (o.Pole(static_cast<int>(c) + 1)) {
+        k.push_back(c);
+        tytuly.push_back(sily[c]);
+      }
+    ListaWszystkichSkladowych(w, warianty, wartosci, k, tytuly, wzor610a, l);
+    return;
+  }
+  const bool powloka = w.TypModelu() == TypModeluZadania::Powloka;
+  const char* const momenty[3] = {powloka ? " mx`" : " mX", powloka ? " my`" : " mY", " mS"};
+  if (skladowa >= 1 && skladowa <= 3) l.Naglowki[1] = (tarczowe ? sily : momenty)[skladowa - 1];
+  l.Naglowki[2] = " Mnoż.";
+  l.Naglowki[3] = " Oblicz.";
+  l.Naglowki[4] = " Atrybut";
+  std::vector<double> v;
+  for (const auto& r : wartosci) v.push_back(skladowa >= 1 && skladowa <= 3 ? r[static_cast<std::size_t>(skladowa - 1)] : 0.0);
+  ListaJednejSkladowej(w, warianty, v, [&](std::int32_t e) { return MnoznikSkladnika(w, e, maks, wzor610a); },
+                       wzor610a, false, tarczowe ? " kN/m" : " kNm", l);
 }
 
 void BudujListeSkladnikowOdporu(const Wyniki& w, const std::vector<std::int32_t>& warianty,
@@ -575,6 +657,8 @@ TOpcjeOdczytu& TFormNumeryZ::Opcje() const {
     case RodzajSkladnikow::Reakcje: return w_.Listy.OpcjeOdczytuReakcji;
     case RodzajSkladnikow::NaprezeniaPretow: return w_.Listy.OpcjeOdczytuNaprezenPretow;
     case RodzajSkladnikow::Odpory: return w_.Listy.OpcjeOdczytuOdporu;
+    case RodzajSkladnikow::Momenty: return w_.Listy.OpcjeOdczytuMomentow;
+    case RodzajSkladnikow::SilyTarczowe: return w_.Listy.OpcjeOdczytuTarczowych;
     default: return w_.Listy.OpcjeOdczytuSil;
   }
 }
@@ -608,6 +692,16 @@ void TFormNumeryZ::UstawSkladowe(std::array<bool, 6>& widoczne) {
         b->SetCaption(ugiecia[i]);
         widoczne[k] = i < 3 && o.Pole(i + 1) != 0;
         break;
+      case RodzajSkladnikow::Momenty:
+      case RodzajSkladnikow::SilyTarczowe: {
+        // A plate's moments in its main axes, a shell's in the element's.
+        const bool powloka = w_.TypModelu() == TypModeluZadania::Powloka;
+        const char* momenty[3] = {powloka ? "mx`" : "mX", powloka ? "my`" : "mY", powloka ? "mx`y`" : "mS"};
+        const char* sily[3] = {"nx`", "ny`", "nx`y`"};
+        b->SetCaption(i >= 3 ? ugiecia[i] : rodzaj_ == RodzajSkladnikow::Momenty ? momenty[i] : sily[i]);
+        widoczne[k] = i < 3 && o.Pole(i + 1) != 0;
+        break;
+      }
       case RodzajSkladnikow::NaprezeniaPretow: {
         // N, the two shears and torsion; the second normal stress not.
         const char* naprezenia[6] = {"N", ugiecia[1], p ? "Sy" : "S", p ? "Sz" : "S", "Ss", ugiecia[5]};
@@ -635,9 +729,9 @@ void TFormNumeryZ::FormActivate() {
   UstawSkladowe(widoczne);
   const int ile = static_cast<int>(std::count(widoczne.begin(), widoczne.end(), true));
   // Displacements and reactions open on the highest shown of the three
-  // translations or forces, the bar forces on the lowest; else the first
+  // translations or forces, the other kinds on the lowest; else the first
   // shown.
-  if (rodzaj_ != RodzajSkladnikow::SilyPretow) {
+  if (rodzaj_ == RodzajSkladnikow::Ugiecia || rodzaj_ == RodzajSkladnikow::Reakcje) {
     for (int i = 2; i >= 0 && SkladowaObwiedni == 0; --i)
       if (widoczne[static_cast<std::size_t>(i)]) SkladowaObwiedni = i + 1;
   }
@@ -646,8 +740,11 @@ void TFormNumeryZ::FormActivate() {
   if (ile > 1 && SkladowaObwiedni > 0) Przyciski()[static_cast<std::size_t>(SkladowaObwiedni - 1)]->SetChecked(true);
   GroupBoxDla.SetVisible(ile > 1);
   // A side is offered when the envelope shows it; the subgrade's
-  // read-out shows both by its "Razem Max i Min".
-  const bool razem = rodzaj_ == RodzajSkladnikow::Odpory ? Opcje().Pole(24) != 0 : w_.Menu.RazemObw;
+  // read-out shows both by its "Razem Max i Min", and so do those of the
+  // plane elements besides "Pokaż razem" of the envelope.
+  const bool razem = rodzaj_ == RodzajSkladnikow::Odpory ? Opcje().Pole(24) != 0
+                     : Plaski()                          ? w_.Menu.RazemObw || Opcje().Pole(24) != 0
+                                                         : w_.Menu.RazemObw;
   const bool maks = razem || w_.Menu.MaxObw, min = razem || w_.Menu.MinObw;
   SpeedButtonMax.SetEnabled(maks);
   SpeedButtonWarMax.SetEnabled(maks);
@@ -688,6 +785,13 @@ std::string TFormNumeryZ::Podpis(bool maks, bool wartosci) const {
       t += " dla " + const_cast<TFormNumeryZ*>(this)->Przyciski()[static_cast<std::size_t>(SkladowaObwiedni - 1)]->Caption();
   } else if (rodzaj_ == RodzajSkladnikow::NaprezeniaPretow) {
     t = "Naprężenia dla " + m;
+  } else if (rodzaj_ == RodzajSkladnikow::Momenty) {
+    const char* wg[3] = {"mX", "mY", "mS"};
+    t = s_.Wiodaca == 0 ? "Momenty [kNm/m] dla " + m : std::string("Momenty [kNm/m] wg ") + wg[s_.Wiodaca - 1] + " dla " + m;
+  } else if (rodzaj_ == RodzajSkladnikow::SilyTarczowe) {
+    const char* wg[3] = {"nx`", "ny`", "nx`y`"};
+    t = s_.Wiodaca == 0 ? "Sily tarczowe [kN/m] dla " + m
+                        : std::string("Sily tarczowe [kN/m] wg ") + wg[s_.Wiodaca - 1] + " dla " + m;
   } else if (rodzaj_ == RodzajSkladnikow::Odpory) {
     // The normal pressure; the tangential ones are not offered here.
     t = "Odpory" + m;
@@ -732,6 +836,15 @@ std::vector<std::array<double, 6>> TFormNumeryZ::WartosciWariantow(const std::ve
   std::vector<std::array<double, 6>> wynik;
   Wyniki& w = w_;
   if (rodzaj_ == RodzajSkladnikow::NaprezeniaPretow) return std::vector<std::array<double, 6>>(warianty.size());
+  if (Plaski()) {
+    for (std::int32_t e : warianty) {
+      const std::size_t v = static_cast<std::size_t>(std::abs(e));
+      std::array<double, 6> r{};
+      if (v >= 1 && v <= s_.Plaskie.size()) std::copy(s_.Plaskie[v - 1].begin(), s_.Plaskie[v - 1].end(), r.begin());
+      wynik.push_back(r);
+    }
+    return wynik;
+  }
   if (rodzaj_ != RodzajSkladnikow::SilyPretow) {
     // Each variant's own characteristic values, read as the shown variant
     // (without the column weight, which the list adds once).
@@ -806,6 +919,8 @@ void TFormNumeryZ::ListaWartosci(bool maks) {
       BudujListeSkladnikowOdporu(w_, z, wartosci, maks, wzor, l);
     else if (rodzaj_ == RodzajSkladnikow::Ugiecia)
       BudujListeSkladnikowUgiec(w_, z, wiersze, k, s_.Wiodaca != 0, maks, wzor, l);
+    else if (Plaski())
+      BudujListeSkladnikowPlaskich(w_, z, wiersze, rodzaj_ == RodzajSkladnikow::SilyTarczowe, k, maks, wzor, l);
     else if (rodzaj_ == RodzajSkladnikow::Reakcje)
       BudujListeSkladnikowReakcji(w_, z, wartosci, k, maks, wzor, l, s_.CiezarSlupa, s_.MnoznikCiezaru);
     else

@@ -1,6 +1,7 @@
 #pragma once
 // "Obwiednia" after a read-out of the envelope at one place (bar forces,
-// displacements at a node, a support's reactions):
+// displacements at a node, a support's reactions, the plate moments or
+// membrane forces of a plane element):
 // which load variants make the maximum and the minimum of one chosen force
 // there ("Lista wariantów"), and what each of them gives at the place with
 // its factor and the sum ("Lista wartości").
@@ -38,10 +39,14 @@ struct TSkladnikiMiejsca {
   // place, and each variant's own (characteristic) normal pressure there.
   int KolumnaOdporu = 0;
   std::vector<double> Odpory;
+  // Plate moments and membrane forces: each variant's own three components
+  // at the element (mx, my, -mxy, or my, mx, -mxy under "Wektor"; nx, ny,
+  // nxy), the tables' columns in the same order.
+  std::vector<std::array<double, 3>> Plaskie;
 };
 // The kind of result a place of the envelope read-out is of: bar forces,
 // node displacements, support reactions or the subgrade's pressure.
-enum class RodzajSkladnikow { SilyPretow, NaprezeniaPretow, Ugiecia, Reakcje, Odpory };
+enum class RodzajSkladnikow { SilyPretow, NaprezeniaPretow, Ugiecia, Reakcje, Odpory, Momenty, SilyTarczowe };
 RodzajSkladnikow RodzajSkladnikowMiejsca(const TMiejsceOdczytu& m);
 // False when the results cannot give the place's envelope.
 bool SkladnikiMiejsca(Wyniki& w, const TMiejsceOdczytu& m, TSkladnikiMiejsca& s);
@@ -75,6 +80,13 @@ void BudujListeSkladnikowNaprezenPretow(const Wyniki& w, const std::vector<std::
 void BudujListeSkladnikowReakcji(const Wyniki& w, const std::vector<std::int32_t>& warianty,
                                  const std::vector<double>& wartosci, int skladowa, bool maks, bool wzor610a,
                                  TLista& l, double ciezar = 0, double mnoznikCiezaru = 1);
+
+// The same of a plate moment (kNm/m) or membrane force (kN/m) of a plane
+// element; the membrane forces of an envelope led by one component list
+// every component the read-out ticks, without factors.
+void BudujListeSkladnikowPlaskich(const Wyniki& w, const std::vector<std::int32_t>& warianty,
+                                  const std::vector<std::array<double, 6>>& wartosci, bool tarczowe, int skladowa,
+                                  bool maks, bool wzor610a, TLista& l);
 
 // The same of the subgrade's normal pressure at the place (kPa).
 void BudujListeSkladnikowOdporu(const Wyniki& w, const std::vector<std::int32_t>& warianty,
@@ -129,6 +141,8 @@ class TFormNumeryZ : public ui::Form {
   // Each listed variant's own values at the place (the six components).
   std::vector<std::array<double, 6>> WartosciWariantow(const std::vector<std::int32_t>& warianty) const;
   TOpcjeOdczytu& Opcje() const;
+  // Plate moments or membrane forces.
+  bool Plaski() const { return rodzaj_ == RodzajSkladnikow::Momenty || rodzaj_ == RodzajSkladnikow::SilyTarczowe; }
   Wyniki& w_;
   RodzajSkladnikow rodzaj_ = RodzajSkladnikow::SilyPretow;
   TMiejsceOdczytu miejsce_;

@@ -11,6 +11,7 @@
 // 0.0545 → "0,05".
 #include <memory>
 
+#include "results/czytanie_zadania.h"
 #include "results/design/stal/stal_forma_male.h"
 #include "results/design/stal/tests/stal_zadanie.h"
 #include "results/dialogi/frag_mat.h"
@@ -92,6 +93,45 @@ TEST_F(WarstwyFragmentu, MaterialWymiarowanyPonownie) {
   Menu(&FragmentyOkna::FragMat);
   EXPECT_TRUE(Stan().Warstwa.KlasyStali);
   EXPECT_EQ(Stan().Stal.WybranyMaterial, 2);
+  EXPECT_TRUE(Pokazuje("0,05"));
+  EXPECT_FALSE(Pokazuje("0,11"));
+}
+
+// The steel layer of "Stal", then of "Stal B" alone, and "Cofnij" twice:
+// the first gives the fragment of "Stal" back (the lower bar); the second,
+// of the only choice left while the layer designs "Stal B", the whole
+// model of that material, not of every bar. The upper bar comes back with
+// its 0,05, the lower one stays out, the layer stays on and the fragment
+// panel says "Cały(Mat)".
+TEST_F(WarstwyFragmentu, CofnijWProjekcieMaterialuPokazujeCalyMaterial) {
+  ASSERT_NO_FATAL_FAILURE(Slup(true, false));
+  Tylko(0);
+  Menu(&FragmentyOkna::FragMat);
+  f->SpeedButtonWymiar.Click();
+  ASSERT_TRUE(Stan().Warstwa.KlasyStali) << (wiadomosci.empty() ? "" : wiadomosci.back().tekst);
+  f->MenuWym.NosnosciSt.Click();
+  Tylko(1);
+  Menu(&FragmentyOkna::FragMat);
+  ASSERT_TRUE(Stan().Warstwa.KlasyStali);
+  ASSERT_EQ(Stan().Stal.WybranyMaterial, 2);
+  auto panel = [&] { return f->StatusBar1.Panels.at(6).Text; };
+  auto widoczne = [&] {
+    const Wyniki& w = Stan();
+    std::vector<bool> v;
+    for (std::int32_t i = 1; i <= static_cast<std::int32_t>(w.ElementyPretowe.size()); ++i) v.push_back(PretWidoczny(w, i));
+    return v;
+  };
+  EXPECT_EQ(widoczne(), (std::vector<bool>{false, true}));
+
+  Menu(&FragmentyOkna::CofnijF);
+  EXPECT_EQ(widoczne(), (std::vector<bool>{true, false}));
+  Menu(&FragmentyOkna::CofnijF);
+  EXPECT_EQ(panel(), "Cały(Mat)");
+  EXPECT_EQ(widoczne(), (std::vector<bool>{false, true}));
+  EXPECT_EQ(Stan().Rysunek.StanFragmentu, 0);
+  EXPECT_TRUE(Stan().Rysunek.HistoriaFragmentow.empty());
+  EXPECT_TRUE(Stan().Warstwa.KlasyStali);
+  EXPECT_EQ(f->SpeedButtonFragment.Caption(), "Fragment");
   EXPECT_TRUE(Pokazuje("0,05"));
   EXPECT_FALSE(Pokazuje("0,11"));
 }

@@ -135,6 +135,76 @@ class OdczytMomentowZDialogiem : public PlytaWOknie {
   std::function<void(wyniki::TFormOdczytMom&)> dialog;
 };
 
+// "Składniki obwiedni" of the plate moments: the envelope by summation of
+// the weight (permanent, (+) factor 1.1) and half of it (variable, 1.3)
+// read at the element about the centre opens "Obwiednia" with mX, mY and
+// mS. For mX the maximum is made of both cases, their own moments Navier's
+// Mx and half of it by linearity, the sum 1.1 Mx + 1.3 Mx / 2 = 1.75 Mx;
+// the minimum of the weight alone by its (-) factor 1.0. For mY the list
+// of the maximum's variants names both cases.
+TEST_F(OdczytMomentowZDialogiem, EnvelopeComponentsOfPlateMomentsAreBothCasesByTheirFactors) {
+  ASSERT_NO_FATAL_FAILURE(WagaIPolowa());
+  TFormWyniki& f = *okno;
+  wyniki::Stan().NaglowekZadania.MiejscaListy = 5;
+  f.SpeedButtonObwiednia.Click();
+  ASSERT_EQ(wyniki::Stan().BiezacyWariant, 0);
+  if (!f.Warianty->SumujObw.Checked()) f.Warianty->ZmienTrybObwiedni(f.Warianty->SumujObw);
+  ASSERT_TRUE(wyniki::Stan().Menu.SumujObw);
+  dialog = [](wyniki::TFormOdczytMom& d) {
+    TrzySkladowe(d);
+    ASSERT_TRUE(d.RadioButtonZmienne.Visible());
+    d.RadioButtonZmienne.Click();
+    d.ButtonOK.Click();
+  };
+  ChwytajSkladnikiObwiedni([](wyniki::TFormNumeryZ& z) {
+    EXPECT_EQ(z.SkladowaObwiedni, 1);
+    EXPECT_TRUE(z.SpeedButtonWarMax.Enabled());
+    z.SpeedButtonWarMax.Click();
+    z.SpeedButtonWarMin.Click();
+    z.RadioButtonY.Click();
+    z.SpeedButtonMax.Click();
+    z.ButtonOK.Click();
+  });
+  P().Mom.Pozycja("OdczytMom")->Click();
+  ASSERT_EQ(dialogi, 1);
+  const wyniki::Wyniki& w = wyniki::Stan();
+  Wybierz(ElementW(w, 2.75, 2.75));
+  ASSERT_EQ(oknaSkladnikow, 1) << (komunikaty.empty() ? "" : komunikaty.front());
+  EXPECT_EQ(skladoweObwiedni, (std::vector<std::string>{"mX", "mY", "mS"}));
+  const auto& listy = listySkladnikow;
+  ASSERT_EQ(listy.size(), 3u);
+  EXPECT_EQ(listy[0].tytul, "Momenty [kNm/m] dla MAX");
+  EXPECT_EQ(listy[0].naglowki, (std::vector<std::string>{"Nr", " mX", " Mnoż.", " Oblicz.", " Atrybut"}));
+  const double mx = Navier(2.75, 2.75).Mx;
+  const auto& maks = listy[0].wiersze;
+  ASSERT_EQ(maks.size(), 3u);
+  ASSERT_EQ(maks[0].size(), 5u);
+  ASSERT_EQ(maks[1].size(), 5u);
+  EXPECT_EQ(maks[0][0], "1");
+  EXPECT_NEAR(Liczba(maks[0][1]), mx, 0.03 * mx);
+  EXPECT_NEAR(Liczba(maks[0][2]), 1.1, 1e-6);
+  EXPECT_EQ(maks[0][4], "Stały");
+  EXPECT_EQ(maks[1][0], "2");
+  EXPECT_NEAR(Liczba(maks[1][1]), Liczba(maks[0][1]) / 2, 1e-3 * mx);
+  EXPECT_NEAR(Liczba(maks[1][2]), 1.3, 1e-6);
+  EXPECT_EQ(maks[1][4], "Zmienny");
+  ASSERT_EQ(maks[2].size(), 3u);
+  EXPECT_EQ(maks[2][0], "Suma:");
+  EXPECT_NEAR(Liczba(maks[2][1]), 1.75 * Liczba(maks[0][1]), 2e-3 * mx);
+  EXPECT_EQ(maks[2][2], "kNm");
+  EXPECT_EQ(listy[1].tytul, "Momenty [kNm/m] dla MIN");
+  const auto& mn = listy[1].wiersze;
+  ASSERT_EQ(mn.size(), 1u);
+  ASSERT_EQ(mn[0].size(), 5u);
+  EXPECT_EQ(mn[0][0], "1");
+  EXPECT_NEAR(Liczba(mn[0][2]), 1.0, 1e-6);
+  EXPECT_EQ(listy[2].tytul, "Warianty dla MAX dla mY");
+  const auto& warianty = listy[2].wiersze;
+  ASSERT_EQ(warianty.size(), 2u);
+  EXPECT_EQ(warianty[0].front(), "1");
+  EXPECT_EQ(warianty[1].front(), "2");
+}
+
 // A cancelled dialog starts no pick and gives the buttons back; a dialog
 // opened with mX (the menu's component) ticked and answered with mY alone
 // labels the centre element with mY = Navier's My (3 %, the mesh's

@@ -52,6 +52,26 @@ class OdczytyPowierzchni : public PlytaWOknie {
       }
     };
   }
+  // The wall column under its weight (permanent) and half of it
+  // (variable), solved, with "M" down on the membrane layer of the summed
+  // characteristic envelope; lists with three decimals.
+  void ObwiedniaTarczy() {
+    TarczaPodCiezarem(1, 4, 0.25, 24, 2, 4);
+    StalyIZmienny(1);
+    ASSERT_NO_FATAL_FAILURE(Licz());
+    Otworz(false);
+    wyniki::Wyniki& w = wyniki::Stan();
+    ASSERT_EQ(w.LiczbaWariantow(), 2);
+    w.NaglowekZadania.MiejscaListy = 3;
+    MenuW(true);
+    okno->SpeedButtonTnace.Click();
+    ASSERT_TRUE(w.Warstwa.SilyTarczowe);
+    okno->SpeedButtonObwiednia.Click();
+    ASSERT_EQ(w.BiezacyWariant, 0);
+    if (!okno->Warianty->SumujObw.Checked()) okno->Warianty->SumujObw.Click();
+    ASSERT_TRUE(w.Menu.SumujObw);
+    okno->Warianty->CharakterObw.Click();
+  }
   void MenuW(bool dol) {
     if (okno->SpeedButtonMenu.Down() != dol) okno->SpeedButtonMenu.Click();
     ASSERT_EQ(okno->SpeedButtonMenu.Down(), dol);
@@ -344,21 +364,8 @@ TEST_F(OdczytyPowierzchni, FullMembraneListGivesEachVariantsWeightAbove) {
 // in both states. Three lines per element (a wall), the dash line after
 // them; OK removes the place.
 TEST_F(OdczytyPowierzchni, FullMaxMinMembraneReadOutGivesTheStatesOfTheExtremes) {
-  TarczaPodCiezarem(1, 4, 0.25, 24, 2, 4);
-  StalyIZmienny(1);
-  ASSERT_NO_FATAL_FAILURE(Licz());
-  Otworz(false);
+  ASSERT_NO_FATAL_FAILURE(ObwiedniaTarczy());
   wyniki::Wyniki& w = wyniki::Stan();
-  ASSERT_EQ(w.LiczbaWariantow(), 2);
-  w.NaglowekZadania.MiejscaListy = 3;
-  MenuW(true);
-  okno->SpeedButtonTnace.Click();
-  ASSERT_TRUE(w.Warstwa.SilyTarczowe);
-  okno->SpeedButtonObwiednia.Click();
-  ASSERT_EQ(w.BiezacyWariant, 0);
-  if (!okno->Warianty->SumujObw.Checked()) okno->Warianty->SumujObw.Click();
-  ASSERT_TRUE(w.Menu.SumujObw);
-  okno->Warianty->CharakterObw.Click();
   dialog = [](ui::Form& f) {
     auto& d = dynamic_cast<wyniki::TFormOdczytMom&>(f);
     ASSERT_TRUE(d.RadioButtonPelnyOdczyt.Visible());
@@ -388,6 +395,58 @@ TEST_F(OdczytyPowierzchni, FullMaxMinMembraneReadOutGivesTheStatesOfTheExtremes)
   EXPECT_EQ(Miejsca(wyniki::kOdczytSilTarczowych), 0);
   // Both cases carry the weight: the envelope says so, and nothing else.
   for (const std::string& k : komunikaty) EXPECT_EQ(k, "Ciężar własny uwzględniony");
+}
+
+// "Składniki obwiedni" of ny on the wall column under its weight
+// (permanent, ny = −21 kN/m at the lowest left element) and half of it
+// (variable, −10.5 kN/m), summed characteristic envelope by the factors
+// 1.0: the window offers ny alone (no " Dla "); the maximum is the weight
+// alone, the minimum both cases with their sum −31.5 kN/m.
+TEST_F(OdczytyPowierzchni, EnvelopeComponentsOfMembraneForceAreTheCasesOfEachExtreme) {
+  ASSERT_NO_FATAL_FAILURE(ObwiedniaTarczy());
+  wyniki::Wyniki& w = wyniki::Stan();
+  P().Tar.Pozycja("nyTar")->Click();
+  dialog = [](ui::Form& f) {
+    auto& d = dynamic_cast<wyniki::TFormOdczytMom&>(f);
+    d.CheckBoxMX.SetChecked(false);
+    d.CheckBoxMY.SetChecked(true);
+    d.CheckBoxMS.SetChecked(false);
+    ASSERT_TRUE(d.RadioButtonZmienne.Visible());
+    d.RadioButtonZmienne.Click();
+    d.ButtonOK.Click();
+  };
+  bool dla = true;
+  ChwytajSkladnikiObwiedni([&dla](wyniki::TFormNumeryZ& z) {
+    dla = z.GroupBoxDla.Visible();
+    z.SpeedButtonWarMax.Click();
+    z.SpeedButtonWarMin.Click();
+    z.ButtonOK.Click();
+  });
+  P().Tar.Pozycja("OdczytTar")->Click();
+  ASSERT_EQ(dialogi, 1);
+  Wybierz(ElementW(w, 0.25, 0.5));
+  ASSERT_EQ(oknaSkladnikow, 1) << (komunikaty.empty() ? "" : komunikaty.front());
+  EXPECT_EQ(skladoweObwiedni, (std::vector<std::string>{"ny`"}));
+  EXPECT_FALSE(dla);
+  const auto& listy = listySkladnikow;
+  ASSERT_EQ(listy.size(), 2u);
+  EXPECT_EQ(listy[0].tytul, "Sily tarczowe [kN/m] dla MAX");
+  const auto& mx = listy[0].wiersze;
+  ASSERT_EQ(mx.size(), 1u);
+  ASSERT_EQ(mx[0].size(), 5u);
+  EXPECT_EQ(mx[0][0], "1");
+  EXPECT_NEAR(Liczba(mx[0][1]), -21, 0.01);
+  EXPECT_EQ(listy[1].tytul, "Sily tarczowe [kN/m] dla MIN");
+  const auto& mn = listy[1].wiersze;
+  ASSERT_EQ(mn.size(), 3u);
+  ASSERT_EQ(mn[1].size(), 5u);
+  EXPECT_EQ(mn[0][0], "1");
+  EXPECT_EQ(mn[1][0], "2");
+  EXPECT_NEAR(Liczba(mn[1][1]), -10.5, 0.01);
+  EXPECT_EQ(mn[1][4], "Zmienny");
+  ASSERT_GE(mn[2].size(), 2u);
+  EXPECT_EQ(mn[2][0], "Suma:");
+  EXPECT_NEAR(Liczba(mn[2][1]), -31.5, 0.01);
 }
 
 // "Pełna lista" of the transverse-force read-out on the simply supported

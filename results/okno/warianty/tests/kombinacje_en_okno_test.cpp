@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "common/naglowek_zadania.h"
+#include "komunikaty/komunikat_sufler.h"
+#include "platform/kodowanie.h"
 #include "editor/okno/przyklad/rama_przykladowa.h"
 #include "results/dialogi/kombinacje_grupowo.h"
 #include "results/dialogi/lista_atrybutow.h"
@@ -777,6 +779,62 @@ TEST_F(KombinacjeENOkno, AttributeSetSavedIsReadBackIdenticalAndACutSetChangesNo
     EXPECT_EQ(bajty("WAR"), warBazowy);
     EXPECT_EQ(bajty("AEN"), aenBazowy);
   }
+}
+
+// A task on layered subsoil: its list of multipliers and attributes shows
+// the note on such results by itself the first time (marked as shown in
+// the task's header, byte 259, read back from the file), not the second
+// time, and again on its "?"; a task without layered subsoil has no "?".
+TEST_F(KombinacjeENOkno, LayeredSubsoilNoteIsShownOnceByItselfAndOnItsButton) {
+  const std::string ogl = Sciezka("Trzy", "OGL");
+  auto naglowek = [&] {
+    TNaglowekZadania h{};
+    EXPECT_EQ(CzytajNaglowekZadania(PlikZadania(ogl, sizeof(TNaglowekZadania)), h), StanPliku::Ok);
+    return h;
+  };
+  std::ofstream(folder_ / Stan().Sufler.NazwaPliku, std::ios::binary)
+      << platform::Utf8NaCp1250("#Wyniki dla podłoża uwarstwionego\r\nOsiadania i odpór gruntu\r\n");
+  std::vector<std::string> porady;
+  bool widoczny = false, kliknij = false;
+  obslugaOkna = [&](ui::Form& f) {
+    if (auto* h = dynamic_cast<TFormHelp*>(&f)) {
+      porady.push_back(h->Caption() + "|" + (h->ListBoxHelp.Items().Count() > 0 ? h->ListBoxHelp.Items()[0] : ""));
+      h->ButtonOk.Click();
+      return;
+    }
+    auto* l = dynamic_cast<TFormListaAtryb*>(&f);
+    if (!l) return;
+    widoczny = l->SpeedButtonWarst.Visible();
+    EXPECT_EQ(l->SpeedButtonWarst.Caption(), "?");
+    if (kliknij && widoczny) l->SpeedButtonWarst.Click();
+    l->ButtonOK.Click();
+  };
+  // Without layered subsoil.
+  okno->Warianty->ListaMnoznikow.Click();
+  EXPECT_FALSE(widoczny);
+  EXPECT_TRUE(porady.empty());
+
+  TNaglowekZadania h = naglowek();
+  h.RodzajPodloza = 1;
+  h.Bajt259 = 0;
+  ASSERT_EQ(ZapiszNaglowekZadania(PlikZadania(ogl, sizeof(TNaglowekZadania)), h), StanPliku::Ok);
+  okno.reset();
+  okno = Otworz("Trzy");
+  Stan().Sufler.FolderProgramu = folder_.string();
+  const std::vector<std::string> notatka{"Porada: Wyniki dla podłoża uwarstwionego|Osiadania i odpór gruntu"};
+  okno->Warianty->ListaMnoznikow.Click();
+  EXPECT_TRUE(widoczny);
+  EXPECT_EQ(porady, notatka);
+  EXPECT_EQ(naglowek().Bajt259, 1);
+  EXPECT_EQ(naglowek().RodzajPodloza, 1);
+
+  porady.clear();
+  okno->Warianty->ListaMnoznikow.Click();
+  EXPECT_TRUE(widoczny);
+  EXPECT_TRUE(porady.empty());
+  kliknij = true;
+  okno->Warianty->ListaMnoznikow.Click();
+  EXPECT_EQ(porady, notatka);
 }
 
 // A task of 24 load cases (the self-weight as "Ciężar" and 23 variable
