@@ -17,6 +17,7 @@
 #include "solver/plik_roboczy.h"
 #include "solver/pliki_tymczasowe.h"
 #include "solver/rekordy_robocze.h"
+#include "solver/rozklad_rzadki.h"
 #include "solver/watki.h"
 
 namespace qd6::kalder {
@@ -439,8 +440,11 @@ WynikRzadki AgregujRzadko(Solver& s, Zrodla& z) {
   {
     WzorElementow wzor;
     if (!PrzejdzElementy(s, z, wzor, 1, false)) return WynikRzadki::Przerwane;
-    if (!u.rzadka.ZbudujWzor(u.NEQ, wzor.rownania, wzor.poczatki)) return WynikRzadki::Pasmem;
+    PorzucKolejnosc(u);  // a search of an earlier pattern ends before it goes
+    if (!u.rzadka.ZbudujWzor(u.NEQ, wzor.rownania, wzor.poczatki, s.Watki())) return WynikRzadki::Pasmem;
   }
+  // The ordering of a large pattern sought while its values are summed.
+  SzukajKolejnosciWTle(u, s.Watki());
   u.prawe.assign(static_cast<std::size_t>(u.NEQ) * u.NRHS, 0.0L);
   SumaRzadka suma{u.rzadka, u.prawe, u.NEQ, u.BAND};
   if (!PrzejdzElementy(s, z, suma, 1, true)) return WynikRzadki::Przerwane;
@@ -521,6 +525,7 @@ WynikRzadki AgregujSciezkaRzadka(Solver& s, Zrodla& z, const PlanAgregacji& p) {
     okno.PrzetworzKomunikaty();
     return WynikRzadki::Zrobione;
   }
+  PorzucKolejnosc(u);
   u.rzadka.Zwolnij();
   decltype(u.prawe)().swap(u.prawe);
   if (wynik == WynikRzadki::Przerwane) return wynik;

@@ -2,6 +2,7 @@
 
 #include <cholmod.h>
 #include <dlfcn.h>
+#include <pthread.h>
 #include <sys/mman.h>
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include <new>
 #include <type_traits>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -199,14 +201,59 @@ cholmod_sparse WidokPodwojny(const MacierzRzadka& A, WektorAreny<int>& kolumny, 
   return S;
 }
 
-// Systems of at least this many equations are taken to be meshes whose
-// nested dissection leaves far less fill than minimum degree (a plate of
-// 1,002,252 equations: 1.2e11 operations against 2.7e11, and a minimum
-// degree of 1.4 s for nothing), so that nested dissection is tried first
-// there. Below it a plate's dissection may leave too little fill to be kept
-// on its own (206,058 equations: fl / lnz = 360), and would be made for
-// nothing.
-constexpr int kRownaniaNajpierwPrzekroje = 500000;
+}  // namespace
+
+struct KolejnoscWTle {
+  // The pattern searched (its size and entry count, to know it again).
+  int rownania = 0;
+  std::int64_t niezerowe = 0;
+  std::vector<int> kolejnosc;
+  bool znaleziona = false;
+  std::thread watek;
+  ~KolejnoscWTle() { Czekaj(); }
+  void Czekaj() {
+    if (watek.joinable()) watek.join();
+  }
+};
+
+void SzukajKolejnosciWTle(UkladRownan& u, int watki, int odRownan) {
+  PorzucKolejnosc(u);
+  const MacierzRzadka& A = u.rzadka;
+  if (watki < 2 || A.Rozmiar() < odRownan) return;
+  auto k = std::make_shared<KolejnoscWTle>();
+  k->rownania = A.Rozmiar();
+  k->niezerowe = A.Niezerowe();
+  KolejnoscWTle* w = k.get();
+  try {
+    k->watek = std::thread([w, &A] {
+      try {
+        w->znaleziona = KolejnoscPrzekrojow(A, w->kolejnosc);
+      } catch (const std::bad_alloc&) {
+        w->znaleziona = false;  // the factorisation seeks it again, or reports the memory
+      }
+    });
+  } catch (const std::system_error&) {
+    return;  // no thread to be had: the factorisation seeks it itself
+  }
+  pthread_setname_np(k->watek.native_handle(), "kolejnosc");
+  u.kolejnoscWzoru = std::move(k);
+}
+
+void PorzucKolejnosc(UkladRownan& u) { u.kolejnoscWzoru.reset(); }
+
+namespace {
+
+// The ordering sought beside the assembly for the pattern of A, when there
+// is one: waited for and moved into `kolejnosc`. False when none was sought
+// for this pattern, or the search found none.
+bool OdbierzKolejnosc(const std::shared_ptr<KolejnoscWTle>& k, const MacierzRzadka& A, std::vector<int>& kolejnosc) {
+  if (!k) return false;
+  k->Czekaj();
+  if (!k->znaleziona || k->rownania != A.Rozmiar() || k->niezerowe != A.Niezerowe()) return false;
+  kolejnosc = std::move(k->kolejnosc);
+  k->znaleziona = false;
+  return true;
+}
 
 // Much fill: fl / lnz >= 500 and lnz / anz >= 5 (large systems), from the
 // last analysis of the library session.
@@ -232,10 +279,14 @@ cholmod_factor* AnalizaNaKolejnosci(cholmod_sparse& S, std::vector<int>& kolejno
 // much fill it is kept without a minimum degree (seconds on such a system,
 // for an ordering that would lose); where it leaves little, the choice
 // above is made as for any system.
-cholmod_factor* Analizuj(cholmod_sparse& S, const MacierzRzadka& A, cholmod_common* c) {
+cholmod_factor* Analizuj(cholmod_sparse& S, const MacierzRzadka& A, cholmod_common* c,
+                         const std::shared_ptr<KolejnoscWTle>& wTle = nullptr) {
   std::vector<int> kolejnosc;
+  // The nested dissection: the one sought beside the assembly, else sought
+  // here.
+  const auto Przekroje = [&] { return OdbierzKolejnosc(wTle, A, kolejnosc) || KolejnoscPrzekrojow(A, kolejnosc); };
   bool przekroje = false;
-  if (A.Rozmiar() >= kRownaniaNajpierwPrzekroje && KolejnoscPrzekrojow(A, kolejnosc)) {
+  if (A.Rozmiar() >= kRownaniaNajpierwPrzekroje && Przekroje()) {
     przekroje = true;
     if (cholmod_factor* P = AnalizaNaKolejnosci(S, kolejnosc, c)) {
       if (DuzoWypelnienia(*c)) return P;
@@ -247,7 +298,7 @@ cholmod_factor* Analizuj(cholmod_sparse& S, const MacierzRzadka& A, cholmod_comm
   cholmod_factor* L = cholmod_analyze(&S, c);
   if (!L || c->status < CHOLMOD_OK) return L;
   const double fl = c->fl;
-  if (!DuzoWypelnienia(*c) || !(przekroje || KolejnoscPrzekrojow(A, kolejnosc))) return L;
+  if (!DuzoWypelnienia(*c) || !(przekroje || Przekroje())) return L;
   cholmod_factor* P = AnalizaNaKolejnosci(S, kolejnosc, c);
   if (!P) return L;
   if (!(c->fl < fl)) {
@@ -268,7 +319,8 @@ bool Rozloz(UkladRownan& u, OknoObliczen& okno, ZachowanyRozkladRzadki& z) {
   WektorAreny<double> wartosci;
   cholmod_sparse S = WidokPodwojny(A, kolumny, wartosci);
 
-  z.F.L = Analizuj(S, A, c);
+  z.F.L = Analizuj(S, A, c, u.kolejnoscWzoru);
+  PorzucKolejnosc(u);
   if (!z.F.L || c->status < CHOLMOD_OK) return false;
   PostepZKomunikatami(okno, EtapObliczen::Rozklad, 0.1);
   // The factor, the right-hand sides, solutions and corrections must fit the
@@ -441,6 +493,9 @@ int RozkladRzadki(UkladRownan& u, const KontekstPlikow& k, OknoObliczen& okno) {
     ok = false;  // the band path plans its blocks by the memory left
     u.czynnikBezPamieci = true;
   }
+  // An ordering the factorisation did not take (a kept one served) ends
+  // before the matrix goes.
+  PorzucKolejnosc(u);
   if (!ok) {
     u.zachowany.reset();
     return kDoPasma;
