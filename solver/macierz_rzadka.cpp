@@ -225,36 +225,46 @@ WierszeSymetryczne::WierszeSymetryczne(const MacierzRzadka& A) : n_(A.Rozmiar())
     }
 }
 
-void WierszeSymetryczne::Residua(const double* b, const double* x, long double* r, int nrhs) const {
+void WierszeSymetryczne::Residua(const double* b, const double* x, long double* r, int nrhs, int watki) const {
   const std::size_t n = static_cast<std::size_t>(n_);
-  int q = 0;
-  for (; q + 4 <= nrhs; q += 4) {
-    const double* x0 = x + q * n;
-    const double *x1 = x0 + n, *x2 = x1 + n, *x3 = x2 + n;
-    for (std::size_t i = 0; i < n; ++i) {
-      long double s0 = 0, s1 = 0, s2 = 0, s3 = 0;
-      for (std::int64_t k = poczatki_[i]; k < poczatki_[i + 1]; ++k) {
-        const long double a = wartosci_[k];
-        const std::int32_t c = kolumny_[k];
-        s0 += a * x0[c];
-        s1 += a * x1[c];
-        s2 += a * x2[c];
-        s3 += a * x3[c];
+  // Rows od..do_ - 1 of every right-hand side, four at a time.
+  const auto Wiersze = [&](std::size_t od, std::size_t do_) {
+    int q = 0;
+    for (; q + 4 <= nrhs; q += 4) {
+      const double* x0 = x + q * n;
+      const double *x1 = x0 + n, *x2 = x1 + n, *x3 = x2 + n;
+      for (std::size_t i = od; i < do_; ++i) {
+        long double s0 = 0, s1 = 0, s2 = 0, s3 = 0;
+        for (std::int64_t k = poczatki_[i]; k < poczatki_[i + 1]; ++k) {
+          const long double a = wartosci_[k];
+          const std::int32_t c = kolumny_[k];
+          s0 += a * x0[c];
+          s1 += a * x1[c];
+          s2 += a * x2[c];
+          s3 += a * x3[c];
+        }
+        r[q * n + i] = b[q * n + i] - s0;
+        r[(q + 1) * n + i] = b[(q + 1) * n + i] - s1;
+        r[(q + 2) * n + i] = b[(q + 2) * n + i] - s2;
+        r[(q + 3) * n + i] = b[(q + 3) * n + i] - s3;
       }
-      r[q * n + i] = b[q * n + i] - s0;
-      r[(q + 1) * n + i] = b[(q + 1) * n + i] - s1;
-      r[(q + 2) * n + i] = b[(q + 2) * n + i] - s2;
-      r[(q + 3) * n + i] = b[(q + 3) * n + i] - s3;
     }
-  }
-  for (; q < nrhs; ++q) {
-    const double* xq = x + q * n;
-    for (std::size_t i = 0; i < n; ++i) {
-      long double s = 0;
-      for (std::int64_t k = poczatki_[i]; k < poczatki_[i + 1]; ++k) s += wartosci_[k] * xq[kolumny_[k]];
-      r[q * n + i] = b[q * n + i] - s;
+    for (; q < nrhs; ++q) {
+      const double* xq = x + q * n;
+      for (std::size_t i = od; i < do_; ++i) {
+        long double s = 0;
+        for (std::int64_t k = poczatki_[i]; k < poczatki_[i + 1]; ++k) s += wartosci_[k] * xq[kolumny_[k]];
+        r[q * n + i] = b[q * n + i] - s;
+      }
     }
-  }
+  };
+  // Each row is summed by one thread as on one: the same bits on any number.
+  constexpr std::size_t kWierszeCzesci = 2048;
+  if (watki <= 1 || n <= kWierszeCzesci) return Wiersze(0, n);
+  Rownolegle(watki, static_cast<std::int64_t>((n + kWierszeCzesci - 1) / kWierszeCzesci), [&](std::int64_t c) {
+    const std::size_t od = static_cast<std::size_t>(c) * kWierszeCzesci;
+    Wiersze(od, std::min(n, od + kWierszeCzesci));
+  });
 }
 
 std::uint64_t MacierzRzadka::Bajty() const {

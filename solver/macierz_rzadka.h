@@ -99,7 +99,7 @@ class WierszeSymetryczne {
  public:
   explicit WierszeSymetryczne(const MacierzRzadka& A);
   // r := b - A x for nrhs vectors of the matrix's size, one after another.
-  void Residua(const double* b, const double* x, long double* r, int nrhs) const;
+  void Residua(const double* b, const double* x, long double* r, int nrhs, int watki = 1) const;
 
  private:
   int n_ = 0;

@@ -143,7 +143,7 @@ void Residuum(const MacierzRzadka& A, const WektorAreny<long double>& b, const W
 void Residuum(ZachowanyRozkladRzadki& z, const WektorAreny<double>& b, const WektorAreny<double>& x,
               WektorAreny<long double>& r, int, int nrhs) {
   if (!z.wiersze) z.wiersze = std::make_unique<WierszeSymetryczne>(z.A);
-  z.wiersze->Residua(b.data(), x.data(), r.data(), nrhs);
+  z.wiersze->Residua(b.data(), x.data(), r.data(), nrhs, WatkiRozkladu());
 }
 
 // The largest share of its solution that a correction changed, over the

@@ -686,6 +686,26 @@ TEST(WierszeSymetryczne, ResiduaWRozszerzonejPrecyzji) {
     // The roundings of b are there to be resolved.
     EXPECT_GT(najwieksze, 0.0L);
   }
+  // Rows in parts on several threads: the bits of one.
+  constexpr int n = 20000, nrhs = 5;
+  MacierzRzadka A;
+  WektorAreny<std::int32_t> rownania;
+  WektorAreny<std::int64_t> poczatki{0};
+  for (int e = 1; e + 4001 <= n; ++e) {
+    rownania.insert(rownania.end(), {e, e + 1, e + 97, e + 4001});
+    poczatki.push_back(static_cast<std::int64_t>(rownania.size()));
+  }
+  ASSERT_TRUE(A.ZbudujWzor(n, rownania, poczatki));
+  std::mt19937 gen(9);
+  std::uniform_real_distribution<double> los(-1.0, 1.0);
+  for (std::int64_t k = 0; k < A.Niezerowe(); ++k) A[k] = los(gen) * (1 + 1e-7L * los(gen));
+  std::vector<double> x(static_cast<std::size_t>(n) * nrhs), b(x.size());
+  for (std::size_t k = 0; k < x.size(); ++k) x[k] = los(gen), b[k] = los(gen);
+  std::vector<long double> jeden(x.size()), kilka(x.size(), 99.0L);
+  const WierszeSymetryczne W(A);
+  W.Residua(b.data(), x.data(), jeden.data(), nrhs, 1);
+  W.Residua(b.data(), x.data(), kilka.data(), nrhs, 3);
+  EXPECT_EQ(std::memcmp(jeden.data(), kilka.data(), jeden.size() * sizeof(long double)), 0);
 }
 
 TEST(UjemnePiwotyRzadko, LiczyWartosciWlasnePonizejPrzesuniecia) {
