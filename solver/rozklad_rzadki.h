@@ -117,6 +117,11 @@ const int* KolejnoscRozkladu(const ZachowanyRozkladRzadki& z);
 // threads at once), the BLAS library and the OpenMP regions of the
 // factorisation library on the calling thread alone.
 void UstawWatkiBibliotek(int watki);
+// C := op(A)·B (column-major; op(A) m x k, Aᵀ when `transA`; B k x n; C
+// m x n) by the BLAS of the factorisation: a large product in tiles on the
+// threads UstawWatkiBibliotek gave, the same bits on any number of them.
+void IloczynMacierzy(bool transA, int m, int n, int k, const double* A, int lda, const double* B, int ldb,
+                     double* C, int ldc);
 // The threads the last UstawWatkiBibliotek gave the sparse path (its
 // residuals take them too).
 int WatkiRozkladu();
