@@ -149,7 +149,7 @@ MacierzKwadratowa Iloczyn(const Wektory& A, const Wektory& B) {
   MacierzKwadratowa R(q);
   if (q == 0 || n == 0) return R;
   std::vector<double> s(static_cast<std::size_t>(q) * q);
-  IloczynMacierzy(true, q, q, n, A.Dane().data(), n, B.Dane().data(), n, s.data(), q);
+  IloczynMacierzy(true, false, q, q, n, A.Dane().data(), n, B.Dane().data(), n, s.data(), q);
   for (int j = 0; j < q; ++j)
     for (int i = 0; i <= j; ++i) R(i, j) = R(j, i) = s[static_cast<std::size_t>(j) * q + i];
   return R;
@@ -164,7 +164,7 @@ void Kombinacja(const Wektory& V, const MacierzKwadratowa& Phi, int ile, Wektory
   std::vector<double> f(static_cast<std::size_t>(q) * ile);
   for (int j = 0; j < ile; ++j)
     for (int k = 0; k < q; ++k) f[static_cast<std::size_t>(j) * q + k] = static_cast<double>(Phi(k, j));
-  IloczynMacierzy(false, n, ile, q, V.Dane().data(), n, f.data(), q, W.Dane().data(), n);
+  IloczynMacierzy(false, false, n, ile, q, V.Dane().data(), n, f.data(), q, W.Dane().data(), n);
 }
 
 }  // namespace
@@ -316,12 +316,11 @@ class RozwiazanieCzestosci {
     const MacierzPasmowa* zlozona = !pasmoRozlozone_ ? &K_ : (kopia_.Pusta() ? nullptr : &kopia_);
     if (!zlozona) return -1;
     if (rzadki_) {
-      MacierzRzadka A;
-      if (A.ZWierszyPasma(*zlozona, n_, B_)) {
-        for (int e = 1; e <= n_; ++e) A.Przekatna(e) -= sigma * m[e - 1];
-        const int ujemne = UjemnePiwotyRzadko(A, UdzialPamieci(UkladRownan{}), KolejnoscRozkladu(*rzadki_));
-        if (ujemne >= 0) return ujemne;
-      }
+      // K as the factorisation has it (made from the band as assembled).
+      MacierzRzadka A = MacierzRozkladu(*rzadki_);
+      for (int e = 1; e <= n_; ++e) A.Przekatna(e) -= sigma * m[e - 1];
+      const int ujemne = UjemnePiwotyRzadko(A, UdzialPamieci(UkladRownan{}), KolejnoscRozkladu(*rzadki_));
+      if (ujemne >= 0) return ujemne;
     }
     MacierzPasmowa robocza;
     if (!robocza.Wymiaruj(n_, B_)) return -1;

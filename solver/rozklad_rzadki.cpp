@@ -551,21 +551,116 @@ bool RozwiazRzadko(ZachowanyRozkladRzadki& z, const WektorAreny<double>& prawe, 
   }
 }
 
+namespace {
+
+// The LDLᵀ of A without pivoting on the supernodes of P, the library's
+// symbolic supernodal factor of A on its ordering: supernode after
+// supernode, its columns factored in its dense block, their update of the
+// later supernodes one product of the BLAS (L₂₁·D·L₂₁ᵀ), scattered into
+// them. The number of negative pivots; -1 when a pivot is not clearly away
+// from zero against the diagonal of its equation.
+int UjemnePiwotySuperwezlow(const cholmod_factor& P, const MacierzRzadka& A) {
+  const int n = A.Rozmiar();
+  if (!P.is_super || P.itype != CHOLMOD_INT || !P.Perm || static_cast<int>(P.n) != n) return -1;
+  const int ns = static_cast<int>(P.nsuper);
+  const int* super = static_cast<const int*>(P.super);
+  const int* pi = static_cast<const int*>(P.pi);
+  const int* px = static_cast<const int*>(P.px);
+  const int* rs = static_cast<const int*>(P.s);
+  const int* perm = static_cast<const int*>(P.Perm);
+  std::vector<int> odwrotna(static_cast<std::size_t>(n)), superwezel(static_cast<std::size_t>(n));
+  for (int k = 0; k < n; ++k) odwrotna[perm[k]] = k;
+  for (int t = 0; t < ns; ++t)
+    for (int c = super[t]; c < super[t + 1]; ++c) superwezel[c] = t;
+  // The entries of the lower triangle of A(p, p) by columns.
+  const auto& K = A.Kolumny();
+  const auto& W = A.Wiersze();
+  const auto& V = A.Wartosci();
+  std::vector<std::int64_t> od(static_cast<std::size_t>(n) + 1, 0);
+  for (int j = 0; j < n; ++j)
+    for (std::int64_t k = K[j]; k < K[j + 1]; ++k) ++od[std::min(odwrotna[W[k]], odwrotna[j]) + 1];
+  for (int c = 0; c < n; ++c) od[c + 1] += od[c];
+  std::vector<int> wierszeA(static_cast<std::size_t>(od[n]));
+  std::vector<double> wartosciA(wierszeA.size());
+  {
+    std::vector<std::int64_t> wolne(od.begin(), od.end() - 1);
+    for (int j = 0; j < n; ++j)
+      for (std::int64_t k = K[j]; k < K[j + 1]; ++k) {
+        const int a = odwrotna[W[k]], b = odwrotna[j];
+        const std::int64_t p = wolne[std::min(a, b)]++;
+        wierszeA[p] = std::max(a, b);
+        wartosciA[p] = static_cast<double>(V[k]);
+      }
+  }
+  // Where each row of supernode `zmapowany` lies in its block.
+  std::vector<int> miejsce(static_cast<std::size_t>(n), -1);
+  int zmapowany = -1;
+  const auto Mapuj = [&](int t) {
+    if (t == zmapowany) return;
+    for (int q = pi[t]; q < pi[t + 1]; ++q) miejsce[rs[q]] = q - pi[t];
+    zmapowany = t;
+  };
+  WektorAreny<double> x(P.xsize, 0.0);
+  for (int t = 0; t < ns; ++t) {
+    Mapuj(t);
+    const std::int64_t ld = pi[t + 1] - pi[t];
+    for (int c = super[t]; c < super[t + 1]; ++c)
+      for (std::int64_t p = od[c]; p < od[c + 1]; ++p) x[px[t] + (c - super[t]) * ld + miejsce[wierszeA[p]]] += wartosciA[p];
+  }
+  int ujemne = 0;
+  std::vector<double> ld21, aktualizacja;
+  for (int s = 0; s < ns; ++s) {
+    const int k1 = super[s], nscol = super[s + 1] - k1, nsrow = pi[s + 1] - pi[s], nr = nsrow - nscol;
+    double* B = x.data() + px[s];
+    const int* wiersze = rs + pi[s];
+    for (int k = 0; k < nscol; ++k) {
+      double* bk = B + static_cast<std::size_t>(k) * nsrow;
+      const double d = bk[k];
+      const double a = static_cast<double>(A.Przekatna(perm[k1 + k] + 1));
+      if (!std::isfinite(d) || !(std::fabs(d) > kPiwotInercji * std::fabs(a))) return -1;
+      if (d < 0) ++ujemne;
+      // B(i, j) -= l(i, k)·d·l(j, k) = B(i, k)·B(j, k) / d over the later
+      // columns of the supernode, then column k becomes l(·, k).
+      for (int j = k + 1; j < nscol; ++j) {
+        const double f = bk[j] / d;
+        double* bj = B + static_cast<std::size_t>(j) * nsrow;
+        for (int i = j; i < nsrow; ++i) bj[i] -= f * bk[i];
+      }
+      for (int i = k + 1; i < nsrow; ++i) bk[i] /= d;
+    }
+    if (nr == 0) continue;
+    // L₂₁·D, then its product with L₂₁ᵀ.
+    ld21.resize(static_cast<std::size_t>(nr) * nscol);
+    for (int k = 0; k < nscol; ++k) {
+      const double d = B[static_cast<std::size_t>(k) * nsrow + k];
+      for (int i = 0; i < nr; ++i) ld21[static_cast<std::size_t>(k) * nr + i] = B[static_cast<std::size_t>(k) * nsrow + nscol + i] * d;
+    }
+    aktualizacja.resize(static_cast<std::size_t>(nr) * nr);
+    IloczynMacierzy(false, true, nr, nr, nscol, ld21.data(), nr, B + nscol, nsrow, aktualizacja.data(), nr);
+    for (int jj = 0; jj < nr; ++jj) {
+      const int r = wiersze[nscol + jj], t = superwezel[r];
+      Mapuj(t);
+      double* bt = x.data() + px[t] + static_cast<std::int64_t>(r - super[t]) * (pi[t + 1] - pi[t]);
+      for (int ii = jj; ii < nr; ++ii) bt[miejsce[wiersze[nscol + ii]]] -= aktualizacja[static_cast<std::size_t>(jj) * nr + ii];
+    }
+  }
+  return ujemne;
+}
+
+}  // namespace
+
 int UjemnePiwotyRzadko(const MacierzRzadka& A, std::uint64_t pamiec, const int* kolejnosc) {
   if (A.Pusta()) return -1;
   const int n = A.Rozmiar();
   try {
-    // The simplicial LDL' of the library in double, without pivoting: an
-    // indefinite matrix factors as long as no pivot is zero, and the signs
-    // of D are the signs of its eigenvalues (Sylvester's law of inertia,
-    // whatever the ordering). Only the signs are wanted: a pivot that is
-    // not clearly away from zero against the diagonal of its equation is
-    // left to the band, in extended precision.
+    // The LDLᵀ of A in double without pivoting on the supernodes of the
+    // library's symbolic analysis: an indefinite matrix factors as long as
+    // no pivot is zero, and the signs of D are the signs of its eigenvalues
+    // (Sylvester's law of inertia, whatever the ordering). Only the signs
+    // are wanted: a pivot that is not clearly away from zero against the
+    // diagonal of its equation is left to the band, in extended precision.
     Biblioteka bib;
     cholmod_common* c = &bib.c;
-    c->supernodal = CHOLMOD_SIMPLICIAL;
-    c->final_ll = 0;
-    c->quick_return_if_not_posdef = 0;
     WektorAreny<int> kolumny;
     WektorAreny<double> wartosci;
     cholmod_sparse S = WidokPodwojny(A, kolumny, wartosci);
@@ -579,24 +674,16 @@ int UjemnePiwotyRzadko(const MacierzRzadka& A, std::uint64_t pamiec, const int* 
       F.L = Analizuj(S, A, c);
     }
     if (!F.L || c->status < CHOLMOD_OK) return -1;
-    if (12.0 * c->lnz + 64.0 * n + 20.0 * static_cast<double>(A.Niezerowe()) > static_cast<double>(pamiec)) return -1;
-    if (!cholmod_factorize(&S, F.L, c) || c->status != CHOLMOD_OK || F.L->minor < F.L->n) return -1;
-    if (F.L->is_super || F.L->is_ll || !F.L->Perm) return -1;
-    const int* Lp = static_cast<const int*>(F.L->p);
-    const int* P = static_cast<const int*>(F.L->Perm);
-    const double* Lx = static_cast<const double*>(F.L->x);
-    int ujemne = 0;
-    for (int k = 0; k < n; ++k) {
-      const double d = Lx[Lp[k]];
-      const long double a = A.Przekatna(P[k] + 1);
-      if (!std::isfinite(d) || !(std::fabs(d) > kPiwotInercji * std::fabs(static_cast<double>(a)))) return -1;
-      if (d < 0) ++ujemne;
-    }
-    return ujemne;
+    if (8.0 * static_cast<double>(F.L->xsize) + 64.0 * n + 20.0 * static_cast<double>(A.Niezerowe()) +
+            8.0 * static_cast<double>(F.L->maxcsize) > static_cast<double>(pamiec))
+      return -1;
+    return UjemnePiwotySuperwezlow(*F.L, A);
   } catch (const std::bad_alloc&) {
     return -1;
   }
 }
+
+const MacierzRzadka& MacierzRozkladu(const ZachowanyRozkladRzadki& z) { return z.A; }
 
 const int* KolejnoscRozkladu(const ZachowanyRozkladRzadki& z) {
   return z.F.L ? static_cast<const int*>(z.F.L->Perm) : nullptr;

@@ -110,6 +110,8 @@ int UjemnePiwotyRzadko(const MacierzRzadka& A, std::uint64_t pamiec, const int* 
 inline constexpr double kPiwotInercji = 1e-12;
 // The fill-reducing ordering of a kept factorisation (equations from 0).
 const int* KolejnoscRozkladu(const ZachowanyRozkladRzadki& z);
+// The matrix a kept factorisation was made from.
+const MacierzRzadka& MacierzRozkladu(const ZachowanyRozkladRzadki& z);
 
 // Threads of the sparse path, set by the thread that factors: the large
 // BLAS calls of the factorisation in tiles on up to `watki` threads of the
@@ -117,11 +119,12 @@ const int* KolejnoscRozkladu(const ZachowanyRozkladRzadki& z);
 // threads at once), the BLAS library and the OpenMP regions of the
 // factorisation library on the calling thread alone.
 void UstawWatkiBibliotek(int watki);
-// C := op(A)·B (column-major; op(A) m x k, Aᵀ when `transA`; B k x n; C
-// m x n) by the BLAS of the factorisation: a large product in tiles on the
-// threads UstawWatkiBibliotek gave, the same bits on any number of them.
-void IloczynMacierzy(bool transA, int m, int n, int k, const double* A, int lda, const double* B, int ldb,
-                     double* C, int ldc);
+// C := op(A)·op(B) (column-major; op(A) m x k, Aᵀ when `transA`; op(B)
+// k x n, Bᵀ when `transB`; C m x n) by the BLAS of the factorisation: a
+// large product in tiles on the threads UstawWatkiBibliotek gave, the same
+// bits on any number of them.
+void IloczynMacierzy(bool transA, bool transB, int m, int n, int k, const double* A, int lda, const double* B,
+                     int ldb, double* C, int ldc);
 // The threads the last UstawWatkiBibliotek gave the sparse path (its
 // residuals take them too).
 int WatkiRozkladu();

@@ -709,28 +709,31 @@ TEST(WierszeSymetryczne, ResiduaWRozszerzonejPrecyzji) {
 }
 
 TEST(UjemnePiwotyRzadko, LiczyWartosciWlasnePonizejPrzesuniecia) {
-  const int m = 15, n = m * m;
-  const double h = 3.14159265358979323846 / (m + 1);
-  std::vector<double> wartosci;
-  for (int i = 1; i <= m; ++i)
-    for (int j = 1; j <= m; ++j) wartosci.push_back(4 - 2 * std::cos(i * h) - 2 * std::cos(j * h));
-  for (const double sigma : {0.01, 0.2, 1.0, 2.5, 3.7, 7.9, 8.5}) {
-    SCOPED_TRACE(sigma);
-    MacierzPasmowa K;
-    ASSERT_TRUE(K.Wymiaruj(n, m + 1));
-    for (int e = 1; e <= n; ++e) {
-      K(e, 1) = 4 - sigma;
-      if (e % m != 0) K(e, 2) = -1;
-      if (e + m <= n) K(e, m + 1) = -1;
+  // A grid of 15 x 15 and one of 60 x 60, whose supernodes are large.
+  for (const int m : {15, 60}) {
+    const int n = m * m;
+    const double h = 3.14159265358979323846 / (m + 1);
+    std::vector<double> wartosci;
+    for (int i = 1; i <= m; ++i)
+      for (int j = 1; j <= m; ++j) wartosci.push_back(4 - 2 * std::cos(i * h) - 2 * std::cos(j * h));
+    for (const double sigma : {0.01, 0.2, 1.0, 2.5, 3.7, 7.9, 8.5}) {
+      SCOPED_TRACE(testing::Message() << m << " " << sigma);
+      MacierzPasmowa K;
+      ASSERT_TRUE(K.Wymiaruj(n, m + 1));
+      for (int e = 1; e <= n; ++e) {
+        K(e, 1) = 4 - sigma;
+        if (e % m != 0) K(e, 2) = -1;
+        if (e + m <= n) K(e, m + 1) = -1;
+      }
+      MacierzRzadka A;
+      ASSERT_TRUE(A.ZWierszyPasma(K, n, m + 1));
+      const auto ponizej = std::count_if(wartosci.begin(), wartosci.end(), [&](double l) { return l < sigma; });
+      EXPECT_EQ(UjemnePiwotyRzadko(A, 1ull << 30), ponizej);
+      // On an ordering given (the equations backwards), the same count.
+      std::vector<int> wstecz(static_cast<std::size_t>(n));
+      for (int e = 0; e < n; ++e) wstecz[e] = n - 1 - e;
+      EXPECT_EQ(UjemnePiwotyRzadko(A, 1ull << 30, wstecz.data()), ponizej);
     }
-    MacierzRzadka A;
-    ASSERT_TRUE(A.ZWierszyPasma(K, n, m + 1));
-    const auto ponizej = std::count_if(wartosci.begin(), wartosci.end(), [&](double l) { return l < sigma; });
-    EXPECT_EQ(UjemnePiwotyRzadko(A, 1ull << 30), ponizej);
-    // On an ordering given (the equations backwards), the same count.
-    std::vector<int> wstecz(static_cast<std::size_t>(n));
-    for (int e = 0; e < n; ++e) wstecz[e] = n - 1 - e;
-    EXPECT_EQ(UjemnePiwotyRzadko(A, 1ull << 30, wstecz.data()), ponizej);
   }
   MacierzPasmowa K;
   ASSERT_TRUE(K.Wymiaruj(2, 2));
