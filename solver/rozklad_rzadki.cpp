@@ -228,8 +228,10 @@ void SzukajKolejnosciWTle(UkladRownan& u, int watki, int odRownan) {
     k->watek = std::thread([w, &A] {
       try {
         w->znaleziona = KolejnoscPrzekrojow(A, w->kolejnosc);
-      } catch (const std::bad_alloc&) {
-        w->znaleziona = false;  // the factorisation seeks it again, or reports the memory
+      } catch (...) {
+        // Nothing leaves the thread: the factorisation seeks the ordering
+        // again and meets (and reports) what stopped this search.
+        w->znaleziona = false;
       }
     });
   } catch (const std::system_error&) {
