@@ -35,6 +35,7 @@ struct TPrzekrojMiejsca {
   std::int32_t Rozstaw = 0;    // cm
   std::int32_t naRzadDol = 0, naRzadGora = 0;
   std::int32_t Stopien = 0;
+  std::int32_t StopienKr = -1;  // column: the ratio whose Kr (5.8.8.3) its design took; below 0 Kr = 1
   std::int32_t Element1 = 0, Element2 = 0;
   std::uint8_t Podpora = 0, PodporaFlaga1 = 0, PodporaFlaga2 = 0;
   std::uint8_t Teownik = 0, JednaWarstwa = 0;
@@ -66,6 +67,10 @@ struct StanProjektuMiejsca {
   // ("Max M i max T"), else at the picked abscissae (m) of "Odczyt wyników".
   bool EtykietyMaxMT = true;
   std::vector<double> Odczyty;
+  // "Odczyt miejsc": the next picked section is labelled with its
+  // abscissa (m); the abscissae labelled so far.
+  bool OdczytPolozen = false;
+  std::vector<double> OdczytyPolozen;
   // The record of the place designed last, as the design took it.
   TZbrojenieBelki Rekord{};
   StanSzkicuZelbetu Szkic;

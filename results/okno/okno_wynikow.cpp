@@ -39,6 +39,8 @@
 #include "results/rysunki/rysunek.h"
 #include "results/rysunki/wydruk.h"
 #include "results/sciany_odczytu.h"
+#include "results/warianty.h"
+#include "results/warstwy.h"
 #include "results/widok.h"
 #include "results/rysunki/malarze.h"
 #include "ui/aplikacja.h"
@@ -427,22 +429,35 @@ void TFormWyniki::PodlaczMenuWariantow(Wyniki& w) {
     OdswiezWariant();
     PaintBoxSzkicPaint();
   };
+  // The static results from their first variant, the picture fitted and
+  // centred anew.
   Statyka.OnClick = [this, &w](ui::Component*) {
     if (w.Sufler.PokazSuflera) PokazOpisHasla(w.Sufler, 1, "Wyniki statyki");
-    if (Statyka.Checked()) return;
+    Dynamika.SetChecked(false);
     Statyka.SetChecked(true);
     w.Menu.Statyka = true;
-    w.PrzemieszczeniaPunktow.clear();
+    SpeedButtonWariant.SetVisible(true);
+    w.BiezacyWariant = 1;
+    CzytajAtrybutyWariantow(w);
     UstawZakresMenu();
+    w.PrzemieszczeniaPunktow.clear();
+    OdswiezWidok(w);
     OdswiezWariant();
   };
+  // The mode shapes are displacements: the shown result closes, the
+  // deflection layer shows the first mode, fitted and centred anew; the
+  // variant's refresh writes the mode's frequencies in the status bar.
   Dynamika.OnClick = [this, &w](ui::Component*) {
     if (w.Sufler.PokazSuflera) PokazOpisHasla(w.Sufler, 1, "Wyniki dynamiki");
-    if (Dynamika.Checked()) return;
+    Statyka.SetChecked(false);
     Dynamika.SetChecked(true);
     w.Menu.Statyka = false;
-    w.PrzemieszczeniaPunktow.clear();
+    ZamknijWynikiWidoku();
+    WlaczWarstwe(w.Warstwa, WarstwaRysunku::Ugiecia);
+    w.BiezacyWariant = 1;
     UstawZakresMenu();
+    w.PrzemieszczeniaPunktow.clear();
+    OdswiezWidok(w);
     OdswiezWariant();
   };
   PokazGrubosci.OnClick = [this, &w](ui::Component*) {

@@ -743,6 +743,14 @@ TEST_F(PlytaWOknie, MapOfTheSagAndOfTheEdgeRotationAgreeWithNaviersSeries) {
   Rysunek().Clear();
   f.PaintBoxSzkicPaint();
   EXPECT_NE(Rysunek().FindText("Ugięcia Z mm"), nullptr) << Rysunek().Listing().substr(0, 2000);
+  // The caption of the components and the scale belongs to the deformed
+  // view ("Widok"), not to its map.
+  auto opisWidoku = [this] {
+    for (const std::string& t : Rysunek().Texts())
+      if (t.rfind("Ugięcia: ", 0) == 0) return true;
+    return false;
+  };
+  EXPECT_FALSE(opisWidoku());
   // The plate sags: the lowest label is the centre's deflection (mm), the
   // highest the supported edge's zero. Mesh of 12 x 12: 3 %.
   std::vector<double> g = Granice();
@@ -783,6 +791,9 @@ TEST_F(PlytaWOknie, MapOfTheSagAndOfTheEdgeRotationAgreeWithNaviersSeries) {
   f.WidokUgiec.Click();
   EXPECT_TRUE(w.Warstwa.ModelUgiety);
   EXPECT_FALSE(f.WarstwiceUgiec.Checked());
+  Rysunek().Clear();
+  f.PaintBoxSzkicPaint();
+  EXPECT_TRUE(opisWidoku());
 }
 
 // A strip 3,25 m by 0,5 m resting on two lines across it, x = 0 and x = 2 m,
