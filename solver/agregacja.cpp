@@ -1,6 +1,7 @@
 #include "solver/agregacja.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <climits>
 #include <type_traits>
@@ -17,6 +18,7 @@
 #include "solver/plik_roboczy.h"
 #include "solver/pliki_tymczasowe.h"
 #include "solver/rekordy_robocze.h"
+#include "solver/rozklad_rzadki.h"
 #include "solver/watki.h"
 
 namespace qd6::kalder {
@@ -232,28 +234,31 @@ bool PlaskieKolejno(Solver& s, Zrodla& z, Cel& cel, int Q, int& licznik, P&& Pos
   return true;
 }
 
-// The plane elements' sums into the sparse matrix on the run's threads. A
-// batch of elements at a time: the equations its elements join are cut into
-// ranges of columns, each range summed by one thread over the batch's
+// Elements' sums into the sparse matrix on the run's threads: the `ile`
+// records of `plik`, the first of them element `pierwszy` + 1 of the walk.
+// A batch of elements at a time: the equations its elements join are cut
+// into ranges of columns, each range summed by one thread over the batch's
 // elements in their order, so that every entry receives its terms in the
-// order of the walk on one thread, to the last bit. The progress bar moves
-// after each batch. False when a record cannot be read.
+// order of the walk on one thread, to the last bit. `pomin(i)` says that
+// element i of the file adds nothing (its record is not read);
+// `sumuj(rekord, c0, c1)` adds its entries of columns [c0, c1). The
+// progress bar moves after each batch. False when a record cannot be read.
 constexpr int kPlaskichWPaczceSumy = 8192;
 
-template <class P>
-bool PlaskieRownolegle(Solver& s, Zrodla& z, SumaRzadka& cel, int& licznik, P&& Postep) {
-  const auto& przypadek = s.schemat;
+template <class Rekord, class Pomin, class Sumuj, class P>
+bool SumaRownolegla(Solver& s, const PlikRoboczy& plik, int ile, int pierwszy, int& licznik, P&& Postep,
+                    Pomin&& pomin, Sumuj&& sumuj) {
   const int watki = s.Watki();
-  if (watki <= 1) return PlaskieKolejno(s, z, cel, 1, licznik, Postep);
   const auto& zakresy = s.elementy.ZakresRownan;
-  for (int od = 1; od <= z.plaskie; od += kPlaskichWPaczceSumy) {
-    const int do_ = std::min(z.plaskie, od + kPlaskichWPaczceSumy - 1);
+  const std::int64_t NEQ = s.rownania.NEQ;
+  for (int od = 1; od <= ile; od += kPlaskichWPaczceSumy) {
+    const int do_ = std::min(ile, od + kPlaskichWPaczceSumy - 1);
     // The equations of the batch, from the ranges the element stage noted.
     std::int64_t emin = INT64_MAX, emax = 0;
     for (int i = od; i <= do_; ++i) {
-      const std::size_t k = static_cast<std::size_t>(z.prety + i - 1);
+      const std::size_t k = static_cast<std::size_t>(pierwszy + i - 1);
       if (k >= zakresy.size()) {
-        emin = 1, emax = cel.NEQ;
+        emin = 1, emax = NEQ;
         break;
       }
       if (zakresy[k][1] <= 0) continue;
@@ -266,23 +271,87 @@ bool PlaskieRownolegle(Solver& s, Zrodla& z, SumaRzadka& cel, int& licznik, P&& 
       Rownolegle(watki, czesci, [&](std::int64_t p) {
         // Columns [c0, c1) of this part.
         const std::int64_t c0 = emin + (emax - emin + 1) * p / czesci, c1 = emin + (emax - emin + 1) * (p + 1) / czesci;
-        TMacierzPlaska ply;
+        Rekord rekord;
         for (int i = od; i <= do_ && !blad; ++i) {
-          const std::size_t k = static_cast<std::size_t>(z.prety + i - 1);
+          const std::size_t k = static_cast<std::size_t>(pierwszy + i - 1);
           if (k < zakresy.size() && (zakresy[k][1] < c0 || zakresy[k][0] >= c1)) continue;
-          if (StanSchematu::Flaga(przypadek.PlaskieWylaczone, i) || z.pominiete[k]) continue;
-          if (!z.macPly.Czytaj(i - 1, &ply)) {
+          if (pomin(i)) continue;
+          if (!plik.Czytaj(i - 1, &rekord)) {
             blad = true;
             return;
           }
-          const int m = std::min<int>(ply.LiczbaWezlow, 5);
-          const long double w = przypadek.WspolczynnikMaterialu(ply.Material);
-          cel.ElementKolumn(ply.Rownania, 6 * m, c0, c1, [&](int r, int c) { return ply.K[r][c].Wartosc() * w; });
+          sumuj(rekord, c0, c1);
         }
       });
     }
     if (blad) return false;
     licznik += do_ - od + 1;
+    Postep();
+  }
+  return true;
+}
+
+template <class P>
+bool PlaskieRownolegle(Solver& s, Zrodla& z, SumaRzadka& cel, int& licznik, P&& Postep) {
+  if (s.Watki() <= 1) return PlaskieKolejno(s, z, cel, 1, licznik, Postep);
+  const auto& przypadek = s.schemat;
+  return SumaRownolegla<TMacierzPlaska>(
+      s, z.macPly, z.plaskie, z.prety, licznik, Postep,
+      [&](int i) { return StanSchematu::Flaga(przypadek.PlaskieWylaczone, i) || z.pominiete[z.prety + i - 1]; },
+      [&](const TMacierzPlaska& ply, std::int64_t c0, std::int64_t c1) {
+        const int m = std::min<int>(ply.LiczbaWezlow, 5);
+        const long double w = przypadek.WspolczynnikMaterialu(ply.Material);
+        cel.ElementKolumn(ply.Rownania, 6 * m, c0, c1, [&](int r, int c) { return ply.K[r][c].Wartosc() * w; });
+      });
+}
+
+// The bars' sums the same way (a static pass: no masses to gather).
+template <class P>
+bool PretyRownolegle(Solver& s, Zrodla& z, SumaRzadka& cel, int& licznik, P&& Postep) {
+  const auto& przypadek = s.schemat;
+  return SumaRownolegla<TMacierzPreta>(
+      s, z.macBel, z.prety, 0, licznik, Postep,
+      [&](int i) { return StanSchematu::Flaga(przypadek.PretyWylaczone, i) || z.pominiete[i - 1]; },
+      [&](const TMacierzPreta& bel, std::int64_t c0, std::int64_t c1) {
+        const int n = std::min<int>(bel.StopnieWezla, 6);
+        const long double w = przypadek.WspolczynnikMaterialu(bel.Material);
+        cel.ElementKolumn(bel.Rownania, 2 * n, c0, c1, [&](int r, int c) { return bel.K[r][c].Wartosc() * w; });
+      });
+}
+
+// The plane elements' equation lists for the pattern on the run's threads:
+// a batch of elements at a time, each element's list read by one thread
+// into its place, then handed on in the order of the walk. False when a
+// record cannot be read.
+template <class P>
+bool PlaskieWzorRownolegle(Solver& s, Zrodla& z, WzorElementow& cel, int& licznik, P&& Postep) {
+  const int watki = s.Watki();
+  if (watki <= 1) return PlaskieKolejno(s, z, cel, 1, licznik, Postep);
+  const auto& przypadek = s.schemat;
+  // The equations and the node count, as they lie in the record.
+  constexpr std::size_t kListaRownan = offsetof(TMacierzPlaska, LiczbaWezlow) - offsetof(TMacierzPlaska, Rownania);
+  static_assert(kListaRownan == sizeof(TMacierzPlaska::Rownania) && kListaRownan == 30 * sizeof(std::int32_t));
+  constexpr int kWCzesci = 256;
+  std::vector<std::array<char, kListaRownan + 1>> listy(static_cast<std::size_t>(kPlaskichWPaczceSumy));
+  for (int od = 1; od <= z.plaskie; od += kPlaskichWPaczceSumy) {
+    const int do_ = std::min(z.plaskie, od + kPlaskichWPaczceSumy - 1);
+    std::atomic<bool> blad{false};
+    Rownolegle(watki, (do_ - od + kWCzesci) / kWCzesci, [&](std::int64_t p) {
+      const int i0 = od + static_cast<int>(p) * kWCzesci;
+      for (int i = i0; i <= std::min(do_, i0 + kWCzesci - 1) && !blad; ++i)
+        if (!z.macPly.CzytajCzesc(i - 1, offsetof(TMacierzPlaska, Rownania), kListaRownan + 1, listy[i - od].data()))
+          blad = true;
+    });
+    if (blad) return false;
+    for (int i = od; i <= do_; ++i) {
+      ++licznik;
+      if (StanSchematu::Flaga(przypadek.PlaskieWylaczone, i) || z.pominiete[z.prety + i - 1]) continue;
+      const char* lista = listy[i - od].data();
+      std::int32_t rownania[30];
+      std::memcpy(rownania, lista, kListaRownan);
+      const int wezly = std::min<int>(static_cast<std::uint8_t>(lista[kListaRownan]), 5);
+      cel.Element(rownania, 6 * wezly, [](int, int) { return 0.0L; });
+    }
     Postep();
   }
   return true;
@@ -311,9 +380,14 @@ bool PrzejdzElementy(Solver& s, Zrodla& z, Cel& cel, int Q, bool postep) {
     return false;
   };
 
-  // Bars.
+  // Bars: the sparse sums of a static pass on the run's threads.
+  bool pretyRownolegle = false;
+  if constexpr (std::is_same_v<Cel, SumaRzadka>) {
+    pretyRownolegle = z.prety > 0 && !z.dynamika && s.Watki() > 1;
+    if (pretyRownolegle && !PretyRownolegle(s, z, cel, licznik, Postep)) return BladOdczytu("MacBel.$$$");
+  }
   TMacierzPreta bel;
-  for (int i = 1; i <= z.prety; ++i) {
+  for (int i = 1; i <= z.prety && !pretyRownolegle; ++i) {
     ++licznik;
     if (cel.PominElement(s.elementy, licznik, Q)) continue;
     if (!z.macBel.Czytaj(i - 1, &bel)) return BladOdczytu("MacBel.$$$");
@@ -337,6 +411,8 @@ bool PrzejdzElementy(Solver& s, Zrodla& z, Cel& cel, int Q, bool postep) {
     bool czytane = true;
     if constexpr (std::is_same_v<Cel, SumaRzadka>)
       czytane = PlaskieRownolegle(s, z, cel, licznik, Postep);
+    else if constexpr (std::is_same_v<Cel, WzorElementow>)
+      czytane = PlaskieWzorRownolegle(s, z, cel, licznik, Postep);
     else
       czytane = PlaskieKolejno(s, z, cel, Q, licznik, Postep);
     if (!czytane) return BladOdczytu("MacPly.$$$");
@@ -439,8 +515,11 @@ WynikRzadki AgregujRzadko(Solver& s, Zrodla& z) {
   {
     WzorElementow wzor;
     if (!PrzejdzElementy(s, z, wzor, 1, false)) return WynikRzadki::Przerwane;
-    if (!u.rzadka.ZbudujWzor(u.NEQ, wzor.rownania, wzor.poczatki)) return WynikRzadki::Pasmem;
+    PorzucKolejnosc(u);  // a search of an earlier pattern ends before it goes
+    if (!u.rzadka.ZbudujWzor(u.NEQ, wzor.rownania, wzor.poczatki, s.Watki())) return WynikRzadki::Pasmem;
   }
+  // The ordering of a large pattern sought while its values are summed.
+  SzukajKolejnosciWTle(u, s.Watki());
   u.prawe.assign(static_cast<std::size_t>(u.NEQ) * u.NRHS, 0.0L);
   SumaRzadka suma{u.rzadka, u.prawe, u.NEQ, u.BAND};
   if (!PrzejdzElementy(s, z, suma, 1, true)) return WynikRzadki::Przerwane;
@@ -521,6 +600,7 @@ WynikRzadki AgregujSciezkaRzadka(Solver& s, Zrodla& z, const PlanAgregacji& p) {
     okno.PrzetworzKomunikaty();
     return WynikRzadki::Zrobione;
   }
+  PorzucKolejnosc(u);
   u.rzadka.Zwolnij();
   decltype(u.prawe)().swap(u.prawe);
   if (wynik == WynikRzadki::Przerwane) return wynik;

@@ -204,6 +204,11 @@ void UstawWatkiBibliotek(int watki) {
 
 int WatkiRozkladu() { return watkiRozkladu.load(); }
 
+void IloczynMacierzy(bool transA, bool transB, int m, int n, int k, const double* A, int lda, const double* B,
+                     int ldb, double* C, int ldc) {
+  Gemm(transA ? "T" : "N", transB ? "T" : "N", m, n, k, 1.0, A, lda, B, ldb, 0.0, C, ldc);
+}
+
 }  // namespace qd6::kalder
 
 // The routines the factorisation library calls (the Fortran BLAS and

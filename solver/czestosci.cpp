@@ -142,56 +142,29 @@ bool WektoryStartowe(const MacierzPasmowa& K, int n, const std::vector<long doub
   return true;
 }
 
-// The rows of the vectors are taken in chunks that stay in the cache while
-// every pair of vectors (or every combination) walks them.
-constexpr int kWierszeKawalka = 1024;
-
-// Aᵀ·B of two vector sets (q × q), in double: four partial sums per pair
-// keep the products in flight.
+// Aᵀ·B of two vector sets (q × q), in double, by the BLAS of the
+// factorisation (its upper triangle taken, the lower the same).
 MacierzKwadratowa Iloczyn(const Wektory& A, const Wektory& B) {
   const int q = A.Ile(), n = A.Dlugosc();
-  std::vector<double> s(static_cast<std::size_t>(q) * q, 0.0);
-  for (int od = 0; od < n; od += kWierszeKawalka) {
-    const int do_ = std::min(n, od + kWierszeKawalka);
-    for (int i = 0; i < q; ++i)
-      for (int j = i; j < q; ++j) {
-        const double* a = A[i];
-        const double* b = B[j];
-        double s0 = 0, s1 = 0, s2 = 0, s3 = 0;
-        int k = od;
-        for (; k + 4 <= do_; k += 4) {
-          s0 += a[k] * b[k];
-          s1 += a[k + 1] * b[k + 1];
-          s2 += a[k + 2] * b[k + 2];
-          s3 += a[k + 3] * b[k + 3];
-        }
-        for (; k < do_; ++k) s0 += a[k] * b[k];
-        s[static_cast<std::size_t>(i) * q + j] += (s0 + s1) + (s2 + s3);
-      }
-  }
   MacierzKwadratowa R(q);
-  for (int i = 0; i < q; ++i)
-    for (int j = i; j < q; ++j) R(i, j) = R(j, i) = s[static_cast<std::size_t>(i) * q + j];
+  if (q == 0 || n == 0) return R;
+  std::vector<double> s(static_cast<std::size_t>(q) * q);
+  IloczynMacierzy(true, false, q, q, n, A.Dane().data(), n, B.Dane().data(), n, s.data(), q);
+  for (int j = 0; j < q; ++j)
+    for (int i = 0; i <= j; ++i) R(i, j) = R(j, i) = s[static_cast<std::size_t>(j) * q + i];
   return R;
 }
 
 // W := V·Φ (its first `ile` columns): each new vector a combination of the
-// old ones.
+// old ones, by the BLAS of the factorisation.
 void Kombinacja(const Wektory& V, const MacierzKwadratowa& Phi, int ile, Wektory& W) {
-  const int n = V.Dlugosc();
+  const int n = V.Dlugosc(), q = Phi.n;
   W.Wyzeruj(ile, n);
-  for (int od = 0; od < n; od += kWierszeKawalka) {
-    const int do_ = std::min(n, od + kWierszeKawalka);
-    for (int j = 0; j < ile; ++j) {
-      double* w = W[j];
-      for (int k = 0; k < Phi.n; ++k) {
-        const double f = static_cast<double>(Phi(k, j));
-        if (f == 0) continue;
-        const double* v = V[k];
-        for (int i = od; i < do_; ++i) w[i] += v[i] * f;
-      }
-    }
-  }
+  if (n == 0 || ile == 0 || q == 0) return;
+  std::vector<double> f(static_cast<std::size_t>(q) * ile);
+  for (int j = 0; j < ile; ++j)
+    for (int k = 0; k < q; ++k) f[static_cast<std::size_t>(j) * q + k] = static_cast<double>(Phi(k, j));
+  IloczynMacierzy(false, false, n, ile, q, V.Dane().data(), n, f.data(), q, W.Dane().data(), n);
 }
 
 }  // namespace
@@ -343,12 +316,11 @@ class RozwiazanieCzestosci {
     const MacierzPasmowa* zlozona = !pasmoRozlozone_ ? &K_ : (kopia_.Pusta() ? nullptr : &kopia_);
     if (!zlozona) return -1;
     if (rzadki_) {
-      MacierzRzadka A;
-      if (A.ZWierszyPasma(*zlozona, n_, B_)) {
-        for (int e = 1; e <= n_; ++e) A.Przekatna(e) -= sigma * m[e - 1];
-        const int ujemne = UjemnePiwotyRzadko(A, UdzialPamieci(UkladRownan{}), KolejnoscRozkladu(*rzadki_));
-        if (ujemne >= 0) return ujemne;
-      }
+      // K as the factorisation has it (made from the band as assembled).
+      MacierzRzadka A = MacierzRozkladu(*rzadki_);
+      for (int e = 1; e <= n_; ++e) A.Przekatna(e) -= sigma * m[e - 1];
+      const int ujemne = UjemnePiwotyRzadko(A, UdzialPamieci(UkladRownan{}), KolejnoscRozkladu(*rzadki_));
+      if (ujemne >= 0) return ujemne;
     }
     MacierzPasmowa robocza;
     if (!robocza.Wymiaruj(n_, B_)) return -1;

@@ -8,7 +8,7 @@
 namespace qd6::kalder {
 
 bool MacierzRzadka::ZbudujWzor(int neq, std::span<const std::int32_t> rownania,
-                               std::span<const std::int64_t> poczatki) {
+                               std::span<const std::int64_t> poczatki, int watki) {
   Zwolnij();
   if (neq <= 0 || poczatki.empty()) return neq <= 0;
   const std::int64_t grupy = static_cast<std::int64_t>(poczatki.size()) - 1;
@@ -29,13 +29,9 @@ bool MacierzRzadka::ZbudujWzor(int neq, std::span<const std::int32_t> rownania,
         if (Wazne(rownania[k])) grupyRownan[wolne[rownania[k] - 1]++] = static_cast<std::int32_t>(g);
   }
 
-  // Column j: its diagonal, then every later equation of its lists, once.
-  kolumny_.assign(static_cast<std::size_t>(neq) + 1, 0);
-  WektorAreny<std::int32_t> znacznik(static_cast<std::size_t>(neq), -1);
-  wiersze_.reserve(static_cast<std::size_t>(odGrup[neq]) * 4 + neq);
-  for (int j = 0; j < neq; ++j) {
-    kolumny_[j] = static_cast<std::int64_t>(wiersze_.size());
-    wiersze_.push_back(j);
+  // The later equations of column j's lists, each once (`znacznik` marks
+  // those met for j), handed to `dodaj`.
+  const auto Wiersze = [&](int j, WektorAreny<std::int32_t>& znacznik, auto&& dodaj) {
     znacznik[j] = j;
     for (std::int64_t k = odGrup[j]; k < odGrup[j + 1]; ++k) {
       const std::int32_t g = grupyRownan[k];
@@ -43,18 +39,62 @@ bool MacierzRzadka::ZbudujWzor(int neq, std::span<const std::int32_t> rownania,
         const std::int32_t e = rownania[m];
         if (!Wazne(e) || e - 1 <= j || znacznik[e - 1] == j) continue;
         znacznik[e - 1] = j;
-        wiersze_.push_back(e - 1);
+        dodaj(e - 1);
       }
     }
-    std::sort(wiersze_.begin() + kolumny_[j] + 1, wiersze_.end());
+  };
+  // Column j: its diagonal, then its later equations in order.
+  kolumny_.assign(static_cast<std::size_t>(neq) + 1, 0);
+  watki = std::clamp(watki, 1, std::max(1, neq / 4096));
+  if (watki == 1) {
+    WektorAreny<std::int32_t> znacznik(static_cast<std::size_t>(neq), -1);
+    wiersze_.reserve(static_cast<std::size_t>(odGrup[neq]) * 4 + neq);
+    for (int j = 0; j < neq; ++j) {
+      kolumny_[j] = static_cast<std::int64_t>(wiersze_.size());
+      wiersze_.push_back(j);
+      Wiersze(j, znacznik, [&](std::int32_t e) { wiersze_.push_back(e); });
+      std::sort(wiersze_.begin() + kolumny_[j] + 1, wiersze_.end());
+    }
+    kolumny_[neq] = static_cast<std::int64_t>(wiersze_.size());
+    wiersze_.shrink_to_fit();
+  } else {
+    // A run of columns a thread, twice: the length of each column, then,
+    // at the places the lengths give, its rows.
+    std::vector<WektorAreny<std::int32_t>> znaczniki(static_cast<std::size_t>(watki));
+    const auto Odcinek = [&](std::int64_t p, auto&& kolumna) {
+      auto& znacznik = znaczniki[static_cast<std::size_t>(p)];
+      if (znacznik.empty()) znacznik.assign(static_cast<std::size_t>(neq), -1);
+      for (int j = static_cast<int>(neq * p / watki); j < static_cast<int>(neq * (p + 1) / watki); ++j) kolumna(j, znacznik);
+    };
+    Rownolegle(watki, watki, [&](std::int64_t p) {
+      Odcinek(p, [&](int j, WektorAreny<std::int32_t>& znacznik) {
+        std::int64_t ile = 1;
+        Wiersze(j, znacznik, [&](std::int32_t) { ++ile; });
+        kolumny_[j + 1] = ile;
+      });
+    });
+    for (int j = 0; j < neq; ++j) kolumny_[j + 1] += kolumny_[j];
+    if (kolumny_[neq] >= INT_MAX) {
+      Zwolnij();
+      return false;
+    }
+    wiersze_.resize(static_cast<std::size_t>(kolumny_[neq]));
+    Rownolegle(watki, watki, [&](std::int64_t p) {
+      std::fill(znaczniki[static_cast<std::size_t>(p)].begin(), znaczniki[static_cast<std::size_t>(p)].end(), -1);
+      Odcinek(p, [&](int j, WektorAreny<std::int32_t>& znacznik) {
+        std::int32_t* w = wiersze_.data() + kolumny_[j];
+        std::int64_t ile = 0;
+        w[ile++] = j;
+        Wiersze(j, znacznik, [&](std::int32_t e) { w[ile++] = e; });
+        std::sort(w + 1, w + ile);
+      });
+    });
   }
-  kolumny_[neq] = static_cast<std::int64_t>(wiersze_.size());
   // The factorisation indexes columns with int.
   if (kolumny_[neq] >= INT_MAX) {
     Zwolnij();
     return false;
   }
-  wiersze_.shrink_to_fit();
   wartosci_.assign(wiersze_.size(), 0.0L);
   n_ = neq;
   return true;
@@ -185,36 +225,46 @@ WierszeSymetryczne::WierszeSymetryczne(const MacierzRzadka& A) : n_(A.Rozmiar())
     }
 }
 
-void WierszeSymetryczne::Residua(const double* b, const double* x, long double* r, int nrhs) const {
+void WierszeSymetryczne::Residua(const double* b, const double* x, long double* r, int nrhs, int watki) const {
   const std::size_t n = static_cast<std::size_t>(n_);
-  int q = 0;
-  for (; q + 4 <= nrhs; q += 4) {
-    const double* x0 = x + q * n;
-    const double *x1 = x0 + n, *x2 = x1 + n, *x3 = x2 + n;
-    for (std::size_t i = 0; i < n; ++i) {
-      long double s0 = 0, s1 = 0, s2 = 0, s3 = 0;
-      for (std::int64_t k = poczatki_[i]; k < poczatki_[i + 1]; ++k) {
-        const long double a = wartosci_[k];
-        const std::int32_t c = kolumny_[k];
-        s0 += a * x0[c];
-        s1 += a * x1[c];
-        s2 += a * x2[c];
-        s3 += a * x3[c];
+  // Rows od..do_ - 1 of every right-hand side, four at a time.
+  const auto Wiersze = [&](std::size_t od, std::size_t do_) {
+    int q = 0;
+    for (; q + 4 <= nrhs; q += 4) {
+      const double* x0 = x + q * n;
+      const double *x1 = x0 + n, *x2 = x1 + n, *x3 = x2 + n;
+      for (std::size_t i = od; i < do_; ++i) {
+        long double s0 = 0, s1 = 0, s2 = 0, s3 = 0;
+        for (std::int64_t k = poczatki_[i]; k < poczatki_[i + 1]; ++k) {
+          const long double a = wartosci_[k];
+          const std::int32_t c = kolumny_[k];
+          s0 += a * x0[c];
+          s1 += a * x1[c];
+          s2 += a * x2[c];
+          s3 += a * x3[c];
+        }
+        r[q * n + i] = b[q * n + i] - s0;
+        r[(q + 1) * n + i] = b[(q + 1) * n + i] - s1;
+        r[(q + 2) * n + i] = b[(q + 2) * n + i] - s2;
+        r[(q + 3) * n + i] = b[(q + 3) * n + i] - s3;
       }
-      r[q * n + i] = b[q * n + i] - s0;
-      r[(q + 1) * n + i] = b[(q + 1) * n + i] - s1;
-      r[(q + 2) * n + i] = b[(q + 2) * n + i] - s2;
-      r[(q + 3) * n + i] = b[(q + 3) * n + i] - s3;
     }
-  }
-  for (; q < nrhs; ++q) {
-    const double* xq = x + q * n;
-    for (std::size_t i = 0; i < n; ++i) {
-      long double s = 0;
-      for (std::int64_t k = poczatki_[i]; k < poczatki_[i + 1]; ++k) s += wartosci_[k] * xq[kolumny_[k]];
-      r[q * n + i] = b[q * n + i] - s;
+    for (; q < nrhs; ++q) {
+      const double* xq = x + q * n;
+      for (std::size_t i = od; i < do_; ++i) {
+        long double s = 0;
+        for (std::int64_t k = poczatki_[i]; k < poczatki_[i + 1]; ++k) s += wartosci_[k] * xq[kolumny_[k]];
+        r[q * n + i] = b[q * n + i] - s;
+      }
     }
-  }
+  };
+  // Each row is summed by one thread as on one: the same bits on any number.
+  constexpr std::size_t kWierszeCzesci = 2048;
+  if (watki <= 1 || n <= kWierszeCzesci) return Wiersze(0, n);
+  Rownolegle(watki, static_cast<std::int64_t>((n + kWierszeCzesci - 1) / kWierszeCzesci), [&](std::int64_t c) {
+    const std::size_t od = static_cast<std::size_t>(c) * kWierszeCzesci;
+    Wiersze(od, std::min(n, od + kWierszeCzesci));
+  });
 }
 
 std::uint64_t MacierzRzadka::Bajty() const {

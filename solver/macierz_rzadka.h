@@ -25,8 +25,11 @@ class MacierzRzadka {
   // Equation lists of the elements, one list after another; `poczatki` has
   // one more entry than there are lists. Equations outside 1..neq are left
   // out. False when the pattern would not fit the index range of the
-  // factorisation (the band path then takes the system).
-  bool ZbudujWzor(int neq, std::span<const std::int32_t> rownania, std::span<const std::int64_t> poczatki);
+  // factorisation (the band path then takes the system). On `watki`
+  // threads the columns are built in runs, one run a thread: the pattern is
+  // the same whatever their number.
+  bool ZbudujWzor(int neq, std::span<const std::int32_t> rownania, std::span<const std::int64_t> poczatki,
+                  int watki = 1);
   // The rows 1..neq of a band matrix whose first `pasmo` entries are the
   // diagonal and the upper band: one column of its non-zero entries per
   // row. False when the pattern would not fit the index range.
@@ -96,7 +99,7 @@ class WierszeSymetryczne {
  public:
   explicit WierszeSymetryczne(const MacierzRzadka& A);
   // r := b - A x for nrhs vectors of the matrix's size, one after another.
-  void Residua(const double* b, const double* x, long double* r, int nrhs) const;
+  void Residua(const double* b, const double* x, long double* r, int nrhs, int watki = 1) const;
 
  private:
   int n_ = 0;

@@ -2,6 +2,7 @@
 
 #include <cholmod.h>
 #include <dlfcn.h>
+#include <pthread.h>
 #include <sys/mman.h>
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include <new>
 #include <type_traits>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -141,7 +143,7 @@ void Residuum(const MacierzRzadka& A, const WektorAreny<long double>& b, const W
 void Residuum(ZachowanyRozkladRzadki& z, const WektorAreny<double>& b, const WektorAreny<double>& x,
               WektorAreny<long double>& r, int, int nrhs) {
   if (!z.wiersze) z.wiersze = std::make_unique<WierszeSymetryczne>(z.A);
-  z.wiersze->Residua(b.data(), x.data(), r.data(), nrhs);
+  z.wiersze->Residua(b.data(), x.data(), r.data(), nrhs, WatkiRozkladu());
 }
 
 // The largest share of its solution that a correction changed, over the
@@ -199,14 +201,61 @@ cholmod_sparse WidokPodwojny(const MacierzRzadka& A, WektorAreny<int>& kolumny, 
   return S;
 }
 
-// Systems of at least this many equations are taken to be meshes whose
-// nested dissection leaves far less fill than minimum degree (a plate of
-// 1,002,252 equations: 1.2e11 operations against 2.7e11, and a minimum
-// degree of 1.4 s for nothing), so that nested dissection is tried first
-// there. Below it a plate's dissection may leave too little fill to be kept
-// on its own (206,058 equations: fl / lnz = 360), and would be made for
-// nothing.
-constexpr int kRownaniaNajpierwPrzekroje = 500000;
+}  // namespace
+
+struct KolejnoscWTle {
+  // The pattern searched (its size and entry count, to know it again).
+  int rownania = 0;
+  std::int64_t niezerowe = 0;
+  std::vector<int> kolejnosc;
+  bool znaleziona = false;
+  std::thread watek;
+  ~KolejnoscWTle() { Czekaj(); }
+  void Czekaj() {
+    if (watek.joinable()) watek.join();
+  }
+};
+
+void SzukajKolejnosciWTle(UkladRownan& u, int watki, int odRownan) {
+  PorzucKolejnosc(u);
+  const MacierzRzadka& A = u.rzadka;
+  if (watki < 2 || A.Rozmiar() < odRownan) return;
+  auto k = std::make_shared<KolejnoscWTle>();
+  k->rownania = A.Rozmiar();
+  k->niezerowe = A.Niezerowe();
+  KolejnoscWTle* w = k.get();
+  try {
+    k->watek = std::thread([w, &A] {
+      try {
+        w->znaleziona = KolejnoscPrzekrojow(A, w->kolejnosc);
+      } catch (...) {
+        // Nothing leaves the thread: the factorisation seeks the ordering
+        // again and meets (and reports) what stopped this search.
+        w->znaleziona = false;
+      }
+    });
+  } catch (const std::system_error&) {
+    return;  // no thread to be had: the factorisation seeks it itself
+  }
+  pthread_setname_np(k->watek.native_handle(), "kolejnosc");
+  u.kolejnoscWzoru = std::move(k);
+}
+
+void PorzucKolejnosc(UkladRownan& u) { u.kolejnoscWzoru.reset(); }
+
+namespace {
+
+// The ordering sought beside the assembly for the pattern of A, when there
+// is one: waited for and moved into `kolejnosc`. False when none was sought
+// for this pattern, or the search found none.
+bool OdbierzKolejnosc(const std::shared_ptr<KolejnoscWTle>& k, const MacierzRzadka& A, std::vector<int>& kolejnosc) {
+  if (!k) return false;
+  k->Czekaj();
+  if (!k->znaleziona || k->rownania != A.Rozmiar() || k->niezerowe != A.Niezerowe()) return false;
+  kolejnosc = std::move(k->kolejnosc);
+  k->znaleziona = false;
+  return true;
+}
 
 // Much fill: fl / lnz >= 500 and lnz / anz >= 5 (large systems), from the
 // last analysis of the library session.
@@ -232,10 +281,14 @@ cholmod_factor* AnalizaNaKolejnosci(cholmod_sparse& S, std::vector<int>& kolejno
 // much fill it is kept without a minimum degree (seconds on such a system,
 // for an ordering that would lose); where it leaves little, the choice
 // above is made as for any system.
-cholmod_factor* Analizuj(cholmod_sparse& S, const MacierzRzadka& A, cholmod_common* c) {
+cholmod_factor* Analizuj(cholmod_sparse& S, const MacierzRzadka& A, cholmod_common* c,
+                         const std::shared_ptr<KolejnoscWTle>& wTle = nullptr) {
   std::vector<int> kolejnosc;
+  // The nested dissection: the one sought beside the assembly, else sought
+  // here.
+  const auto Przekroje = [&] { return OdbierzKolejnosc(wTle, A, kolejnosc) || KolejnoscPrzekrojow(A, kolejnosc); };
   bool przekroje = false;
-  if (A.Rozmiar() >= kRownaniaNajpierwPrzekroje && KolejnoscPrzekrojow(A, kolejnosc)) {
+  if (A.Rozmiar() >= kRownaniaNajpierwPrzekroje && Przekroje()) {
     przekroje = true;
     if (cholmod_factor* P = AnalizaNaKolejnosci(S, kolejnosc, c)) {
       if (DuzoWypelnienia(*c)) return P;
@@ -247,7 +300,7 @@ cholmod_factor* Analizuj(cholmod_sparse& S, const MacierzRzadka& A, cholmod_comm
   cholmod_factor* L = cholmod_analyze(&S, c);
   if (!L || c->status < CHOLMOD_OK) return L;
   const double fl = c->fl;
-  if (!DuzoWypelnienia(*c) || !(przekroje || KolejnoscPrzekrojow(A, kolejnosc))) return L;
+  if (!DuzoWypelnienia(*c) || !(przekroje || Przekroje())) return L;
   cholmod_factor* P = AnalizaNaKolejnosci(S, kolejnosc, c);
   if (!P) return L;
   if (!(c->fl < fl)) {
@@ -268,7 +321,8 @@ bool Rozloz(UkladRownan& u, OknoObliczen& okno, ZachowanyRozkladRzadki& z) {
   WektorAreny<double> wartosci;
   cholmod_sparse S = WidokPodwojny(A, kolumny, wartosci);
 
-  z.F.L = Analizuj(S, A, c);
+  z.F.L = Analizuj(S, A, c, u.kolejnoscWzoru);
+  PorzucKolejnosc(u);
   if (!z.F.L || c->status < CHOLMOD_OK) return false;
   PostepZKomunikatami(okno, EtapObliczen::Rozklad, 0.1);
   // The factor, the right-hand sides, solutions and corrections must fit the
@@ -441,6 +495,9 @@ int RozkladRzadki(UkladRownan& u, const KontekstPlikow& k, OknoObliczen& okno) {
     ok = false;  // the band path plans its blocks by the memory left
     u.czynnikBezPamieci = true;
   }
+  // An ordering the factorisation did not take (a kept one served) ends
+  // before the matrix goes.
+  PorzucKolejnosc(u);
   if (!ok) {
     u.zachowany.reset();
     return kDoPasma;
@@ -496,21 +553,116 @@ bool RozwiazRzadko(ZachowanyRozkladRzadki& z, const WektorAreny<double>& prawe, 
   }
 }
 
+namespace {
+
+// The LDLᵀ of A without pivoting on the supernodes of P, the library's
+// symbolic supernodal factor of A on its ordering: supernode after
+// supernode, its columns factored in its dense block, their update of the
+// later supernodes one product of the BLAS (L₂₁·D·L₂₁ᵀ), scattered into
+// them. The number of negative pivots; -1 when a pivot is not clearly away
+// from zero against the diagonal of its equation.
+int UjemnePiwotySuperwezlow(const cholmod_factor& P, const MacierzRzadka& A) {
+  const int n = A.Rozmiar();
+  if (!P.is_super || P.itype != CHOLMOD_INT || !P.Perm || static_cast<int>(P.n) != n) return -1;
+  const int ns = static_cast<int>(P.nsuper);
+  const int* super = static_cast<const int*>(P.super);
+  const int* pi = static_cast<const int*>(P.pi);
+  const int* px = static_cast<const int*>(P.px);
+  const int* rs = static_cast<const int*>(P.s);
+  const int* perm = static_cast<const int*>(P.Perm);
+  std::vector<int> odwrotna(static_cast<std::size_t>(n)), superwezel(static_cast<std::size_t>(n));
+  for (int k = 0; k < n; ++k) odwrotna[perm[k]] = k;
+  for (int t = 0; t < ns; ++t)
+    for (int c = super[t]; c < super[t + 1]; ++c) superwezel[c] = t;
+  // The entries of the lower triangle of A(p, p) by columns.
+  const auto& K = A.Kolumny();
+  const auto& W = A.Wiersze();
+  const auto& V = A.Wartosci();
+  std::vector<std::int64_t> od(static_cast<std::size_t>(n) + 1, 0);
+  for (int j = 0; j < n; ++j)
+    for (std::int64_t k = K[j]; k < K[j + 1]; ++k) ++od[std::min(odwrotna[W[k]], odwrotna[j]) + 1];
+  for (int c = 0; c < n; ++c) od[c + 1] += od[c];
+  std::vector<int> wierszeA(static_cast<std::size_t>(od[n]));
+  std::vector<double> wartosciA(wierszeA.size());
+  {
+    std::vector<std::int64_t> wolne(od.begin(), od.end() - 1);
+    for (int j = 0; j < n; ++j)
+      for (std::int64_t k = K[j]; k < K[j + 1]; ++k) {
+        const int a = odwrotna[W[k]], b = odwrotna[j];
+        const std::int64_t p = wolne[std::min(a, b)]++;
+        wierszeA[p] = std::max(a, b);
+        wartosciA[p] = static_cast<double>(V[k]);
+      }
+  }
+  // Where each row of supernode `zmapowany` lies in its block.
+  std::vector<int> miejsce(static_cast<std::size_t>(n), -1);
+  int zmapowany = -1;
+  const auto Mapuj = [&](int t) {
+    if (t == zmapowany) return;
+    for (int q = pi[t]; q < pi[t + 1]; ++q) miejsce[rs[q]] = q - pi[t];
+    zmapowany = t;
+  };
+  WektorAreny<double> x(P.xsize, 0.0);
+  for (int t = 0; t < ns; ++t) {
+    Mapuj(t);
+    const std::int64_t ld = pi[t + 1] - pi[t];
+    for (int c = super[t]; c < super[t + 1]; ++c)
+      for (std::int64_t p = od[c]; p < od[c + 1]; ++p) x[px[t] + (c - super[t]) * ld + miejsce[wierszeA[p]]] += wartosciA[p];
+  }
+  int ujemne = 0;
+  std::vector<double> ld21, aktualizacja;
+  for (int s = 0; s < ns; ++s) {
+    const int k1 = super[s], nscol = super[s + 1] - k1, nsrow = pi[s + 1] - pi[s], nr = nsrow - nscol;
+    double* B = x.data() + px[s];
+    const int* wiersze = rs + pi[s];
+    for (int k = 0; k < nscol; ++k) {
+      double* bk = B + static_cast<std::size_t>(k) * nsrow;
+      const double d = bk[k];
+      const double a = static_cast<double>(A.Przekatna(perm[k1 + k] + 1));
+      if (!std::isfinite(d) || !(std::fabs(d) > kPiwotInercji * std::fabs(a))) return -1;
+      if (d < 0) ++ujemne;
+      // B(i, j) -= l(i, k)·d·l(j, k) = B(i, k)·B(j, k) / d over the later
+      // columns of the supernode, then column k becomes l(·, k).
+      for (int j = k + 1; j < nscol; ++j) {
+        const double f = bk[j] / d;
+        double* bj = B + static_cast<std::size_t>(j) * nsrow;
+        for (int i = j; i < nsrow; ++i) bj[i] -= f * bk[i];
+      }
+      for (int i = k + 1; i < nsrow; ++i) bk[i] /= d;
+    }
+    if (nr == 0) continue;
+    // L₂₁·D, then its product with L₂₁ᵀ.
+    ld21.resize(static_cast<std::size_t>(nr) * nscol);
+    for (int k = 0; k < nscol; ++k) {
+      const double d = B[static_cast<std::size_t>(k) * nsrow + k];
+      for (int i = 0; i < nr; ++i) ld21[static_cast<std::size_t>(k) * nr + i] = B[static_cast<std::size_t>(k) * nsrow + nscol + i] * d;
+    }
+    aktualizacja.resize(static_cast<std::size_t>(nr) * nr);
+    IloczynMacierzy(false, true, nr, nr, nscol, ld21.data(), nr, B + nscol, nsrow, aktualizacja.data(), nr);
+    for (int jj = 0; jj < nr; ++jj) {
+      const int r = wiersze[nscol + jj], t = superwezel[r];
+      Mapuj(t);
+      double* bt = x.data() + px[t] + static_cast<std::int64_t>(r - super[t]) * (pi[t + 1] - pi[t]);
+      for (int ii = jj; ii < nr; ++ii) bt[miejsce[wiersze[nscol + ii]]] -= aktualizacja[static_cast<std::size_t>(jj) * nr + ii];
+    }
+  }
+  return ujemne;
+}
+
+}  // namespace
+
 int UjemnePiwotyRzadko(const MacierzRzadka& A, std::uint64_t pamiec, const int* kolejnosc) {
   if (A.Pusta()) return -1;
   const int n = A.Rozmiar();
   try {
-    // The simplicial LDL' of the library in double, without pivoting: an
-    // indefinite matrix factors as long as no pivot is zero, and the signs
-    // of D are the signs of its eigenvalues (Sylvester's law of inertia,
-    // whatever the ordering). Only the signs are wanted: a pivot that is
-    // not clearly away from zero against the diagonal of its equation is
-    // left to the band, in extended precision.
+    // The LDLᵀ of A in double without pivoting on the supernodes of the
+    // library's symbolic analysis: an indefinite matrix factors as long as
+    // no pivot is zero, and the signs of D are the signs of its eigenvalues
+    // (Sylvester's law of inertia, whatever the ordering). Only the signs
+    // are wanted: a pivot that is not clearly away from zero against the
+    // diagonal of its equation is left to the band, in extended precision.
     Biblioteka bib;
     cholmod_common* c = &bib.c;
-    c->supernodal = CHOLMOD_SIMPLICIAL;
-    c->final_ll = 0;
-    c->quick_return_if_not_posdef = 0;
     WektorAreny<int> kolumny;
     WektorAreny<double> wartosci;
     cholmod_sparse S = WidokPodwojny(A, kolumny, wartosci);
@@ -524,24 +676,16 @@ int UjemnePiwotyRzadko(const MacierzRzadka& A, std::uint64_t pamiec, const int* 
       F.L = Analizuj(S, A, c);
     }
     if (!F.L || c->status < CHOLMOD_OK) return -1;
-    if (12.0 * c->lnz + 64.0 * n + 20.0 * static_cast<double>(A.Niezerowe()) > static_cast<double>(pamiec)) return -1;
-    if (!cholmod_factorize(&S, F.L, c) || c->status != CHOLMOD_OK || F.L->minor < F.L->n) return -1;
-    if (F.L->is_super || F.L->is_ll || !F.L->Perm) return -1;
-    const int* Lp = static_cast<const int*>(F.L->p);
-    const int* P = static_cast<const int*>(F.L->Perm);
-    const double* Lx = static_cast<const double*>(F.L->x);
-    int ujemne = 0;
-    for (int k = 0; k < n; ++k) {
-      const double d = Lx[Lp[k]];
-      const long double a = A.Przekatna(P[k] + 1);
-      if (!std::isfinite(d) || !(std::fabs(d) > kPiwotInercji * std::fabs(static_cast<double>(a)))) return -1;
-      if (d < 0) ++ujemne;
-    }
-    return ujemne;
+    if (8.0 * static_cast<double>(F.L->xsize) + 64.0 * n + 20.0 * static_cast<double>(A.Niezerowe()) +
+            8.0 * static_cast<double>(F.L->maxcsize) > static_cast<double>(pamiec))
+      return -1;
+    return UjemnePiwotySuperwezlow(*F.L, A);
   } catch (const std::bad_alloc&) {
     return -1;
   }
 }
+
+const MacierzRzadka& MacierzRozkladu(const ZachowanyRozkladRzadki& z) { return z.A; }
 
 const int* KolejnoscRozkladu(const ZachowanyRozkladRzadki& z) {
   return z.F.L ? static_cast<const int*>(z.F.L->Perm) : nullptr;

@@ -58,6 +58,28 @@ inline constexpr int kOdczytyPamieci = 5;
 DecyzjaCzynnika DecyzjaPamieciCzynnika(double potrzeba, const UkladRownan& u,
                                        const std::function<std::uint64_t()>& odczyt);
 
+// Systems of at least this many equations are taken to be meshes whose
+// nested dissection leaves far less fill than minimum degree (a plate of
+// 1,002,252 equations: 1.2e11 operations against 2.7e11, and a minimum
+// degree of 1.4 s for nothing), so that nested dissection is tried first
+// there. Below it a plate's dissection may leave too little fill to be kept
+// on its own (206,058 equations: fl / lnz = 360), and would be made for
+// nothing.
+inline constexpr int kRownaniaNajpierwPrzekroje = 500000;
+
+// That nested dissection takes a second or more on one core and depends on
+// the pattern alone: with more than one thread, a system of at least
+// `odRownan` equations (by default those that seek it first, which never
+// seek it for nothing) has it sought on a thread of its own as soon as its
+// pattern is built, while the element matrices are summed into it, and the
+// factorisation takes it from there (the same ordering it would seek
+// itself, so the results are the same to the bit). The pattern must not
+// change until the search ends: the factorisation, or PorzucKolejnosc,
+// waits for it.
+void SzukajKolejnosciWTle(UkladRownan& u, int watki, int odRownan = kRownaniaNajpierwPrzekroje);
+// Waits for a search still running and drops its ordering.
+void PorzucKolejnosc(UkladRownan& u);
+
 // Solves the sparse system of `u` (u.rzadka, u.prawe, u.NRHS): 0 solved and
 // "Disp.$$$" written, the sparse matrix freed; kDoPasma the band path must
 // take it.
@@ -88,6 +110,8 @@ int UjemnePiwotyRzadko(const MacierzRzadka& A, std::uint64_t pamiec, const int* 
 inline constexpr double kPiwotInercji = 1e-12;
 // The fill-reducing ordering of a kept factorisation (equations from 0).
 const int* KolejnoscRozkladu(const ZachowanyRozkladRzadki& z);
+// The matrix a kept factorisation was made from.
+const MacierzRzadka& MacierzRozkladu(const ZachowanyRozkladRzadki& z);
 
 // Threads of the sparse path, set by the thread that factors: the large
 // BLAS calls of the factorisation in tiles on up to `watki` threads of the
@@ -95,6 +119,12 @@ const int* KolejnoscRozkladu(const ZachowanyRozkladRzadki& z);
 // threads at once), the BLAS library and the OpenMP regions of the
 // factorisation library on the calling thread alone.
 void UstawWatkiBibliotek(int watki);
+// C := op(A)·op(B) (column-major; op(A) m x k, Aᵀ when `transA`; op(B)
+// k x n, Bᵀ when `transB`; C m x n) by the BLAS of the factorisation: a
+// large product in tiles on the threads UstawWatkiBibliotek gave, the same
+// bits on any number of them.
+void IloczynMacierzy(bool transA, bool transB, int m, int n, int k, const double* A, int lda, const double* B,
+                     int ldb, double* C, int ldc);
 // The threads the last UstawWatkiBibliotek gave the sparse path (its
 // residuals take them too).
 int WatkiRozkladu();

@@ -29,6 +29,9 @@ struct LicznikiElementow {
 
 // A sparse factorisation kept from one pass for the next (rozklad_rzadki).
 struct ZachowanyRozkladRzadki;
+// The fill-reducing ordering of a sparse pattern sought on a thread of its
+// own (rozklad_rzadki); its end is waited for when it goes.
+struct KolejnoscWTle;
 
 struct UkladRownan {
   int NEQ = 0;    // equation count (header int32 at 336)
@@ -42,6 +45,10 @@ struct UkladRownan {
   // right-hand side 1, then of 2, ...). Empty on the band path.
   SciezkaRownan sciezka = SciezkaRownan::ZUstawien;
   MacierzRzadka rzadka;
+  // The ordering of the pattern of `rzadka`, sought while the values are
+  // summed into it (SzukajKolejnosciWTle); declared after `rzadka`, so
+  // that a search still reading the pattern ends before the pattern goes.
+  std::shared_ptr<KolejnoscWTle> kolejnoscWzoru;
   WektorAreny<long double> prawe;
   // Threads the factorisation may use; 0 takes the setting (WatkiZUstawien).
   int watki = 0;

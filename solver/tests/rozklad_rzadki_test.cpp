@@ -430,6 +430,44 @@ int NajwiecejWatkow(F praca) {
   return najwiecej;
 }
 
+// The pattern built on several threads is the one built on one, and both
+// hold exactly the pairs of equations that share a list (counted here pair
+// by pair): a list's equations outside 1..n left out, repeated equations
+// and lists once, every column's rows sorted after its diagonal.
+TEST(MacierzRzadka, WzorNaWatkachTenSam) {
+  constexpr int n = 30000;
+  std::mt19937 gen(5);
+  std::uniform_int_distribution<int> przesuniecie(0, 40), daleko(0, n);
+  WektorAreny<std::int32_t> rownania;
+  WektorAreny<std::int64_t> poczatki{0};
+  std::vector<std::vector<int>> pary(n);
+  for (int e = 1; e <= n; e += 2) {
+    std::vector<int> lista{e, e + 1 + przesuniecie(gen), e + przesuniecie(gen), daleko(gen), e, n + 3, -2};
+    rownania.insert(rownania.end(), lista.begin(), lista.end());
+    poczatki.push_back(static_cast<std::int64_t>(rownania.size()));
+    for (int a : lista)
+      for (int b : lista)
+        if (a >= 1 && b >= a && b <= n) pary[a - 1].push_back(b - 1);
+  }
+  for (int j = 0; j < n; ++j) {
+    pary[j].push_back(j);  // every diagonal, joined or not
+    std::sort(pary[j].begin(), pary[j].end());
+    pary[j].erase(std::unique(pary[j].begin(), pary[j].end()), pary[j].end());
+  }
+  MacierzRzadka jeden, kilka;
+  ASSERT_TRUE(jeden.ZbudujWzor(n, rownania, poczatki, 1));
+  ASSERT_TRUE(kilka.ZbudujWzor(n, rownania, poczatki, 4));
+  EXPECT_TRUE(std::equal(jeden.Kolumny().begin(), jeden.Kolumny().end(), kilka.Kolumny().begin(), kilka.Kolumny().end()));
+  EXPECT_TRUE(std::equal(jeden.Wiersze().begin(), jeden.Wiersze().end(), kilka.Wiersze().begin(), kilka.Wiersze().end()));
+  ASSERT_EQ(kilka.Rozmiar(), n);
+  for (int j = 0; j < n; ++j) {
+    const std::vector<int> kolumna(kilka.Wiersze().begin() + kilka.Kolumny()[j],
+                                   kilka.Wiersze().begin() + kilka.Kolumny()[j + 1]);
+    ASSERT_EQ(kolumna, pary[j]) << j;
+  }
+  EXPECT_EQ(kilka.Niezerowe(), static_cast<std::int64_t>(kilka.Wartosci().size()));
+}
+
 // The residuals' product A x of the symmetric matrix in parts on several
 // threads gives the bits of the product on one, and both the product
 // summed entry by entry in another order within what extended precision
@@ -494,6 +532,82 @@ TEST(RozkladRzadki, MalyUkladBezWatkowPuli) {
     for (int i = 0; i < 200 && WatkiProcesu() != przed; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_EQ(WatkiProcesu(), przed);
   }
+  UstawWatkiBibliotek(1);
+}
+
+// A plate-like system: a grid of g x g nodes of three equations each,
+// joined by four-node elements (an element's matrix: 12 on its diagonal, -1
+// elsewhere, positive definite), with 0.01 added to every diagonal; one
+// right-hand side.
+void SiatkaWezlow(UkladRownan& u, int g) {
+  const int n = 3 * g * g;
+  u.NEQ = n, u.NRHS = 1, u.BAND = 3 * g + 6;
+  WektorAreny<std::int32_t> rownania;
+  WektorAreny<std::int64_t> poczatki{0};
+  for (int y = 0; y + 1 < g; ++y)
+    for (int x = 0; x + 1 < g; ++x) {
+      const int w = y * g + x;
+      for (const int wezel : {w, w + 1, w + g, w + g + 1})
+        for (int d = 1; d <= 3; ++d) rownania.push_back(3 * wezel + d);
+      poczatki.push_back(static_cast<std::int64_t>(rownania.size()));
+    }
+  ASSERT_TRUE(u.rzadka.ZbudujWzor(n, rownania, poczatki));
+  for (std::size_t k = 0; k + 1 < poczatki.size(); ++k) {
+    const std::int32_t* r = rownania.data() + poczatki[k];
+    for (int a = 0; a < 12; ++a)
+      for (int b = 0; b < 12; ++b)
+        if (r[b] >= r[a]) u.rzadka[u.rzadka.Pozycja(r[b], r[a])] += a == b ? 12.0L : -1.0L;
+  }
+  for (int e = 1; e <= n; ++e) u.rzadka.Przekatna(e) += 0.01L;
+  u.prawe.assign(static_cast<std::size_t>(n), 0.0L);
+  for (int e = 0; e < n; ++e) u.prawe[static_cast<std::size_t>(e)] = (e % 13) * 0.25L - 1;
+}
+
+std::string TrescPliku(const std::string& sciezka) {
+  std::ifstream f(sciezka, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+}
+
+// The ordering sought on a thread of its own while the values are summed is
+// the one the factorisation would seek: the displacements are the same to
+// the bit as those of a system on one thread, which seeks it in the
+// factorisation. The search ends with the factorisation, and one dropped
+// while it runs ends before the pattern goes. (Sought here from fewer
+// equations than a run seeks it, for a system of a moment.)
+TEST(RozkladRzadki, KolejnoscSzukanaObokTaSama) {
+  FolderTestu folder;
+  constexpr int g = 150, od = 50000;
+  static_assert(3 * g * g >= od);
+  std::string wzor;
+  for (const auto& [watki, obok] : {std::pair{1, false}, std::pair{4, true}}) {
+    SCOPED_TRACE(obok ? "szukana obok" : "w rozkladzie");
+    UkladRownan u;
+    SiatkaWezlow(u, g);
+    u.watki = watki;
+    if (obok) {
+      SzukajKolejnosciWTle(u, watki, od);
+      ASSERT_TRUE(u.kolejnoscWzoru);
+    }
+    ASSERT_EQ(RozkladMacierzy(u, {}, OknoDomyslne()), WynikRozkladu{});
+    ASSERT_EQ(u.ROWS, 0);  // solved on the sparse path
+    EXPECT_FALSE(u.kolejnoscWzoru);
+    const std::string disp = TrescPliku("Disp.$$$");
+    ASSERT_GT(disp.size(), static_cast<std::size_t>(3 * g * g) * 8);
+    if (wzor.empty()) wzor = disp;
+    else EXPECT_TRUE(disp == wzor);
+  }
+  // On one thread no search is started; one dropped at once waits for its end.
+  UkladRownan u;
+  SiatkaWezlow(u, g);
+  SzukajKolejnosciWTle(u, 1, od);
+  EXPECT_FALSE(u.kolejnoscWzoru);
+  SzukajKolejnosciWTle(u, 2, od + 3 * g * g);
+  EXPECT_FALSE(u.kolejnoscWzoru);
+  SzukajKolejnosciWTle(u, 2, od);
+  ASSERT_TRUE(u.kolejnoscWzoru);
+  PorzucKolejnosc(u);
+  EXPECT_FALSE(u.kolejnoscWzoru);
+  u.rzadka.Zwolnij();
   UstawWatkiBibliotek(1);
 }
 
@@ -572,31 +686,54 @@ TEST(WierszeSymetryczne, ResiduaWRozszerzonejPrecyzji) {
     // The roundings of b are there to be resolved.
     EXPECT_GT(najwieksze, 0.0L);
   }
+  // Rows in parts on several threads: the bits of one.
+  constexpr int n = 20000, nrhs = 5;
+  MacierzRzadka A;
+  WektorAreny<std::int32_t> rownania;
+  WektorAreny<std::int64_t> poczatki{0};
+  for (int e = 1; e + 4001 <= n; ++e) {
+    rownania.insert(rownania.end(), {e, e + 1, e + 97, e + 4001});
+    poczatki.push_back(static_cast<std::int64_t>(rownania.size()));
+  }
+  ASSERT_TRUE(A.ZbudujWzor(n, rownania, poczatki));
+  std::mt19937 gen(9);
+  std::uniform_real_distribution<double> los(-1.0, 1.0);
+  for (std::int64_t k = 0; k < A.Niezerowe(); ++k) A[k] = los(gen) * (1 + 1e-7L * los(gen));
+  std::vector<double> x(static_cast<std::size_t>(n) * nrhs), b(x.size());
+  for (std::size_t k = 0; k < x.size(); ++k) x[k] = los(gen), b[k] = los(gen);
+  std::vector<long double> jeden(x.size()), kilka(x.size(), 99.0L);
+  const WierszeSymetryczne W(A);
+  W.Residua(b.data(), x.data(), jeden.data(), nrhs, 1);
+  W.Residua(b.data(), x.data(), kilka.data(), nrhs, 3);
+  EXPECT_EQ(std::memcmp(jeden.data(), kilka.data(), jeden.size() * sizeof(long double)), 0);
 }
 
 TEST(UjemnePiwotyRzadko, LiczyWartosciWlasnePonizejPrzesuniecia) {
-  const int m = 15, n = m * m;
-  const double h = 3.14159265358979323846 / (m + 1);
-  std::vector<double> wartosci;
-  for (int i = 1; i <= m; ++i)
-    for (int j = 1; j <= m; ++j) wartosci.push_back(4 - 2 * std::cos(i * h) - 2 * std::cos(j * h));
-  for (const double sigma : {0.01, 0.2, 1.0, 2.5, 3.7, 7.9, 8.5}) {
-    SCOPED_TRACE(sigma);
-    MacierzPasmowa K;
-    ASSERT_TRUE(K.Wymiaruj(n, m + 1));
-    for (int e = 1; e <= n; ++e) {
-      K(e, 1) = 4 - sigma;
-      if (e % m != 0) K(e, 2) = -1;
-      if (e + m <= n) K(e, m + 1) = -1;
+  // A grid of 15 x 15 and one of 60 x 60, whose supernodes are large.
+  for (const int m : {15, 60}) {
+    const int n = m * m;
+    const double h = 3.14159265358979323846 / (m + 1);
+    std::vector<double> wartosci;
+    for (int i = 1; i <= m; ++i)
+      for (int j = 1; j <= m; ++j) wartosci.push_back(4 - 2 * std::cos(i * h) - 2 * std::cos(j * h));
+    for (const double sigma : {0.01, 0.2, 1.0, 2.5, 3.7, 7.9, 8.5}) {
+      SCOPED_TRACE(testing::Message() << m << " " << sigma);
+      MacierzPasmowa K;
+      ASSERT_TRUE(K.Wymiaruj(n, m + 1));
+      for (int e = 1; e <= n; ++e) {
+        K(e, 1) = 4 - sigma;
+        if (e % m != 0) K(e, 2) = -1;
+        if (e + m <= n) K(e, m + 1) = -1;
+      }
+      MacierzRzadka A;
+      ASSERT_TRUE(A.ZWierszyPasma(K, n, m + 1));
+      const auto ponizej = std::count_if(wartosci.begin(), wartosci.end(), [&](double l) { return l < sigma; });
+      EXPECT_EQ(UjemnePiwotyRzadko(A, 1ull << 30), ponizej);
+      // On an ordering given (the equations backwards), the same count.
+      std::vector<int> wstecz(static_cast<std::size_t>(n));
+      for (int e = 0; e < n; ++e) wstecz[e] = n - 1 - e;
+      EXPECT_EQ(UjemnePiwotyRzadko(A, 1ull << 30, wstecz.data()), ponizej);
     }
-    MacierzRzadka A;
-    ASSERT_TRUE(A.ZWierszyPasma(K, n, m + 1));
-    const auto ponizej = std::count_if(wartosci.begin(), wartosci.end(), [&](double l) { return l < sigma; });
-    EXPECT_EQ(UjemnePiwotyRzadko(A, 1ull << 30), ponizej);
-    // On an ordering given (the equations backwards), the same count.
-    std::vector<int> wstecz(static_cast<std::size_t>(n));
-    for (int e = 0; e < n; ++e) wstecz[e] = n - 1 - e;
-    EXPECT_EQ(UjemnePiwotyRzadko(A, 1ull << 30, wstecz.data()), ponizej);
   }
   MacierzPasmowa K;
   ASSERT_TRUE(K.Wymiaruj(2, 2));
