@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -212,6 +213,23 @@ bool Czekaj(const std::function<bool()>& gotowe, int limitMs) {
 unsigned long OknoX(Form& f) {
   QWidget* w = ui::qt::WidgetOf(f);
   return w && w->window()->isVisible() ? static_cast<unsigned long>(w->window()->winId()) : 0;
+}
+
+namespace {
+
+bool AktywneOkno(QWidget* w) {
+  if (!w || !w->window()->isVisible() || !w->isActiveWindow()) return false;
+  const QWindow* okno = w->window()->windowHandle();
+  return okno && okno->isExposed();
+}
+
+}  // namespace
+
+bool OknoAktywne(Form& f) { return AktywneOkno(ui::qt::WidgetOf(f)); }
+
+bool FokusKontrolki(Control& c) {
+  QWidget* w = ui::qt::WidgetOf(c);
+  return AktywneOkno(w) && (!w->isEnabled() || w->hasFocus());
 }
 
 QImage ZrzutOkna(Form& f) {
