@@ -208,8 +208,9 @@ class OknoX11 : public TestOkna {
         }
         for (int k = i == 0 ? 0 : 1; k < pozycje[i]; ++k) u.Klawisz("Down");
       }
+      const int zmiany = otwarte.Zmiany();
       u.Klawisz("Return");
-      otwarte.Czekaj(0);
+      otwarte.CzekajNaZmiane(zmiany);
       if (potem) potem(u);
     });
     ASSERT_TRUE(s.Zakoncz(limitMs));

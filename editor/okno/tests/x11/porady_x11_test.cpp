@@ -241,7 +241,6 @@ TEST_F(PoradyX11, PierwszyKlikPoPoradzieStartowejWPolu) {
     u.Kliknij(d, x.X, x.Y);
     u.Klawisz("ctrl+a");
     u.Klawisz("7");
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
     u.Kliknij(d, ok.X, ok.Y);
     u.Zamkniete("^P.*yta$");
   });

@@ -123,18 +123,22 @@ class MiejsceKontrolki {
   QTimer zegar_;
 };
 
-// The popup menus of the program open on the screen (mapped and exposed),
-// counted on the test's thread: the user's keys that walk a menu wait for
-// it (and for each submenu) to be there, as a key pressed before goes to
-// the window below.
+// The popups of the program open on the screen (mapped and exposed): its
+// menus and the drop-down lists of its combo boxes, counted on the test's
+// thread. The user's keys that walk a menu or a list wait for it (and for
+// each submenu) to be there, as a key pressed before goes to the window
+// below.
 class MenuNaEkranie {
  public:
   MenuNaEkranie() {
     QObject::connect(&zegar_, &QTimer::timeout, [this] {
       int n = 0;
       for (QWidget* w : QApplication::topLevelWidgets())
-        if (qobject_cast<QMenu*>(w) && w->isVisible() && w->windowHandle() && w->windowHandle()->isExposed()) ++n;
+        if (w->windowType() == Qt::Popup && w->isVisible() && w->windowHandle() && w->windowHandle()->isExposed()) ++n;
       otwarte_ = n;
+      QWidget* aktywne = QApplication::activePopupWidget();
+      if (aktywne != aktywne_) ++zmiany_;
+      aktywne_ = aktywne;
     });
     zegar_.start(10);
   }
@@ -142,9 +146,16 @@ class MenuNaEkranie {
   bool Czekaj(int ile, int limitMs = 10000) const {
     return CzekajNa([this, ile] { return otwarte_.load() == ile; }, limitMs);
   }
+  // How many times the menu in front has changed (opened, closed, another
+  // in its place): a choice has been taken when the count moves on.
+  int Zmiany() const { return zmiany_; }
+  bool CzekajNaZmiane(int zmiany, int limitMs = 10000) const {
+    return CzekajNa([this, zmiany] { return zmiany_.load() != zmiany; }, limitMs);
+  }
 
  private:
-  std::atomic<int> otwarte_{0};
+  std::atomic<int> otwarte_{0}, zmiany_{0};
+  QWidget* aktywne_ = nullptr;  // the test's thread's alone
   QTimer zegar_;
 };
 
