@@ -179,14 +179,16 @@ TEST_F(StalX11, RamaStalowaDoRaportuWymiarowania) {
           const unsigned long d = u.Okno("Sekvio - charakterystyki.*", 30000);
           if (d == 0) return;
           u.Aktywuj(d);
-          std::this_thread::sleep_for(std::chrono::milliseconds(500));
+          // The section program's windows on the screen: the size list's
+          // keys once it has dropped down (one window more), "Koniec" once
+          // it is up again.
+          const int okna = u.OknaProgramu(d);
           u.Kliknij(d, sekvio.Ipe.X, sekvio.Ipe.Y);
-          std::this_thread::sleep_for(std::chrono::milliseconds(500));
           u.Kliknij(d, sekvio.Rozmiar.X, sekvio.Rozmiar.Y);
-          std::this_thread::sleep_for(std::chrono::milliseconds(500));
+          if (okna < 0 || !u.CzekajNaOknaProgramu(d, okna + 1)) return;
           for (int i = 0; i < sekvio.Krokow; ++i) u.Klawisz("Down");
           u.Klawisz("Return");
-          std::this_thread::sleep_for(std::chrono::milliseconds(500));
+          if (!u.CzekajNaOknaProgramu(d, okna)) return;
           u.Kliknij(d, sekvio.Koniec.X, sekvio.Koniec.Y);
           u.Zamkniete("Sekvio - charakterystyki.*", 20000);
         },

@@ -14,6 +14,8 @@
 #include "ui/menu.h"
 
 #include <QColor>
+#include <QGuiApplication>
+#include <QStyleHints>
 #include <QImage>
 #include <QTimer>
 
@@ -170,10 +172,16 @@ class OknoX11 : public TestOkna {
     // key pressed before goes to the window below.
     const ui::testy::MenuNaEkranie otwarte;
     bool bylo = false;
+    // The second click on the same place comes after the platform's
+    // double-click time: sooner, the two would make a double click, which
+    // opens no menu.
+    const auto dwuklik = std::chrono::milliseconds(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+    std::chrono::steady_clock::time_point pierwszy;
     {
       ui::testy::Sesja s([&](ui::testy::Uzytkownik& u) {
         u.Aktywuj(okno);
         u.Kliknij(okno, pokaz.X, pokaz.Y, mysz);
+        pierwszy = std::chrono::steady_clock::now();
         bylo = otwarte.Czekaj(1);
         u.Klawisz("Escape");
         otwarte.Czekaj(0);
@@ -192,6 +200,7 @@ class OknoX11 : public TestOkna {
     ui::testy::Sesja s([&](ui::testy::Uzytkownik& u) {
       u.Aktywuj(okno);
       u.Przesun(okno, pokaz.X + 30, pokaz.Y + 30);
+      std::this_thread::sleep_until(pierwszy + dwuklik);
       u.Kliknij(okno, pokaz.X, pokaz.Y, mysz);
       if (!otwarte.Czekaj(1)) {
         doszlo = 0;

@@ -37,6 +37,7 @@ class PolaLiczboweEdytoraX11 : public OknoX11 {
         for (const std::string& k : klawisze) u.Klawisz(k);
         u.Klawisz("Tab");
       }
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
       u.Kliknij(d, ok.X, ok.Y);
       u.Zamkniete(tytul);
     };

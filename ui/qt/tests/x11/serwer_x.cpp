@@ -314,6 +314,31 @@ bool Uzytkownik::Zamkniete(const std::string& tytul, int limitMs) {
   return false;
 }
 
+int Uzytkownik::OknaProgramu(unsigned long okno) {
+  std::string pid = UruchomProgram({"xdotool", "getwindowpid", std::to_string(okno)}).wyjscie;
+  while (!pid.empty() && (pid.back() == '\n' || pid.back() == ' ')) pid.pop_back();
+  if (pid.empty()) return -1;
+  const WynikProgramu w = UruchomProgram({"xdotool", "search", "--onlyvisible", "--pid", pid});
+  if (w.kod != 0 && w.kod != 1) return -1;
+  int n = 0;
+  std::istringstream linie(w.wyjscie);
+  for (std::string id; std::getline(linie, id);) n += !id.empty();
+  return n;
+}
+
+bool Uzytkownik::CzekajNaOknaProgramu(unsigned long okno, int ile, int limitMs) {
+  const auto koniec = Zegar::now() + std::chrono::milliseconds(limitMs);
+  while (OknaProgramu(okno) != ile) {
+    if (Zegar::now() >= koniec) {
+      std::lock_guard<std::mutex> l(m_);
+      bledy_ += "okna programu okna " + std::to_string(okno) + ": nie " + std::to_string(ile) + "\n";
+      return false;
+    }
+    ::usleep(20000);
+  }
+  return true;
+}
+
 void Uzytkownik::Aktywuj(unsigned long okno) { Xdotool({"windowactivate", "--sync", std::to_string(okno)}); }
 
 void Uzytkownik::Kliknij(unsigned long okno, int x, int y, int przycisk) {

@@ -84,6 +84,12 @@ class Uzytkownik {
   unsigned long Okno(const std::string& tytul, int limitMs = 10000);
   // Waits until no visible window has that title.
   bool Zamkniete(const std::string& tytul, int limitMs = 10000);
+  // How many windows of the program that owns `okno` (another process's
+  // too) are on the screen: its popups (a drop-down list) are counted
+  // beside its windows. -1 when the X server does not tell.
+  int OknaProgramu(unsigned long okno);
+  // Waits until OknaProgramu(okno) is `ile`.
+  bool CzekajNaOknaProgramu(unsigned long okno, int ile, int limitMs = 10000);
   // Makes the window the active one (the window manager's focus).
   void Aktywuj(unsigned long okno);
   // A left click at x, y of the window's client area (a control's
