@@ -15,9 +15,6 @@
 namespace qd6::wyniki::testy {
 
 inline void KliknijWOknie(ui::Form& okno, ui::Control& c, ui::TPoint obok = {0, 0}) {
-  // A dialog just shown is clicked once the window manager has mapped it
-  // and made it active: a click before lands beside it.
-  ui::testy::Czekaj([&] { return ui::testy::OknoAktywne(okno); }, 5000);
   ui::TPoint p = ui::testy::Srodek(c);
   p.X += obok.X;
   p.Y += obok.Y;
