@@ -18,6 +18,7 @@
 #include <string>
 
 #include "platform/pliki.h"
+#include "testy_wsparcie/folder_testu.h"
 #include "testy_wsparcie/reguly_formularzy.h"
 #include "ui/aplikacja.h"
 #include "ui/kontrolki.h"
@@ -67,6 +68,11 @@ class Formularze : public ::testing::Test {
     ui::App().ModalHandler = nullptr;
     ui::App().SetBackend(ui::MakeHeadlessBackend());
   }
+
+ private:
+  // The test's own current folder: a form given no task folder keeps its
+  // files (the calculator's preferences) in the current one.
+  qd6::test::FolderTestu folder_;
 };
 
 // A hand-placed form with room for every caption, and the faults the rules

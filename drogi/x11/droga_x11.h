@@ -95,11 +95,7 @@ class DrogaX11 : public edytor::test::OknoX11 {
     ui::testy::Sesja s([&](ui::testy::Uzytkownik& u) {
       u.Aktywuj(okno);
       u.Kliknij(okno, p.X, p.Y);
-      const unsigned long d = u.Okno(tytul);
-      if (d == 0) return;
-      u.Aktywuj(d);
-      const ui::TPoint q = ok.Czekaj();
-      u.Kliknij(d, q.X, q.Y);
+      if (u.Okno(tytul) == 0 || !ok.Kliknij(u)) return;
       if (potem) potem(u);
     });
     ASSERT_TRUE(s.Zakoncz(60000));
@@ -132,8 +128,7 @@ class DrogaX11 : public edytor::test::OknoX11 {
       ASSERT_TRUE(s.Zakoncz(60000));
       ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();
     }
-    ASSERT_TRUE(Czekaj([&] { return OknoX(f) != 0 && f.TrybWyboru; }, 10000));
-    Czekaj([] { return false; }, 300);
+    ASSERT_TRUE(Czekaj([&] { return OknoAktywne(f) && f.TrybWyboru; }, 10000));
     auto& e = edytor::StanEdytora();
     for (const auto& [x, z] : std::vector<std::pair<double, double>>{{0, 0}, {0, 4}, {3, 4}, {6, 4}, {6, 0}})
       ASSERT_NO_FATAL_FAILURE(KliknijW(f, Punkt(f, x, 0, z)));
@@ -173,31 +168,25 @@ class DrogaX11 : public edytor::test::OknoX11 {
     edytor::PanelObciazen& panel = *f.PrzyciskiObciazen;
     const ui::TPoint silyS = Srodek(panel.SpeedButtonSilyS), zakoncz = Srodek(f.SpeedButtonZakoncz),
                      koniec = Srodek(panel.ButtonKoniecObc);
-    ui::TPoint poleZ, zadaj;
-    {
-      edytor::TFormSilyS wzor(E(), {});
-      poleZ = Srodek(wzor.EditPZ);
-      zadaj = Srodek(wzor.ButtonOK);
-    }
+    ui::testy::MiejsceKontrolki poleZ("TFormSilyS", "EditPZ"), zadaj("TFormSilyS", "ButtonOK");
     const ui::TPoint srodek = Punkt(f, 3, 0, 4);
     const unsigned long okno = OknoX(f);
+    const MenuNaEkranie menu;
+    // The pick of nodes on, and off again after "Zakończ".
+    WarunekProgramu wybor([&] { return f.TrybWyboru && OknoAktywne(f); }), poWyborze([&] { return !f.TrybWyboru; });
     Sesja s([&](Uzytkownik& u) {
       u.Aktywuj(okno);
       u.Kliknij(okno, silyS.X, silyS.Y);
-      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      if (!menu.Czekaj(1)) return;
       u.Klawisz("Down");
       u.Klawisz("Return");
-      const unsigned long d = u.Okno("Obci.*enia w.*z.*owe");
-      if (d == 0) return;
-      u.Aktywuj(d);
-      Wpisz(u, d, poleZ, Klawisze("-20"));
-      u.Kliknij(d, zadaj.X, zadaj.Y);
+      if (u.Okno("Obci.*enia w.*z.*owe") == 0) return;
+      if (!poleZ.Wpisz(u, Klawisze("-20")) || !zadaj.Kliknij(u)) return;
       u.Zamkniete("Obci.*enia w.*z.*owe");
-      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      if (!wybor.Czekaj()) return;
       u.Przeciagnij(okno, srodek.X - 20, srodek.Y - 20, srodek.X + 20, srodek.Y + 20);
-      std::this_thread::sleep_for(std::chrono::milliseconds(300));
       u.Kliknij(okno, zakoncz.X, zakoncz.Y);
-      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      if (!poWyborze.Czekaj()) return;
       u.Kliknij(okno, koniec.X, koniec.Y);
     });
     ASSERT_TRUE(s.Zakoncz());
@@ -262,8 +251,10 @@ class DrogaX11 : public edytor::test::OknoX11 {
     wyniki::Stan().Sufler.PokazSuflera = false;
     platform::SetProgramFolder(QD6_BIN_DIR);
     wyniki_ = wyniki::testy::OtworzOkno(folder_);
+    // On the screen, active, and the model drawn (the nodes' places in the
+    // picture known).
     ASSERT_TRUE(ui::testy::Czekaj([&] { return ui::testy::OknoX(*wyniki_) != 0; }));
-    ui::testy::Czekaj([] { return false; }, 300);
+    ui::testy::Czekaj([&] { return ui::testy::OknoAktywne(*wyniki_) && !wyniki::Stan().Rysunek.PunktyEkranu.empty(); });
   }
 
   // In the results window: the list item of a result button's menu, its
@@ -293,32 +284,17 @@ class DrogaX11 : public edytor::test::OknoX11 {
     const ui::TPoint zakoncz = ui::testy::Srodek(w.SpeedButtonZakoncz);
     const unsigned long o = ui::testy::OknoX(w);
     WybierzZMenu(w, przycisk, menu, {&lista}, [&](ui::testy::Uzytkownik& u) {
-      const auto chwila = [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };
-      const ui::TPoint p = okProfilu.Czekaj(2000);
-      if (p.X >= 0 && okProfilu.Okno() != 0) {
-        chwila(300);
-        u.Kliknij(okProfilu.Okno(), p.X, p.Y);
-      }
-      ui::TPoint q = ok.Czekaj(2000);
-      if (q.X < 0) {
+      okProfilu.Kliknij(u, 2000);
+      if (ok.Czekaj(2000).X < 0) {
         // The list asks for its places.
         u.Aktywuj(o);
         u.Przeciagnij(o, a.X, a.Y, b.X, b.Y);
-        chwila(300);
         u.Kliknij(o, zakoncz.X, zakoncz.Y);
-        q = ok.Czekaj();
       }
-      if (q.X < 0 || ok.Okno() == 0) return;
-      chwila(500);
-      u.Kliknij(ok.Okno(), q.X, q.Y);
+      const unsigned long l = ok.Czekaj().X >= 0 ? ok.Okno() : 0;
+      if (l == 0 || !ok.Kliknij(u) || !ok.Znikla(l)) return;
       // The pick of more places goes on after the list: "Zakończ" ends it.
-      chwila(500);
-      const ui::TPoint z = koniec.Czekaj(1000);
-      if (z.X >= 0) {
-        u.Aktywuj(o);
-        u.Kliknij(o, z.X, z.Y);
-        chwila(300);
-      }
+      koniec.Kliknij(u, 1000);
     }, 60000);
     return linie;
   }

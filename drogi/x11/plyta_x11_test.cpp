@@ -103,7 +103,7 @@ TEST_F(PlytaX11, OdStartuDoMapyZbrojenia) {
   }
   ASSERT_TRUE(Czekaj([&] { return e.LiczbaWezlow() == 143 && OknoX(f) != 0; }, 10000)) << e.LiczbaWezlow();
   ASSERT_EQ(e.ElementyPlaskie.size(), 120u);
-  Czekaj([] { return false; }, 500);
+  Czekaj([&] { return OknoAktywne(f); });
 
   // "Sztywne..": Z; a window dragged along each edge takes its nodes.
   ASSERT_NO_FATAL_FAILURE(Sztywne(f, {2}));
@@ -121,13 +121,24 @@ TEST_F(PlytaX11, OdStartuDoMapyZbrojenia) {
     };
     const Krawedz krawedzie[4] = {{x0, y0, x1, y0}, {x0, y1, x1, y1}, {x0, y0, x0, y1}, {x1, y0, x1, y1}};
     const unsigned long o = OknoX(f);
+    // Each window waits until the one before has taken its nodes: the
+    // supports after the first edge, the second, ... (13, 26, 35).
+    const std::size_t wczesniej[4] = {0, 13, 26, 35};
+    std::vector<std::unique_ptr<WarunekProgramu>> wziete;
+    for (std::size_t n : wczesniej)
+      wziete.push_back(std::make_unique<WarunekProgramu>([&e, n] { return e.PodporyWezlow.size() >= n; }));
+    const ui::TPoint miejsca[4][2] = {
+        {Punkt(f, krawedzie[0].xa, krawedzie[0].ya, 0), Punkt(f, krawedzie[0].xb, krawedzie[0].yb, 0)},
+        {Punkt(f, krawedzie[1].xa, krawedzie[1].ya, 0), Punkt(f, krawedzie[1].xb, krawedzie[1].yb, 0)},
+        {Punkt(f, krawedzie[2].xa, krawedzie[2].ya, 0), Punkt(f, krawedzie[2].xb, krawedzie[2].yb, 0)},
+        {Punkt(f, krawedzie[3].xa, krawedzie[3].ya, 0), Punkt(f, krawedzie[3].xb, krawedzie[3].yb, 0)}};
     Sesja s([&](Uzytkownik& u) {
       u.Aktywuj(o);
-      for (const Krawedz& k : krawedzie) {
-        const ui::TPoint a = Punkt(f, k.xa, k.ya, 0), b = Punkt(f, k.xb, k.yb, 0);
+      for (std::size_t i = 0; i < 4; ++i) {
+        if (!wziete[i]->Czekaj()) return;
+        const ui::TPoint a = miejsca[i][0], b = miejsca[i][1];
         u.Przeciagnij(o, std::min(a.X, b.X) - zapas, std::min(a.Y, b.Y) - zapas, std::max(a.X, b.X) + zapas,
                       std::max(a.Y, b.Y) + zapas);
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
       }
     });
     ASSERT_TRUE(s.Zakoncz(30000));
@@ -154,9 +165,10 @@ TEST_F(PlytaX11, OdStartuDoMapyZbrojenia) {
     edytor::PanelObciazen& panel = *f.PrzyciskiObciazen;
     const ui::TPoint koniec = Srodek(panel.ButtonKoniecObc);
     const unsigned long okno = OknoX(f);
+    WarunekProgramu bezDialogu([] { return ui::App().ModalForms().empty(); });
     ASSERT_NO_FATAL_FAILURE(OkDialoguPrzycisku(f, panel.SpeedButtonCW, "^Ci.*ar w.*asny$", "TFormCW", [&](Uzytkownik& u) {
       u.Zamkniete("^Ci.*ar w.*asny$");
-      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      if (!bezDialogu.Czekaj()) return;
       u.Aktywuj(okno);
       u.Kliknij(okno, koniec.X, koniec.Y);
     }));

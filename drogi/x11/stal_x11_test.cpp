@@ -30,6 +30,7 @@
 #include <QMenu>
 #include <QRadioButton>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -108,7 +109,7 @@ class PozycjaMenu {
   explicit PozycjaMenu(const char* tekst) {
     QObject::connect(&zegar_, &QTimer::timeout, [this, t = QString::fromUtf8(tekst)] {
       auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-      if (!menu || !menu->isVisible()) return;
+      if (!menu || !menu->isVisible() || !menu->windowHandle() || !menu->windowHandle()->isExposed()) return;
       for (QAction* a : menu->actions())
         if (a->isVisible() && a->text().remove('&') == t) {
           const QPoint p = menu->actionGeometry(a).center();
@@ -178,14 +179,16 @@ TEST_F(StalX11, RamaStalowaDoRaportuWymiarowania) {
           const unsigned long d = u.Okno("Sekvio - charakterystyki.*", 30000);
           if (d == 0) return;
           u.Aktywuj(d);
-          std::this_thread::sleep_for(std::chrono::milliseconds(500));
+          // The section program's windows on the screen: the size list's
+          // keys once it has dropped down (one window more), "Koniec" once
+          // it is up again.
+          const int okna = u.OknaProgramu(d);
           u.Kliknij(d, sekvio.Ipe.X, sekvio.Ipe.Y);
-          std::this_thread::sleep_for(std::chrono::milliseconds(500));
           u.Kliknij(d, sekvio.Rozmiar.X, sekvio.Rozmiar.Y);
-          std::this_thread::sleep_for(std::chrono::milliseconds(500));
+          if (okna < 0 || !u.CzekajNaOknaProgramu(d, okna + 1)) return;
           for (int i = 0; i < sekvio.Krokow; ++i) u.Klawisz("Down");
           u.Klawisz("Return");
-          std::this_thread::sleep_for(std::chrono::milliseconds(500));
+          if (!u.CzekajNaOknaProgramu(d, okna)) return;
           u.Kliknij(d, sekvio.Koniec.X, sekvio.Koniec.Y);
           u.Zamkniete("Sekvio - charakterystyki.*", 20000);
         },
@@ -227,78 +230,56 @@ TEST_F(StalX11, RamaStalowaDoRaportuWymiarowania) {
   MiejsceKontrolki drukuj("TFormListaSt", "SpeedButtonDruk"), okListy("TFormListaSt", "ButtonOK");
   MiejsceKontrolki okOpisu("TFormNumerStr", "ButtonOK");
   PozycjaMenu prety("Wymiarowanie prętów"), wymiarowanie("Wymiarowanie elem.");
+  // The member pick of the steel design is on.
+  WarunekProgramu wyborElementu([&] { return w.MenuWym.Wybor == wyniki::WyborWymiarowania::ElementStali; });
+  const MenuNaEkranie menu;
+  // Each click waits for its window on the screen and active, the keys for
+  // their field's focus; the next step for the state the last one brought.
   Sesja s([&](Uzytkownik& u) {
-    const auto chwila = [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };
     u.Aktywuj(oknoWynikow);
     u.Kliknij(oknoWynikow, wymiar.X, wymiar.Y);
     // The design the frame offers: its bars.
     const ui::TPoint p = prety.Czekaj(5000);
-    if (p.X >= 0) {
-      chwila(300);
-      u.Kliknij(prety.Okno(), p.X, p.Y);
-    }
-    const ui::TPoint pole = mnoznik.Czekaj(20000);
-    if (pole.X < 0) return;
-    chwila(300);
-    Wpisz(u, mnoznik.Okno(), pole, Klawisze("1"));
+    if (p.X >= 0) u.Kliknij(prety.Okno(), p.X, p.Y);
+    if (!mnoznik.Wpisz(u, Klawisze("1"), 20000)) return;
     u.Klawisz("Return");
-    chwila(300);
-    const ui::TPoint ok = okZalozen.Czekaj();
-    u.Kliknij(okZalozen.Okno(), ok.X, ok.Y);
-    chwila(800);
+    if (!okZalozen.Kliknij(u)) return;
     // The steel menu opens at the button: its item clicked.
     const ui::TPoint m = wymiarowanie.Czekaj();
     if (m.X < 0) return;
-    chwila(300);
     u.Kliknij(wymiarowanie.Okno(), m.X, m.Y);
-    chwila(500);
+    if (!menu.Czekaj(0) || !wyborElementu.Czekaj()) return;
     // The beam from its left corner to its right corner.
     u.Aktywuj(oknoWynikow);
     u.Przesun(oknoWynikow, lewy.X + 25, lewy.Y + 25);
     u.Kliknij(oknoWynikow, lewy.X, lewy.Y);
-    chwila(300);
     u.Kliknij(oknoWynikow, prawy.X, prawy.Y);
     // The member dialog's OK; the questions of the frame's sway at the
     // member's nodes answered as they are offered (OK); then the result.
     bool element = false;
     ui::TPoint l{-1, -1};
-    for (int t = 0; t < 60000 && l.X < 0; t += 100) {
-      chwila(100);
-      if (const ui::TPoint q = okPrzesuwu.Czekaj(0); q.X >= 0) {
-        chwila(300);
-        u.Kliknij(okPrzesuwu.Okno(), q.X, q.Y);
-        chwila(500);
-      } else if (const ui::TPoint q2 = okElementu.Czekaj(0); q2.X >= 0 && !element) {
-        chwila(300);
-        u.Kliknij(okElementu.Okno(), q2.X, q2.Y);
-        element = true;
-        chwila(500);
+    for (int t = 0; t < 60000 && l.X < 0; t += 20) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      if (okPrzesuwu.Czekaj(0).X >= 0) {
+        const unsigned long o = okPrzesuwu.Okno();
+        if (okPrzesuwu.Kliknij(u)) okPrzesuwu.Znikla(o);
+      } else if (!element && okElementu.Czekaj(0).X >= 0) {
+        const unsigned long o = okElementu.Okno();
+        element = okElementu.Kliknij(u) && okElementu.Znikla(o);
       }
       l = lista.Czekaj(0);
     }
-    if (l.X < 0) return;
-    chwila(300);
-    u.Kliknij(lista.Okno(), l.X, l.Y);
-    const ui::TPoint d = drukuj.Czekaj(20000);
-    if (d.X < 0) return;
-    chwila(300);
-    u.Kliknij(drukuj.Okno(), d.X, d.Y);
-    const ui::TPoint o = okOpisu.Czekaj(20000);
-    if (o.X < 0) return;
-    chwila(300);
-    u.Kliknij(okOpisu.Okno(), o.X, o.Y);
+    if (l.X < 0 || !lista.Kliknij(u)) return;
+    if (!drukuj.Kliknij(u, 20000)) return;
+    if (!okOpisu.Kliknij(u, 20000)) return;
     // The platform's print dialog: what it offers taken with Enter.
     const unsigned long dialog = u.Okno("Drukowanie.*", 20000);
     if (dialog == 0) return;
     u.Aktywuj(dialog);
     u.Klawisz("Return");
     u.Zamkniete("Drukowanie.*", 10000);
-    chwila(500);
-    const ui::TPoint ol = okListy.Czekaj();
-    if (ol.X >= 0) u.Kliknij(okListy.Okno(), ol.X, ol.Y);
-    chwila(500);
-    const ui::TPoint ow = okWyniku.Czekaj();
-    if (ow.X >= 0) u.Kliknij(okWyniku.Okno(), ow.X, ow.Y);
+    okListy.Kliknij(u);
+    okWyniku.Kliknij(u);
   });
   ASSERT_TRUE(s.Zakoncz(180000));
   ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();

@@ -111,12 +111,7 @@ void KliknijIWpisz(ui::Form& f, ui::Control& c) {
   });
   ASSERT_TRUE(klik.Zakoncz());
   ASSERT_TRUE(klik.U().Ok()) << klik.U().Bledy();
-  // A disabled control takes no focus: then the window's being active is
-  // all there is to wait for.
-  ASSERT_TRUE(Czekaj([&] {
-    QWidget* w = ui::qt::WidgetOf(c);
-    return w && w->isActiveWindow() && (!w->isEnabled() || w->hasFocus());
-  })) << c.Name() << " has no keyboard focus after the click";
+  ASSERT_TRUE(Czekaj([&] { return ui::testy::FokusKontrolki(c); })) << c.Name() << " has no keyboard focus after the click";
   ui::testy::Sesja klawisz([&](ui::testy::Uzytkownik& u) { u.Klawisz("5"); });
   ASSERT_TRUE(klawisz.Zakoncz());
   ASSERT_TRUE(klawisz.U().Ok()) << klawisz.U().Bledy();

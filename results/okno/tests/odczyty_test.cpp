@@ -574,7 +574,12 @@ TEST_F(Odczyty, DeflectionDialogOffersTheNodeSystemOnlyWithoutADistance) {
 // symbols when no read-out is on the picture).
 TEST_F(Odczyty, KeysOnTheDialogsOkOpenTheAdviceOrReachTheMainWindow) {
   auto f = Otworz();
-  // The description file (code page 1250) with the dialog's keyword.
+  // The description file (code page 1250) with the dialog's keyword, in a
+  // program folder of the test's own: the build's program folder keeps the
+  // shipped file, which other tests read.
+  const std::filesystem::path program = folder_ / "program";
+  std::filesystem::create_directories(program);
+  Stan().Sufler.FolderProgramu = program.string();
   const std::string opisy = PlikOpisow(Stan().Sufler);
   std::ofstream(opisy, std::ios::binary) << "$Ugi\xEA" "cia/Odczyt\r\nOdczyt przemieszcze\xF1 w wybranych miejscach\r\n";
   f->SpeedButtonUgiecia.Click();

@@ -34,6 +34,7 @@ TEST_F(OknoX11, ZnakZapytaniaPrzypisujeKlawiszCyfrowy) {
   ASSERT_TRUE(Czekaj([&] { return OknoX(f) != 0; }));
   const unsigned long okno = OknoX(f);
   auto chwila = [] { std::this_thread::sleep_for(std::chrono::milliseconds(300)); };
+  const MenuNaEkranie lista;
   const std::string tytul = "Klawisze skr.*w dla ram i krat";
 
   // "?", then the list of the key 5 opened by a click, five entries down
@@ -56,7 +57,6 @@ TEST_F(OknoX11, ZnakZapytaniaPrzypisujeKlawiszCyfrowy) {
       if (d == 0) return;
       u.Aktywuj(d);
       praca(u, d);
-      chwila();
       u.Kliknij(d, ok.X, ok.Y);
       u.Zamkniete(tytul);
     });
@@ -73,11 +73,12 @@ TEST_F(OknoX11, ZnakZapytaniaPrzypisujeKlawiszCyfrowy) {
     ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();
   };
   ASSERT_NO_FATAL_FAILURE(wDialogu([&](Uzytkownik& u, unsigned long d) {
+    // The list's keys once it has dropped down; "Zapisz" once it is up again.
     u.Kliknij(d, lista5.X, lista5.Y);
-    chwila();
+    if (!lista.Czekaj(1)) return;
     for (int i = 0; i < 5; ++i) u.Klawisz("Down");
     u.Klawisz("Return");
-    chwila();
+    if (!lista.Czekaj(0)) return;
     u.Kliknij(d, zapisz.X, zapisz.Y);
   }));
   ASSERT_TRUE(Czekaj([&] { return fs::exists(plik) && !f.OknoSkrotowOtwarte; }, 5000));

@@ -274,39 +274,28 @@ TEST_F(OknoX11, CtrlAWPoluWspolrzednejOsi) {
   TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
   f.SetVisible(true);
   ASSERT_TRUE(Czekaj([&] { return OknoX(f) != 0; }));
-  // Where the dialog's controls lie: its layout does not depend on the axes
-  // it lists, so a copy that is never shown tells.
-  ui::TPoint osX, wsp, dodaj, ok;
-  {
-    Edytor e;
-    std::vector<TOsKonstrukcyjna> osie;
-    TFormOsiePoz wzor(e, nullptr, osie);
-    const auto srodek = [](ui::Control& c) { return ui::testy::WOknie(c, {c.Width() / 2, c.Height() / 2}); };
-    osX = srodek(wzor.SpeedButtonOsX);
-    wsp = srodek(wzor.EditWsp);
-    dodaj = srodek(wzor.SpeedButtonDodaj);
-    ok = srodek(wzor.ButtonOK);
-  }
+  // The dialog's controls where the shown dialog has them; each click waits
+  // for its window on the screen and active, the keys for the field's focus.
+  const char* klasa = "TFormOsiePoz";
+  MiejsceKontrolki osX(klasa, "SpeedButtonOsX"), wsp(klasa, "EditWsp"), dodaj(klasa, "SpeedButtonDodaj"),
+      ok(klasa, "ButtonOK");
+  // The axis stands in the dialog's list once "Dodaj" has added it.
+  WarunekProgramu dodana([klasa] {
+    ui::Form* d = ui::Form::FindForm(klasa);
+    auto* l = d ? dynamic_cast<ui::ListBox*>(d->FindNamed("ListBox")) : nullptr;
+    return l && l->Items().Count() > 0;
+  });
+  bool klikniete = false;
   f.SpeedButtonMenu.SetDown(true);
   ASSERT_NO_FATAL_FAILURE(
       WybierzZMenu(f, f.SpeedButtonPokaz, f.PopupMenuPokaz, {&f.OsieIPoziomy->OpiszPoziomy}, [&](Uzytkownik& u) {
-        const unsigned long d = u.Okno("Osie i poziomy");
-        if (d == 0) return;
-        u.Aktywuj(d);
-        const auto chwila = [] { std::this_thread::sleep_for(std::chrono::milliseconds(300)); };
-        chwila();
-        u.Kliknij(d, osX.X, osX.Y);  // "X"
-        chwila();
-        u.Kliknij(d, wsp.X, wsp.Y);  // the coordinate box
-        u.Klawisz("ctrl+a");
-        u.Klawisz("6");
-        u.Klawisz("Return");
-        chwila();
-        u.Kliknij(d, dodaj.X, dodaj.Y);  // "Dodaj"
-        chwila();
-        u.Kliknij(d, ok.X, ok.Y);  // "OK"
+        if (!osX.Kliknij(u)) return;                 // "X"
+        if (!wsp.Wpisz(u, {"6", "Return"})) return;  // the coordinate box: Ctrl+A, 6, Enter
+        if (!dodaj.Kliknij(u) || !dodana.Czekaj()) return;  // "Dodaj"
+        klikniete = ok.Kliknij(u);                    // "OK"
         u.Zamkniete("Osie i poziomy");
       }));
+  ASSERT_TRUE(klikniete) << "a control of the dialog did not come";
   std::vector<TOsKonstrukcyjna> o;
   ASSERT_EQ(E().Pliki().OSP.CzytajWszystkie(o), StanPliku::Ok);
   ASSERT_EQ(o.size(), 1u);

@@ -70,7 +70,6 @@ TEST_F(OknoX11, ListaWezlowOtwieraSiePoJednymWyborze) {
                                          otwarte = d != 0;
                                          if (d == 0) return;
                                          u.Aktywuj(d);
-                                         std::this_thread::sleep_for(std::chrono::milliseconds(300));
                                          u.Kliknij(d, ok.X, ok.Y);
                                          u.Zamkniete("Wsp.*rz.*dne w.*z.*w");
                                        }));

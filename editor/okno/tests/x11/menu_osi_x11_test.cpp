@@ -50,10 +50,12 @@ TEST_F(OknoX11, ObrotWokolOsiOtwieraMenuOsiPonownie) {
     otwarte = teraz;
   });
   podglad.start();
+  // The menu the turn opens is closed with Escape once it is on the screen.
+  const MenuNaEkranie menu;
   ASSERT_NO_FATAL_FAILURE(WybierzZMenu(f, f.SpeedButtonOsie, f.PopupMenuOsie, {&f.WokolX}, [&](Uzytkownik& u) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    if (!menu.Czekaj(1)) return;
     u.Klawisz("Escape");
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    menu.Czekaj(0);
   }));
   podglad.stop();
   // Opened once to see its items, once for the choice, once after the turn.
@@ -96,7 +98,6 @@ TEST_F(OknoX11, WidokZOsiaPionowaIObrotZdejmujaPodkladCAD) {
     const unsigned long d = u.Okno("Obroty");
     if (d == 0) return;
     u.Aktywuj(d);
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
     u.Kliknij(d, ok.X, ok.Y);
     u.Zamkniete("Obroty");
   }));
@@ -129,20 +130,15 @@ TEST_F(OknoX11, OsXZadanaWOknieOsiTrafiaDoPlikuOsi) {
       WybierzZMenu(f, f.SpeedButtonPokaz, f.PopupMenuPokaz, {&f.OsieIPoziomy->OpiszPoziomy}, [&](Uzytkownik& u) {
         const unsigned long d = u.Okno("Osie i poziomy");
         if (d == 0) return;
-        const auto chwila = [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };
         u.Aktywuj(d);
-        chwila(300);
         u.Kliknij(d, osX.X, osX.Y);
-        chwila(200);
         u.Kliknij(d, wsp.X, wsp.Y);
         // The coordinate the kind proposed typed over.
         u.Klawisz("End");
         for (int i = 0; i < 8; ++i) u.Klawisz("BackSpace");
         u.Klawisz("6");
         u.Klawisz("Return");
-        chwila(200);
         u.Kliknij(d, dodaj.X, dodaj.Y);
-        chwila(200);
         u.Kliknij(d, ok.X, ok.Y);
         u.Zamkniete("Osie i poziomy");
       }));

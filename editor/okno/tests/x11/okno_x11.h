@@ -14,6 +14,8 @@
 #include "ui/menu.h"
 
 #include <QColor>
+#include <QGuiApplication>
+#include <QStyleHints>
 #include <QImage>
 #include <QTimer>
 
@@ -24,6 +26,7 @@
 
 #include "editor/okno/tests/okno_testowe.h"
 #include "ui/qt/okna.h"
+#include "ui/qt/tests/x11/miejsce_kontrolki.h"
 #include "ui/qt/tests/x11/serwer_x.h"
 
 namespace qd6::edytor::test {
@@ -91,10 +94,11 @@ class OknoX11 : public TestOkna {
   void OtworzJedynySchemat(TFormDane& f) {
     const unsigned long okno = ui::testy::OknoX(f);
     const ui::TPoint obciazenia = ui::testy::Srodek(f.SpeedButtonSchemat);
+    const ui::testy::MenuNaEkranie otwarte;
     ui::testy::Sesja s([&](ui::testy::Uzytkownik& u) {
       u.Aktywuj(okno);
       u.Kliknij(okno, obciazenia.X, obciazenia.Y);
-      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      if (!otwarte.Czekaj(1)) return;
       for (int i = 0; i < 3; ++i) u.Klawisz("Down");
       u.Klawisz("Return");
     });
@@ -164,17 +168,27 @@ class OknoX11 : public TestOkna {
     const unsigned long okno = ui::testy::OknoX(f);
     const ui::TPoint daleko =
         ui::testy::WOknie(f.PaintBoxSzkic, {f.PaintBoxSzkic.Width() - 10, f.PaintBoxSzkic.Height() - 10});
-    const auto chwila = [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };
+    // The keys wait for the menu (and each submenu) to be on the screen: a
+    // key pressed before goes to the window below.
+    const ui::testy::MenuNaEkranie otwarte;
+    bool bylo = false;
+    // The second click on the same place comes after the platform's
+    // double-click time: sooner, the two would make a double click, which
+    // opens no menu.
+    const auto dwuklik = std::chrono::milliseconds(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+    std::chrono::steady_clock::time_point pierwszy;
     {
       ui::testy::Sesja s([&](ui::testy::Uzytkownik& u) {
         u.Aktywuj(okno);
         u.Kliknij(okno, pokaz.X, pokaz.Y, mysz);
-        chwila(500);
+        pierwszy = std::chrono::steady_clock::now();
+        bylo = otwarte.Czekaj(1);
         u.Klawisz("Escape");
-        chwila(200);
+        otwarte.Czekaj(0);
       });
       ASSERT_TRUE(s.Zakoncz());
       ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();
+      ASSERT_TRUE(bylo) << "the menu did not open";
     }
     std::vector<int> pozycje;
     for (std::size_t i = 0; i < droga.size(); ++i) {
@@ -182,26 +196,35 @@ class OknoX11 : public TestOkna {
       ASSERT_GT(n, 0) << droga[i]->Caption() << " is not shown";
       pozycje.push_back(n);
     }
+    int doszlo = -1;  // the menus open at the last level reached, when one did not open
     ui::testy::Sesja s([&](ui::testy::Uzytkownik& u) {
       u.Aktywuj(okno);
       u.Przesun(okno, pokaz.X + 30, pokaz.Y + 30);
+      std::this_thread::sleep_until(pierwszy + dwuklik);
       u.Kliknij(okno, pokaz.X, pokaz.Y, mysz);
-      chwila(500);
+      if (!otwarte.Czekaj(1)) {
+        doszlo = 0;
+        return;
+      }
       u.Przesun(okno, daleko.X, daleko.Y);
-      chwila(200);
       for (std::size_t i = 0; i < pozycje.size(); ++i) {
         if (i > 0) {
           u.Klawisz("Right");
-          chwila(300);
+          if (!otwarte.Czekaj(static_cast<int>(i) + 1)) {
+            doszlo = static_cast<int>(i);
+            return;
+          }
         }
         for (int k = i == 0 ? 0 : 1; k < pozycje[i]; ++k) u.Klawisz("Down");
       }
+      const int zmiany = otwarte.Zmiany();
       u.Klawisz("Return");
-      chwila(300);
+      otwarte.CzekajNaZmiane(zmiany);
       if (potem) potem(u);
     });
     ASSERT_TRUE(s.Zakoncz(limitMs));
     ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();
+    ASSERT_EQ(doszlo, -1) << "the menu of level " << doszlo + 1 << " did not open";
   }
 
   // An empty task of the model type, as the launcher makes it: the general

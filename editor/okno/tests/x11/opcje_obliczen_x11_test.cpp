@@ -77,7 +77,6 @@ TEST_F(OknoX11, OpcjeObliczenZPrzyciskiemM) {
       const unsigned long d = u.Okno("Obliczenia");
       if (d == 0) return;
       u.Aktywuj(d);
-      std::this_thread::sleep_for(std::chrono::milliseconds(300));
       for (const ui::TPoint& p : klikniecia) u.Kliknij(d, p.X, p.Y);
       u.Zamkniete("Obliczenia");
     });

@@ -36,7 +36,6 @@ class OpisZadaniaX11 : public OknoX11 {
           otwarte = d != 0;
           if (d == 0) return;
           u.Aktywuj(d);
-          std::this_thread::sleep_for(std::chrono::milliseconds(300));
           w(u, d);
           u.Zamkniete("S.*owny opis zadania.*");
         }));

@@ -76,7 +76,7 @@ TEST_P(NowyObszarX11, ZeStartuPrzyjmujePodporyIRysujeIchSymbole) {
   ASSERT_TRUE(start) << "the start dialog did not open";
   ASSERT_TRUE(Czekaj([&] { return E().LiczbaWezlow() == 143 && OknoX(f) != 0; }, 10000)) << E().LiczbaWezlow();
   ASSERT_EQ(E().ElementyPlaskie.size(), 120u) << "12 x 10 cells";
-  Czekaj([] { return false; }, 500);
+  Czekaj([&] { return OknoAktywne(f); });
   EXPECT_EQ(PikseleSymboli(f), 0) << "no support yet";
 
   ASSERT_NO_FATAL_FAILURE(Sztywne(f, {p.kierunek}));
@@ -160,7 +160,7 @@ TEST_F(NowyModelX11, RamaZeStartuRysujePodporeOdRazu) {
   ASSERT_TRUE(start) << "the start dialog of the frame did not open";
   ASSERT_TRUE(Czekaj([&] { return OknoX(f) != 0 && f.TrybWyboru; }, 10000));
   ASSERT_TRUE(E().Rysunek.SiatkaWybor);
-  Czekaj([] { return false; }, 300);
+  Czekaj([&] { return OknoAktywne(f); });
   for (const ui::TPoint p : {Punkt(f, 0, 0, 0), Punkt(f, 0, 0, 4)}) ASSERT_NO_FATAL_FAILURE(KliknijW(f, p));
   ASSERT_TRUE(Czekaj([&] { return E().LiczbaPretow() == 1; }, 5000)) << E().LiczbaPretow();
   ASSERT_NO_FATAL_FAILURE(KliknijW(f, Srodek(f.SpeedButtonZakoncz)));

@@ -226,6 +226,9 @@ TEST_F(PoradyX11, PierwszyKlikPoPoradzieStartowejWPolu) {
                                             "i podziałem na elementy albo na podkładzie CAD.",
                                             "Zaznaczenie \"Nie pokazuj\" zamyka tę poradę przy następnych startach."});
   TekstyPola teksty("TFormStartPlyty", "EditX");
+  // OK waits until the field has been seen with the typed text (when the
+  // key went elsewhere, at most the limit).
+  WarunekProgramu wpisane([&] { return !teksty.teksty.empty() && teksty.teksty.back() == "7"; });
   bool porada = false;
   Sesja s([&](Uzytkownik& u) {
     const unsigned long p = u.Okno("Porada: P.*yta", 20000);
@@ -241,7 +244,7 @@ TEST_F(PoradyX11, PierwszyKlikPoPoradzieStartowejWPolu) {
     u.Kliknij(d, x.X, x.Y);
     u.Klawisz("ctrl+a");
     u.Klawisz("7");
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    wpisane.Czekaj(5000);
     u.Kliknij(d, ok.X, ok.Y);
     u.Zamkniete("^P.*yta$");
   });

@@ -42,11 +42,13 @@ void UstawTypIRzut(const std::filesystem::path& folder, const char* nazwa, std::
 void OtworzMenuWyboru(TFormDane& f) {
   const unsigned long okno = OknoX(f);
   const ui::TPoint pusto = WOknie(f.PaintBoxSzkic, {f.PaintBoxSzkic.Width() - 40, 40});
+  const MenuNaEkranie menu;
   Sesja s([&](Uzytkownik& u) {
     u.Aktywuj(okno);
     u.Kliknij(okno, pusto.X, pusto.Y, 3);
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    if (!menu.Czekaj(1)) return;
     u.Klawisz("Escape");
+    menu.Czekaj(0);
   });
   ASSERT_TRUE(s.Zakoncz());
   ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();

@@ -107,11 +107,11 @@ TEST_F(OknoX11, SkurczPlytyWektoramiPoCtrlD) {
   const unsigned long okno = OknoX(f);
   {
     const ui::TPoint b = Srodek(f.SpeedButtonSchemat);
+    const MenuNaEkranie menu;
     Sesja s([&](Uzytkownik& u) {
       u.Aktywuj(okno);
-      std::this_thread::sleep_for(std::chrono::milliseconds(800));
       u.Kliknij(okno, b.X, b.Y);
-      std::this_thread::sleep_for(std::chrono::milliseconds(800));
+      if (!menu.Czekaj(1)) return;
       for (int i = 0; i < 3; ++i) u.Klawisz("Down");
       u.Klawisz("Return");
     });

@@ -111,11 +111,12 @@ TEST_F(OknoX11, MenuWynikowObuZestawow) {
     komunikaty_.clear();
     odpowiedzi_ = p.odpowiedz;
     const ui::TPoint w = Srodek(f.SpeedButtonWyniki);
+    const MenuNaEkranie menu;
     Sesja s([&](Uzytkownik& u) {
       u.Aktywuj(okno);
       u.Przesun(okno, w.X + 40, w.Y + 40);
       u.Kliknij(okno, w.X, w.Y);
-      std::this_thread::sleep_for(std::chrono::milliseconds(500));
+      if (!menu.Czekaj(1)) return;
       for (int i = 0; i < p.wdol; ++i) u.Klawisz("Down");
       u.Klawisz("Return");
       std::this_thread::sleep_for(std::chrono::milliseconds(300));

@@ -42,7 +42,7 @@ class ZadanieKalkulatoraX11 : public zelbet::test::ZadanieKalkulatora {
     ui::PrintDialog::SetRunner(nullptr);
     f = OtworzOkno(folder_);
     ASSERT_TRUE(ui::testy::Czekaj([&] { return ui::testy::OknoX(*f) != 0; }));
-    ui::testy::Czekaj([] { return false; }, 300);
+    ui::testy::Czekaj([&] { return ui::testy::OknoAktywne(*f); });
   }
   std::unique_ptr<TFormWyniki> f;
 };

@@ -47,7 +47,7 @@ class KlawiszeOknaX11 : public TestOkna {
     rama_ = std::make_unique<TFormWyniki>(Stan(), std::vector<std::string>{(folder_ / "Rama").string()});
     rama_->SetVisible(true);
     ASSERT_TRUE(ui::testy::Czekaj([&] { return ui::testy::OknoX(*rama_) != 0; }));
-    ui::testy::Czekaj([] { return false; }, 500);
+    ui::testy::Czekaj([&] { return ui::testy::OknoAktywne(*rama_); });
     okno = ui::testy::OknoX(*rama_);
   }
   std::unique_ptr<TFormWyniki> rama_;
@@ -471,7 +471,7 @@ TEST_F(KlawiszeOknaX11, ToolFragmentAndMarkKeysRunTheirCommands) {
   rama_ = std::make_unique<TFormWyniki>(Stan(), std::vector<std::string>{(folder_ / "Rama").string()});
   rama_->SetVisible(true);
   ASSERT_TRUE(ui::testy::Czekaj([&] { return ui::testy::OknoX(*rama_) != 0; }));
-  ui::testy::Czekaj([] { return false; }, 500);
+  ui::testy::Czekaj([&] { return ui::testy::OknoAktywne(*rama_); });
   const unsigned long okno = ui::testy::OknoX(*rama_);
   TFormWyniki& f = *rama_;
   Wyniki& w = Stan();

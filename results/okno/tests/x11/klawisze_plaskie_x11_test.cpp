@@ -48,7 +48,7 @@ class KlawiszeArkuszaX11 : public ArkuszZGrupami {
     ASSERT_TRUE(blad.empty()) << blad;
     ASSERT_NO_FATAL_FAILURE(ArkuszZPretami());
     ASSERT_TRUE(ui::testy::Czekaj([&] { return ui::testy::OknoX(F()) != 0; }));
-    ui::testy::Czekaj([] { return false; }, 500);
+    ui::testy::Czekaj([&] { return ui::testy::OknoAktywne(F()); });
     okno = ui::testy::OknoX(F());
   }
   void TearDown() override {
@@ -192,7 +192,7 @@ TEST_F(KlawiszBelkiX11, CtrlNStepsThePlateAndItsBeam) {
   ASSERT_NO_FATAL_FAILURE(PodpartaPodCiezarem(wezly, el));
   Otworz(false);
   ASSERT_TRUE(ui::testy::Czekaj([&] { return ui::testy::OknoX(*okno) != 0; }));
-  ui::testy::Czekaj([] { return false; }, 300);
+  ui::testy::Czekaj([&] { return ui::testy::OknoAktywne(*okno); });
   const unsigned long x = ui::testy::OknoX(*okno);
   wyniki::Wyniki& w = wyniki::Stan();
   // The elements shown, counted apart for the beam's row.

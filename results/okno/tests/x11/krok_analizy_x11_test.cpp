@@ -49,7 +49,7 @@ TEST_F(KrokAnalizyX11, TheTypedDistanceDividesTheBars) {
   Rozwiazana();
   f = OtworzOknoWynikow<TFormWyniki>(folder_);
   ASSERT_TRUE(Czekaj([&] { return OknoX(*f) != 0; }));
-  Czekaj([] { return false; }, 300);
+  Czekaj([&] { return ui::testy::OknoAktywne(*f); });
   // "0,5m" emptied, "12" typed and one digit taken back: "1"; Enter ends
   // the field and "OK" is clicked.
   bool otwarty = false, zamkniety = false;

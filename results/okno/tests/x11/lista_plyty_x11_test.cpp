@@ -53,7 +53,7 @@ TEST_F(ListaPlytyX11, MomentListIsCopiedSavedAndPrinted) {
   ASSERT_NO_FATAL_FAILURE(Licz());
   Otworz(false);
   ASSERT_TRUE(ui::testy::Czekaj([&] { return ui::testy::OknoX(*okno) != 0; }));
-  ui::testy::Czekaj([] { return false; }, 300);
+  ui::testy::Czekaj([&] { return ui::testy::OknoAktywne(*okno); });
   wyniki::Wyniki& w = wyniki::Stan();
   w.NaglowekZadania.MiejscaListy = 4;
   menu_.Odpowiedz({""});

@@ -75,7 +75,7 @@ TEST_P(MiejscePretaX11, BelkaRamyPlaskiejWybranaIZaprojektowana) {
     akcje[klasa] = [&okna](ui::Form& d) {
       okna.push_back(d.ClassName());
       ASSERT_TRUE(ui::testy::Czekaj([&] { return ui::testy::OknoX(d) != 0; }));
-      ui::testy::Czekaj([] { return false; }, 300);
+      ui::testy::Czekaj([&] { return ui::testy::OknoAktywne(d); });
       if (auto* ok = dynamic_cast<ui::Control*>(d.FindNamed("ButtonOK"))) KliknijWOknie(d, *ok);
     };
   ASSERT_NO_FATAL_FAILURE(PokazOkno());

@@ -62,7 +62,7 @@ TEST_F(NaroznikiX11, CtrlBAsksForTheCornersKeepsTheAngleAndCanBeSwitchedOff) {
   Licz();
   Otworz(false);
   ASSERT_TRUE(ui::testy::Czekaj([&] { return ui::testy::OknoX(*okno) != 0; }));
-  ui::testy::Czekaj([] { return false; }, 300);
+  ui::testy::Czekaj([&] { return ui::testy::OknoAktywne(*okno); });
   wyniki::TFormWyniki& f = *okno;
 
   // With the edges hidden Ctrl+B only shows them.

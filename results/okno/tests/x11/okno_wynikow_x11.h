@@ -40,7 +40,7 @@ class OknoWynikowNaX11 : public Baza {
   void PokazOkno() {
     f_ = OtworzOkno(this->folder_);
     ASSERT_TRUE(ui::testy::Czekaj([&] { return ui::testy::OknoX(*f_) != 0; }));
-    ui::testy::Czekaj([] { return false; }, 300);
+    ui::testy::Czekaj([&] { return ui::testy::OknoAktywne(*f_); });
     okno_ = ui::testy::OknoX(*f_);
   }
   // A click of the user on a control of the main window.

@@ -26,7 +26,7 @@ using PowierzchniaWplywuX11 = PlytaWOknieX11;
 TEST_F(PowierzchniaWplywuX11, TheTypedLoadGoesToBothFiles) {
   Otworz();
   ASSERT_TRUE(Czekaj([&] { return OknoX(*okno) != 0; }));
-  Czekaj([] { return false; }, 300);
+  Czekaj([&] { return ui::testy::OknoAktywne(*okno); });
   komunikaty.clear();
   ASSERT_NO_FATAL_FAILURE(Kliknij(okno->SpeedButtonMenu));
   ASSERT_TRUE(okno->SpeedButtonMenu.Down());

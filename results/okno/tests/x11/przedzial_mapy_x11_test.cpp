@@ -27,7 +27,7 @@ TEST_F(PrzedzialMapyX11, TheTypedRangeKeepsTheElementsInIt) {
   ASSERT_NO_FATAL_FAILURE(Licz());
   Otworz(false);
   ASSERT_TRUE(Czekaj([&] { return OknoX(*okno) != 0; }));
-  Czekaj([] { return false; }, 300);
+  Czekaj([&] { return ui::testy::OknoAktywne(*okno); });
   komunikaty.clear();
   if (!okno->SpeedButtonMenu.Down()) {
     ASSERT_NO_FATAL_FAILURE(Kliknij(okno->SpeedButtonMenu));

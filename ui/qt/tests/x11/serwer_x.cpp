@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -214,6 +215,23 @@ unsigned long OknoX(Form& f) {
   return w && w->window()->isVisible() ? static_cast<unsigned long>(w->window()->winId()) : 0;
 }
 
+namespace {
+
+bool AktywneOkno(QWidget* w) {
+  if (!w || !w->window()->isVisible() || !w->isActiveWindow()) return false;
+  const QWindow* okno = w->window()->windowHandle();
+  return okno && okno->isExposed();
+}
+
+}  // namespace
+
+bool OknoAktywne(Form& f) { return AktywneOkno(ui::qt::WidgetOf(f)); }
+
+bool FokusKontrolki(Control& c) {
+  QWidget* w = ui::qt::WidgetOf(c);
+  return AktywneOkno(w) && (!w->isEnabled() || w->hasFocus());
+}
+
 QImage ZrzutOkna(Form& f) {
   QWidget* w = ui::qt::WidgetOf(f);
   if (!w || !QGuiApplication::primaryScreen()) return {};
@@ -294,6 +312,31 @@ bool Uzytkownik::Zamkniete(const std::string& tytul, int limitMs) {
   std::lock_guard<std::mutex> l(m_);
   bledy_ += "okno " + tytul + " nie zniknęło\n";
   return false;
+}
+
+int Uzytkownik::OknaProgramu(unsigned long okno) {
+  std::string pid = UruchomProgram({"xdotool", "getwindowpid", std::to_string(okno)}).wyjscie;
+  while (!pid.empty() && (pid.back() == '\n' || pid.back() == ' ')) pid.pop_back();
+  if (pid.empty()) return -1;
+  const WynikProgramu w = UruchomProgram({"xdotool", "search", "--onlyvisible", "--pid", pid});
+  if (w.kod != 0 && w.kod != 1) return -1;
+  int n = 0;
+  std::istringstream linie(w.wyjscie);
+  for (std::string id; std::getline(linie, id);) n += !id.empty();
+  return n;
+}
+
+bool Uzytkownik::CzekajNaOknaProgramu(unsigned long okno, int ile, int limitMs) {
+  const auto koniec = Zegar::now() + std::chrono::milliseconds(limitMs);
+  while (OknaProgramu(okno) != ile) {
+    if (Zegar::now() >= koniec) {
+      std::lock_guard<std::mutex> l(m_);
+      bledy_ += "okna programu okna " + std::to_string(okno) + ": nie " + std::to_string(ile) + "\n";
+      return false;
+    }
+    ::usleep(20000);
+  }
+  return true;
 }
 
 void Uzytkownik::Aktywuj(unsigned long okno) { Xdotool({"windowactivate", "--sync", std::to_string(okno)}); }

@@ -62,6 +62,15 @@ bool Czekaj(const std::function<bool()>& gotowe, int limitMs = 10000);
 // The X window of a shown form (its top-level window), 0 before it is shown.
 unsigned long OknoX(Form& f);
 
+// Whether the form's window is on the screen (mapped and exposed) and the
+// active one, the window manager's focus having reached Qt: a click or a
+// key sent now reaches it.
+bool OknoAktywne(Form& f);
+// Whether a key typed now reaches the control: its window is active (as
+// OknoAktywne) and the control holds the keyboard focus. A disabled
+// control takes no focus: then its window's being active is all there is.
+bool FokusKontrolki(Control& c);
+
 // What the screen shows of a form's window now (the X server's pixels of
 // its client area, menu bar included).
 QImage ZrzutOkna(Form& f);
@@ -75,6 +84,12 @@ class Uzytkownik {
   unsigned long Okno(const std::string& tytul, int limitMs = 10000);
   // Waits until no visible window has that title.
   bool Zamkniete(const std::string& tytul, int limitMs = 10000);
+  // How many windows of the program that owns `okno` (another process's
+  // too) are on the screen: its popups (a drop-down list) are counted
+  // beside its windows. -1 when the X server does not tell.
+  int OknaProgramu(unsigned long okno);
+  // Waits until OknaProgramu(okno) is `ile`.
+  bool CzekajNaOknaProgramu(unsigned long okno, int ile, int limitMs = 10000);
   // Makes the window the active one (the window manager's focus).
   void Aktywuj(unsigned long okno);
   // A left click at x, y of the window's client area (a control's
