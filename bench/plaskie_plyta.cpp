@@ -82,7 +82,7 @@ int ZapiszZadanie(int N, const std::string& nazwa) {
   std::vector<TCisnienie> cis;
   plyta::ElementyPlyty(N, pls, cis);
   TMaterial m{};
-  m.E = 30000, m.Ni = 0.2f, m.CiezarObjetosciowy = 25, m.Rodzaj = 16;
+  m.E = 30000, m.Ni = 0.2f, m.CiezarObjetosciowy = 25, m.Rodzaj = TRodzajMaterialu::BetonEN;
   TGrubosc g{};
   g.h = 0.25;
   TTypObcCiaglego t{};

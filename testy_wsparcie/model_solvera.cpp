@@ -37,7 +37,7 @@ int ModelSolvera::DodajMaterial(double E_MPa, double ni, double gamma) {
   m.E = static_cast<float>(E_MPa);
   m.Ni = static_cast<float>(ni);
   m.CiezarObjetosciowy = static_cast<float>(gamma);
-  m.Rodzaj = 4;
+  m.Rodzaj = TRodzajMaterialu::Inny;
   materialy.push_back(m);
   return static_cast<int>(materialy.size());
 }

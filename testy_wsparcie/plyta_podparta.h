@@ -90,7 +90,7 @@ inline bool ZapiszZadanie(const fs::path& folder, int N, int& rownania) {
   std::vector<TCisnienie> cis;
   ElementyPlyty(N, pls, cis);
   TMaterial m{};
-  m.E = static_cast<float>(kE / 1000), m.Ni = static_cast<float>(kNi), m.CiezarObjetosciowy = static_cast<float>(kCiezar), m.Rodzaj = 16;
+  m.E = static_cast<float>(kE / 1000), m.Ni = static_cast<float>(kNi), m.CiezarObjetosciowy = static_cast<float>(kCiezar), m.Rodzaj = TRodzajMaterialu::BetonEN;
   TGrubosc g{};
   g.h = kGrubosc;
   TTypPodpory sztywna{};

@@ -126,7 +126,7 @@ TEST(Rekordy, PropertyRecords) {
   TMaterial m{};
   m.Nazwa.Ustaw("Beton C20/25");
   m.Norma.Ustaw("PN-EN 1992-1-1:2008");
-  m.Rodzaj = 16;
+  m.Rodzaj = TRodzajMaterialu::BetonEN;
   m.Klasa = 3;
   m.Kruszywo = 1;
   m.E = 30000;

@@ -228,7 +228,7 @@ void TFormOblicz::FormActivate() {
   RadioButtonPlast.SetEnabled(plast);
   if (plast)
     for (const TMaterial& m : Rekordy<TMaterial>(p.MAT))
-      if ((m.Rodzaj == 1 || m.Rodzaj == 4) && m.TrzeciaWartosc > 0) RadioButtonPlast.SetVisible(true);
+      if ((m.Rodzaj == TRodzajMaterialu::Stal || m.Rodzaj == TRodzajMaterialu::Inny) && m.TrzeciaWartosc > 0) RadioButtonPlast.SetVisible(true);
   // 9.
   RadioButtonDyn.SetEnabled(!warstwowe && materialy && przekroje);
   if (!schematy) RadioButtonDyn.SetChecked(true);

@@ -82,11 +82,11 @@ class Model : public TestEdytora {
     PlikiZadania& pl = e.Pliki();
     TMaterial m{};
     m.Nazwa.Ustaw("Stal PN-EN");
-    m.Rodzaj = 1;
+    m.Rodzaj = TRodzajMaterialu::Stal;
     m.E = 210000;
     TMaterial beton{};
     beton.Nazwa.Ustaw("Beton C20/25");
-    beton.Rodzaj = 16;
+    beton.Rodzaj = TRodzajMaterialu::BetonEN;
     EXPECT_EQ(pl.MAT.ZapiszWszystkie(std::vector<TMaterial>{m, beton}), StanPliku::Ok);
     TPrzekroj prz{};
     prz.Nazwa.Ustaw("IPE 200");

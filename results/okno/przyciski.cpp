@@ -137,7 +137,7 @@ void TFormWyniki::UstawZakresMenu() {
   static_cast<void>(CzytajPlik(w, w.Plik("MAT", sizeof(TMaterial)), mat));  // its message is shown
   LiczbaMaterialow = static_cast<std::int32_t>(mat.size());
   bool stal = false;
-  for (const TMaterial& m : mat) stal = stal || m.Rodzaj == 1;
+  for (const TMaterial& m : mat) stal = stal || m.Rodzaj == TRodzajMaterialu::Stal;
   const bool materialy = LiczbaMaterialow > 0, przekroje = LiczbaPrzekrojow > 0;
   SpeedButtonMenu.SetHint(M ? "Skrócony zakres menu" : "Pełny zakres menu");
 

@@ -82,7 +82,7 @@ TEST_F(Kontrole, SectionConstants) {
 TEST_F(Kontrole, TimberWithoutConstructionLengthWarns) {
   Rama();
   std::vector<TMaterial> m(1);
-  m[0].Rodzaj = 3;
+  m[0].Rodzaj = TRodzajMaterialu::Drewno;
   EXPECT_EQ(P().MAT.ZapiszWszystkie(m), StanPliku::Ok);
   std::vector<TPrzekroj> s(1);
   s[0].A = s[0].Jx = s[0].Jy = s[0].Jz = 1;

@@ -62,7 +62,7 @@ class NowyModel : public TestOkna {
   // cm2, J = 3000 cm4 about both axes, 1000 cm4 in torsion.
   static TMaterial Stal() {
     TMaterial m{};
-    m.Rodzaj = 4;
+    m.Rodzaj = TRodzajMaterialu::Inny;
     m.E = 200000;
     m.Ni = 0.3f;
     return m;

@@ -476,7 +476,7 @@ void TFormDaneZelbT::PokazBetonMaterialu() {
   CzytajMaterial(w_, s.MaterialBiezacy, mat);
   const std::string nazwa = mat.Nazwa.Tekst();
   const std::string nazwa15 = nazwa.size() > 1 ? nazwa.substr(1, 15) : "";
-  const bool en = mat.Rodzaj == 16;
+  const bool en = mat.Rodzaj == TRodzajMaterialu::BetonEN;
   ComboBoxBet.Items().Clear();
   for (const std::string& k : KlasyBetonu(en)) ComboBoxBet.Items().Add(k);
   ComboBoxBet.SetItemIndex(std::max(0, static_cast<int>(s.KlasaBetonuMaterialu) - 1));

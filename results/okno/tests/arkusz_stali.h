@@ -29,7 +29,7 @@ class ArkuszStali : public zelbet::test::ZadanieKalkulatora {
     Wlasciwosci(210000, nu, 0, 100, 1000, 1000, 1000);
     std::vector<TMaterial> mat;
     ASSERT_EQ(P().MAT.CzytajWszystkie(mat), StanPliku::Ok);
-    mat.at(0).Rodzaj = 1;
+    mat.at(0).Rodzaj = TRodzajMaterialu::Stal;
     mat.at(0).Nazwa.Ustaw("Stal");
     ASSERT_EQ(P().MAT.ZapiszWszystkie(mat), StanPliku::Ok);
     TGrubosc g{};
@@ -136,7 +136,7 @@ class FragmentyArkusza : public ArkuszStali {
     Wlasciwosci(210000, 0.3, 0, 100, 1000, 1000, 1000);
     std::vector<TMaterial> mat;
     ASSERT_EQ(P().MAT.CzytajWszystkie(mat), StanPliku::Ok);
-    mat.at(0).Rodzaj = 1;
+    mat.at(0).Rodzaj = TRodzajMaterialu::Stal;
     ASSERT_EQ(P().MAT.ZapiszWszystkie(mat), StanPliku::Ok);
     TGrubosc g{};
     g.h = 0.01;

@@ -55,7 +55,7 @@ class TestDrogi : public edytor::test::TestObliczen {
   void Wlasciwosci(double E, double ni, double gamma, double A, double Jx, double Jy, double Jz,
                    std::vector<std::array<float, 6>> sprezyste = {}) {
     TMaterial m{};
-    m.Rodzaj = 4;
+    m.Rodzaj = TRodzajMaterialu::Inny;
     m.E = static_cast<float>(E);
     m.Ni = static_cast<float>(ni);
     m.CiezarObjetosciowy = static_cast<float>(gamma);
@@ -79,7 +79,7 @@ class TestDrogi : public edytor::test::TestObliczen {
     Wlasciwosci(E, ni, 0, 100, 1000, 1000, 1000);
     std::vector<TMaterial> mat;
     ASSERT_EQ(P().MAT.CzytajWszystkie(mat), StanPliku::Ok);
-    mat.at(0).Rodzaj = 16;
+    mat.at(0).Rodzaj = TRodzajMaterialu::BetonEN;
     EXPECT_EQ(P().MAT.ZapiszWszystkie(mat), StanPliku::Ok);
     TGrubosc g{};
     g.h = h;

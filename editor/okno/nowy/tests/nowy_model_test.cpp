@@ -297,7 +297,7 @@ TEST_F(NowaRama, FrameReadFromTextFilesCalculatesInEquilibrium) {
   }
   ASSERT_EQ(p.POD.ZapiszWszystkie(stopy), StanPliku::Ok);
   TMaterial m{};
-  m.Rodzaj = 4;
+  m.Rodzaj = TRodzajMaterialu::Inny;
   m.E = 30000;
   m.Ni = 0.2f;
   TPrzekroj s{};

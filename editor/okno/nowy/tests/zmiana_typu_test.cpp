@@ -34,7 +34,7 @@ class ZmianaTypu : public NowyModel {
     g.Zwolnione[4] = 1;
     ASSERT_EQ(p.TYG.ZapiszWszystkie(std::vector<TTypPrzegubu>{g}), StanPliku::Ok);
     TMaterial m{};
-    m.Rodzaj = 4, m.E = 30000, m.Ni = 0.2f;
+    m.Rodzaj = TRodzajMaterialu::Inny, m.E = 30000, m.Ni = 0.2f;
     TPrzekroj s{};
     s.A = 1200, s.Jx = 100000, s.Jy = 160000, s.Jz = 90000;
     TTypPodpory t{};
@@ -138,7 +138,7 @@ TEST_F(ZmianaTypu, FrameCantileverTurnedIntoAGrillageBendsAsItDid) {
   b[0].Wezel1 = 1, b[0].Wezel2 = 2;
   ASSERT_EQ(p.BEL.ZapiszWszystkie(b), StanPliku::Ok);
   TMaterial m{};
-  m.Rodzaj = 4, m.E = 30000, m.Ni = 0.2f;
+  m.Rodzaj = TRodzajMaterialu::Inny, m.E = 30000, m.Ni = 0.2f;
   TPrzekroj s{};
   s.A = 1200, s.Jx = 100000, s.Jy = 160000, s.Jz = 90000;
   // The frame's root fixed (ux, uz, ry).

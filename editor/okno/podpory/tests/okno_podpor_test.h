@@ -110,7 +110,7 @@ class OknoPodpor : public TestOkna {
 inline TMaterial BetonZadania(std::uint8_t kod, std::uint8_t klasa, float modul) {
   TMaterial m{};
   m.Nazwa.Ustaw("Beton");
-  m.Rodzaj = kod;
+  m.Rodzaj = static_cast<TRodzajMaterialu>(kod);
   m.Klasa = klasa;
   m.E = modul;
   m.Ni = 0.2f;

@@ -176,7 +176,7 @@ TEST_F(PlytaNaSlupach, NewColumnStartsFromTheTasksConcrete) {
     SCOPED_TRACE(c.nazwa);
     TMaterial m{};
     m.Nazwa.Ustaw("Beton");
-    m.Rodzaj = c.kod;
+    m.Rodzaj = static_cast<TRodzajMaterialu>(c.kod);
     m.Klasa = c.klasa;
     m.E = c.E;
     m.Ni = 0.2f;

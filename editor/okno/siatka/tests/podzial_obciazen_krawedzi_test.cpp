@@ -74,7 +74,7 @@ TEST_F(ObciazeniaPodzielonychBokow, EdgeLoadsOnCutSidesAreSplitAtTheMidNodes) {
   PlikiZadania& p = E().Pliki();
   std::vector<TMaterial> mat;
   ASSERT_EQ(p.MAT.CzytajWszystkie(mat), StanPliku::Ok);
-  mat[0].Rodzaj = 4, mat[0].E = 30000, mat[0].Ni = 0.2f, mat[0].CiezarObjetosciowy = 0;
+  mat[0].Rodzaj = TRodzajMaterialu::Inny, mat[0].E = 30000, mat[0].Ni = 0.2f, mat[0].CiezarObjetosciowy = 0;
   ASSERT_EQ(p.MAT.ZapiszWszystkie(mat), StanPliku::Ok);
   TTypPodpory t{};
   t.Rodzaj = 1, t.Stopnie[2] = 1;

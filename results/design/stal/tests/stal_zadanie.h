@@ -217,7 +217,7 @@ class DrogaStali : public droga::TestDrogi, public Dialogi {
     TMaterial m{};
     m.Nazwa.Ustaw("Stal");
     m.Norma.Ustaw(norma);
-    m.Rodzaj = 1;
+    m.Rodzaj = TRodzajMaterialu::Stal;
     m.E = 210000;
     m.Ni = 0.3f;
     m.CiezarObjetosciowy = 0;

@@ -1636,7 +1636,7 @@ class BelkaNaPodlozuWOknie : public PodlozeWOknie {
     if (en) {
       std::vector<TMaterial> mat;
       EXPECT_EQ(P_().MAT.CzytajWszystkie(mat), StanPliku::Ok);
-      mat.at(0).Rodzaj = 1;
+      mat.at(0).Rodzaj = TRodzajMaterialu::Stal;
       mat.at(0).Norma.Ustaw("PN-EN 1992-1-1:2008");
       EXPECT_EQ(P_().MAT.ZapiszWszystkie(mat), StanPliku::Ok);
     }

@@ -26,7 +26,7 @@ class DrogaDrewna : public DrogaStali {
     TMaterial m{};
     m.Nazwa.Ustaw("Drewno C24");
     m.Norma.Ustaw("PN-EN 338");
-    m.Rodzaj = 3;
+    m.Rodzaj = TRodzajMaterialu::Drewno;
     m.E = 11000;
     m.Ni = 0.3f;
     ASSERT_EQ(P().MAT.ZapiszWszystkie(std::vector<TMaterial>{m}), StanPliku::Ok);

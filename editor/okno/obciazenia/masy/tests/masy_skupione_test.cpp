@@ -287,7 +287,7 @@ TEST_F(MasySkupione, NaturalFrequencyOfAColumnWithALumpedMass) {
                                          {{1, 2}, {2, 3}, {3, 4}, {4, 5}}, {1}));
   TMaterial m{};
   m.Nazwa.Ustaw("Stal");
-  m.Rodzaj = 4;
+  m.Rodzaj = TRodzajMaterialu::Inny;
   m.E = 200000;
   m.Ni = 0.3f;
   m.CiezarObjetosciowy = 0.0785f;
