@@ -82,7 +82,7 @@ inline Rozmiar ZapiszWieze(bool zeSchematami) {
   slup.A = 2500, slup.Jx = 880000, slup.Jy = slup.Jz = 520833;
   belka.A = 1800, belka.Jx = 400000, belka.Jy = 540000, belka.Jz = 135000;
   TTypPodpory typ{};
-  typ.Rodzaj = 1;
+  typ.Rodzaj = TRodzajPodpory::Sztywna;
   std::vector<TSilaSkupiona> sku;
   for (int j = 0; j < kN; ++j) {
     TSilaSkupiona s{};

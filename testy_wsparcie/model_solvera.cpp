@@ -79,7 +79,7 @@ int ModelSolvera::DodajGrubosc(double h) {
   return static_cast<int>(grubosci.size());
 }
 
-int ModelSolvera::DodajTyp(std::uint8_t rodzaj, std::array<float, 6> sztywnosci) {
+int ModelSolvera::DodajTyp(TRodzajPodpory rodzaj, std::array<float, 6> sztywnosci) {
   TTypPodpory t{};
   t.Rodzaj = rodzaj;
   for (int c = 0; c < 6; ++c) t.Sztywnosci[c] = sztywnosci[c];

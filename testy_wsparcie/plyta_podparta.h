@@ -94,7 +94,7 @@ inline bool ZapiszZadanie(const fs::path& folder, int N, int& rownania) {
   TGrubosc g{};
   g.h = kGrubosc;
   TTypPodpory sztywna{};
-  sztywna.Rodzaj = 1;
+  sztywna.Rodzaj = TRodzajPodpory::Sztywna;
   TSchematObciazen schemat{};
   schemat.Ciagle = 1;
   TTypObcCiaglego t{};

@@ -167,7 +167,7 @@ TEST(Rekordy, PropertyRecords) {
 
   TTypPodpory t{};
   t.Nazwa.Ustaw(std::string(40, 'x'));  // string[35]: cut to 35
-  t.Rodzaj = 41;
+  t.Rodzaj = TRodzajPodpory::ScianaDwuwarstwowa;
   t.Stopnie[5] = 1;
   t.Sztywnosci[2] = 10;
   t.DolnyPodatnyZ = 1;

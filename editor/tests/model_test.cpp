@@ -98,7 +98,7 @@ class Model : public TestEdytora {
     EXPECT_EQ(pl.GRU.ZapiszWszystkie(std::vector<TGrubosc>{g1, g2}), StanPliku::Ok);
     TTypPodpory typ{};
     UstawStopnieSwobody(typ, 10);
-    typ.Rodzaj = 1;
+    typ.Rodzaj = TRodzajPodpory::Sztywna;
     typ.Nazwa.Ustaw("Sztywna X/Y/Z");
     EXPECT_EQ(pl.TYP.ZapiszWszystkie(std::vector<TTypPodpory>{typ}), StanPliku::Ok);
     TTypPrzegubu tyg{};

@@ -112,7 +112,7 @@ class TestPlytyNaviera : public TestDrogi {
   void KwadratZPodporami(int n, std::vector<TWezel>& wezly, std::vector<TElementPlaski>& el) {
     ASSERT_NO_FATAL_FAILURE(BetonIGrubosc());
     TTypPodpory t{};
-    t.Rodzaj = 1;
+    t.Rodzaj = TRodzajPodpory::Sztywna;
     ASSERT_EQ(P().TYP.ZapiszWszystkie(std::vector<TTypPodpory>{t}), StanPliku::Ok);
     SiatkaKwadratu(kA, n, wezly, el);
   }

@@ -119,7 +119,7 @@ TEST_F(Podpory, CiezarSlupaDoReakcjiTegoSamegoWezla) {
     pod[i].Wezel = i + 1;
     pod[i].Typ = static_cast<std::uint8_t>(i + 1);
     for (auto& s : pod[i].Stopnie) s = 1;
-    typy[i].Rodzaj = 3;  // a column
+    typy[i].Rodzaj = TRodzajPodpory::Slup;  // a column
   }
   Zapisz("POD", pod);
   Zapisz("TYP", typy);

@@ -110,7 +110,7 @@ void CechyNieliniowe(Solver& s, StanPrzebiegu& p) {
   }
   if (Istnieje(s, "NPD")) p.PodporyNieliniowe = 1;
   for (const auto& t : Rekordy<TTypPodpory>(s, "TYP"))
-    if (t.Rodzaj == 7) {
+    if (t.Rodzaj == TRodzajPodpory::PodatnaLamana) {
       p.PodporyNieliniowe = 2;
       break;
     }
@@ -150,7 +150,7 @@ std::string NielinioweWLiniowym(const Solver& s, const StanPrzebiegu& p) {
     const std::size_t ile = std::min<std::size_t>(pod.size(), static_cast<std::size_t>(std::max(0, h.LiczbaPodpor)));
     for (std::size_t k = 0; k < ile && !podpory; ++k)
       podpory = s.wezly.WezelSolvera(pod[k].Wezel) > 0 && pod[k].Typ >= 1 && pod[k].Typ <= typy.size() &&
-                typy[pod[k].Typ - 1].Rodzaj == 7;
+                typy[pod[k].Typ - 1].Rodzaj == TRodzajPodpory::PodatnaLamana;
   }
   // The layered subsoil is iterated in these kinds too; its records are
   // soil layers, not the no-tension and limit rules looked at here.

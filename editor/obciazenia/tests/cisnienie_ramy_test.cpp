@@ -118,7 +118,7 @@ TEST_F(CisnienieRamy, WindComponentsFollowTheAxisConvention) {
       {true, 4, 1, 2}, {true, 4, 2, 1}, {true, 6, 2, 2}, {false, 4, 1, 1}, {false, 4, 2, 2}, {true, 1, 1, 1},
   };
   for (const Przypadek& c : przypadki) {
-    SCOPED_TRACE(std::string(c.en ? "EN" : "PN-B") + " kind " + std::to_string(c.rodzaj) + " axis " +
+    SCOPED_TRACE(std::string(c.en ? "EN" : "PN-B") + " kind " + std::to_string(static_cast<int>(c.rodzaj)) + " axis " +
                  std::to_string(c.os));
     ASSERT_NO_FATAL_FAILURE(Sciana());
     E().Materialy.UkladWspEN = c.en;

@@ -146,7 +146,7 @@ TEST_F(TypyLiniiZadania, EnWindNamesTheSameAxisInEveryPlace) {
       {6, ob::rlWiatrZ, true, "py`=", "Wiatr pY=3 kN/m"},
   };
   for (const Przypadek& c : przypadki) {
-    SCOPED_TRACE("model type " + std::to_string(c.typModelu) + " kind " + std::to_string(c.rodzaj) +
+    SCOPED_TRACE("model type " + std::to_string(c.typModelu) + " kind " + std::to_string(static_cast<int>(c.rodzaj)) +
                  (c.en ? " EN" : " PN-B"));
     E().Naglowek().TypModelu = static_cast<std::uint8_t>(c.typModelu);
     E().Materialy.UkladWspEN = c.en;

@@ -493,13 +493,13 @@ TEST_F(Kontrole, ContinuousLoadTypesOfAPlate) {
 TEST_F(Kontrole, RigidAndFlexibleSupportWarns) {
   Rama();
   std::vector<TTypPodpory> typy(2);
-  typy[0].Rodzaj = 1;
-  typy[1].Rodzaj = 1;
+  typy[0].Rodzaj = TRodzajPodpory::Sztywna;
+  typy[1].Rodzaj = TRodzajPodpory::Sztywna;
   EXPECT_EQ(P().TYP.ZapiszWszystkie(typy), StanPliku::Ok);
   E().PodporyWezlow[1].Typ = 2;
   EXPECT_EQ(Kod(), KodKontroli::Poprawny);
   EXPECT_FALSE(BylKomunikat("Układ podporowy sztywny i podatny"));
-  typy[1].Rodzaj = 2;  // flexible in X and Z beside rigid ones
+  typy[1].Rodzaj = TRodzajPodpory::Podatna;  // flexible in X and Z beside rigid ones
   EXPECT_EQ(P().TYP.ZapiszWszystkie(typy), StanPliku::Ok);
   EXPECT_EQ(Kod(), KodKontroli::Poprawny);
   EXPECT_TRUE(BylKomunikat("Układ podporowy sztywny i podatny"));

@@ -250,7 +250,7 @@ TEST_F(PlikiPochodne, GrillageWithOffsetHinge) {
 class Plyta : public PlikiPochodne {
  protected:
   void Zbuduj(bool usunDrugi) {
-    Wlasciwosci(3);
+    Wlasciwosci(TRodzajPodpory::Slup);
     std::vector<TWezel> w;
     for (int j = 0; j < 3; ++j)
       for (int i = 0; i < 3; ++i) w.push_back({double(i), double(j), 0});

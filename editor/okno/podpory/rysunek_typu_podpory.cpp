@@ -65,7 +65,7 @@ std::vector<std::string> LinieOpisuTypuPodpory(const Edytor& e, const TTypPodpor
     }
     case kPodporaPodatna:
     case kPodporaLiniowa:
-    case 61: {
+    case TRodzajPodpory::PodatnaLiniowaStara: {
       const bool liniowa = t.Rodzaj != kPodporaPodatna;
       static const char* const p[3] = {"cX=", "cY=", "cZ="};
       static const char* const o[3] = {"cXx=", "cYy=", "cZy="};

@@ -218,7 +218,7 @@ void OknoPodpor::NowySzablonPodpor() {
   const bool widokScian = std::any_of(e_.PodporyWezlow.begin(), e_.PodporyWezlow.end(), [&](const TPodpora& p) {
     return p.Scienna && p.Typ >= 1 && p.Typ <= typy.size() && typy[p.Typ - 1].Rodzaj == kPodporaSciana;
   });
-  if (widokScian && okno_.Fragmenty) okno_.Fragmenty->TylkoPodporyClick(kPodporaSciana);
+  if (widokScian && okno_.Fragmenty) okno_.Fragmenty->TylkoPodporyClick(static_cast<std::uint8_t>(kPodporaSciana));
   okno_.EdycjaGeometrii->RozpocznijWyborPunktow(kPromptScianySzablonu, false, [this] { DodajScianyDoSzablonu(); });
   // The ends of a wall are nodes with supports.
   std::vector<std::uint8_t>& maska = e_.Edycja.WezelDoWyboru;

@@ -123,7 +123,7 @@ class NowyModel : public TestOkna {
   void PodporyICiezar(F na, std::vector<int> stopnie, std::array<float, 3> g) {
     PlikiZadania& p = E().Pliki();
     TTypPodpory t{};
-    t.Rodzaj = 1;
+    t.Rodzaj = TRodzajPodpory::Sztywna;
     for (int c : stopnie) t.Stopnie[c] = 1;
     ASSERT_EQ(p.TYP.ZapiszWszystkie(std::vector<TTypPodpory>{t}), StanPliku::Ok);
     const auto w = Rekordy<TWezel>(p.WEZ);

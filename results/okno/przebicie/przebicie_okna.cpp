@@ -860,8 +860,8 @@ void PrzebicieOkna::ZakonczWyborPrzebicia(const std::array<double, 3>& p, Pozycj
       Komunikat(w, "BŁĄD", "Zadanie zniszczone", w.NazwaZadania + ".TYP");
       return;
     }
-    if (typy[t].Rodzaj > 3 && typy[t].DolnyWymiarY > 0) d.By = typy[t].DolnyWymiarY;
-    if (typy[t].Rodzaj == 3) {
+    if (typy[t].Rodzaj > TRodzajPodpory::Slup && typy[t].DolnyWymiarY > 0) d.By = typy[t].DolnyWymiarY;
+    if (typy[t].Rodzaj == TRodzajPodpory::Slup) {
       const TTypPodpory& typ = typy[t];
       d.Okragly = typ.DolnyOkragly != 0;
       d.Bx = typ.DolnyWymiarX > 0 ? typ.DolnyWymiarX : 0.4;

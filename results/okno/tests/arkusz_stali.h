@@ -142,7 +142,7 @@ class FragmentyArkusza : public ArkuszStali {
     g.h = 0.01;
     ASSERT_EQ(P().GRU.ZapiszWszystkie(std::vector<TGrubosc>{g}), StanPliku::Ok);
     std::vector<TTypPodpory> typy(rodzajePodpor.size());
-    for (std::size_t i = 0; i < typy.size(); ++i) typy[i].Rodzaj = rodzajePodpor[i];
+    for (std::size_t i = 0; i < typy.size(); ++i) typy[i].Rodzaj = static_cast<TRodzajPodpory>(rodzajePodpor[i]);
     ASSERT_EQ(P().TYP.ZapiszWszystkie(typy), StanPliku::Ok);
   }
   // One permanent case of factors 1 with the one point force, solved and

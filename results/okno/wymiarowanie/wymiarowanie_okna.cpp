@@ -323,7 +323,7 @@ void TFormWyniki::SpeedButtonWymiarClick() {
     std::vector<TTypPodpory> typy;
     const PlikZadania ptyp = w.Plik("TYP", sizeof(TTypPodpory));
     if (ptyp.Istnieje() && ptyp.CzytajWszystkie(typy) == StanPliku::Ok)
-      m.WymSlupa.SetVisible(std::any_of(typy.begin(), typy.end(), [](const TTypPodpory& t) { return t.Rodzaj == 3; }));
+      m.WymSlupa.SetVisible(std::any_of(typy.begin(), typy.end(), [](const TTypPodpory& t) { return t.Rodzaj == TRodzajPodpory::Slup; }));
   }
   if (w.Warstwa.StalPowlok) {
     Wymiarowanie->WymiarujStalPow();

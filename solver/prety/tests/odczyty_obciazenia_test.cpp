@@ -40,7 +40,7 @@ TEST(OdczytObciazen, ObciazenieRodzaju5WOsiachPreta) {
     const int A = m.DodajWezel(0, 0, 0, {1, 1, 1, 1, 1, 1});
     const int B = m.DodajWezel(L, 0, 0, {1, 1, 1, 1, 1, 1});
     m.DodajPret(A, B, mat, prz, 3);
-    m.DodajPodpore(A, m.DodajTyp(1), {1, 1, 1, 1, 1, 1});
+    m.DodajPodpore(A, m.DodajTyp(TRodzajPodpory::Sztywna), {1, 1, 1, 1, 1, 1});
     Model::Zapisz("TYL", std::vector{test::TypLinii(p.rodzaj, {0, static_cast<float>(q), 0},
                                                     {0, static_cast<float>(q), 0})});
     Model::Zapisz("LIB", std::vector{test::Liniowe(1, 1)});
@@ -75,7 +75,7 @@ TEST(OdczytObciazen, ObciazenieGlobalneRusztuWTrzeciejPozycji) {
     const int A = m.DodajWezel(0, 0, 0, {0, 0, 1, 1, 1, 0});
     const int B = m.DodajWezel(L, 0, 0, {0, 0, 1, 1, 1, 0});
     m.DodajPret(A, B, mat, prz);
-    m.DodajPodpore(A, m.DodajTyp(1), {0, 0, 1, 1, 1, 0});
+    m.DodajPodpore(A, m.DodajTyp(TRodzajPodpory::Sztywna), {0, 0, 1, 1, 1, 0});
     Model::Zapisz("TYL", std::vector{test::TypLinii(rodzaj, {0, 0, -static_cast<float>(q)},
                                                     {0, 0, -static_cast<float>(q)})});
     Model::Zapisz("LIB", std::vector{test::Liniowe(1, 1)});
@@ -91,7 +91,7 @@ TEST(OdczytObciazen, ObciazenieGlobalneRusztuWTrzeciejPozycji) {
 // node 2 of three nodes 1 m apart takes half of each side, 1 m of line;
 // translations 1000 x value per metre, rotations 180/pi x value per metre.
 TEST(OdczytPodpor, PodporaLiniowa61JakRodzaj6) {
-  for (std::uint8_t rodzaj : {std::uint8_t{6}, std::uint8_t{61}}) {
+  for (TRodzajPodpory rodzaj : {TRodzajPodpory::PodatnaLiniowa, TRodzajPodpory::PodatnaLiniowaStara}) {
     SCOPED_TRACE(static_cast<int>(rodzaj));
     Folder folder;
     Model m;

@@ -48,7 +48,7 @@ struct Rozwiazanie : ::testing::Test {
   Rozwiazanie() {
     mat = m.DodajMaterial(200000, 0.25, 25);
     prz = m.DodajPrzekroj(100, 1000, 3000, 3000);
-    sztywna = m.DodajTyp(1);
+    sztywna = m.DodajTyp(TRodzajPodpory::Sztywna);
   }
 };
 
@@ -240,7 +240,7 @@ TEST_F(Rozwiazanie, RusztZeSkrecaniem) {
 TEST_F(Rozwiazanie, PodporaSprezysta) {
   m.typ = 4;
   const double P = 6, k = 2500;
-  const int sprezysta = m.DodajTyp(2, {0, 0, static_cast<float>(k / 1000), 0, 0, 0});
+  const int sprezysta = m.DodajTyp(TRodzajPodpory::Podatna, {0, 0, static_cast<float>(k / 1000), 0, 0, 0});
   const int A = m.DodajWezel(0, 0, 0, {1, 0, 1, 0, 1, 0});
   const int B = m.DodajWezel(4, 0, 0, {1, 0, 1, 0, 1, 0});
   m.DodajPret(A, B, mat, prz);

@@ -64,10 +64,10 @@ class TestDrogi : public edytor::test::TestObliczen {
     s.A = A, s.Jx = Jx, s.Jy = Jy, s.Jz = Jz;
     EXPECT_EQ(P().PRZ.ZapiszWszystkie(std::vector<TPrzekroj>{s}), StanPliku::Ok);
     std::vector<TTypPodpory> typy(1);
-    typy[0].Rodzaj = 1;
+    typy[0].Rodzaj = TRodzajPodpory::Sztywna;
     for (const auto& k : sprezyste) {
       TTypPodpory t{};
-      t.Rodzaj = 2;
+      t.Rodzaj = TRodzajPodpory::Podatna;
       for (int c = 0; c < 6; ++c) t.Sztywnosci[c] = k[c];
       typy.push_back(t);
     }
@@ -158,7 +158,7 @@ class TestDrogi : public edytor::test::TestObliczen {
     Wlasciwosci(200000, 0.3, 0, 10, 0, 0, 0, {{0, 0, 1000, 0, 0, 1000}});
     std::vector<TTypPodpory> typy;
     ASSERT_EQ(P().TYP.CzytajWszystkie(typy), StanPliku::Ok);
-    typy.at(1).Rodzaj = 7;
+    typy.at(1).Rodzaj = TRodzajPodpory::PodatnaLamana;
     EXPECT_EQ(P().TYP.ZapiszWszystkie(typy), StanPliku::Ok);
     std::vector<TPret> prety{Pret(1, 2), Pret(2, 3), Pret(3, 1)};
     if (ciegno) prety[1].RodzajPreta = 2;

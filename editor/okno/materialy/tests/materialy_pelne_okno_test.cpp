@@ -88,7 +88,7 @@ TEST_F(MaterialyPelne, WallOfAFullDescriptionSettlesByItsOwnMatrix) {
   // Held and weighed as the start tests do it, then calculated.
   PlikiZadania& p = E().Pliki();
   TTypPodpory t{};
-  t.Rodzaj = 1;
+  t.Rodzaj = TRodzajPodpory::Sztywna;
   t.Stopnie[0] = t.Stopnie[1] = 1;
   ASSERT_EQ(p.TYP.ZapiszWszystkie(std::vector<TTypPodpory>{t}), StanPliku::Ok);
   const auto w = Rekordy<TWezel>(p.WEZ);

@@ -672,7 +672,7 @@ TEST_F(StartObszaru, PunchingFragmentAroundAColumn) {
     const auto t = Rekordy<TTypPodpory>(E().Pliki().TYP);
     ASSERT_EQ(t.size(), 1u);
     EXPECT_EQ(t[0].Nazwa.Tekst(), "Sztywna");
-    EXPECT_EQ(t[0].Rodzaj, 1);
+    EXPECT_EQ(t[0].Rodzaj, TRodzajPodpory::Sztywna);
     const auto pod = Rekordy<TPodpora>(E().Pliki().POD);
     EXPECT_EQ(pod.size(), 140u);
     for (std::size_t i = 0; i < pod.size(); ++i) {

@@ -2129,7 +2129,7 @@ TEST_F(OknoObcLiniowych, EnWindTakesItsRowsAndSlotsByModelTypeAndOption) {
     E().Materialy.UkladWspEN = c.en;
     TTypLinii typ{};
     typ.Rodzaj = c.rodzaj;
-    TFormTypLin d(E(), typ, c.rodzaj == 4 ? "Typu wiatr" : "Typu ciężar");
+    TFormTypLin d(E(), typ, c.rodzaj == obciazenia::rlWiatr ? "Typu wiatr" : "Typu ciężar");
     EXPECT_EQ(d.GroupBox3.Visible(), c.opcje);
     EXPECT_EQ(d.CheckBoxUklad.Visible(), c.uklad);
     if (c.opcje) {
@@ -2189,7 +2189,7 @@ TEST_F(OknoObcLiniowych, EnWindTypeIsShownInTheRowsItWasTypedIn) {
     EXPECT_EQ(d.LabelY.Caption(), "oś y`");
     EXPECT_EQ(d.GroupBox3.Visible(), c.en);
     EXPECT_FALSE(d.GroupBox3.Enabled());
-    EXPECT_EQ(d.RadioButtonZ.Checked(), c.en && c.rodzaj == 6);
+    EXPECT_EQ(d.RadioButtonZ.Checked(), c.en && c.rodzaj == obciazenia::rlWiatrZ);
     EXPECT_FALSE(d.CheckBoxUklad.Visible());
     d.SpeedButtonZmien.Click();
     EXPECT_TRUE(d.GroupBox3.Enabled());

@@ -38,7 +38,7 @@ class OdczytyPodpor : public PlytaNaSlupach {
     for (int k : stopnie) p.Stopnie[k] = 1;
     return p;
   }
-  static TTypPodpory Typ(std::uint8_t rodzaj) {
+  static TTypPodpory Typ(TRodzajPodpory rodzaj) {
     TTypPodpory t{};
     t.Rodzaj = rodzaj;
     return t;

@@ -77,7 +77,7 @@ TEST_F(ObciazeniaPodzielonychBokow, EdgeLoadsOnCutSidesAreSplitAtTheMidNodes) {
   mat[0].Rodzaj = TRodzajMaterialu::Inny, mat[0].E = 30000, mat[0].Ni = 0.2f, mat[0].CiezarObjetosciowy = 0;
   ASSERT_EQ(p.MAT.ZapiszWszystkie(mat), StanPliku::Ok);
   TTypPodpory t{};
-  t.Rodzaj = 1, t.Stopnie[2] = 1;
+  t.Rodzaj = TRodzajPodpory::Sztywna, t.Stopnie[2] = 1;
   ASSERT_EQ(p.TYP.ZapiszWszystkie(std::vector<TTypPodpory>{t}), StanPliku::Ok);
   std::vector<TPodpora> pod;
   for (std::int32_t n : {1, 3, 7}) {

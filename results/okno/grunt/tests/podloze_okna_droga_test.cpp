@@ -812,7 +812,7 @@ class ZebroPowlokiNaPodlozu : public PodlozeWOknie {
     for (int k = 0; k < 4; ++k) prz.Punkty[k][0] = obrys[k][0], prz.Punkty[k][1] = obrys[k][1];
     ASSERT_EQ(P_().PRZ.ZapiszWszystkie(std::vector<TPrzekroj>{prz}), StanPliku::Ok);
     TTypPodpory t{};
-    t.Rodzaj = 1;
+    t.Rodzaj = TRodzajPodpory::Sztywna;
     ASSERT_EQ(P_().TYP.ZapiszWszystkie(std::vector<TTypPodpory>{t}), StanPliku::Ok);
     std::vector<TWezel> wezly;
     std::vector<TElementPlaski> el;
