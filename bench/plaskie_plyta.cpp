@@ -86,7 +86,7 @@ int ZapiszZadanie(int N, const std::string& nazwa) {
   TGrubosc g{};
   g.h = 0.25;
   TTypObcCiaglego t{};
-  t.Rodzaj = 3;
+  t.Rodzaj = TRodzajObcCiaglego::rcCisnienie;
   t.P[0] = -10;
   TNaglowekZadania h{};
   h.TypModelu = 9;

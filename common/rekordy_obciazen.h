@@ -107,12 +107,27 @@ struct TTypLinii {
   float KoniecMomentu[3];            // 80
 };
 
+// The kind of a continuous-load type (TTypObcCiaglego::Rodzaj); 9 is not
+// used.
+enum class TRodzajObcCiaglego : std::uint8_t {
+  rcCiezar = 1,      // weight: constant or variable pressure, a layer's weight
+  rcSnieg = 2,       // snow
+  rcCisnienie = 3,   // pressure, constant or variable
+  rcHydro = 4,       // hydrostatic pressure of a liquid
+  rcSypkie = 5,      // pressure of a bulk material
+  rcSilos = 6,       // pressure in a circular silo
+  rcLepkosc = 7,     // tangential load of a viscous liquid on a cylinder
+  rcElementowe = 8,  // pressure components in the local axes of the elements
+  rcWiatr = 10,      // wind on a cylinder or a dome
+};
+static_assert(sizeof(TRodzajObcCiaglego) == 1);
+
 // .TYC: a continuous-load type (72 bytes).
 struct TTypObcCiaglego {
   ShortString<28> Opis;              // 0
   ShortString<5> TekstCh;            // 29
   ShortString<5> TekstCw;            // 35
-  std::uint8_t Rodzaj;               // 41: TRodzajObcCiaglego
+  TRodzajObcCiaglego Rodzaj;         // 41
   std::uint8_t Zarezerwowane42[2];   // 42
   float P[7];                        // 44: P1..P7
 };

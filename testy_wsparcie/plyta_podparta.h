@@ -98,7 +98,7 @@ inline bool ZapiszZadanie(const fs::path& folder, int N, int& rownania) {
   TSchematObciazen schemat{};
   schemat.Ciagle = 1;
   TTypObcCiaglego t{};
-  t.Rodzaj = 3;
+  t.Rodzaj = TRodzajObcCiaglego::rcCisnienie;
   t.P[0] = static_cast<float>(-kObciazenie);
   TNaglowekZadania h{};
   h.TypModelu = 9;

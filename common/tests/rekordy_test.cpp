@@ -258,7 +258,7 @@ TEST(Rekordy, LoadRecords) {
 
   TTypObcCiaglego c{};
   c.TekstCh.Ustaw("1,2");
-  c.Rodzaj = 4;
+  c.Rodzaj = TRodzajObcCiaglego::rcHydro;
   c.P[3] = 2;
   Sprawdz(c, 72, "T.TYC", {{29, 'b', 3}, {41, 'b', 4}, {56, 'f', 2}});
 

@@ -396,8 +396,8 @@ bool SkalujObciazenia(Edytor& e, RodzajSkalowania rodzaj, const std::string& tek
       auto skaluj = [](TTypObcCiaglego& t, double k) {
         const float kf = static_cast<float>(k);
         switch (t.Rodzaj) {
-          case 4: t.P[1] *= kf; break;                       // unit weight of the liquid
-          case 1: case 2: t.P[0] *= kf; break;               // weight, snow: the value; P4..P6 a direction
+          case TRodzajObcCiaglego::rcHydro: t.P[1] *= kf; break;                       // unit weight of the liquid
+          case TRodzajObcCiaglego::rcCiezar: case TRodzajObcCiaglego::rcSnieg: t.P[0] *= kf; break;               // weight, snow: the value; P4..P6 a direction
           default: t.P[0] *= kf, t.P[1] *= kf; break;        // pressure p1, p2
         }
       };
@@ -813,7 +813,7 @@ bool PrzylozCisnienia(Edytor& e, const std::vector<std::int32_t>& elementy, std:
     const std::int32_t n = elementy[k];
     int kierunek = 1;
     double poziom = 0;
-    if ((t.Rodzaj == 4 || t.Rodzaj == 5) && SrodekElementuPlaskiego(e, n, t, kierunek, poziom) && poziom > t.P[0])
+    if ((t.Rodzaj == TRodzajObcCiaglego::rcHydro || t.Rodzaj == TRodzajObcCiaglego::rcSypkie) && SrodekElementuPlaskiego(e, n, t, kierunek, poziom) && poziom > t.P[0])
       continue;
     TCisnienie& r = RekordSchematu(lista, [n](const TCisnienie& r) { return r.Element == n; }, &e.BiezacySchemat.Ciagle);
     r.Element = n;
@@ -957,7 +957,7 @@ bool PoliczCisnienie(Edytor& e, const TCisnienie& r, const std::vector<TTypObcCi
   } else if (!OsieElementuPowloki(e, el.Wezly, R)) {
     return false;
   }
-  if (t.Rodzaj == 8) {
+  if (t.Rodzaj == TRodzajObcCiaglego::rcElementowe) {
     // Components in the element axes: p x' = P5 + P2 r, p y' = P6 + P3 r,
     // p z' = P7 + P4 r; the pressure is their resultant.
     double w[3] = {0, 0, 0};
@@ -970,16 +970,16 @@ bool PoliczCisnienie(Edytor& e, const TCisnienie& r, const std::vector<TTypObcCi
     c.Kierunek = {w[0] / c.p, w[1] / c.p, w[2] / c.p};
     return true;
   }
-  if (t.Rodzaj == 3) {
+  if (t.Rodzaj == TRodzajObcCiaglego::rcCisnienie) {
     c.p = (t.P[1] == 0 && t.P[3] == 0) || v == 0 ? t.P[0] : q;
-  } else if (t.Rodzaj == 4) {
+  } else if (t.Rodzaj == TRodzajObcCiaglego::rcHydro) {
     int kierunek = 1;
     double poziom = 0;
     (void)SrodekElementuPlaskiego(e, r.Element, t, kierunek, poziom);  // the element exists: read above
     const double glebokosc = t.P[0] - poziom;
     if (glebokosc <= 0) return false;
     c.p = kierunek * t.P[1] * glebokosc;
-  } else if (t.Rodzaj == 5) {
+  } else if (t.Rodzaj == TRodzajObcCiaglego::rcSypkie) {
     // A bulk material: the normal pressure along the element's normal and
     // the pressure along the slope, as one resultant.
     int kierunek = 1;
@@ -995,9 +995,9 @@ bool PoliczCisnienie(Edytor& e, const TCisnienie& r, const std::vector<TTypObcCi
     if (c.p <= 1e-4) return false;
     c.Kierunek = {w[0] / c.p, w[1] / c.p, w[2] / c.p};
     return true;
-  } else if (t.Rodzaj == 6) {
+  } else if (t.Rodzaj == TRodzajObcCiaglego::rcSilos) {
     c.p = WartoscSilosu(t, v);
-  } else if (t.Rodzaj == 10) {
+  } else if (t.Rodzaj == TRodzajObcCiaglego::rcWiatr) {
     c.p = v;
   } else {
     // Layers and flows act along their own directions, not the normal.

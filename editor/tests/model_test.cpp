@@ -122,7 +122,7 @@ class Model : public TestEdytora {
     tyl.KoniecSily[2] = -5;
     EXPECT_EQ(pl.TYL.ZapiszWszystkie(std::vector<TTypLinii>{tyl}), StanPliku::Ok);
     TTypObcCiaglego tyc{};
-    tyc.Rodzaj = 3;
+    tyc.Rodzaj = TRodzajObcCiaglego::rcCisnienie;
     tyc.P[0] = 2.5f;
     tyc.P[1] = 0;
     EXPECT_EQ(pl.TYC.ZapiszWszystkie(std::vector<TTypObcCiaglego>{tyc}), StanPliku::Ok);

@@ -478,9 +478,9 @@ TEST_F(Kontrole, LoadRecordsPointingPastTheModel) {
 TEST_F(Kontrole, ContinuousLoadTypesOfAPlate) {
   Plyta();
   std::vector<TTypObcCiaglego> t(2);
-  t[0].Rodzaj = 1;
+  t[0].Rodzaj = TRodzajObcCiaglego::rcCiezar;
   t[0].P[1] = 5;
-  t[1].Rodzaj = 2;
+  t[1].Rodzaj = TRodzajObcCiaglego::rcSnieg;
   t[1].P[1] = 5;
   EXPECT_EQ(P().TYC.ZapiszWszystkie(t), StanPliku::Ok);
   EXPECT_EQ(Kod(), KodKontroli::Poprawny);

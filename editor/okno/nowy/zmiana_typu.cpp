@@ -512,7 +512,7 @@ void NaPowloke(Edytor& e, int stary) {
   auto tyc = RekordyZmianaTypu<TTypObcCiaglego>(pl.TYC);
   if (!tyc.empty()) {
     for (TTypObcCiaglego& t : tyc)
-      if (t.Rodzaj == 1) t.Rodzaj = 3;
+      if (t.Rodzaj == TRodzajObcCiaglego::rcCiezar) t.Rodzaj = TRodzajObcCiaglego::rcCisnienie;
     static_cast<void>(ZapisUdany(e, pl.TYC, pl.TYC.ZapiszWszystkie(tyc)));  // its message is shown
   }
   bool momenty = false;

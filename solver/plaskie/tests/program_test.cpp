@@ -141,7 +141,7 @@ struct Plyta {
     schematy[0].Ciagle = 1;
     if (ciezar) schematy[1].Grawitacja[2] = -1;
     TTypObcCiaglego t{};
-    t.Rodzaj = 3;
+    t.Rodzaj = TRodzajObcCiaglego::rcCisnienie;
     t.P[0] = static_cast<float>(-q);
     TNaglowekZadania naglowek{};
     naglowek.ModelZmieniony = 1;

@@ -232,7 +232,7 @@ TEST_F(ZmianaTypu, PlateIntoAShellKeepsWhatAShellCarries) {
   l.PoczatekMomentu[0] = 1;
   ASSERT_EQ(p.TYL.ZapiszWszystkie(std::vector<TTypLinii>{l}), StanPliku::Ok);
   TTypObcCiaglego c{};
-  c.Rodzaj = 1;
+  c.Rodzaj = TRodzajObcCiaglego::rcCiezar;
   c.P[0] = 3;
   ASSERT_EQ(p.TYC.ZapiszWszystkie(std::vector<TTypObcCiaglego>{c}), StanPliku::Ok);
   TNaglowekZadania h = Naglowek();
@@ -259,7 +259,7 @@ TEST_F(ZmianaTypu, PlateIntoAShellKeepsWhatAShellCarries) {
   EXPECT_EQ(tyl[0].Rodzaj, 1);
   const auto tyc = Rekordy<TTypObcCiaglego>(p.TYC);
   ASSERT_EQ(tyc.size(), 1u);
-  EXPECT_EQ(tyc[0].Rodzaj, 3);
+  EXPECT_EQ(tyc[0].Rodzaj, TRodzajObcCiaglego::rcCisnienie);
   const auto typy = Rekordy<TTypPodpory>(p.TYP);
   ASSERT_EQ(typy.size(), 1u);
   EXPECT_EQ(typy[0].Rodzaj, TRodzajPodpory::Podatna);

@@ -107,7 +107,7 @@ class CalaSuma : public TestOkna {
     war[1].Ciagle = war[2].Ciagle = 1;
     war[2].SilySkupione = 1;
     TTypObcCiaglego p5{}, p2{};
-    p5.Rodzaj = p2.Rodzaj = 1;
+    p5.Rodzaj = p2.Rodzaj = TRodzajObcCiaglego::rcCiezar;
     p5.P[0] = -5;
     p2.P[0] = -2;
     ASSERT_EQ(E().Pliki().TYC.ZapiszWszystkie(std::vector<TTypObcCiaglego>{p5, p2}), StanPliku::Ok);

@@ -168,7 +168,7 @@ class PlytaNaSlupach : public OknoPodpor {
     ASSERT_TRUE(SiatkaProstokata(e, 2, 2, 90));
     ASSERT_EQ(e.LiczbaWezlow(), 9);
     TTypObcCiaglego typ{};
-    typ.Rodzaj = 3;
+    typ.Rodzaj = TRodzajObcCiaglego::rcCisnienie;
     typ.P[0] = -10;
     ASSERT_EQ(pl.TYC.ZapiszWszystkie(std::vector<TTypObcCiaglego>{typ}), StanPliku::Ok);
     std::vector<TCisnienie> cis;

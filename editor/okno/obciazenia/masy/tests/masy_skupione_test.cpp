@@ -257,7 +257,7 @@ TEST_F(MasySkupione, SelfMassProportionalToTheWeightOfACase) {
   c.Element = 1, c.Schemat = 2, c.Typ = 1;
   ASSERT_EQ(E().Pliki().CIS.ZapiszWszystkie(std::vector<TCisnienie>{c}), StanPliku::Ok);
   TTypObcCiaglego t{};
-  t.Rodzaj = 1;
+  t.Rodzaj = TRodzajObcCiaglego::rcCiezar;
   t.P[0] = -10;
   ASSERT_EQ(E().Pliki().TYC.ZapiszWszystkie(std::vector<TTypObcCiaglego>{t}), StanPliku::Ok);
   TNaglowekZadania h = NaglowekZPliku();
