@@ -96,10 +96,21 @@ struct TObcLiniowe {
   float Pozycja2;                    // 24
 };
 
+// The kind of a line-load type (TTypLinii::Rodzaj).
+enum class TRodzajLinii : std::uint8_t {
+  rlCiezar = 1,   // weight, along the global axes
+  rlSnieg = 2,    // snow, along the global axes
+  rlLod = 3,      // an ice layer
+  rlWiatr = 4,    // wind, along the bar's local axes
+  rlLiniowe = 5,  // a force along the global axes; in plates also with moments
+  rlWiatrZ = 6,   // wind along local axes whose z' follows the global Z
+};
+static_assert(sizeof(TRodzajLinii) == 1);
+
 // .TYL: a line-load type (92 bytes).
 struct TTypLinii {
   ShortString<40> Opis;              // 0
-  std::uint8_t Rodzaj;               // 41: TRodzajLinii
+  TRodzajLinii Rodzaj;               // 41
   std::uint8_t Zarezerwowane42[2];   // 42
   float PoczatekSily[3];             // 44: PX, PY, PZ
   float KoniecSily[3];               // 56: KX, KY, KZ

@@ -251,7 +251,7 @@ TEST(Rekordy, LoadRecords) {
   Sprawdz(l, 28, "T.LIB", {{0, 'i', -3}, {8, 'i', 5}, {12, 'i', 2}, {16, 'i', 1}, {24, 'f', 0.75}});
 
   TTypLinii t{};
-  t.Rodzaj = 6;
+  t.Rodzaj = TRodzajLinii::rlWiatrZ;
   t.PoczatekSily[2] = -2;
   t.KoniecMomentu[2] = 3;
   Sprawdz(t, 92, "T.TYL", {{41, 'b', 6}, {52, 'f', -2}, {88, 'f', 3}});

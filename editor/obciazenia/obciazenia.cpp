@@ -535,7 +535,7 @@ bool PrzylozSilyLiniowe(Edytor& e, const std::vector<std::int32_t>& prety, std::
   }
   NazwaDomyslna(e, "Siły liniowe");
   OznaczZmianeSchematu(e);
-  bool rowne = t.Rodzaj == 3;
+  bool rowne = t.Rodzaj == TRodzajLinii::rlLod;
   if (!rowne) {
     rowne = true;
     for (int c = 0; c < 3; ++c)
@@ -1123,15 +1123,15 @@ SumyObciazen LiczSumyObciazen(Edytor& e, bool momentySil, bool zglosBledy) {
         Mo[c] = natezenie(t.PoczatekMomentu[c], t.KoniecMomentu[c]);
       }
       switch (t.Rodzaj) {
-        case 1:
+        case TRodzajLinii::rlCiezar:
           for (int c = 0; c < 3; ++c) s.P[c] += F[c] * L, s.M[c] += Mo[c] * L;
           break;
-        case 2: {
+        case TRodzajLinii::rlSnieg: {
           const double Lr[3] = {std::hypot(d[1], d[2]), std::hypot(d[0], d[2]), std::hypot(d[0], d[1])};
           for (int c = 0; c < 3; ++c) s.P[c] += F[c] * Lr[c], s.M[c] += Mo[c] * Lr[c];
           break;
         }
-        case 3: {
+        case TRodzajLinii::rlLod: {
           // Ice: its weight over the section's perimeter (cm) and the
           // type's thickness and unit weight, along the type's direction.
           const double obwod = p.Przekroj >= 1 && p.Przekroj <= prz.size() ? prz[p.Przekroj - 1].Obwod : 0;
@@ -1139,14 +1139,14 @@ SumyObciazen LiczSumyObciazen(Edytor& e, bool momentySil, bool zglosBledy) {
           for (int c = 0; c < 3; ++c) s.P[c] += D * t.PoczatekSily[c];
           break;
         }
-        case 4:
-        case 6: {
+        case TRodzajLinii::rlWiatr:
+        case TRodzajLinii::rlWiatrZ: {
           // Kind 6 acts in the bar's vertical plane: its Z components are
           // taken along y′ of the bar's axes without a reference vector,
           // y′ in that plane.
           TPret q = p;
           double Fl[3] = {F[0], F[1], F[2]}, Ml[3] = {Mo[0], Mo[1], Mo[2]};
-          if (t.Rodzaj == 6) {
+          if (t.Rodzaj == TRodzajLinii::rlWiatrZ) {
             q.WektorKIE = 0, q.KodOsi = 3;
             for (int c = 1; c < 3; ++c) Fl[c] = c == 1 ? F[2] : 0, Ml[c] = c == 1 ? Mo[2] : 0;
           }

@@ -244,23 +244,23 @@ void DodajObciazeniaKrawedzi(Edytor& e, const Liczone& l, SumyObciazen& s) {
     double F[3];
     for (int c = 0; c < 3; ++c) F[c] = Natezenie(t.PoczatekSily[c], t.KoniecSily[c], r.Pozycja1, r.Pozycja2);
     switch (t.Rodzaj) {
-      case 1:
+      case TRodzajLinii::rlCiezar:
         for (int c = 0; c < 3; ++c) s.P[c] += F[c] * L;
         break;
-      case 2: {
+      case TRodzajLinii::rlSnieg: {
         const double Lr[3] = {std::hypot(d[1], d[2]), std::hypot(d[0], d[2]), std::hypot(d[0], d[1])};
         for (int c = 0; c < 3; ++c) s.P[c] += F[c] * Lr[c];
         break;
       }
-      case 4:
-      case 5: {
+      case TRodzajLinii::rlWiatr:
+      case TRodzajLinii::rlLiniowe: {
         // The edge's own axes: x′ along it, the third point beside it.
         const double A[3] = {a.x, a.y, a.z}, B[3] = {b.x, b.y, b.z};
         double C[3];
         PrzeksztalcPunkt(A, B, C);
         TMacierz3 R;
         if (!NormalnaTrojkata(a, b, {C[0], C[1], C[2]}, R)) break;
-        if (t.Rodzaj == 4) {
+        if (t.Rodzaj == TRodzajLinii::rlWiatr) {
           const double l[3] = {F[0] * L, F[1] * L, F[2] * L};
           DodajWLokalnych(s, R, l);
         } else {

@@ -117,7 +117,7 @@ class Model : public TestEdytora {
     EXPECT_EQ(pl.PGO.ZapiszWszystkie(std::vector<TPrzegubObiektowy>{pgo}), StanPliku::Ok);
     EXPECT_EQ(pl.KIW.ZapiszWszystkie(e.UkladyWezlowZadania), StanPliku::Ok);
     TTypLinii tyl{};
-    tyl.Rodzaj = 1;
+    tyl.Rodzaj = TRodzajLinii::rlCiezar;
     tyl.PoczatekSily[2] = -5;
     tyl.KoniecSily[2] = -5;
     EXPECT_EQ(pl.TYL.ZapiszWszystkie(std::vector<TTypLinii>{tyl}), StanPliku::Ok);

@@ -357,7 +357,7 @@ std::string RodzajNiedostepny(Solver& s) {
 bool WiatrOsiaZNaPretachOsiowych(const Solver& s) {
   const TNaglowekZadania& h = s.Naglowek();
   const auto typy = Rekordy<TTypLinii>(s, "TYL");
-  const bool jest6 = std::any_of(typy.begin(), typy.end(), [](const TTypLinii& t) { return t.Rodzaj == 6; });
+  const bool jest6 = std::any_of(typy.begin(), typy.end(), [](const TTypLinii& t) { return t.Rodzaj == TRodzajLinii::rlWiatrZ; });
   if (!jest6) return false;
   const auto obc = Rekordy<TObcLiniowe>(s, Istnieje(s, "LIS") ? "LIS" : "LIB");
   if (obc.empty() || !Istnieje(s, "LIB")) return false;
@@ -368,7 +368,7 @@ bool WiatrOsiaZNaPretachOsiowych(const Solver& s) {
       if (b.Dane.RodzajPreta == 2 || b.Dane.RodzajPreta == 3) osiowe.push_back(b.Pret);
   for (const auto& r : obc) {
     if (r.Element <= 0 || r.Typ < 1 || r.Typ > static_cast<std::int32_t>(typy.size())) continue;
-    if (typy[r.Typ - 1].Rodzaj != 6) continue;
+    if (typy[r.Typ - 1].Rodzaj != TRodzajLinii::rlWiatrZ) continue;
     if (kratownica || std::find(osiowe.begin(), osiowe.end(), r.Element) != osiowe.end()) return true;
   }
   return false;

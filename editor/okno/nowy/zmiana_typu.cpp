@@ -519,8 +519,8 @@ void NaPowloke(Edytor& e, int stary) {
   auto tyl = RekordyZmianaTypu<TTypLinii>(pl.TYL);
   if (!tyl.empty()) {
     for (TTypLinii& t : tyl)
-      if (t.Rodzaj == 5) {
-        t.Rodzaj = 1;
+      if (t.Rodzaj == TRodzajLinii::rlLiniowe) {
+        t.Rodzaj = TRodzajLinii::rlCiezar;
         momenty = momenty || std::any_of(t.PoczatekMomentu, t.PoczatekMomentu + 3, [](float v) { return v != 0; }) ||
                   std::any_of(t.KoniecMomentu, t.KoniecMomentu + 3, [](float v) { return v != 0; });
       }

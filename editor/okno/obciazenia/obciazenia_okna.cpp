@@ -56,7 +56,7 @@ namespace ob = obciazenia;
 
 namespace {
 
-const char* PodpisTypu(std::uint8_t rodzaj) {
+const char* PodpisTypu(TRodzajLinii rodzaj) {
   switch (rodzaj) {
     case ob::rlCiezar: return "Typu ciężar";
     case ob::rlSnieg: return "Typu śnieg";
@@ -418,7 +418,7 @@ bool ObciazeniaOkna::CofnijPolecenieObciazen(Edytor& e) {
   return true;
 }
 
-bool ObciazeniaOkna::ZadajSilyLiniowe(Edytor& e, std::uint8_t rodzaj) {
+bool ObciazeniaOkna::ZadajSilyLiniowe(Edytor& e, TRodzajLinii rodzaj) {
   if (e.AktualnySchemat < 1) return false;
   okno_.KoniecTrybuEdycji(false, false);
   // An unnamed case is named as the definition starts.

@@ -362,7 +362,7 @@ class ObciazeniaOkna {
   // starts with the segment tool: its run goes from the segment's first
   // node. False when no case is open, the dialog was cancelled or the type
   // has no value.
-  bool ZadajSilyLiniowe(Edytor& e, std::uint8_t rodzaj);
+  bool ZadajSilyLiniowe(Edytor& e, TRodzajLinii rodzaj);
   // Wind acts in the bars' own axes: the sketch draws them (`pokaz`) with
   // the axes `osie` x`, y`, z`, or no longer.
   void OsiePretowDlaWiatru(bool pokaz, std::array<bool, 3> osie = {true, true, true});

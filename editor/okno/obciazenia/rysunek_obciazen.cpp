@@ -449,7 +449,7 @@ void RysujObciazeniaPretow(ui::Canvas& c, Edytor& e, const std::vector<TObcLinio
   double pmax = 0, mmax = 0;
   for (const TObcLiniowe& l : lista) {
     const TTypLinii* t = typ(l);
-    if (!t || !PretWidoczny(e, l.Element) || t->Rodzaj == 3) continue;
+    if (!t || !PretWidoczny(e, l.Element) || t->Rodzaj == TRodzajLinii::rlLod) continue;
     const double cz = std::max(std::fabs(l.Pozycja1), std::fabs(l.Pozycja2));
     for (int k = 0; k < 3; ++k) {
       pmax = std::max({pmax, std::fabs(t->PoczatekSily[k]) * cz, std::fabs(t->KoniecSily[k]) * cz});
@@ -462,7 +462,7 @@ void RysujObciazeniaPretow(ui::Canvas& c, Edytor& e, const std::vector<TObcLinio
   Ekstrema ekstrema;
   for (const TObcLiniowe& l : lista) {
     const TTypLinii* t = typ(l);
-    if (!t || !PretWidoczny(e, l.Element) || t->Rodzaj == 3) continue;
+    if (!t || !PretWidoczny(e, l.Element) || t->Rodzaj == TRodzajLinii::rlLod) continue;
     const TPret& pret = e.ElementyPretowe[l.Element - 1];
     ui::TPoint a, b;
     if (!PunktyPreta(e, l.Element, a, b)) continue;
@@ -470,7 +470,7 @@ void RysujObciazeniaPretow(ui::Canvas& c, Edytor& e, const std::vector<TObcLinio
     if (dl == 0) continue;
     // Local kinds act along the bar's axes, the others along global ones.
     std::array<std::array<double, 3>, 3> osie = {kOsieRysunekObciazen[0], kOsieRysunekObciazen[1], kOsieRysunekObciazen[2]};
-    if (t->Rodzaj == 4 || t->Rodzaj == 6) {
+    if (t->Rodzaj == TRodzajLinii::rlWiatr || t->Rodzaj == TRodzajLinii::rlWiatrZ) {
       TMacierz3 R;
       if (!OsieLokalnePreta(e, pret, R)) continue;
       for (int k = 0; k < 3; ++k) osie[k] = {R[0][k], R[1][k], R[2][k]};
@@ -535,7 +535,7 @@ void RysujObciazeniaKrawedzi(ui::Canvas& c, Edytor& e) {
     const TTypLinii& t = *typ(l);
     const TPunkt3 A = PunktWezlaRysunekObciazen(e, l.Wezel1), B = PunktWezlaRysunekObciazen(e, l.Wezel2);
     std::array<std::array<double, 3>, 3> osie = {kOsieRysunekObciazen[0], kOsieRysunekObciazen[1], kOsieRysunekObciazen[2]};
-    if (t.Rodzaj == 4 || t.Rodzaj == 5) {
+    if (t.Rodzaj == TRodzajLinii::rlWiatr || t.Rodzaj == TRodzajLinii::rlLiniowe) {
       TMacierz3 R{};
       if (!NormalnaTrojkata(A, B, PrzeksztalcPunkt(A, B), R)) continue;
       for (int k = 0; k < 3; ++k) osie[k] = {R[0][k], R[1][k], R[2][k]};

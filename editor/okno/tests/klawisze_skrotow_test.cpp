@@ -212,7 +212,7 @@ TEST_F(KlawiszeSkrotow, LoadSumsOfAFragmentCountTheShownBarsOnly) {
   ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
   ASSERT_NO_FATAL_FAILURE(DwieGrupyRamy());
   TTypLinii q{};
-  q.Rodzaj = 1;
+  q.Rodzaj = TRodzajLinii::rlCiezar;
   q.PoczatekSily[2] = q.KoniecSily[2] = -2;
   ASSERT_EQ(E().Pliki().TYL.ZapiszWszystkie(std::vector<TTypLinii>{q}), StanPliku::Ok);
   auto f = OtworzRame(false);

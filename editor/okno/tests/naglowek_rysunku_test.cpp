@@ -230,7 +230,7 @@ TEST_F(NaglowekRysunku, MissingLineLoadTypesAreAnErrorOfTheLoadDescription) {
   auto f = OtworzRame();
   ASSERT_TRUE(obciazenia::NowySchemat(E(), 1));
   TTypLinii q{};
-  q.Rodzaj = 1;
+  q.Rodzaj = TRodzajLinii::rlCiezar;
   q.PoczatekSily[2] = q.KoniecSily[2] = -2;
   ASSERT_EQ(E().Pliki().TYL.ZapiszWszystkie(std::vector<TTypLinii>{q}), StanPliku::Ok);
   ASSERT_TRUE(obciazenia::PrzylozSilyLiniowe(E(), {1}, 1));
@@ -264,7 +264,7 @@ TEST_F(NaglowekRysunku, UnreadableLoadTypeIsToldOnceOnTheScreen) {
   auto f = OtworzRame();
   ASSERT_TRUE(obciazenia::NowySchemat(E(), 1));
   TTypLinii q{};
-  q.Rodzaj = 1;
+  q.Rodzaj = TRodzajLinii::rlCiezar;
   q.PoczatekSily[2] = q.KoniecSily[2] = -2;
   ASSERT_EQ(E().Pliki().TYL.ZapiszWszystkie(std::vector<TTypLinii>{q, q}), StanPliku::Ok);
   ASSERT_TRUE(obciazenia::PrzylozSilyLiniowe(E(), {1}, 2));

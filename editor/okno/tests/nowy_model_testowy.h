@@ -90,7 +90,7 @@ class NowyModel : public TestOkna {
     w.Atrybut = Staly;
     ASSERT_EQ(p.WAR.ZapiszWszystkie(std::vector<TSchematObciazen>{w}), StanPliku::Ok);
     TTypLinii t{};
-    t.Rodzaj = 1;
+    t.Rodzaj = TRodzajLinii::rlCiezar;
     for (int c = 0; c < 3; ++c) t.PoczatekSily[c] = t.KoniecSily[c] = q[c];
     if (!obciazone.empty()) {
       ASSERT_EQ(p.TYL.ZapiszWszystkie(std::vector<TTypLinii>{t}), StanPliku::Ok);

@@ -25,11 +25,11 @@ using test::Model;
 TEST(OdczytObciazen, ObciazenieRodzaju5WOsiachPreta) {
   constexpr double L = 3, q = 2, EI = 6000, f = q * L * L * L * L / (8 * EI);
   struct Przypadek {
-    std::uint8_t rodzaj;
+    TRodzajLinii rodzaj;
     int skladowa;           // global component of the tip deflection
     int skladowaPrzesla;    // component of the span load in bar axes
     double obciazenie;
-  } tabela[] = {{5, 2, 1, q}, {1, 1, 2, -q}};
+  } tabela[] = {{TRodzajLinii::rlLiniowe, 2, 1, q}, {TRodzajLinii::rlCiezar, 1, 2, -q}};
   for (const auto& p : tabela) {
     SCOPED_TRACE(static_cast<int>(p.rodzaj));
     Folder folder;
@@ -65,7 +65,7 @@ TEST(OdczytObciazen, ObciazenieRodzaju5WOsiachPreta) {
 // qL^4 / 8EI (a horizontal bar: the projected length is L for kind 2 too).
 TEST(OdczytObciazen, ObciazenieGlobalneRusztuWTrzeciejPozycji) {
   constexpr double L = 3, q = 2, EI = 6000, f = q * L * L * L * L / (8 * EI);
-  for (std::uint8_t rodzaj : {std::uint8_t{1}, std::uint8_t{2}}) {
+  for (TRodzajLinii rodzaj : {TRodzajLinii::rlCiezar, TRodzajLinii::rlSnieg}) {
     SCOPED_TRACE(static_cast<int>(rodzaj));
     Folder folder;
     Model m;

@@ -65,7 +65,7 @@ TEST_F(Rozwiazanie, BelkaSwobodniePodpartaObciazenieRownomierneICiezarWlasny) {
   m.DodajPodpore(a, sztywna, {1, 1, 0, 0, 0, 0});
   m.DodajPodpore(c, sztywna, {0, 1, 0, 0, 0, 0});
   m.liczbaSchematow = 2;
-  Model::Zapisz("TYL", std::vector{test::TypLinii(1, {0, -static_cast<float>(q), 0}, {0, -static_cast<float>(q), 0})});
+  Model::Zapisz("TYL", std::vector{test::TypLinii(TRodzajLinii::rlCiezar, {0, -static_cast<float>(q), 0}, {0, -static_cast<float>(q), 0})});
   Model::Zapisz("LIB", std::vector{test::Liniowe(1, 1), test::Liniowe(2, 1)});
   ASSERT_TRUE(test::Uruchom(m, w, [](Solver& s, ObciazeniaSchematu& o, int v) {
     if (v == 1) WektorObciazenLiniowych(s, o, v);

@@ -121,7 +121,7 @@ class TestDrogi : public edytor::test::TestObliczen {
   // A uniform line load (kind 1, global axes, kN/m) on the bars listed.
   void ObciazenieLiniowe(std::array<float, 3> q, std::vector<int> prety, int schemat = 1) {
     TTypLinii t{};
-    t.Rodzaj = 1;
+    t.Rodzaj = TRodzajLinii::rlCiezar;
     for (int c = 0; c < 3; ++c) t.PoczatekSily[c] = t.KoniecSily[c] = q[c];
     EXPECT_EQ(P().TYL.ZapiszWszystkie(std::vector<TTypLinii>{t}), StanPliku::Ok);
     std::vector<TObcLiniowe> lib;

@@ -227,7 +227,7 @@ TEST_F(ZmianaTypu, PlateIntoAShellKeepsWhatAShellCarries) {
   ASSERT_EQ(p.WAR.ZapiszWszystkie(std::vector<TSchematObciazen>{s}), StanPliku::Ok);
   ASSERT_EQ(p.SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{TSilaSkupiona{1, 1, {0, 0, -5}, {}}}), StanPliku::Ok);
   TTypLinii l{};
-  l.Rodzaj = 5;
+  l.Rodzaj = TRodzajLinii::rlLiniowe;
   l.PoczatekSily[2] = l.KoniecSily[2] = -2;
   l.PoczatekMomentu[0] = 1;
   ASSERT_EQ(p.TYL.ZapiszWszystkie(std::vector<TTypLinii>{l}), StanPliku::Ok);
@@ -256,7 +256,7 @@ TEST_F(ZmianaTypu, PlateIntoAShellKeepsWhatAShellCarries) {
   EXPECT_FLOAT_EQ(Rekordy<TSilaSkupiona>(p.SKU)[0].P[2], -5);
   const auto tyl = Rekordy<TTypLinii>(p.TYL);
   ASSERT_EQ(tyl.size(), 1u);
-  EXPECT_EQ(tyl[0].Rodzaj, 1);
+  EXPECT_EQ(tyl[0].Rodzaj, TRodzajLinii::rlCiezar);
   const auto tyc = Rekordy<TTypObcCiaglego>(p.TYC);
   ASSERT_EQ(tyc.size(), 1u);
   EXPECT_EQ(tyc[0].Rodzaj, TRodzajObcCiaglego::rcCisnienie);

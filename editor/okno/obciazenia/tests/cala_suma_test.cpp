@@ -63,11 +63,11 @@ class CalaSuma : public TestOkna {
     war[2].LinioweNaPretach = 1;
     war[2].SilySkupione = 1;
     TTypLinii snieg{}, wzdluzX{}, wDol{};
-    snieg.Rodzaj = 2;
+    snieg.Rodzaj = TRodzajLinii::rlSnieg;
     snieg.PoczatekSily[2] = snieg.KoniecSily[2] = -2;
-    wzdluzX.Rodzaj = 1;
+    wzdluzX.Rodzaj = TRodzajLinii::rlCiezar;
     wzdluzX.PoczatekSily[0] = wzdluzX.KoniecSily[0] = 1.5f;
-    wDol.Rodzaj = 1;
+    wDol.Rodzaj = TRodzajLinii::rlCiezar;
     wDol.PoczatekSily[2] = wDol.KoniecSily[2] = -1;
     ASSERT_EQ(E().Pliki().TYL.ZapiszWszystkie(std::vector<TTypLinii>{snieg, wzdluzX, wDol}), StanPliku::Ok);
     auto linia = [](std::int32_t pret, std::int32_t schemat, std::int32_t typ) {

@@ -95,7 +95,7 @@ TEST_F(RysunekObciazen, BelkaKazdyRodzajWStroneDzialania) {
   ASSERT_TRUE(ob::NowySchemat(E(), 1));
   ASSERT_TRUE(ob::PrzylozSilySkupione(E(), {2}, {0, -10, 0}));
   TTypLinii t{};
-  t.Rodzaj = 1;
+  t.Rodzaj = TRodzajLinii::rlCiezar;
   t.PoczatekSily[1] = t.KoniecSily[1] = -5;
   ASSERT_TRUE(ob::PrzylozSilyLiniowe(E(), {1}, ob::DodajTypLinii(E(), t)));
   ASSERT_TRUE(ob::PrzylozPrzemieszczenia(E(), {3}, {0, 8, 0}));
@@ -560,7 +560,7 @@ TEST_F(RysunekObciazen, ObciazenieKrawedziPlytyWzdluzKrawedziWDol) {
   Widok3(false, 3);
   ASSERT_TRUE(ob::NowySchemat(E(), 1));
   TTypLinii t{};
-  t.Rodzaj = 1;
+  t.Rodzaj = TRodzajLinii::rlCiezar;
   t.PoczatekSily[1] = t.KoniecSily[1] = -10;
   ASSERT_TRUE(ob::PrzylozSilyNaKrawedziach(E(), {4, 5, 6}, ob::DodajTypLinii(E(), t), true));
   ASSERT_EQ(E().Obciazenia.LinioweNaKrawedziach.size(), 2u);
@@ -979,7 +979,7 @@ TEST_F(RysunekObciazen, LinioweNajwiekszaINajmniejszaWartosc) {
   BelkaDwuPretowa();
   ASSERT_TRUE(ob::NowySchemat(E(), 1));
   TTypLinii t{};
-  t.Rodzaj = 1;
+  t.Rodzaj = TRodzajLinii::rlCiezar;
   t.PoczatekSily[1] = -4, t.KoniecSily[1] = -8;
   ASSERT_TRUE(ob::PrzylozSilyLiniowe(E(), {1}, ob::DodajTypLinii(E(), t)));
   StanRysunku& r = StanEdytora().Rysunek;

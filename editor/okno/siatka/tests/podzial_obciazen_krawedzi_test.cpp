@@ -92,7 +92,7 @@ TEST_F(ObciazeniaPodzielonychBokow, EdgeLoadsOnCutSidesAreSplitAtTheMidNodes) {
   s.LinioweNaKrawedziach = 1;
   ASSERT_EQ(p.WAR.ZapiszWszystkie(std::vector<TSchematObciazen>{s}), StanPliku::Ok);
   std::vector<TTypLinii> typy(2);
-  typy[0].Rodzaj = typy[1].Rodzaj = 1;
+  typy[0].Rodzaj = typy[1].Rodzaj = TRodzajLinii::rlCiezar;
   typy[0].KoniecSily[2] = -12;
   typy[1].PoczatekSily[2] = typy[1].KoniecSily[2] = -4;
   ASSERT_EQ(p.TYL.ZapiszWszystkie(typy), StanPliku::Ok);

@@ -140,7 +140,7 @@ class ZadanieKalkulatora : public droga::TestDrogi {
   void ObciazeniaDwuprzeslowe(double q, double p) {
     std::vector<TTypLinii> typy(2, TTypLinii{});
     for (std::size_t k = 0; k < 2; ++k) {
-      typy[k].Rodzaj = 1;
+      typy[k].Rodzaj = TRodzajLinii::rlCiezar;
       typy[k].PoczatekSily[1] = typy[k].KoniecSily[1] = -static_cast<float>(k == 0 ? q : p);
     }
     ASSERT_EQ(P().TYL.ZapiszWszystkie(typy), StanPliku::Ok);

@@ -426,7 +426,7 @@ TEST_F(Cisnienia, KrawedzieWzdluzWybranychWezlow) {
   ASSERT_NO_FATAL_FAILURE(Siatka(9, 2, 2, [](int i, int j) { return TWezel{2.0 * i, 1.5 * j, 0}; }, {}));
   ASSERT_TRUE(ob::NowySchemat(E(), 1));
   TTypLinii t{};
-  t.Rodzaj = 5;
+  t.Rodzaj = TRodzajLinii::rlLiniowe;
   t.KoniecSily[2] = 10;
   const std::int32_t typ = ob::DodajTypLinii(E(), t);
   ASSERT_TRUE(ob::PrzylozSilyNaKrawedziach(E(), {3, 2, 1}, typ, true));
