@@ -76,11 +76,25 @@ struct TGrupaElementow {
   ShortString<80> Nazwa;
 };
 
+// How a node coordinate system is given (TUkladWezla::Rodzaj).
+enum class RodzajUkladuWezla : std::uint8_t {
+  Brak = 0,        // no system: a record left by a removal
+  JedenPunkt = 1,  // the direction towards P1 only
+  DwaPunkty = 2,   // by the points P1 and P2
+  Katy = 3,        // by rotation angles about X, Y, Z
+};
+static_assert(sizeof(RodzajUkladuWezla) == 1);
+
+// A system given by its points (kind 1 or 2).
+constexpr bool UkladZPunktow(RodzajUkladuWezla r) {
+  return r == RodzajUkladuWezla::JedenPunkt || r == RodzajUkladuWezla::DwaPunkty;
+}
+
 // .KIW: a node coordinate system (72 bytes); .KIG holds the derived systems
 // in the same layout.
 struct TUkladWezla {
   std::int32_t Wezel;                // 0
-  std::uint8_t Rodzaj;               // 4: 1 one point, 2 two points, 3 angles
+  RodzajUkladuWezla Rodzaj;          // 4
   std::uint8_t Wypelnienie5[3];      // 5
   double Punkt1[3];                  // 8
   double Punkt2[3];                  // 32

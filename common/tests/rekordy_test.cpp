@@ -108,7 +108,7 @@ TEST(Rekordy, GeometryRecords) {
 
   TUkladWezla u{};
   u.Wezel = 5;
-  u.Rodzaj = 2;
+  u.Rodzaj = RodzajUkladuWezla::DwaPunkty;
   u.Punkt1[2] = 1.5;
   u.Punkt2[0] = 2.5;
   u.KatX = 10;

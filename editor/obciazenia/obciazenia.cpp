@@ -1081,7 +1081,7 @@ SumyObciazen LiczSumyObciazen(Edytor& e, bool momentySil, bool zglosBledy) {
   if (pl.KIW.Istnieje()) static_cast<void>(CzytajRekordy(pl.KIW, uklady));  // read only: a damaged file gives its whole records
   std::map<std::int32_t, const TUkladWezla*> ukladWezla;
   for (const TUkladWezla& u : uklady)
-    if (u.Rodzaj != 0) ukladWezla[u.Wezel] = &u;
+    if (u.Rodzaj != RodzajUkladuWezla::Brak) ukladWezla[u.Wezel] = &u;
   for (const TSilaSkupiona& r : o.SilySkupione) {
     if (!WezelModelu(e, r.Wezel) || !liczone.Wezel(r.Wezel)) continue;
     TMacierz3 R = {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};

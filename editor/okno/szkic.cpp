@@ -804,7 +804,7 @@ void RysujUkladyPodpor(const Edytor& e, ui::Canvas& c) {
     // A system given by angles, turned about the vertical only.
     TUkladWezla u{};
     u.Wezel = p.Wezel;
-    u.Rodzaj = 3;
+    u.Rodzaj = RodzajUkladuWezla::Katy;
     u.KatZ = p.Kat;
     TMacierz3 osie;
     OsieUkladuWezla(e, u, osie);

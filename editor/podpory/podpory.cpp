@@ -374,7 +374,7 @@ void ObrocPrzekrojSlupa(Edytor& e, std::int32_t w, double kat) {
     u.Wezel = w;
     it = uklady.insert(uklady.end(), u);
   }
-  it->Rodzaj = 3;
+  it->Rodzaj = RodzajUkladuWezla::Katy;
   it->KatZ = static_cast<float>(kat);
 }
 

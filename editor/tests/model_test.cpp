@@ -75,7 +75,7 @@ class Model : public TestEdytora {
     e.PodporyWezlow = {p1, p2};
     TUkladWezla u{};
     u.Wezel = 4;
-    u.Rodzaj = 3;
+    u.Rodzaj = RodzajUkladuWezla::Katy;
     u.KatZ = 30.0f;
     e.UkladyWezlowZadania = {u};
 

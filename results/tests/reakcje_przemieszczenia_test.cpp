@@ -178,12 +178,12 @@ TEST_F(Podpory, PrzemieszczeniaWOsiachPodpory) {
 TEST_F(Podpory, PrzemieszczeniaWUkladachWezlow) {
   TUkladWezla kiw{};
   kiw.Wezel = 2;
-  kiw.Rodzaj = 3;
+  kiw.Rodzaj = RodzajUkladuWezla::Katy;
   kiw.KatZ = 90.0f;
   Zapisz("KIW", std::vector<TUkladWezla>{kiw});
   TUkladWezla kig{};
   kig.Wezel = 3;
-  kig.Rodzaj = 3;
+  kig.Rodzaj = RodzajUkladuWezla::Katy;
   kig.KatX = 90.0f;
   Zapisz("KIG", std::vector<TUkladWezla>{kig});
   Stan().NaglowekZadania.LiczbaUkladowKIG = 1;

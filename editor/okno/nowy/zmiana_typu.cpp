@@ -428,7 +428,7 @@ void PodporyZeSlupowIScian(Edytor& e, int nowyTyp) {
     if (p.Scienna && p.Kat != 0) {
       TUkladWezla u{};
       u.Wezel = p.Wezel;
-      u.Rodzaj = 3;
+      u.Rodzaj = RodzajUkladuWezla::Katy;
       u.KatZ = p.Kat;
       e.UkladyWezlowZadania.push_back(u);
       uklady = true;

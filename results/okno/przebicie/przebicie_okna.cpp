@@ -1213,7 +1213,7 @@ double PrzebicieOkna::KatSlupa(PozycjaWezla wezel) const {
   const Punkt3& p = *miejsce;
   for (const TUkladWezla& u : w_.UkladyWezlow)
     if (NumerWezla{u.Wezel} == numer) {
-      if (u.Rodzaj == 1) return std::atan2(u.Punkt1[1] - p[1], u.Punkt1[0] - p[0]) * 180.0 / M_PI;
+      if (u.Rodzaj == RodzajUkladuWezla::JedenPunkt) return std::atan2(u.Punkt1[1] - p[1], u.Punkt1[0] - p[0]) * 180.0 / M_PI;
       return u.KatZ;
     }
   return 0;

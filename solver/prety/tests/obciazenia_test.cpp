@@ -239,7 +239,7 @@ TEST_F(Belka, CiezarWlasnyBezMaterialuPrzerywaObliczenia) {
 TEST_F(Belka, SilySkupioneWUkladzieWezla) {
   TUkladWezla u{};
   u.Wezel = 2;
-  u.Rodzaj = 3;
+  u.Rodzaj = RodzajUkladuWezla::Katy;
   u.KatZ = 90;
   m.kiw.push_back(u);
   test::ZapiszSily({test::Sila(2, {1, 0, 0}, {0, 0, 2}), test::Sila(1, {0, 0, 4}, {}, 2), test::Sila(5, {9, 9, 9}),
@@ -262,7 +262,7 @@ TEST_F(Belka, SilySkupioneWUkladzieWezla) {
 TEST_F(Belka, PlikSilWezlowychWOsiachWezla) {
   TUkladWezla u{};
   u.Wezel = 2;
-  u.Rodzaj = 3;
+  u.Rodzaj = RodzajUkladuWezla::Katy;
   u.KatZ = 90;
   m.kiw.push_back(u);
   Solver& s = Przygotuj();

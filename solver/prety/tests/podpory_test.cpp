@@ -184,7 +184,7 @@ TEST_F(Podpory, WymuszonyObrotNaSprezynie) {
 TEST_F(Podpory, PostacieDrganWOsiachGlobalnych) {
   TUkladWezla u{};
   u.Wezel = 2;
-  u.Rodzaj = 3;
+  u.Rodzaj = RodzajUkladuWezla::Katy;
   u.KatZ = 90;
   m.kiw.push_back(u);
   m.wezly[2].rownania[2] = m.wezly[1].rownania[2];  // node 3 shares uz of node 2

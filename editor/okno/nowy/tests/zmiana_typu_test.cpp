@@ -372,7 +372,7 @@ TEST_F(ZmianaTypu, PlateIntoAWallTurnsColumnsAndWallsIntoSprings) {
   const auto kiw = Rekordy<TUkladWezla>(p.KIW);
   ASSERT_EQ(kiw.size(), 1u);
   EXPECT_EQ(kiw[0].Wezel, wezly[3]);
-  EXPECT_EQ(kiw[0].Rodzaj, 3);
+  EXPECT_EQ(kiw[0].Rodzaj, RodzajUkladuWezla::Katy);
   EXPECT_FLOAT_EQ(kiw[0].KatZ, 30);
 }
 

@@ -322,13 +322,13 @@ TEST_F(PlytaNaSlupach, AskedThicknessAndTurnedSectionOfAColumn) {
   const auto u = Rekordy<TUkladWezla>(E().Pliki().KIW);
   ASSERT_EQ(u.size(), 1u);
   EXPECT_EQ(u[0].Wezel, srodek);
-  EXPECT_EQ(u[0].Rodzaj, 3);
+  EXPECT_EQ(u[0].Rodzaj, RodzajUkladuWezla::Katy);
   EXPECT_FLOAT_EQ(u[0].KatZ, 30);
 
   // The column deleted ("Usuń wybrane", every direction): its node's turn
   // goes with it; the system of a node without a support stays.
   TUkladWezla inny{};
-  inny.Wezel = 1, inny.Rodzaj = 3, inny.KatZ = 15;
+  inny.Wezel = 1, inny.Rodzaj = RodzajUkladuWezla::Katy, inny.KatZ = 15;
   ASSERT_EQ(E().Pliki().KIW.ZapiszWszystkie(std::vector<TUkladWezla>{u[0], inny}), StanPliku::Ok);
   ASSERT_EQ(Uruchom("Tobrin6", "click TFormDane.SpeedButtonPodp\nclick TFormDane.UsunPodp\n" + KlikSzkicu(px[srodek - 1]) +
                                    "click TFormUsunPod.ButtonUsun\n"),

@@ -492,7 +492,7 @@ TEST_F(SzablonOkno, NewTemplateTakesTheModelsColumns) {
   pod[2].Typ = 2;
   ASSERT_EQ(E().Pliki().POD.ZapiszWszystkie(pod), StanPliku::Ok);
   TUkladWezla u{};
-  u.Wezel = b, u.Rodzaj = 3, u.KatZ = 30;
+  u.Wezel = b, u.Rodzaj = RodzajUkladuWezla::Katy, u.KatZ = 30;
   ASSERT_EQ(E().Pliki().KIW.ZapiszWszystkie(std::vector<TUkladWezla>{u}), StanPliku::Ok);
   E().Naglowek().LiczbaPodpor = 3;
   ASSERT_TRUE(ZapiszNaglowekZadania(StanEdytora()));
