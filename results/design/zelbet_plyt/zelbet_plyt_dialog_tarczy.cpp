@@ -613,7 +613,7 @@ void TFormDaneZelbT::ComboBoxStChange(int k) {
     if (s.Okno.UstawDostepPrzyciskow) s.Okno.UstawDostepPrzyciskow(false);
     TFormOdchylka d(w_);
     PrzygotujDialog(w_, d, 100, 100);
-    d.Rodzaj = k == 1 ? 6 : 5;
+    d.Rodzaj = k == 1 ? RodzajOdchylki::WytrzymaloscOd10 : RodzajOdchylki::WytrzymaloscOd100;
     d.SetCaption("Wytrz.obliczeniowa");
     d.EditOdchylka.SetText(z.Fyd[k - 1] != 0 ? Mpa(w_, z.Fyd[k - 1]) : "210 MPa");
     if (d.ShowModal() == ui::mrOk) {
