@@ -82,11 +82,11 @@ int ZapiszZadanie(int N, const std::string& nazwa) {
   std::vector<TCisnienie> cis;
   plyta::ElementyPlyty(N, pls, cis);
   TMaterial m{};
-  m.E = 30000, m.Ni = 0.2f, m.CiezarObjetosciowy = 25, m.Rodzaj = 16;
+  m.E = 30000, m.Ni = 0.2f, m.CiezarObjetosciowy = 25, m.Rodzaj = TRodzajMaterialu::BetonEN;
   TGrubosc g{};
   g.h = 0.25;
   TTypObcCiaglego t{};
-  t.Rodzaj = 3;
+  t.Rodzaj = TRodzajObcCiaglego::rcCisnienie;
   t.P[0] = -10;
   TNaglowekZadania h{};
   h.TypModelu = 9;

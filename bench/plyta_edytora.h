@@ -51,7 +51,7 @@ inline bool ZapiszZadaniePlyty(Edytor& e, int N) {
   TGrubosc g{};
   g.h = 0.25;
   TTypPodpory t{};
-  t.Rodzaj = 1;
+  t.Rodzaj = TRodzajPodpory::Sztywna;
   std::vector<TPodpora> podpory;
   for (int j = 0; j <= N; ++j)
     for (int i = 0; i <= N; ++i)

@@ -77,12 +77,12 @@ inline Rozmiar ZapiszWieze(bool zeSchematami) {
         if (k < kPietra) Pret(Numer(i, j, k), Numer(i, j, k + 1), 1);
       }
   TMaterial m{};
-  m.E = 30000, m.Ni = 0.2f, m.CiezarObjetosciowy = 25, m.Rodzaj = 16;
+  m.E = 30000, m.Ni = 0.2f, m.CiezarObjetosciowy = 25, m.Rodzaj = TRodzajMaterialu::BetonEN;
   TPrzekroj slup{}, belka{};
   slup.A = 2500, slup.Jx = 880000, slup.Jy = slup.Jz = 520833;
   belka.A = 1800, belka.Jx = 400000, belka.Jy = 540000, belka.Jz = 135000;
   TTypPodpory typ{};
-  typ.Rodzaj = 1;
+  typ.Rodzaj = TRodzajPodpory::Sztywna;
   std::vector<TSilaSkupiona> sku;
   for (int j = 0; j < kN; ++j) {
     TSilaSkupiona s{};

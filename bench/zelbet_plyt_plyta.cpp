@@ -51,7 +51,7 @@ void Zadanie(int n, int V) {
   g.h = 0.25;
   bench::Wymagaj(PlikZadania(w.Sciezka("GRU"), sizeof(TGrubosc)).ZapiszWszystkie(std::vector<TGrubosc>{g}));
   TMaterial m{};
-  m.Rodzaj = 13;
+  m.Rodzaj = TRodzajMaterialu::BetonPN2002;
   m.Klasa = 3;
   m.E = 30000;
   bench::Wymagaj(PlikZadania(w.Sciezka("MAT"), sizeof(TMaterial)).ZapiszWszystkie(std::vector<TMaterial>{m}));

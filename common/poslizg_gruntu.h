@@ -4,10 +4,12 @@
 
 #include <cstdint>
 
+#include "common/rekordy_modelu.h"
+
 namespace qd6 {
 
 // The material kind of a soil (.MAT byte 123).
-constexpr std::uint8_t kMaterialGruntu = 5;
+constexpr TRodzajMaterialu kMaterialGruntu = TRodzajMaterialu::Grunt;
 
 // The sliding of soil under the plane stress (Sx, Sy, Txy), compressions
 // negative: the shear strength c + (-sm) tan(fi) of a soil of cohesion c

@@ -76,11 +76,25 @@ struct TGrupaElementow {
   ShortString<80> Nazwa;
 };
 
+// How a node coordinate system is given (TUkladWezla::Rodzaj).
+enum class RodzajUkladuWezla : std::uint8_t {
+  Brak = 0,        // no system: a record left by a removal
+  JedenPunkt = 1,  // the direction towards P1 only
+  DwaPunkty = 2,   // by the points P1 and P2
+  Katy = 3,        // by rotation angles about X, Y, Z
+};
+static_assert(sizeof(RodzajUkladuWezla) == 1);
+
+// A system given by its points (kind 1 or 2).
+constexpr bool UkladZPunktow(RodzajUkladuWezla r) {
+  return r == RodzajUkladuWezla::JedenPunkt || r == RodzajUkladuWezla::DwaPunkty;
+}
+
 // .KIW: a node coordinate system (72 bytes); .KIG holds the derived systems
 // in the same layout.
 struct TUkladWezla {
   std::int32_t Wezel;                // 0
-  std::uint8_t Rodzaj;               // 4: 1 one point, 2 two points, 3 angles
+  RodzajUkladuWezla Rodzaj;          // 4
   std::uint8_t Wypelnienie5[3];      // 5
   double Punkt1[3];                  // 8
   double Punkt2[3];                  // 32
@@ -92,15 +106,46 @@ struct TUkladWezla {
 using TUkladPomocniczy = TUkladWezla;
 
 // .MAT: a material (180 bytes).
-// Material kind (TMaterial::Rodzaj) of timber, whose record keeps the shear
-// modulus G in MPa at offset 132 where other materials keep Poisson's ratio.
-constexpr std::uint8_t MaterialDrewniany = 3;
+// The material kind (TMaterial::Rodzaj); 2 and 7 to 10 are not used. A
+// timber record keeps the shear modulus G in MPa at offset 132 where other
+// materials keep Poisson's ratio.
+enum class TRodzajMaterialu : std::uint8_t {
+  PelnyOpis = 0,      // full description typed (the flag at 122 set)
+  Stal = 1,           // steel
+  Drewno = 3,         // timber
+  Inny = 4,           // other isotropic material
+  Grunt = 5,          // soil
+  Powlokowy = 6,      // shell material, values in .MAP
+  BetonPN84 = 11,     // concrete, PN-84/B-03264
+  BetonPN99 = 12,     // concrete, PN-B-03264:1999
+  BetonPN2002 = 13,   // concrete, PN-B-03264:2002
+  BetonMostowy = 14,  // bridge concrete, PN-91/S-10042 and PN-85/S-10030
+  BetonLekki = 15,    // light concrete, PN-B-03263:2000
+  BetonEN = 16,       // concrete, PN-EN 1992-1-1:2008
+};
+static_assert(sizeof(TRodzajMaterialu) == 1);
+constexpr TRodzajMaterialu MaterialDrewniany = TRodzajMaterialu::Drewno;
+
+// Any of the concrete kinds (11 to 16), those with a dialog of their own.
+constexpr bool JestBetonem(TRodzajMaterialu r) {
+  return r >= TRodzajMaterialu::BetonPN84 && r <= TRodzajMaterialu::BetonEN;
+}
+// The ordinary concretes of the building codes (11, 12, 13 and 16): not the
+// bridge nor the light concrete.
+constexpr bool BetonBudowlany(TRodzajMaterialu r) {
+  using enum TRodzajMaterialu;
+  return r == BetonPN84 || r == BetonPN99 || r == BetonPN2002 || r == BetonEN;
+}
+// The concretes that RC members are designed in: PN-B-03264:2002 and EN.
+constexpr bool BetonWymiarowany(TRodzajMaterialu r) {
+  return r == TRodzajMaterialu::BetonPN2002 || r == TRodzajMaterialu::BetonEN;
+}
 
 struct TMaterial {
   ShortString<80> Nazwa;             // 0
   ShortString<40> Norma;             // 81
   std::uint8_t PelnyOpis;            // 122
-  std::uint8_t Rodzaj;               // 123: TRodzajMaterialu
+  TRodzajMaterialu Rodzaj;           // 123
   std::uint8_t Klasa;                // 124
   std::uint8_t Klejone;              // 125
   std::uint8_t Kruszywo;             // 126

@@ -96,10 +96,21 @@ struct TObcLiniowe {
   float Pozycja2;                    // 24
 };
 
+// The kind of a line-load type (TTypLinii::Rodzaj).
+enum class TRodzajLinii : std::uint8_t {
+  rlCiezar = 1,   // weight, along the global axes
+  rlSnieg = 2,    // snow, along the global axes
+  rlLod = 3,      // an ice layer
+  rlWiatr = 4,    // wind, along the bar's local axes
+  rlLiniowe = 5,  // a force along the global axes; in plates also with moments
+  rlWiatrZ = 6,   // wind along local axes whose z' follows the global Z
+};
+static_assert(sizeof(TRodzajLinii) == 1);
+
 // .TYL: a line-load type (92 bytes).
 struct TTypLinii {
   ShortString<40> Opis;              // 0
-  std::uint8_t Rodzaj;               // 41: TRodzajLinii
+  TRodzajLinii Rodzaj;               // 41
   std::uint8_t Zarezerwowane42[2];   // 42
   float PoczatekSily[3];             // 44: PX, PY, PZ
   float KoniecSily[3];               // 56: KX, KY, KZ
@@ -107,12 +118,27 @@ struct TTypLinii {
   float KoniecMomentu[3];            // 80
 };
 
+// The kind of a continuous-load type (TTypObcCiaglego::Rodzaj); 9 is not
+// used.
+enum class TRodzajObcCiaglego : std::uint8_t {
+  rcCiezar = 1,      // weight: constant or variable pressure, a layer's weight
+  rcSnieg = 2,       // snow
+  rcCisnienie = 3,   // pressure, constant or variable
+  rcHydro = 4,       // hydrostatic pressure of a liquid
+  rcSypkie = 5,      // pressure of a bulk material
+  rcSilos = 6,       // pressure in a circular silo
+  rcLepkosc = 7,     // tangential load of a viscous liquid on a cylinder
+  rcElementowe = 8,  // pressure components in the local axes of the elements
+  rcWiatr = 10,      // wind on a cylinder or a dome
+};
+static_assert(sizeof(TRodzajObcCiaglego) == 1);
+
 // .TYC: a continuous-load type (72 bytes).
 struct TTypObcCiaglego {
   ShortString<28> Opis;              // 0
   ShortString<5> TekstCh;            // 29
   ShortString<5> TekstCw;            // 35
-  std::uint8_t Rodzaj;               // 41: TRodzajObcCiaglego
+  TRodzajObcCiaglego Rodzaj;         // 41
   std::uint8_t Zarezerwowane42[2];   // 42
   float P[7];                        // 44: P1..P7
 };

@@ -9,13 +9,35 @@ namespace qd6 {
 
 #pragma pack(push, 1)
 
+// The kind of a support type (TTypPodpory::Rodzaj). 61 is an older form of
+// the line kind, read and worked as 6; nothing writes it.
+enum class TRodzajPodpory : std::uint8_t {
+  Sztywna = 1,             // rigid support
+  Podatna = 2,             // elastic support
+  Slup = 3,                // column under a plate or shell
+  Sciana = 4,              // wall under a plate or shell
+  Fundament = 5,           // footing
+  PodatnaLiniowa = 6,      // line elastic support
+  PodatnaLamana = 7,       // elastic support along a broken line
+  ScianaDwuwarstwowa = 41, // wall of two layers over its height
+  PodatnaLiniowaStara = 61,
+};
+static_assert(sizeof(TRodzajPodpory) == 1);
+
+// A wall of either form (4 or 41).
+constexpr bool JestSciana(TRodzajPodpory r) {
+  return r == TRodzajPodpory::Sciana || r == TRodzajPodpory::ScianaDwuwarstwowa;
+}
+// A column or a wall of either form: a member under the plate.
+constexpr bool SlupLubSciana(TRodzajPodpory r) { return r == TRodzajPodpory::Slup || JestSciana(r); }
+
 // .TYP: one support type (192 bytes). Its number is its 1-based position.
 struct TTypPodpory {
   ShortString<35> Nazwa;             // 0
   char KodMuruGornego[2];            // 36
   char KodMuruDolnego[2];            // 38
   std::uint8_t NormaBetonu;          // 40: 1 PN-B, 2 PN-EN
-  std::uint8_t Rodzaj;               // 41: TRodzajPodpory
+  TRodzajPodpory Rodzaj;             // 41
   std::uint8_t Stopnie[6];           // 42: X, Y, Z, XX, YY, ZZ held
   float Sztywnosci[6];               // 48
   std::uint8_t GornyPrzegubGora;     // 72

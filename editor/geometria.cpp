@@ -173,7 +173,7 @@ int KlasaBetonuZModulu(const Edytor& e, double modul, double tolerancja) {
 
 bool OsieUkladuWezla(const Edytor& e, const TUkladWezla& u, TMacierz3& osie) {
   osie = {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
-  if (u.Rodzaj != 3) {
+  if (u.Rodzaj != RodzajUkladuWezla::Katy) {
     const TPunkt3 a{u.Punkt1[0], u.Punkt1[1], u.Punkt1[2]}, b{u.Punkt2[0], u.Punkt2[1], u.Punkt2[2]};
     TMacierz3 m;
     if (!NormalnaTrojkata(Wezel(e, std::abs(u.Wezel)), a, b, m)) return false;

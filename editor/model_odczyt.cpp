@@ -381,7 +381,7 @@ void PoprawTypyObciazenCiaglych(Edytor& e) {
     if (CzytajRekordy(pl.TYC, typy)) {
       bool zmiana = false;
       for (TTypObcCiaglego& t : typy) {
-        if (!((typ == TypModeluZadania::Plyta && t.Rodzaj == 1) || (typ == TypModeluZadania::Powloka && t.Rodzaj == 3)))
+        if (!((typ == TypModeluZadania::Plyta && t.Rodzaj == TRodzajObcCiaglego::rcCiezar) || (typ == TypModeluZadania::Powloka && t.Rodzaj == TRodzajObcCiaglego::rcCisnienie)))
           continue;
         TTypObcCiaglego przed = t;
         if (t.P[0] == t.P[1]) {

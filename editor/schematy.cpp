@@ -232,8 +232,8 @@ void PoprawTypyCisnien(Edytor& e, std::vector<TTypObcCiaglego>& typy) {
   for (const TCisnienie& c : o.Cisnienia) {
     if (c.Typ < 1) continue;
     const TTypObcCiaglego& t = typy[c.Typ - 1];
-    if (((TypModelu(h) == TypModeluZadania::Plyta && t.Rodzaj == 1) ||
-         (TypModelu(h) == TypModeluZadania::Powloka && t.Rodzaj == 3)) &&
+    if (((TypModelu(h) == TypModeluZadania::Plyta && t.Rodzaj == TRodzajObcCiaglego::rcCiezar) ||
+         (TypModelu(h) == TypModeluZadania::Powloka && t.Rodzaj == TRodzajObcCiaglego::rcCisnienie)) &&
         t.P[1] != 0 && t.P[3] == 0)
       doPoprawy.insert(c.Typ);
   }

@@ -42,27 +42,27 @@ bool TypyPodporRowne(const TTypPodpory& a, const TTypPodpory& b) {
 std::string NazwaTypuPodpory(const Edytor& e, const TTypPodpory& typ) {
   std::string t;
   switch (typ.Rodzaj) {
-    case 1: t = "Sztywna "; break;
-    case 2: t = "Podatna "; break;
-    case 3: t = "Słup "; break;
-    case 4: t = "Ściana "; break;
-    case 5: t = "Fundament "; break;
-    case 6: t = "Podatna liniowa "; break;
-    case 7: t = "Podatna łamana "; break;
-    case 41: t = "Ściana z dwóch warstw "; break;
+    case TRodzajPodpory::Sztywna: t = "Sztywna "; break;
+    case TRodzajPodpory::Podatna: t = "Podatna "; break;
+    case TRodzajPodpory::Slup: t = "Słup "; break;
+    case TRodzajPodpory::Sciana: t = "Ściana "; break;
+    case TRodzajPodpory::Fundament: t = "Fundament "; break;
+    case TRodzajPodpory::PodatnaLiniowa: t = "Podatna liniowa "; break;
+    case TRodzajPodpory::PodatnaLamana: t = "Podatna łamana "; break;
+    case TRodzajPodpory::ScianaDwuwarstwowa: t = "Ściana z dwóch warstw "; break;
     default: break;
   }
   auto dlugosc = [&e](double v) { return FormatujWartosc(e.Liczby, 0, 4, 2, v); };
   const char* skladowe[6] = {"X", "Y", "Z", "Xx", "Yy", "Zz"};
   switch (typ.Rodzaj) {
-    case 1: case 2: case 6: case 7: {
+    case TRodzajPodpory::Sztywna: case TRodzajPodpory::Podatna: case TRodzajPodpory::PodatnaLiniowa: case TRodzajPodpory::PodatnaLamana: {
       std::string s;
       for (int k = 0; k < 6; ++k)
         if (typ.Stopnie[k])
           s += std::string(k == 0 && e.TypModelu() == TypModeluZadania::OsiowaSymetria ? "R" : skladowe[k]) + "/";
       if (!s.empty()) s.pop_back();
       t += s;
-      if (typ.Rodzaj == 2) {
+      if (typ.Rodzaj == TRodzajPodpory::Podatna) {
         std::string z = "(";
         for (int k = 0; k < 6; ++k)
           if (typ.Stopnie[k]) z += FormatujWartosc(e.Liczby, 0, 4, 4, typ.Sztywnosci[k]) + "/";
@@ -71,16 +71,16 @@ std::string NazwaTypuPodpory(const Edytor& e, const TTypPodpory& typ) {
       }
       break;
     }
-    case 3:
+    case TRodzajPodpory::Slup:
       t += dlugosc(typ.DolnaWysokosc) + "/" + dlugosc(typ.DolnyWymiarX);
       if (!typ.DolnyOkragly) t += "/" + dlugosc(typ.DolnyWymiarY);
       break;
-    case 4: t += dlugosc(typ.DolnaWysokosc) + "/" + dlugosc(typ.DolnyWymiarX); break;
-    case 41:
+    case TRodzajPodpory::Sciana: t += dlugosc(typ.DolnaWysokosc) + "/" + dlugosc(typ.DolnyWymiarX); break;
+    case TRodzajPodpory::ScianaDwuwarstwowa:
       t += dlugosc(typ.GornaWysokosc) + "/" + dlugosc(typ.GornyWymiarX) + "/" + dlugosc(typ.DolnaWysokosc) + "/" +
            dlugosc(typ.DolnyWymiarX);
       break;
-    case 5: t += dlugosc(typ.FundamentX) + "/" + dlugosc(typ.FundamentY) + "/" + dlugosc(typ.CiezarDolnego); break;
+    case TRodzajPodpory::Fundament: t += dlugosc(typ.FundamentX) + "/" + dlugosc(typ.FundamentY) + "/" + dlugosc(typ.CiezarDolnego); break;
     default: break;
   }
   return t;

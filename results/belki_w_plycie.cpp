@@ -373,7 +373,7 @@ bool UtworzOdcinkiBelki(Wyniki& w, std::vector<std::int32_t>& zbior, TNoweMiejsc
   for (const TPodpora& p : pod) {
     const std::int32_t n = p.Wezel >= 1 && U(p.Wezel) < w.IndeksyWezlow.size() ? w.IndeksyWezlow[U(p.Wezel)] : 0;
     if (n == 0) continue;
-    const std::int32_t kod = p.Typ >= 1 && p.Typ <= typy.size() && typy[p.Typ - 1].Rodzaj < 3 ? 2 : 1;
+    const std::int32_t kod = p.Typ >= 1 && p.Typ <= typy.size() && typy[p.Typ - 1].Rodzaj < TRodzajPodpory::Slup ? 2 : 1;
     auto pocz = std::find_if(m.Odcinki.begin(), m.Odcinki.end(),
                              [n](const TOdcinekBelki& l) { return l.WezelPoczatkowy == n; });
     if (pocz != m.Odcinki.end()) {
@@ -497,11 +497,12 @@ bool PrzekrojeBelkiWPlycie(Wyniki& w, const TZbrojenieBelki& r, const std::vecto
     PodporaListy e{n, 0, 0, 0};
     if (p.Typ >= 1 && p.Typ <= typy.size()) {
       const TTypPodpory& t = typy[p.Typ - 1];
-      const int k = t.Rodzaj;
-      e.Flaga1 = (k < 4 && p.Stopnie[3] == 0 && p.Stopnie[4] == 0) || (k >= 4 && p.Stopnie[3] == 0) ? 1 : 0;
+      using Rp = TRodzajPodpory;
+      const Rp k = t.Rodzaj;
+      e.Flaga1 = (k < Rp::Sciana && p.Stopnie[3] == 0 && p.Stopnie[4] == 0) || (k >= Rp::Sciana && p.Stopnie[3] == 0) ? 1 : 0;
       e.Flaga2 = t.GornaWysokosc > 0 ? 1 : 0;
-      if (k == 3) e.Szerokosc = std::fabs(kat) < std::numbers::pi / 4 ? t.DolnyWymiarX : t.DolnyWymiarY;
-      if (k >= 4) e.Szerokosc = t.DolnyWymiarX;
+      if (k == Rp::Slup) e.Szerokosc = std::fabs(kat) < std::numbers::pi / 4 ? t.DolnyWymiarX : t.DolnyWymiarY;
+      if (k >= Rp::Sciana) e.Szerokosc = t.DolnyWymiarX;
     }
     podpory.push_back(e);
   }

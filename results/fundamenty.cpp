@@ -154,7 +154,7 @@ double CzynnikMomentuLawy(const TTypPodpory& t) { return t.DolnyPrzegubGora != 0
 std::vector<std::string> LinieDanychStopy(const Wyniki& w, std::int32_t P, const TTypPodpory& t,
                                           const ObciazeniaStopy& o) {
   std::vector<std::string> l = Poczatek(w, std::to_string(P), o.Wiersze.size());
-  l.push_back(t.Rodzaj == 3 ? T(t.DolnyWymiarX) + "  " + T(t.DolnyWymiarY) : "400   400");
+  l.push_back(t.Rodzaj == TRodzajPodpory::Slup ? T(t.DolnyWymiarX) + "  " + T(t.DolnyWymiarY) : "400   400");
   l.push_back(t.ModulC > 0 ? T(t.FundamentX) + "  " + T(t.FundamentY) + "  " + T(t.ModulC) : "0  0  0");
   l.push_back(KodWariantu(w, o.Wariant));
   for (const auto& c : o.Wiersze) {
@@ -184,7 +184,7 @@ std::vector<std::string> LinieDanychLawy(const Wyniki& w, std::int32_t pierwszy,
 std::vector<std::string> LinieDanychMury(const Wyniki& w, std::int32_t n1, std::int32_t n2, const TTypPodpory& t,
                                          double L, const ObciazeniaLawy& o) {
   std::vector<std::string> l = Poczatek(w, W10(n1) + W10(n2), o.Wiersze.size());
-  const bool dwie = t.Rodzaj == 41;
+  const bool dwie = t.Rodzaj == TRodzajPodpory::ScianaDwuwarstwowa;
   if (dwie)
     l.push_back(T(t.GornyWymiarX) + "  " + T(t.GornaWysokosc) + "  " + T(t.GornyWymiarY));
   else

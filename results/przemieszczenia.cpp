@@ -128,7 +128,7 @@ std::array<double, 9> MacierzPodpory(const Wyniki& w, std::int32_t i) {
     if (p.Wezel < 1 || p.Wezel >= static_cast<std::int32_t>(w.IndeksyWezlow.size())) continue;
     if (w.IndeksyWezlow[p.Wezel] != i) continue;
     TUkladWezla u{};
-    u.Rodzaj = 3;
+    u.Rodzaj = RodzajUkladuWezla::Katy;
     u.KatZ = p.Kat;
     UkladLokalnyPodpory(w, u, R);
     break;

@@ -62,7 +62,7 @@ double CiezarNaPodporze(const Wyniki& w, const TPodpora& p, const std::vector<TT
   double ciezar = CiezarTypu(w, p.Typ);
   if (SlupPodPlyta(w, p)) return ciezar * PolowyOdleglosci(w, p);
   if (kazdyTyp) return ciezar;
-  return p.Typ >= 1 && p.Typ <= typy.size() && typy[p.Typ - 1].Rodzaj == 3 ? ciezar : 0.0;
+  return p.Typ >= 1 && p.Typ <= typy.size() && typy[p.Typ - 1].Rodzaj == TRodzajPodpory::Slup ? ciezar : 0.0;
 }
 
 // The record of block x (0-based) that belongs to the same support as
@@ -93,13 +93,13 @@ bool PoliczCiezaryPodpor(Wyniki& w) {
     const double g = p.CiezarDolnego, H = p.DolnaWysokosc, a = p.DolnyWymiarX, b = p.DolnyWymiarY;
     double c = 0;
     switch (p.Rodzaj) {
-      case 3: c = p.DolnyOkragly != 0 ? g * H * std::numbers::pi * a * a / 4 : g * H * a * b; break;
-      case 4: c = g * H * a; break;
+      case TRodzajPodpory::Slup: c = p.DolnyOkragly != 0 ? g * H * std::numbers::pi * a * a / 4 : g * H * a * b; break;
+      case TRodzajPodpory::Sciana: c = g * H * a; break;
       // The upper layer: height, thickness and unit weight.
-      case 41: c = g * H * a + p.GornaWysokosc * p.GornyWymiarX * p.GornyWymiarY; break;
+      case TRodzajPodpory::ScianaDwuwarstwowa: c = g * H * a + p.GornaWysokosc * p.GornyWymiarX * p.GornyWymiarY; break;
       default: break;
     }
-    slupy = slupy || p.Rodzaj == 3 || p.Rodzaj == 4 || p.Rodzaj == 41;
+    slupy = slupy || SlupLubSciana(p.Rodzaj);
     w.CiezarySlupow.push_back(c);
   }
   return slupy;

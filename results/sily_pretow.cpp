@@ -434,7 +434,7 @@ bool WezlyPokrywajaSie(const Wyniki& w, std::int32_t i, std::int32_t j) {
 
 bool UkladLokalnyPodpory(const Wyniki& w, const TUkladWezla& u, std::array<double, 9>& M) {
   M = {1, 0, 0, 0, 1, 0, 0, 0, 1};
-  if (u.Rodzaj == 3) {
+  if (u.Rodzaj == RodzajUkladuWezla::Katy) {
     const float katy[3] = {u.KatX, u.KatY, u.KatZ};
     for (int os = 0; os < 3; ++os) {
       if (katy[os] == 0) continue;

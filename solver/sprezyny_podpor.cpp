@@ -179,7 +179,7 @@ SprezynyPodpory SztywnoscSciany(Solver& s, const TPodpora& p, const TTypPodpory&
     const long double C = t.ModulC, B = t.FundamentX, L = t.FundamentY;
     if (t.DolnyPodatnyZ != 0 && h > 0) {
       const long double k2 = W * c.E * tw / h;
-      if (t.Rodzaj == 41 && g.h > 0)
+      if (t.Rodzaj == TRodzajPodpory::ScianaDwuwarstwowa && g.h > 0)
         k.kz = Szeregowo(W * g.E * g.d1 / g.h, k2);
       else
         k.kz = k2;
@@ -193,7 +193,7 @@ SprezynyPodpory SztywnoscSciany(Solver& s, const TPodpora& p, const TTypPodpory&
       k.kz = kSztywnoscSztywna;
       if (C > 0) k.kz = Szeregowo(k.kz, B * L * C * 1000);
     }
-    if (t.Rodzaj == 41) {
+    if (t.Rodzaj == TRodzajPodpory::ScianaDwuwarstwowa) {
       // The walls below and above in series; a missing one is rigid.
       if (t.Stopnie[3] != 0 && h > 0) {
         const long double r2 = 4 * c.E * I / h;

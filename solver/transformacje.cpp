@@ -161,7 +161,7 @@ void TransformacjaKoncaElementu(const Solver& s, const Macierz3 R, int wezel, Ma
     const std::int64_t k = c - t.LiczbaKIW - t.LiczbaKIG;
     if (k <= static_cast<std::int64_t>(t.RekordyPOD.size())) {
       u.Wezel = t.RekordyPOD[k - 1].Wezel;
-      u.Rodzaj = 3;
+      u.Rodzaj = RodzajUkladuWezla::Katy;
       u.KatZ = t.RekordyPOD[k - 1].Kat;
       jest = true;
     }
@@ -176,7 +176,7 @@ void TransformacjaKoncaElementu(const Solver& s, const Macierz3 R, int wezel, Ma
   }
   long double S[3][3];
   Jednostkowa(S);
-  if (jest && u.Rodzaj == 3) {
+  if (jest && u.Rodzaj == RodzajUkladuWezla::Katy) {
     const long double rad = std::numbers::pi_v<long double> / 180.0L;
     if (u.KatX != 0) {
       const long double co = std::cos(u.KatX * rad), si = std::sin(u.KatX * rad);

@@ -37,7 +37,7 @@ int ModelSolvera::DodajMaterial(double E_MPa, double ni, double gamma) {
   m.E = static_cast<float>(E_MPa);
   m.Ni = static_cast<float>(ni);
   m.CiezarObjetosciowy = static_cast<float>(gamma);
-  m.Rodzaj = 4;
+  m.Rodzaj = TRodzajMaterialu::Inny;
   materialy.push_back(m);
   return static_cast<int>(materialy.size());
 }
@@ -79,7 +79,7 @@ int ModelSolvera::DodajGrubosc(double h) {
   return static_cast<int>(grubosci.size());
 }
 
-int ModelSolvera::DodajTyp(std::uint8_t rodzaj, std::array<float, 6> sztywnosci) {
+int ModelSolvera::DodajTyp(TRodzajPodpory rodzaj, std::array<float, 6> sztywnosci) {
   TTypPodpory t{};
   t.Rodzaj = rodzaj;
   for (int c = 0; c < 6; ++c) t.Sztywnosci[c] = sztywnosci[c];

@@ -78,8 +78,8 @@ struct ModelSolvera {
   int DodajPlaski(std::array<int, 5> w, int mat, int gr);
   int DodajGrubosc(double h);
   // A support type of the given kind (1 rigid) and stiffnesses.
-  int DodajTyp(std::uint8_t rodzaj, std::array<float, 6> sztywnosci = {});
-  int DodajTypSztywny() { return DodajTyp(1); }
+  int DodajTyp(TRodzajPodpory rodzaj, std::array<float, 6> sztywnosci = {});
+  int DodajTypSztywny() { return DodajTyp(TRodzajPodpory::Sztywna); }
   // A support of type t at node w holding the flagged directions (which
   // carry the node's equations).
   void DodajPodpore(int w, int t, std::array<int, 6> trzyma);

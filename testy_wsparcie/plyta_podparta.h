@@ -90,15 +90,15 @@ inline bool ZapiszZadanie(const fs::path& folder, int N, int& rownania) {
   std::vector<TCisnienie> cis;
   ElementyPlyty(N, pls, cis);
   TMaterial m{};
-  m.E = static_cast<float>(kE / 1000), m.Ni = static_cast<float>(kNi), m.CiezarObjetosciowy = static_cast<float>(kCiezar), m.Rodzaj = 16;
+  m.E = static_cast<float>(kE / 1000), m.Ni = static_cast<float>(kNi), m.CiezarObjetosciowy = static_cast<float>(kCiezar), m.Rodzaj = TRodzajMaterialu::BetonEN;
   TGrubosc g{};
   g.h = kGrubosc;
   TTypPodpory sztywna{};
-  sztywna.Rodzaj = 1;
+  sztywna.Rodzaj = TRodzajPodpory::Sztywna;
   TSchematObciazen schemat{};
   schemat.Ciagle = 1;
   TTypObcCiaglego t{};
-  t.Rodzaj = 3;
+  t.Rodzaj = TRodzajObcCiaglego::rcCisnienie;
   t.P[0] = static_cast<float>(-kObciazenie);
   TNaglowekZadania h{};
   h.TypModelu = 9;

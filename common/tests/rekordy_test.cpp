@@ -108,7 +108,7 @@ TEST(Rekordy, GeometryRecords) {
 
   TUkladWezla u{};
   u.Wezel = 5;
-  u.Rodzaj = 2;
+  u.Rodzaj = RodzajUkladuWezla::DwaPunkty;
   u.Punkt1[2] = 1.5;
   u.Punkt2[0] = 2.5;
   u.KatX = 10;
@@ -126,7 +126,7 @@ TEST(Rekordy, PropertyRecords) {
   TMaterial m{};
   m.Nazwa.Ustaw("Beton C20/25");
   m.Norma.Ustaw("PN-EN 1992-1-1:2008");
-  m.Rodzaj = 16;
+  m.Rodzaj = TRodzajMaterialu::BetonEN;
   m.Klasa = 3;
   m.Kruszywo = 1;
   m.E = 30000;
@@ -167,7 +167,7 @@ TEST(Rekordy, PropertyRecords) {
 
   TTypPodpory t{};
   t.Nazwa.Ustaw(std::string(40, 'x'));  // string[35]: cut to 35
-  t.Rodzaj = 41;
+  t.Rodzaj = TRodzajPodpory::ScianaDwuwarstwowa;
   t.Stopnie[5] = 1;
   t.Sztywnosci[2] = 10;
   t.DolnyPodatnyZ = 1;
@@ -251,14 +251,14 @@ TEST(Rekordy, LoadRecords) {
   Sprawdz(l, 28, "T.LIB", {{0, 'i', -3}, {8, 'i', 5}, {12, 'i', 2}, {16, 'i', 1}, {24, 'f', 0.75}});
 
   TTypLinii t{};
-  t.Rodzaj = 6;
+  t.Rodzaj = TRodzajLinii::rlWiatrZ;
   t.PoczatekSily[2] = -2;
   t.KoniecMomentu[2] = 3;
   Sprawdz(t, 92, "T.TYL", {{41, 'b', 6}, {52, 'f', -2}, {88, 'f', 3}});
 
   TTypObcCiaglego c{};
   c.TekstCh.Ustaw("1,2");
-  c.Rodzaj = 4;
+  c.Rodzaj = TRodzajObcCiaglego::rcHydro;
   c.P[3] = 2;
   Sprawdz(c, 72, "T.TYC", {{29, 'b', 3}, {41, 'b', 4}, {56, 'f', 2}});
 

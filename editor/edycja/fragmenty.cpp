@@ -126,7 +126,7 @@ void ZapamietajPoprzedni(Edytor& e) {
 bool JestTypPodpory(const Edytor& e, std::uint8_t rodzaj) {
   std::vector<TTypPodpory> typy;
   if (!e.zadanie.Pliki.TYP.Istnieje() || e.zadanie.Pliki.TYP.CzytajWszystkie(typy) != StanPliku::Ok) return false;
-  return std::any_of(typy.begin(), typy.end(), [rodzaj](const TTypPodpory& t) { return t.Rodzaj == rodzaj; });
+  return std::any_of(typy.begin(), typy.end(), [rodzaj](const TTypPodpory& t) { return t.Rodzaj == static_cast<TRodzajPodpory>(rodzaj); });
 }
 
 bool SaPodpory(const Edytor& e) {
@@ -151,7 +151,7 @@ bool FragmentTylkoPodpory(Edytor& e, std::uint8_t rodzaj) {
     return false;
   for (const TPodpora& p : podpory) {
     if (rodzaj != 0 &&
-        (p.Typ < 1 || static_cast<std::size_t>(p.Typ) > typy.size() || typy[p.Typ - 1].Rodzaj != rodzaj))
+        (p.Typ < 1 || static_cast<std::size_t>(p.Typ) > typy.size() || typy[p.Typ - 1].Rodzaj != static_cast<TRodzajPodpory>(rodzaj)))
       continue;
     zaznacz(p.Wezel);
   }

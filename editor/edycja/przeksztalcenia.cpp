@@ -267,10 +267,10 @@ void ObrocPodporyIUklady(Edytor& e, const TMacierz3& m, const TPunkt3& a, double
     if (u == uklady.end()) {
       TUkladWezla nowy{};
       nowy.Wezel = p.Wezel;
-      nowy.Rodzaj = 3;
+      nowy.Rodzaj = RodzajUkladuWezla::Katy;
       nowy.KatZ = static_cast<float>(-kat);
       uklady.push_back(nowy);
-    } else if (u->Rodzaj == 3) {
+    } else if (u->Rodzaj == RodzajUkladuWezla::Katy) {
       u->KatZ = static_cast<float>(u->KatZ - kat);
     } else {
       const TPunkt3 q = Obroc(m, a, {u->Punkt1[0], u->Punkt1[1], u->Punkt1[2]}, s, c);

@@ -110,7 +110,7 @@ TPunkt3 PrzesunModelDoPoczatku(Edytor& e) {
     }
   PlikiZadania& pl = e.Pliki();
   PrzesunPlik<TUkladWezla>(e, pl.KIW, [&](TUkladWezla& u) {
-    if (u.Rodzaj != 1 && u.Rodzaj != 2) return;  // systems given by angles stay
+    if (!UkladZPunktow(u.Rodzaj)) return;  // systems given by angles stay
     Przesun(u.Punkt1, d);
     Przesun(u.Punkt2, d);
   });

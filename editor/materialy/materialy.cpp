@@ -57,15 +57,15 @@ int GestoscBetonuLekkiego(int pozycja) { return 900 + 100 * std::clamp(pozycja, 
 const OpisNormyBetonu& OpisBetonu(NormaBetonu n) {
   static const OpisNormyBetonu opisy[LiczbaNormBetonu] = {
       {"PN-EN-1992-1-1:2008", "Beton wg PN-EN 1992-1-1:2008", "C", NazwyKlas(TablicaBetonuEN), 3,
-       "PN-EN 1992-1-1:2008", 16},
-      {"PN-B-03264:2002", "Beton wg PN-B-03264:2002", "B", kKlasyPNB2002, 3, "PN-B-03264:2002", 13},
+       "PN-EN 1992-1-1:2008", TRodzajMaterialu::BetonEN},
+      {"PN-B-03264:2002", "Beton wg PN-B-03264:2002", "B", kKlasyPNB2002, 3, "PN-B-03264:2002", TRodzajMaterialu::BetonPN2002},
       {"PN-B-03264:1999", "Beton wg PN-B-03264:1999", "B",
-       {"15", "20", "25", "30", "37", "45", "50", "55", "60", "65", "70"}, 3, "PN-B-03264:1999", 12},
+       {"15", "20", "25", "30", "37", "45", "50", "55", "60", "65", "70"}, 3, "PN-B-03264:1999", TRodzajMaterialu::BetonPN99},
       {"PN-84/B-03264", "Beton wg PN-84/B-03264", "B", {"12.5", "15", "17.5", "20", "25", "30", "35", "40", "50"}, 3,
-       "PN-84/B-03264", 11},
+       "PN-84/B-03264", TRodzajMaterialu::BetonPN84},
       {"PN-91/S-10042 (mosty)", "Beton wg PN-91/S-10042 i PN-85/S-10030", "B",
-       {"20", "25", "30", "35", "40", "45", "50", "60"}, 3, "PN-91/S-10042 i PN-85/S-10030", 14},
-      {"PN-B-03263:2000 (lekkie)", "Beton wg PN-B-03263:2000", "LB", kKlasyPNB2002, 3, "PN-B-03263:2000", 15},
+       {"20", "25", "30", "35", "40", "45", "50", "60"}, 3, "PN-91/S-10042 i PN-85/S-10030", TRodzajMaterialu::BetonMostowy},
+      {"PN-B-03263:2000 (lekkie)", "Beton wg PN-B-03263:2000", "LB", kKlasyPNB2002, 3, "PN-B-03263:2000", TRodzajMaterialu::BetonLekki},
   };
   return opisy[static_cast<int>(n)];
 }
@@ -85,10 +85,10 @@ void UsunWynikiPoWyborzeNormy(Edytor& e, NormaBetonu n) {
   e.Naglowek().InneBetonyWymiarowania = 0;
   switch (n) {
     case NormaBetonu::EN:
-      if (pierwszy && m.Rodzaj != 16) usun("ZBO");
+      if (pierwszy && m.Rodzaj != TRodzajMaterialu::BetonEN) usun("ZBO");
       break;
     case NormaBetonu::PNB2002:
-      if (pierwszy && m.Rodzaj != 13) usun("ZBO");
+      if (pierwszy && m.Rodzaj != TRodzajMaterialu::BetonPN2002) usun("ZBO");
       usun("ZBB");
       usun("ZBE");
       e.Naglowek().KodBetonu = 0;
@@ -249,7 +249,7 @@ TMaterial RekordStali(NormaStali n, const WlasnosciMaterialu& w, double granicaP
   TMaterial m{};
   m.Nazwa.Ustaw(n == NormaStali::EN ? "Stal PN-EN" : n == NormaStali::PNB ? "Stal" : "Stal Inna");
   m.Norma.Ustaw(n == NormaStali::EN ? "PN-EN 1993-1-1" : n == NormaStali::PNB ? "PN-90/B-03200" : "");
-  m.Rodzaj = 1;
+  m.Rodzaj = TRodzajMaterialu::Stal;
   m.Klasa = n == NormaStali::Inna ? 1 : 0;
   UstawWartosci(m, w);
   if (zGranica) m.TrzeciaWartosc = static_cast<float>(granicaPlast);
@@ -260,7 +260,7 @@ TMaterial RekordInny(const std::string& opis, const std::string& tekstE, const s
                      const WlasnosciMaterialu& w, double granicaPlast) {
   TMaterial m{};
   m.Nazwa.Ustaw(opis.empty() ? "Inny E=" + tekstE + "/ni=" + tekstNi : opis);
-  m.Rodzaj = 4;
+  m.Rodzaj = TRodzajMaterialu::Inny;
   UstawWartosci(m, w);
   m.TrzeciaWartosc = static_cast<float>(granicaPlast);
   return m;
@@ -270,7 +270,7 @@ TMaterial RekordGruntu(const std::string& opis, const std::string& tekstE, const
                        double katTarcia, double spojnosc) {
   TMaterial m{};
   m.Nazwa.Ustaw(opis.empty() ? "Grunt E=" + tekstE : opis);
-  m.Rodzaj = 5;
+  m.Rodzaj = TRodzajMaterialu::Grunt;
   UstawWartosci(m, w);
   m.TrzeciaWartosc = static_cast<float>(spojnosc);
   m.OstatniaWartosc = static_cast<float>(katTarcia);
@@ -300,12 +300,12 @@ int RodzinaNormy(const TMaterial& m) {
   const std::string kod = m.Norma.Tekst();
   const bool en = kod.find("PN-EN") != std::string::npos;
   switch (m.Rodzaj) {
-    case 1: return en ? 1 : kod.find("PN-90") != std::string::npos ? 2 : 0;
+    case TRodzajMaterialu::Stal: return en ? 1 : kod.find("PN-90") != std::string::npos ? 2 : 0;
     case MaterialDrewniany: return en ? 1 : kod.find("PN-B") != std::string::npos ? 2 : 0;
-    case 11:
-    case 12:
-    case 13:
-    case 16: return en ? 1 : 2;
+    case TRodzajMaterialu::BetonPN84:
+    case TRodzajMaterialu::BetonPN99:
+    case TRodzajMaterialu::BetonPN2002:
+    case TRodzajMaterialu::BetonEN: return en ? 1 : 2;
     default: return 0;
   }
 }
@@ -353,14 +353,14 @@ void DlaOdwolan(Edytor& e, F&& f) {
   }
 }
 
-const char* NazwaRodzaju(std::uint8_t rodzaj) {
+const char* NazwaRodzaju(TRodzajMaterialu rodzaj) {
   switch (rodzaj) {
-    case 0: return "Pełny opis";
-    case 1: return "Stal";
-    case 3: return "Drewno";
-    case 4: return "Inny";
-    case 5: return "Grunt";
-    case 6: return "Pełny opis";
+    case TRodzajMaterialu::PelnyOpis: return "Pełny opis";
+    case TRodzajMaterialu::Stal: return "Stal";
+    case TRodzajMaterialu::Drewno: return "Drewno";
+    case TRodzajMaterialu::Inny: return "Inny";
+    case TRodzajMaterialu::Grunt: return "Grunt";
+    case TRodzajMaterialu::Powlokowy: return "Pełny opis";
     default: return "Beton";
   }
 }
@@ -526,8 +526,8 @@ void UsunZbedneMaterialy(Edytor& e) {
   for (std::size_t k = 0; k < wszystkie.size(); ++k) {
     if (k + 1 >= uzyty.size() || !uzyty[k + 1]) continue;
     zostaja.push_back(wszystkie[k]);
-    betonWymiarowany = betonWymiarowany || wszystkie[k].Rodzaj == 13 || wszystkie[k].Rodzaj == 16;
-    powlokowy = powlokowy || wszystkie[k].Rodzaj == 6;
+    betonWymiarowany = betonWymiarowany || BetonWymiarowany(wszystkie[k].Rodzaj);
+    powlokowy = powlokowy || wszystkie[k].Rodzaj == TRodzajMaterialu::Powlokowy;
   }
   const PlikZadania& f = e.Pliki().MAT;
   if (zostaja.empty()) static_cast<void>(ZapisUdany(e, f, f.Usun()));  // its message is shown
@@ -551,7 +551,7 @@ void ZwolnijRekordyPowlok(Edytor& e, std::vector<TMaterial>& materialy) {
   if (!map.Istnieje() || map.CzytajWszystkie(rekordy) != StanPliku::Ok) return;
   std::vector<std::uint8_t> nazwany(rekordy.size() + 1, 0), nowy(rekordy.size() + 1, 0);
   for (const TMaterial& m : materialy)
-    if (m.Rodzaj == 6 && m.Klasa >= 1 && m.Klasa <= rekordy.size()) nazwany[m.Klasa] = 1;
+    if (m.Rodzaj == TRodzajMaterialu::Powlokowy && m.Klasa >= 1 && m.Klasa <= rekordy.size()) nazwany[m.Klasa] = 1;
   std::vector<TMaterialPowloki> zostaja;
   for (std::size_t k = 1; k <= rekordy.size(); ++k) {
     if (!nazwany[k]) continue;
@@ -563,7 +563,7 @@ void ZwolnijRekordyPowlok(Edytor& e, std::vector<TMaterial>& materialy) {
   for (std::size_t k = 1; k < nowy.size(); ++k) zmiana = zmiana || (nowy[k] != 0 && nowy[k] != k);
   if (!zmiana) return;
   for (TMaterial& m : materialy)
-    if (m.Rodzaj == 6 && m.Klasa >= 1 && m.Klasa <= rekordy.size()) m.Klasa = nowy[m.Klasa];
+    if (m.Rodzaj == TRodzajMaterialu::Powlokowy && m.Klasa >= 1 && m.Klasa <= rekordy.size()) m.Klasa = nowy[m.Klasa];
   if (!ZapisUdany(e, map, map.ZapiszWszystkie(zostaja))) return;
   static_cast<void>(ZapisUdany(e, e.Pliki().MAT, e.Pliki().MAT.ZapiszWszystkie(materialy)));  // its message is shown
 }

@@ -27,7 +27,7 @@ struct OpisNormyBetonu {
   std::vector<const char*> Klasy;    // the class numbers, without "Inny"
   int Pierwsza;                      // the class shown first (1-based)
   const char* Norma;                 // the code text of the record
-  std::uint8_t Rodzaj;               // the record's kind
+  TRodzajMaterialu Rodzaj;           // the record's kind
 };
 const OpisNormyBetonu& OpisBetonu(NormaBetonu n);
 

@@ -12,7 +12,7 @@ TMaterial RekordPelny(const OpisPelny& o) {
   TMaterial m{};
   m.Nazwa.Ustaw(o.Nazwa);
   m.PelnyOpis = 1;
-  m.Rodzaj = 0;
+  m.Rodzaj = TRodzajMaterialu::PelnyOpis;
   m.E = static_cast<float>(o.E);
   m.Ni = static_cast<float>(o.Ni);
   for (int i = 0; i < 6; ++i) m.D[i] = static_cast<float>(o.D[i]);
@@ -103,7 +103,7 @@ bool ZapiszMaterialPowloki(Edytor& e, TMaterialPowloki& m, TMaterial& wynik) {
   if (n + 1 > 255 || p.Zapisz(n, m) != StanPliku::Ok) return false;
   wynik = TMaterial{};
   wynik.Nazwa = m.Nazwa;
-  wynik.Rodzaj = 6;
+  wynik.Rodzaj = TRodzajMaterialu::Powlokowy;
   wynik.Klasa = static_cast<std::uint8_t>(m.Numer);
   return true;
 }

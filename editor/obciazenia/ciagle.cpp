@@ -7,9 +7,11 @@
 
 namespace qd6::edytor::obciazenia {
 
-std::uint8_t RodzajCisnienModelu(int typModelu) { return typModelu == 7 || typModelu == 10 ? rcCisnienie : rcCiezar; }
+TRodzajObcCiaglego RodzajCisnienModelu(int typModelu) {
+  return typModelu == 7 || typModelu == 10 ? rcCisnienie : rcCiezar;
+}
 
-TTypObcCiaglego TypStalegoCiaglego(const Edytor& e, int typModelu, std::uint8_t rodzaj, double p) {
+TTypObcCiaglego TypStalegoCiaglego(const Edytor& e, int typModelu, TRodzajObcCiaglego rodzaj, double p) {
   TTypObcCiaglego t{};
   t.Rodzaj = rodzaj;
   t.P[0] = static_cast<float>(p);

@@ -11,24 +11,23 @@
 namespace qd6::edytor::obciazenia {
 
 // The kinds of a continuous-load type (the kind byte of the record).
-enum RodzajCiaglego : std::uint8_t {
-  rcCiezar = 1,
-  rcSnieg = 2,
-  rcCisnienie = 3,
-  rcHydro = 4,
-  rcSypkie = 5,
-  rcSilos = 6,
-  rcElementowe = 8,  // components in the element axes
-};
+using RodzajCiaglego = TRodzajObcCiaglego;
+inline constexpr TRodzajObcCiaglego rcCiezar = TRodzajObcCiaglego::rcCiezar;
+inline constexpr TRodzajObcCiaglego rcSnieg = TRodzajObcCiaglego::rcSnieg;
+inline constexpr TRodzajObcCiaglego rcCisnienie = TRodzajObcCiaglego::rcCisnienie;
+inline constexpr TRodzajObcCiaglego rcHydro = TRodzajObcCiaglego::rcHydro;
+inline constexpr TRodzajObcCiaglego rcSypkie = TRodzajObcCiaglego::rcSypkie;
+inline constexpr TRodzajObcCiaglego rcSilos = TRodzajObcCiaglego::rcSilos;
+inline constexpr TRodzajObcCiaglego rcElementowe = TRodzajObcCiaglego::rcElementowe;  // components in the element axes
 
 // The kind "Ciśnienia.." lays in a model type: a pressure (3) in
 // axisymmetric models and shells, a weight (1) in the others.
-std::uint8_t RodzajCisnienModelu(int typModelu);
+TRodzajObcCiaglego RodzajCisnienModelu(int typModelu);
 
 // A constant type of `rodzaj` with P1 = p (kPa) and its description:
 // "Ciągłe (" for a weight in plates, else "Ciężar (", "Śnieg (" or
 // "Ciśnienie (", the value and " kPa)", cut to 28 characters.
-TTypObcCiaglego TypStalegoCiaglego(const Edytor& e, int typModelu, std::uint8_t rodzaj, double p);
+TTypObcCiaglego TypStalegoCiaglego(const Edytor& e, int typModelu, TRodzajObcCiaglego rodzaj, double p);
 
 // The live, shown plane elements all of whose nodes are among `wezly`
 // (what a window over the sketch holds), in element order.

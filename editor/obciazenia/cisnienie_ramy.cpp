@@ -47,7 +47,7 @@ double Szerokosc(const std::vector<Rzad>& r, std::size_t m) {
 
 }  // namespace
 
-TTypLinii WzorCisnieniaRamy(const Edytor& e, std::uint8_t rodzaj, int os, double poczatek, double koniec, const std::string& opis) {
+TTypLinii WzorCisnieniaRamy(const Edytor& e, TRodzajLinii rodzaj, int os, double poczatek, double koniec, const std::string& opis) {
   TTypLinii t{};
   t.Rodzaj = rodzaj;
   t.PoczatekSily[os] = static_cast<float>(poczatek);

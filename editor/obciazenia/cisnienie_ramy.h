@@ -26,7 +26,7 @@ struct ParametryCisnieniaRamy {
 // The template type: kind (1 weight, 2 snow, 4 wind y', 4 or 6 wind z') and
 // the component of `os` (0 X, 1 Y, 2 Z) set to the start and end pressures;
 // the description typed or "Z parcia:" start ["/" end] "kPa".
-TTypLinii WzorCisnieniaRamy(const Edytor& e, std::uint8_t rodzaj, int os, double poczatek, double koniec, const std::string& opis);
+TTypLinii WzorCisnieniaRamy(const Edytor& e, TRodzajLinii rodzaj, int os, double poczatek, double koniec, const std::string& opis);
 
 // Lays the pressure on the bars of the plane IJK: the shown bars whose
 // nodes lie in the plane (within the pick tolerance) and within the

@@ -51,14 +51,14 @@ bool ZadajObcCiagleKrawedzi(Edytor& e, const std::vector<std::int32_t>& wezly, s
   const bool typCzytany = typ >= 1 && e.Pliki().TYC.Czytaj(typ - 1, t) == StanPliku::Ok;
   // A type the file does not hold (missing or damaged) lays nothing and says so.
   if (!typCzytany) KomunikatEdytora(e, "BŁĄD", "Błędy w opisie obciążenia", "Obciążenia nie zadano", "OK");
-  if (typCzytany && t.Rodzaj <= 4) {
+  if (typCzytany && t.Rodzaj <= TRodzajObcCiaglego::rcHydro) {
     for (std::size_t i = 0; i + 1 < wezly.size(); ++i) {
       const std::int32_t a = wezly[i], b = wezly[i + 1];
       if (a < 1 || b < 1 || a > e.LiczbaWezlow() || b > e.LiczbaWezlow()) continue;
       const std::int32_t element = ElementBoku(e, a, b);
       if (element == 0) continue;
       // Liquid presses only on edges that reach down to its level.
-      if (t.Rodzaj == 4 && e.WspolrzedneWezlow[a - 1].y > t.P[0] && e.WspolrzedneWezlow[b - 1].y > t.P[0]) continue;
+      if (t.Rodzaj == TRodzajObcCiaglego::rcHydro && e.WspolrzedneWezlow[a - 1].y > t.P[0] && e.WspolrzedneWezlow[b - 1].y > t.P[0]) continue;
       std::vector<TObcLiniowe>& lista = e.Obciazenia.CiagleOsiowe;
       TObcLiniowe* r = nullptr;
       for (TObcLiniowe& x : lista)

@@ -32,7 +32,7 @@ WynikLepkosci LiczLepkoscCieczy(Edytor& e, const std::vector<TPunkt3>& punkty, T
   if (rx < kRozrzut) nazwa = "Oś X p=", a = &TPunkt3::y, b = &TPunkt3::z;
   if (ry < kRozrzut) nazwa = "Oś Y p=", a = &TPunkt3::x, b = &TPunkt3::z;
   if (rz < kRozrzut) nazwa = "Oś Z p=", a = &TPunkt3::x, b = &TPunkt3::y;
-  typ.Rodzaj = 7;
+  typ.Rodzaj = TRodzajObcCiaglego::rcLepkosc;
   typ.Opis.Ustaw(std::string(nazwa) + FormatujLiczbe(e.Liczby, -1, typ.P[0]) + "kPa");
   for (int k = 0; k < 3; ++k) {
     typ.P[1 + 2 * k] = static_cast<float>(p[k]->*a);

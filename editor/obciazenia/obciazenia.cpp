@@ -396,8 +396,8 @@ bool SkalujObciazenia(Edytor& e, RodzajSkalowania rodzaj, const std::string& tek
       auto skaluj = [](TTypObcCiaglego& t, double k) {
         const float kf = static_cast<float>(k);
         switch (t.Rodzaj) {
-          case 4: t.P[1] *= kf; break;                       // unit weight of the liquid
-          case 1: case 2: t.P[0] *= kf; break;               // weight, snow: the value; P4..P6 a direction
+          case TRodzajObcCiaglego::rcHydro: t.P[1] *= kf; break;                       // unit weight of the liquid
+          case TRodzajObcCiaglego::rcCiezar: case TRodzajObcCiaglego::rcSnieg: t.P[0] *= kf; break;               // weight, snow: the value; P4..P6 a direction
           default: t.P[0] *= kf, t.P[1] *= kf; break;        // pressure p1, p2
         }
       };
@@ -535,7 +535,7 @@ bool PrzylozSilyLiniowe(Edytor& e, const std::vector<std::int32_t>& prety, std::
   }
   NazwaDomyslna(e, "Siły liniowe");
   OznaczZmianeSchematu(e);
-  bool rowne = t.Rodzaj == 3;
+  bool rowne = t.Rodzaj == TRodzajLinii::rlLod;
   if (!rowne) {
     rowne = true;
     for (int c = 0; c < 3; ++c)
@@ -813,7 +813,7 @@ bool PrzylozCisnienia(Edytor& e, const std::vector<std::int32_t>& elementy, std:
     const std::int32_t n = elementy[k];
     int kierunek = 1;
     double poziom = 0;
-    if ((t.Rodzaj == 4 || t.Rodzaj == 5) && SrodekElementuPlaskiego(e, n, t, kierunek, poziom) && poziom > t.P[0])
+    if ((t.Rodzaj == TRodzajObcCiaglego::rcHydro || t.Rodzaj == TRodzajObcCiaglego::rcSypkie) && SrodekElementuPlaskiego(e, n, t, kierunek, poziom) && poziom > t.P[0])
       continue;
     TCisnienie& r = RekordSchematu(lista, [n](const TCisnienie& r) { return r.Element == n; }, &e.BiezacySchemat.Ciagle);
     r.Element = n;
@@ -957,7 +957,7 @@ bool PoliczCisnienie(Edytor& e, const TCisnienie& r, const std::vector<TTypObcCi
   } else if (!OsieElementuPowloki(e, el.Wezly, R)) {
     return false;
   }
-  if (t.Rodzaj == 8) {
+  if (t.Rodzaj == TRodzajObcCiaglego::rcElementowe) {
     // Components in the element axes: p x' = P5 + P2 r, p y' = P6 + P3 r,
     // p z' = P7 + P4 r; the pressure is their resultant.
     double w[3] = {0, 0, 0};
@@ -970,16 +970,16 @@ bool PoliczCisnienie(Edytor& e, const TCisnienie& r, const std::vector<TTypObcCi
     c.Kierunek = {w[0] / c.p, w[1] / c.p, w[2] / c.p};
     return true;
   }
-  if (t.Rodzaj == 3) {
+  if (t.Rodzaj == TRodzajObcCiaglego::rcCisnienie) {
     c.p = (t.P[1] == 0 && t.P[3] == 0) || v == 0 ? t.P[0] : q;
-  } else if (t.Rodzaj == 4) {
+  } else if (t.Rodzaj == TRodzajObcCiaglego::rcHydro) {
     int kierunek = 1;
     double poziom = 0;
     (void)SrodekElementuPlaskiego(e, r.Element, t, kierunek, poziom);  // the element exists: read above
     const double glebokosc = t.P[0] - poziom;
     if (glebokosc <= 0) return false;
     c.p = kierunek * t.P[1] * glebokosc;
-  } else if (t.Rodzaj == 5) {
+  } else if (t.Rodzaj == TRodzajObcCiaglego::rcSypkie) {
     // A bulk material: the normal pressure along the element's normal and
     // the pressure along the slope, as one resultant.
     int kierunek = 1;
@@ -995,9 +995,9 @@ bool PoliczCisnienie(Edytor& e, const TCisnienie& r, const std::vector<TTypObcCi
     if (c.p <= 1e-4) return false;
     c.Kierunek = {w[0] / c.p, w[1] / c.p, w[2] / c.p};
     return true;
-  } else if (t.Rodzaj == 6) {
+  } else if (t.Rodzaj == TRodzajObcCiaglego::rcSilos) {
     c.p = WartoscSilosu(t, v);
-  } else if (t.Rodzaj == 10) {
+  } else if (t.Rodzaj == TRodzajObcCiaglego::rcWiatr) {
     c.p = v;
   } else {
     // Layers and flows act along their own directions, not the normal.
@@ -1081,7 +1081,7 @@ SumyObciazen LiczSumyObciazen(Edytor& e, bool momentySil, bool zglosBledy) {
   if (pl.KIW.Istnieje()) static_cast<void>(CzytajRekordy(pl.KIW, uklady));  // read only: a damaged file gives its whole records
   std::map<std::int32_t, const TUkladWezla*> ukladWezla;
   for (const TUkladWezla& u : uklady)
-    if (u.Rodzaj != 0) ukladWezla[u.Wezel] = &u;
+    if (u.Rodzaj != RodzajUkladuWezla::Brak) ukladWezla[u.Wezel] = &u;
   for (const TSilaSkupiona& r : o.SilySkupione) {
     if (!WezelModelu(e, r.Wezel) || !liczone.Wezel(r.Wezel)) continue;
     TMacierz3 R = {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
@@ -1123,15 +1123,15 @@ SumyObciazen LiczSumyObciazen(Edytor& e, bool momentySil, bool zglosBledy) {
         Mo[c] = natezenie(t.PoczatekMomentu[c], t.KoniecMomentu[c]);
       }
       switch (t.Rodzaj) {
-        case 1:
+        case TRodzajLinii::rlCiezar:
           for (int c = 0; c < 3; ++c) s.P[c] += F[c] * L, s.M[c] += Mo[c] * L;
           break;
-        case 2: {
+        case TRodzajLinii::rlSnieg: {
           const double Lr[3] = {std::hypot(d[1], d[2]), std::hypot(d[0], d[2]), std::hypot(d[0], d[1])};
           for (int c = 0; c < 3; ++c) s.P[c] += F[c] * Lr[c], s.M[c] += Mo[c] * Lr[c];
           break;
         }
-        case 3: {
+        case TRodzajLinii::rlLod: {
           // Ice: its weight over the section's perimeter (cm) and the
           // type's thickness and unit weight, along the type's direction.
           const double obwod = p.Przekroj >= 1 && p.Przekroj <= prz.size() ? prz[p.Przekroj - 1].Obwod : 0;
@@ -1139,14 +1139,14 @@ SumyObciazen LiczSumyObciazen(Edytor& e, bool momentySil, bool zglosBledy) {
           for (int c = 0; c < 3; ++c) s.P[c] += D * t.PoczatekSily[c];
           break;
         }
-        case 4:
-        case 6: {
+        case TRodzajLinii::rlWiatr:
+        case TRodzajLinii::rlWiatrZ: {
           // Kind 6 acts in the bar's vertical plane: its Z components are
           // taken along y′ of the bar's axes without a reference vector,
           // y′ in that plane.
           TPret q = p;
           double Fl[3] = {F[0], F[1], F[2]}, Ml[3] = {Mo[0], Mo[1], Mo[2]};
-          if (t.Rodzaj == 6) {
+          if (t.Rodzaj == TRodzajLinii::rlWiatrZ) {
             q.WektorKIE = 0, q.KodOsi = 3;
             for (int c = 1; c < 3; ++c) Fl[c] = c == 1 ? F[2] : 0, Ml[c] = c == 1 ? Mo[2] : 0;
           }

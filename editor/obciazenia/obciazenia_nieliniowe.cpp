@@ -149,22 +149,22 @@ SumyNieliniowe PoliczSumyNieliniowe(Edytor& e, std::int32_t n) {
       double q[3];
       for (int k = 0; k < 3; ++k) q[k] = Srednia(t->PoczatekSily[k], t->KoniecSily[k], o.Pozycja1, o.Pozycja2);
       switch (t->Rodzaj) {
-        case 1:
+        case TRodzajLinii::rlCiezar:
           for (int k = 0; k < 3; ++k) s.Sumy[3][k] += mo * L * q[k];
           break;
-        case 2:
+        case TRodzajLinii::rlSnieg:
           for (int k = 0; k < 3; ++k) {
             const double a = d[(k + 1) % 3], b = d[(k + 2) % 3];
             s.Sumy[3][k] += mo * std::sqrt(a * a + b * b) * q[k];
           }
           break;
-        case 3: {
+        case TRodzajLinii::rlLod: {
           const TPrzekroj* z = Rekord(prz, p->Przekroj);
           const double G = L * (z ? z->Obwod : 0.0) / 100 * t->KoniecSily[0] * t->KoniecSily[1];
           for (int k = 0; k < 3; ++k) s.Sumy[3][k] += mo * G * t->PoczatekSily[k];
           break;
         }
-        case 4: {
+        case TRodzajLinii::rlWiatr: {
           TMacierz3 osie{};
           if (!OsieLokalnePreta(e, *p, osie)) break;
           for (int k = 0; k < 3; ++k)

@@ -73,17 +73,17 @@ bool NaciskSypkiego(const Edytor& e, std::int32_t n, const TTypObcCiaglego& t, d
 }
 
 // The word of a continuous-load kind, in the language of the descriptions.
-std::string SlowoRodzaju(const Edytor& e, std::uint8_t rodzaj) {
+std::string SlowoRodzaju(const Edytor& e, TRodzajObcCiaglego rodzaj) {
   switch (rodzaj) {
-    case 1: return CzytajOpisOpcji(e, "Ciężar", "");
-    case 2: return CzytajOpisOpcji(e, "Śnieg", "");
-    case 3: return CzytajOpisOpcji(e, "Ciśnienie", "");
-    case 4: return CzytajOpisOpcji(e, "Hydro", "");
-    case 5: return CzytajOpisOpcji(e, "Sypkie", "");
-    case 6: return CzytajOpisOpcji(e, "Silos", "");
-    case 7: return CzytajOpisOpcji(e, "Lepkość", "");
-    case 8: return CzytajOpisOpcji(e, "Elementowe", "");
-    case 10: return CzytajOpisOpcji(e, "Wiatr", "");
+    case TRodzajObcCiaglego::rcCiezar: return CzytajOpisOpcji(e, "Ciężar", "");
+    case TRodzajObcCiaglego::rcSnieg: return CzytajOpisOpcji(e, "Śnieg", "");
+    case TRodzajObcCiaglego::rcCisnienie: return CzytajOpisOpcji(e, "Ciśnienie", "");
+    case TRodzajObcCiaglego::rcHydro: return CzytajOpisOpcji(e, "Hydro", "");
+    case TRodzajObcCiaglego::rcSypkie: return CzytajOpisOpcji(e, "Sypkie", "");
+    case TRodzajObcCiaglego::rcSilos: return CzytajOpisOpcji(e, "Silos", "");
+    case TRodzajObcCiaglego::rcLepkosc: return CzytajOpisOpcji(e, "Lepkość", "");
+    case TRodzajObcCiaglego::rcElementowe: return CzytajOpisOpcji(e, "Elementowe", "");
+    case TRodzajObcCiaglego::rcWiatr: return CzytajOpisOpcji(e, "Wiatr", "");
     default: return "";
   }
 }
@@ -159,9 +159,9 @@ std::vector<std::string> OpisOdczytuCisnien(Edytor& e, std::int32_t n, bool peln
       if (NaciskSypkiego(e, n, *t, v)) linie.push_back(LiczbaCisnienia(e, v) + " kPa");
       break;
     }
-    case 7: linie.push_back(LiczbaCisnienia(e, p[0]) + " kPa"); break;
-    case 10: linie.push_back(LiczbaCisnienia(e, d) + " kPa"); break;
-    case 8: {
+    case TRodzajObcCiaglego::rcLepkosc: linie.push_back(LiczbaCisnienia(e, p[0]) + " kPa"); break;
+    case TRodzajObcCiaglego::rcWiatr: linie.push_back(LiczbaCisnienia(e, d) + " kPa"); break;
+    case TRodzajObcCiaglego::rcElementowe: {
       const char* nazwy[3] = {"px`=", "py`=", "pz`="};
       for (int k = 0; k < 3; ++k) {
         const double v = p[1 + k] * d + p[4 + k];
@@ -169,7 +169,7 @@ std::vector<std::string> OpisOdczytuCisnien(Edytor& e, std::int32_t n, bool peln
       }
       break;
     }
-    case 6: {
+    case TRodzajObcCiaglego::rcSilos: {
       // A silo below the surface of its fill: the horizontal pressure and
       // the friction it brings on the wall.
       int kierunek = 1;
@@ -198,7 +198,7 @@ std::vector<std::vector<std::string>> WierszeWartosciCisnien(Edytor& e, const st
       const TObcLiniowe* r = KrawedzWezla(e, n);
       const TTypObcCiaglego* t = r ? Typ(typy, r->Typ) : nullptr;
       if (!t || n < 1 || n > e.LiczbaWezlow()) continue;
-      v = t->Rodzaj > 3 ? (t->P[0] - e.WspolrzedneWezlow[n - 1].y) * t->P[1] : t->P[0];
+      v = t->Rodzaj > TRodzajObcCiaglego::rcCisnienie ? (t->P[0] - e.WspolrzedneWezlow[n - 1].y) * t->P[1] : t->P[0];
     } else {
       const TCisnienie* r = CisnienieNaElemencie(e, n);
       const TTypObcCiaglego* t = r ? Typ(typy, r->Typ) : nullptr;
@@ -209,16 +209,16 @@ std::vector<std::vector<std::string>> WierszeWartosciCisnien(Edytor& e, const st
         v = p[0] + (p[1] - p[0]) * c;
       } else if (t->Rodzaj == rcCiezar || t->Rodzaj == rcSnieg) {
         v = p[0];
-      } else if (t->Rodzaj == rcCisnienie || t->Rodzaj == 7) {
+      } else if (t->Rodzaj == rcCisnienie || t->Rodzaj == TRodzajObcCiaglego::rcLepkosc) {
         v = p[0] + c * (p[1] - p[0]);
-      } else if (t->Rodzaj == 10) {
+      } else if (t->Rodzaj == TRodzajObcCiaglego::rcWiatr) {
         v = c;
       } else if (t->Rodzaj == rcHydro) {
         double h = 0;
         if (!ParcieCieczy(e, n, *t, v, h)) continue;
       } else if (t->Rodzaj == rcSypkie) {
         if (!NaciskSypkiego(e, n, *t, v)) continue;
-      } else if (t->Rodzaj == 6) {
+      } else if (t->Rodzaj == TRodzajObcCiaglego::rcSilos) {
         // A silo: the pressure its drawing takes, and the wall friction
         // it brings (× the friction coefficient).
         v = WartoscSilosu(*t, c);
@@ -245,11 +245,11 @@ bool WierszeTypowCisnien(Edytor& e, std::vector<std::string>& naglowki,
   int dodatkowe = 1;
   bool silos = false;
   for (const TTypObcCiaglego& t : typy) {
-    if (t.Rodzaj == 0) return false;
-    if (t.Rodzaj == rcHydro || t.Rodzaj == 8) dodatkowe = std::max(dodatkowe, 3);
+    if (t.Rodzaj == TRodzajObcCiaglego{}) return false;  // a record never filled
+    if (t.Rodzaj == rcHydro || t.Rodzaj == TRodzajObcCiaglego::rcElementowe) dodatkowe = std::max(dodatkowe, 3);
     if (t.Rodzaj == rcSypkie) dodatkowe = std::max(dodatkowe, 4);
-    if (t.Rodzaj == 6 || t.Rodzaj == 10) dodatkowe = 6;
-    silos = silos || t.Rodzaj == 6;
+    if (t.Rodzaj == TRodzajObcCiaglego::rcSilos || t.Rodzaj == TRodzajObcCiaglego::rcWiatr) dodatkowe = 6;
+    silos = silos || t.Rodzaj == TRodzajObcCiaglego::rcSilos;
   }
   naglowki = {"Nr", " [kPa] "};
   for (int k = 2; k <= dodatkowe; ++k) naglowki.push_back(k == 5 && silos ? " mi " : "");
@@ -261,23 +261,23 @@ bool WierszeTypowCisnien(Edytor& e, std::vector<std::string>& naglowki,
   for (std::size_t n = 1; n <= typy.size(); ++n) {
     const TTypObcCiaglego& t = typy[n - 1];
     const float* p = t.P;
-    const std::uint8_t r = t.Rodzaj;
+    const TRodzajObcCiaglego r = t.Rodzaj;
     std::vector<std::string> w{std::to_string(n)};
-    w.push_back(r <= 3 || r == 7 ? l(p[0]) : r == 8 ? " px`=" + FormatujLiczbe(e.Liczby, -1, p[4]) : " - ");
-    if (r <= 3 || r == 7) {
+    w.push_back(r <= rcCisnienie || r == TRodzajObcCiaglego::rcLepkosc ? l(p[0]) : r == rcElementowe ? " px`=" + FormatujLiczbe(e.Liczby, -1, p[4]) : " - ");
+    if (r <= rcCisnienie || r == TRodzajObcCiaglego::rcLepkosc) {
       if (dodatkowe > 1) w.insert(w.end(), {" - ", " - "});
-    } else if (r == rcHydro || r == rcSypkie || r == 6) {
+    } else if (r == rcHydro || r == rcSypkie || r == rcSilos) {
       w.push_back(l(p[1]) + "kN/m3 ");
       w.push_back(l(p[0]) + "m ");
       if (r == rcSypkie) w.push_back(l(p[2]) + "° ");
-      if (r == 6) {
+      if (r == rcSilos) {
         w.push_back(l(p[2]) + (p[5] > 0 ? "/" + FormatujLiczbe(e.Liczby, -1, p[5]) : "") + "° ");
         w.push_back(l(p[3]) + " ");
       }
-    } else if (r == 8) {
+    } else if (r == rcElementowe) {
       w.push_back(" py`=" + FormatujLiczbe(e.Liczby, -1, p[5]));
       w.push_back(" pz`=" + FormatujLiczbe(e.Liczby, -1, p[6]));
-    } else if (r == 10) {
+    } else if (r == TRodzajObcCiaglego::rcWiatr) {
       static const char* const osie[4] = {"", " oś X ", " oś Y ", " oś Z "};
       static const char* const strefy[4] = {" Strefa I ", " Strefa II ", " Strefa IIa ", " Strefa IIb "};
       static const char* const tereny[3] = {" Teren A ", " Teren B ", " Teren C "};
@@ -290,7 +290,9 @@ bool WierszeTypowCisnien(Edytor& e, std::vector<std::string>& naglowki,
     }
     static const char* const nazwy[11] = {"", "Ciężar", "Snieg", "Ciśnienie", "Hydro", "Sypkie",
                                           "Silos", "Lepkość", "Elementowe", "", "Wiatr"};
-    w.push_back(r == 1 && plyta ? "Ciągłe" : r <= 10 ? nazwy[r] : "");
+    w.push_back(r == rcCiezar && plyta                        ? "Ciągłe"
+                : r <= TRodzajObcCiaglego::rcWiatr ? nazwy[static_cast<int>(r)]
+                                                   : "");
     w.push_back(t.Opis.Tekst());
     wiersze.push_back(std::move(w));
   }

@@ -93,7 +93,7 @@ std::string OpisWartosciLinii(Edytor& e, std::int32_t pret, const TTypLinii& t, 
   } else if (t.Rodzaj == rlWiatrZ) {
     osie[0] = "x`=", osie[1] = "y`=", osie[2] = "z`=";
     momenty[0] = momenty[1] = momenty[2] = "";
-  } else if (t.Rodzaj == 5) {
+  } else if (t.Rodzaj == TRodzajLinii::rlLiniowe) {
     momenty[0] = "x`=";
   }
   double sily[3], mom[3] = {0, 0, 0};

@@ -362,7 +362,7 @@ void TFormCiagle::ButtonOKClick() {
     }
     TTypObcCiaglego t{};
     t.Opis.Ustaw(EditOpis.Text());
-    t.Rodzaj = 8;
+    t.Rodzaj = TRodzajObcCiaglego::rcElementowe;
     for (int k = 0; k < 3; ++k) {
       t.P[1 + k] = static_cast<float>(dp[k]);
       t.P[4 + k] = static_cast<float>(p[k]);

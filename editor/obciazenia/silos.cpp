@@ -266,12 +266,12 @@ void PrzejscieSilosu(Edytor& e, const std::vector<TCisnienie>& lista, const std:
   for (const TCisnienie& r : lista) {
     if (!ElementPlaskiWidoczny(e, r.Element) || r.Typ < 1 || r.Typ > static_cast<std::int32_t>(typy.size())) continue;
     ostatni = &typy[r.Typ - 1];
-    if (ostatni->Rodzaj != 6) continue;
+    if (ostatni->Rodzaj != TRodzajObcCiaglego::rcSilos) continue;
     for (std::int32_t w : e.ElementyPlaskie[r.Element - 1].Wezly)
       if (w > 0 && w <= static_cast<std::int32_t>(e.WspolrzedneWezlow.size()))
         zlow = std::min(zlow, e.WspolrzedneWezlow[w - 1].z);
   }
-  if (!ostatni || ostatni->Rodzaj != 6 || ostatni->P[6] <= 0) return;
+  if (!ostatni || ostatni->Rodzaj != TRodzajObcCiaglego::rcSilos || ostatni->P[6] <= 0) return;
   const double z0 = ostatni->P[6];
   e.Silos.GlebokoscZ0 = z0;
   e.Silos.PionowePrzejscie = ostatni->P[1] * z0 * (1 - std::exp(-(ostatni->P[0] - zlow) / z0));
@@ -284,7 +284,7 @@ bool CzytajMnoznikiSilosu(Edytor& e, MnoznikiSilosu& m) {
   for (const TCisnienie& r : e.Obciazenia.Cisnienia) {
     if (!ElementPlaskiWidoczny(e, r.Element) || r.Typ < 1 || r.Typ > static_cast<std::int32_t>(typy.size())) continue;
     const TTypObcCiaglego& t = typy[r.Typ - 1];
-    if (t.Rodzaj != 6) continue;
+    if (t.Rodzaj != TRodzajObcCiaglego::rcSilos) continue;
     const std::string nazwa = t.Opis.Tekst();
     if (nazwa == "Na walec" && m.Walec == 0) {
       m.Walec = r.Typ;
@@ -334,7 +334,7 @@ WynikSilosu LiczParcieSilosu(Edytor& e, const std::vector<TPunkt3>& punkty, TTyp
     return WynikSilosu::BrakUkladu;
   }
   const double tol = e.Naglowek().Odchylka;
-  typ.Rodzaj = 6;
+  typ.Rodzaj = TRodzajObcCiaglego::rcSilos;
   const WynikSilosu w =
       sciana ? CzescWalcowa(e, os, tol, typ, numer) : CzescStozkowa(e, os, punkty[3], tol, typ, numer);
   if (w == WynikSilosu::Zadano) e.Naglowek().ModelZmieniony = 1;

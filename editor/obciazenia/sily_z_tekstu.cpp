@@ -387,7 +387,7 @@ std::vector<std::string> LinieObciazenWezlowych(const Edytor& e, const std::stri
       if (r.Wezel1 < 1 || r.Wezel2 < 1 || static_cast<std::size_t>(std::max(r.Wezel1, r.Wezel2)) > wezly.size()) continue;
       if (r.Typ < 1 || static_cast<std::size_t>(r.Typ) > typy.size()) continue;
       const TTypLinii& t = typy[static_cast<std::size_t>(r.Typ - 1)];
-      if (t.Rodzaj != 1) continue;
+      if (t.Rodzaj != TRodzajLinii::rlCiezar) continue;
       const TWezel& a = wezly[static_cast<std::size_t>(r.Wezel1 - 1)];
       const TWezel& b = wezly[static_cast<std::size_t>(r.Wezel2 - 1)];
       const double L = std::sqrt((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y) + (b.z - a.z) * (b.z - a.z));

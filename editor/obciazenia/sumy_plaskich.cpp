@@ -92,15 +92,15 @@ bool DodajWlasnyKierunek(Edytor& e, const TElementPlaski& el, const TTypObcCiagl
   const float* f = t.P;
   const double A = Pole(e, el);
   switch (t.Rodzaj) {
-    case 1:
+    case TRodzajObcCiaglego::rcCiezar:
       for (int k = 0; k < 3; ++k) s.P[k] += A * f[0] * f[4 + k];
       return true;
-    case 2: {
+    case TRodzajObcCiaglego::rcSnieg: {
       const std::array<double, 3> rzut = PolaRzutow(e, el);
       for (int k = 0; k < 3; ++k) s.P[k] += rzut[k] * f[0] * f[4 + k];
       return true;
     }
-    case 6: {
+    case TRodzajObcCiaglego::rcSilos: {
       TMacierz3 R;
       if (!OsieElementu(e, el, R)) return true;
       const std::string nazwa = t.Opis.Tekst();
@@ -118,7 +118,7 @@ bool DodajWlasnyKierunek(Edytor& e, const TElementPlaski& el, const TTypObcCiagl
       }
       return true;
     }
-    case 7: {
+    case TRodzajObcCiaglego::rcLepkosc: {
       // A liquid flowing round the axis of the type's cylinder: at the
       // element's centre the frame has x′ along the axis and y′ towards the
       // centre, so z′ is the way round; the load f44·A along it acts on
@@ -244,23 +244,23 @@ void DodajObciazeniaKrawedzi(Edytor& e, const Liczone& l, SumyObciazen& s) {
     double F[3];
     for (int c = 0; c < 3; ++c) F[c] = Natezenie(t.PoczatekSily[c], t.KoniecSily[c], r.Pozycja1, r.Pozycja2);
     switch (t.Rodzaj) {
-      case 1:
+      case TRodzajLinii::rlCiezar:
         for (int c = 0; c < 3; ++c) s.P[c] += F[c] * L;
         break;
-      case 2: {
+      case TRodzajLinii::rlSnieg: {
         const double Lr[3] = {std::hypot(d[1], d[2]), std::hypot(d[0], d[2]), std::hypot(d[0], d[1])};
         for (int c = 0; c < 3; ++c) s.P[c] += F[c] * Lr[c];
         break;
       }
-      case 4:
-      case 5: {
+      case TRodzajLinii::rlWiatr:
+      case TRodzajLinii::rlLiniowe: {
         // The edge's own axes: x′ along it, the third point beside it.
         const double A[3] = {a.x, a.y, a.z}, B[3] = {b.x, b.y, b.z};
         double C[3];
         PrzeksztalcPunkt(A, B, C);
         TMacierz3 R;
         if (!NormalnaTrojkata(a, b, {C[0], C[1], C[2]}, R)) break;
-        if (t.Rodzaj == 4) {
+        if (t.Rodzaj == TRodzajLinii::rlWiatr) {
           const double l[3] = {F[0] * L, F[1] * L, F[2] * L};
           DodajWLokalnych(s, R, l);
         } else {
@@ -311,16 +311,16 @@ void DodajObciazeniaCiagle(Edytor& e, const Liczone& l, SumyObciazen& s) {
       const double znak = f[5] > 0 ? 1 : -1;
       TMacierz3 R{};
       bool osie = false;
-      if (t->Rodzaj > 2)
+      if (t->Rodzaj > TRodzajObcCiaglego::rcSnieg)
         for (std::int32_t k : el->Wezly)
           if (k > 0 && !osie) osie = NormalnaTrojkata(a, b, P(e, k), R);
       switch (t->Rodzaj) {
-        case 1: s.P[1] += znak * Lm * pi * (x1 + x2) * f[0]; break;
-        case 2: s.P[1] += znak * std::fabs(x1 - x2) * pi * (x1 + x2) * f[0]; break;
-        case 3:
+        case TRodzajObcCiaglego::rcCiezar: s.P[1] += znak * Lm * pi * (x1 + x2) * f[0]; break;
+        case TRodzajObcCiaglego::rcSnieg: s.P[1] += znak * std::fabs(x1 - x2) * pi * (x1 + x2) * f[0]; break;
+        case TRodzajObcCiaglego::rcCisnienie:
           if (osie) s.P[1] += Lm * pi * (x1 + x2) * f[0] * R[1][1];
           break;
-        case 4: {
+        case TRodzajObcCiaglego::rcHydro: {
           if (!osie) break;
           // The depths below the liquid's level; an end above it moves to
           // where the edge crosses the level.

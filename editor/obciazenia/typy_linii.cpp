@@ -25,12 +25,12 @@ void Pozycja(const Edytor& e, std::string& tekst, const char* etykieta, float p,
 
 }  // namespace
 
-bool WiatrEN(int typModelu, std::uint8_t rodzaj, bool en) {
+bool WiatrEN(int typModelu, TRodzajLinii rodzaj, bool en) {
   const bool osie = typModelu == 1 || typModelu == 2 || typModelu == 4 || typModelu == 6 || typModelu == 10;
   return en && rodzaj == rlWiatr && osie;
 }
 
-std::array<bool, 6> WidoczneWierszeTypu(int typModelu, std::uint8_t rodzaj, bool en) {
+std::array<bool, 6> WidoczneWierszeTypu(int typModelu, TRodzajLinii rodzaj, bool en) {
   std::array<bool, 6> w{true, true, true, true, true, true};
   auto ukryj = [&w](std::initializer_list<int> wiersze) {
     for (int r : wiersze) w[r] = false;
@@ -60,7 +60,7 @@ std::array<bool, 6> WidoczneWierszeTypu(int typModelu, std::uint8_t rodzaj, bool
   return w;
 }
 
-int SlotWiersza(int typModelu, std::uint8_t rodzaj, bool en, int wiersz) {
+int SlotWiersza(int typModelu, TRodzajLinii rodzaj, bool en, int wiersz) {
   const bool zamiana = WiatrEN(typModelu, rodzaj, en);
   switch (wiersz) {
     case wX: return typModelu == 5 ? -1 : 0;
@@ -81,7 +81,7 @@ int SlotWiersza(int typModelu, std::uint8_t rodzaj, bool en, int wiersz) {
 
 void TypZWierszy(TTypLinii& t, int typModelu, bool en, const std::array<bool, 6>& widoczne,
                  const std::array<std::array<double, 2>, 6>& wiersze, bool momenty) {
-  const std::uint8_t rodzaj = t.Rodzaj;
+  const TRodzajLinii rodzaj = t.Rodzaj;
   t = TTypLinii{};
   t.Rodzaj = rodzaj;
   for (int r = 0; r < 6; ++r) {

@@ -12,14 +12,13 @@
 namespace qd6::edytor::obciazenia {
 
 // The kinds of a line-load type (the kind byte of the record).
-enum RodzajLinii : std::uint8_t {
-  rlCiezar = 1,
-  rlSnieg = 2,
-  rlLod = 3,
-  rlWiatr = 4,
-  rlLiniowe = 5,
-  rlWiatrZ = 6,
-};
+using RodzajLinii = TRodzajLinii;
+inline constexpr TRodzajLinii rlCiezar = TRodzajLinii::rlCiezar;
+inline constexpr TRodzajLinii rlSnieg = TRodzajLinii::rlSnieg;
+inline constexpr TRodzajLinii rlLod = TRodzajLinii::rlLod;
+inline constexpr TRodzajLinii rlWiatr = TRodzajLinii::rlWiatr;
+inline constexpr TRodzajLinii rlLiniowe = TRodzajLinii::rlLiniowe;
+inline constexpr TRodzajLinii rlWiatrZ = TRodzajLinii::rlWiatrZ;
 
 // Wind along the bar's own axes in a task of the EN codes: the second slot
 // holds the component along z', the third the one along y'. The names are
@@ -28,18 +27,18 @@ enum RodzajLinii : std::uint8_t {
 // elements keep each slot on its axis, and wind laid along the global Z
 // (kind 6) is never exchanged. The type dialog, the read-out labels of line
 // loads and the pressure on frame bars all follow this rule.
-bool WiatrEN(int typModelu, std::uint8_t rodzaj, bool en);
+bool WiatrEN(int typModelu, TRodzajLinii rodzaj, bool en);
 
 // Rows of the type dialog: forces along X, Y, Z, then moments about them.
 enum WierszTypuLinii { wX = 0, wY, wZ, wXx, wYy, wZz };
 
 // The rows the dialog shows for the model type (1..10) and kind; `en` is
 // the editor's EN flag (wind of kind 4 exchanges y' and z').
-std::array<bool, 6> WidoczneWierszeTypu(int typModelu, std::uint8_t rodzaj, bool en);
+std::array<bool, 6> WidoczneWierszeTypu(int typModelu, TRodzajLinii rodzaj, bool en);
 
 // The slot of the record (0..2 the forces PX PY PZ, 3..5 the moments) that
 // row `wiersz` feeds and is filled from; -1 for a row that feeds none.
-int SlotWiersza(int typModelu, std::uint8_t rodzaj, bool en, int wiersz);
+int SlotWiersza(int typModelu, TRodzajLinii rodzaj, bool en, int wiersz);
 
 // Values typed in the dialog's rows (start and end of each) made into the
 // type: the values and the description are cleared first, the kind kept;

@@ -16,7 +16,7 @@ struct Edytor;
 
 namespace qd6::edytor::obciazenia {
 
-inline constexpr std::uint8_t rcWiatr = 10;
+inline constexpr TRodzajObcCiaglego rcWiatr = TRodzajObcCiaglego::rcWiatr;
 
 // The wind data, kept while the editor runs (zero at its start).
 struct DaneWiatru {

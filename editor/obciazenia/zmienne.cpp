@@ -13,7 +13,7 @@ namespace qd6::edytor::obciazenia {
 
 TTypObcCiaglego TypZDialoguCiaglego(const Edytor& e, int typModelu, const StanObcCiaglego& s, const std::string& opis) {
   TTypObcCiaglego t{};
-  t.Rodzaj = typModelu == 10 ? 3 : 1;
+  t.Rodzaj = typModelu == 10 ? TRodzajObcCiaglego::rcCisnienie : TRodzajObcCiaglego::rcCiezar;
   t.P[0] = static_cast<float>(s.Poczatek);
   std::string o = opis;
   if (s.Regula == rwStala) {

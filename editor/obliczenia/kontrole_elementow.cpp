@@ -51,7 +51,7 @@ KodKontroli SprawdzDaneElementow(Edytor& e) {
     std::vector<TMaterial> m;
     static_cast<void>(CzytajRekordy(pl.MAT, m));  // read only: a damaged file gives its whole records
     if (static_cast<std::int32_t>(m.size()) > mat) m.resize(mat);
-    const bool drewno = std::any_of(m.begin(), m.end(), [](const TMaterial& x) { return x.Rodzaj == 3; });
+    const bool drewno = std::any_of(m.begin(), m.end(), [](const TMaterial& x) { return x.Rodzaj == TRodzajMaterialu::Drewno; });
     if (drewno && pl.PRZ.Istnieje()) {
       std::vector<TPrzekroj> przekroje;
       static_cast<void>(CzytajRekordy(pl.PRZ, przekroje));  // read only: a damaged file gives its whole records

@@ -125,12 +125,13 @@ void PoprawTypyObciazenCiaglych(Edytor& e) {
   const TNaglowekZadania& h = e.Naglowek();
   std::vector<TTypObcCiaglego> tyc;
   static_cast<void>(OdczytUdany(e, pl.TYC, pl.TYC.CzytajWszystkie(tyc)));  // after its message the whole records go on
-  const int wazny = TypModelu(h) == TypModeluZadania::Plyta ? 1 : 3;
+  using R = TRodzajObcCiaglego;
+  const R wazny = TypModelu(h) == TypModeluZadania::Plyta ? R::rcCiezar : R::rcCisnienie;
   for (auto& t : tyc) {
     if (t.Rodzaj == wazny && t.P[3] == 0) {
       t.P[1] = 0;
       t.P[3] = 2.0f;
-    } else if (t.Rodzaj == 1 && wazny != 1) {
+    } else if (t.Rodzaj == R::rcCiezar && wazny != R::rcCiezar) {
       // A layer of a shell keeps its value in P1 only. A plate's weight
       // type that varies (P4 set) keeps its end value: clearing it would
       // make the load constant.

@@ -246,12 +246,12 @@ KodKontroli SprawdzPodpory(Edytor& e, bool podlozeZ) {
       usun = true;
       continue;
     }
-    const int K = p.Typ >= 1 && p.Typ <= typy.size() ? typy[p.Typ - 1].Rodzaj : 0;
+    const TRodzajPodpory K = p.Typ >= 1 && p.Typ <= typy.size() ? typy[p.Typ - 1].Rodzaj : TRodzajPodpory{};
     for (int i = 0; i < 3; ++i) {
-      if (K == 1 && p.Stopnie[i]) sztywne[i] = true;
-      if (K == 2 && p.Stopnie[i]) podatne[i] = true;
+      if (K == TRodzajPodpory::Sztywna && p.Stopnie[i]) sztywne[i] = true;
+      if (K == TRodzajPodpory::Podatna && p.Stopnie[i]) podatne[i] = true;
     }
-    if ((K == 3 || K == 4) && typy[p.Typ - 1].DolnyPodatnyZ) podatne[2] = true;
+    if ((K == TRodzajPodpory::Slup || K == TRodzajPodpory::Sciana) && typy[p.Typ - 1].DolnyPodatnyZ) podatne[2] = true;
     if (p.Scienna) {
       const TWezel w = WezelModelu(e, p.Wezel);
       auto plan = [&](std::int32_t n) {

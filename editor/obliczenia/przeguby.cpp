@@ -52,7 +52,7 @@ void DodajUkladPomocniczy(Edytor& e, std::int32_t wezel, std::int32_t wezelDalsz
   u.Punkt1[0] = p1.x;
   u.Punkt1[1] = p1.y;
   u.Punkt1[2] = p1.z;
-  u.Rodzaj = 2;
+  u.Rodzaj = RodzajUkladuWezla::DwaPunkty;
   if (wektor > 0 && wektor <= static_cast<std::int32_t>(e.WektoryKIE.size())) {
     const TWektorOdniesienia& w = e.WektoryKIE[wektor - 1];
     u.Punkt2[0] = w.x;
@@ -388,7 +388,7 @@ void PodzialPretow::RozdzielPrzegubyLiniowe() {
           if (MaUklad(e, w)) continue;
           TUkladWezla u{};
           u.Wezel = w;
-          u.Rodzaj = 3;
+          u.Rodzaj = RodzajUkladuWezla::Katy;
           u.KatZ = static_cast<float>(r.Kierunek * 180.0 / M_PI);
           s.UkladyPomocnicze.push_back(u);
         }

@@ -44,7 +44,7 @@ std::vector<std::string> LinieMaterialu(Edytor& e, std::int32_t m) {
     return "D11=" + W(e, 8, 4, d[0]) + "; D12=" + W(e, 8, 4, d[1]) + "; D13=" + W(e, 8, 4, d[2]) + "; D22=" + W(e, 8, 4, d[3]) +
            "; D23=" + W(e, 8, 4, d[4]) + "; D33=" + W(e, 8, 4, d[5]) + "MPa)";
   };
-  if (mat.Rodzaj == 6) {
+  if (mat.Rodzaj == TRodzajMaterialu::Powlokowy) {
     TMaterialPowloki p{};
     if (e.Pliki().MAP.Czytaj(mat.Klasa - 1, p) != StanPliku::Ok) return {poczatek + ")"};
     return {poczatek + ")", " Płyta     - " + sztywnosci(p.Dp), " Tarcza - " + sztywnosci(p.Dt),

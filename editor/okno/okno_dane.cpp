@@ -616,7 +616,7 @@ void TFormDane::FormCreate(const std::vector<std::string>& argumenty) {
   {
     TMaterial m{};
     if (e_.zadanie.Pliki.MAT.Istnieje() && e_.zadanie.Pliki.MAT.Czytaj(0, m) == StanPliku::Ok)
-      e_.Beton.BetonWgEN = m.Rodzaj == 4 || m.Norma.Tekst().find("PN-EN") != std::string::npos;
+      e_.Beton.BetonWgEN = m.Rodzaj == TRodzajMaterialu::Inny || m.Norma.Tekst().find("PN-EN") != std::string::npos;
   }
   // The axis convention of bars follows the same rule.
   e_.Materialy.UkladWspEN = e_.Beton.BetonWgEN;
@@ -940,7 +940,7 @@ void TFormDane::SprawdzDanePoAktywacji() {
     std::vector<TMaterial> m;
     bool beton = false;
     if (e_.zadanie.Pliki.MAT.CzytajWszystkie(m) == StanPliku::Ok)
-      for (const TMaterial& x : m) beton = beton || x.Rodzaj == 11 || x.Rodzaj == 12 || x.Rodzaj == 13 || x.Rodzaj == 16;
+      for (const TMaterial& x : m) beton = beton || BetonBudowlany(x.Rodzaj);
     if (!beton) {
       h.InneBetonyWymiarowania = 0;
       ZapiszNaglowekZadania(e_);

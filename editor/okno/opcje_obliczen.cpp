@@ -201,7 +201,7 @@ void TFormOblicz::FormActivate() {
   for (const TPret& b : e_.ElementyPretowe) ciegna = ciegna || b.RodzajPreta == 2 || b.RodzajPreta == 3;
   bool nieliniowe = ciegna || IstniejeOpcjeObliczen(e_, "NPD");
   for (const TElementPlaski& el : e_.ElementyPlaskie) nieliniowe = nieliniowe || el.Znacznik % 100 != 0;
-  for (const TTypPodpory& t : Rekordy<TTypPodpory>(p.TYP)) nieliniowe = nieliniowe || t.Rodzaj == 7;
+  for (const TTypPodpory& t : Rekordy<TTypPodpory>(p.TYP)) nieliniowe = nieliniowe || t.Rodzaj == TRodzajPodpory::PodatnaLamana;
   for (const TTypPrzegubu& t : Rekordy<TTypPrzegubu>(p.TYG))
     for (float n : t.Nosnosci) nieliniowe = nieliniowe || n > 0;
   for (const TPodloze& t : Rekordy<TPodloze>(p.TGR))
@@ -228,7 +228,7 @@ void TFormOblicz::FormActivate() {
   RadioButtonPlast.SetEnabled(plast);
   if (plast)
     for (const TMaterial& m : Rekordy<TMaterial>(p.MAT))
-      if ((m.Rodzaj == 1 || m.Rodzaj == 4) && m.TrzeciaWartosc > 0) RadioButtonPlast.SetVisible(true);
+      if ((m.Rodzaj == TRodzajMaterialu::Stal || m.Rodzaj == TRodzajMaterialu::Inny) && m.TrzeciaWartosc > 0) RadioButtonPlast.SetVisible(true);
   // 9.
   RadioButtonDyn.SetEnabled(!warstwowe && materialy && przekroje);
   if (!schematy) RadioButtonDyn.SetChecked(true);

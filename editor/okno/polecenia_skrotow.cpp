@@ -259,7 +259,7 @@ bool TFormDane::ZarysScianISlupowKlawiszem() {
   // The types a damaged file holds whole are looked at.
   static_cast<void>(e_.Pliki().TYP.CzytajWszystkie(typy));  // a damaged file gives its whole records
   return std::any_of(typy.begin(), typy.end(),
-                     [](const TTypPodpory& t) { return t.Rodzaj == 3 || t.Rodzaj == 4 || t.Rodzaj == 41; });
+                     [](const TTypPodpory& t) { return SlupLubSciana(t.Rodzaj); });
 }
 
 }  // namespace qd6::edytor

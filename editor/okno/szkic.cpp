@@ -725,7 +725,7 @@ void RysujIkonyPodpor(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
       continue;
     }
     if (p.Typ < 1) continue;
-    const int rodzaj = typy[p.Typ - 1].Rodzaj;
+    const TRodzajPodpory rodzaj = typy[p.Typ - 1].Rodzaj;
     // The support's own angle turns its horizontal axes about the vertical.
     double osie[3][2];
     const double kat = p.Kat * 3.141592653589793 / 180.0;
@@ -738,7 +738,7 @@ void RysujIkonyPodpor(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) {
       osie[k][0] = m[0] * v[0] + m[1] * v[1] + m[2] * v[2];
       osie[k][1] = m[3] * v[0] + m[4] * v[1] + m[5] * v[2];
     }
-    if (rodzaj != 7)
+    if (rodzaj != TRodzajPodpory::PodatnaLamana)
       for (int k = 0; k < 3; ++k) {
         if (!p.Stopnie[3 + k]) continue;
         const ui::Color k3 = kolor(p.Wezel, 3 + k, s.KolorNiebieski);
@@ -804,7 +804,7 @@ void RysujUkladyPodpor(const Edytor& e, ui::Canvas& c) {
     // A system given by angles, turned about the vertical only.
     TUkladWezla u{};
     u.Wezel = p.Wezel;
-    u.Rodzaj = 3;
+    u.Rodzaj = RodzajUkladuWezla::Katy;
     u.KatZ = p.Kat;
     TMacierz3 osie;
     OsieUkladuWezla(e, u, osie);

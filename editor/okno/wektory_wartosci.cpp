@@ -47,13 +47,13 @@ std::vector<StrzalkaWektoryWartosci> StrzalkiZCisnienia(const TCisnienie& p, con
   const Wektor x = KolumnaOsi(osie, 0), y = KolumnaOsi(osie, 1), z = KolumnaOsi(osie, 2);
   const Wektor globalne[3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
   switch (t.Rodzaj) {
-    case 1:
-    case 2:
+    case TRodzajObcCiaglego::rcCiezar:
+    case TRodzajObcCiaglego::rcSnieg:
       // One arrow per global axis with a component.
       for (int k = 0; k < 3; ++k)
         if (t.P[kSkladowe + k] != 0) wynik.push_back({globalne[k], t.P[kSkladowe + k] * v * s});
       break;
-    case 7: {
+    case TRodzajObcCiaglego::rcLepkosc: {
       // The load direction turned into the element's plane: its components
       // along the local x and y, each drawn when longer than a pixel.
       const Wektor d = {t.P[kSkladowe] * v * s, t.P[kSkladowe + 1] * v * s, t.P[kSkladowe + 2] * v * s};
@@ -63,7 +63,7 @@ std::vector<StrzalkaWektoryWartosci> StrzalkiZCisnienia(const TCisnienie& p, con
       if (std::fabs(dy) > 1) wynik.push_back({y, dy});
       break;
     }
-    case 8:
+    case TRodzajObcCiaglego::rcElementowe:
       // A load growing with the position along each global axis.
       for (int k = 0; k < 3; ++k) {
         const double d = (p.Polozenie * t.P[1 + k] + t.P[kSkladowe + k]) * s;
@@ -71,9 +71,9 @@ std::vector<StrzalkaWektoryWartosci> StrzalkiZCisnienia(const TCisnienie& p, con
       }
       break;
     default:
-      if (t.Rodzaj < 3) break;
+      if (t.Rodzaj < TRodzajObcCiaglego::rcCisnienie) break;
       wynik.push_back({z, v * s});
-      if (t.Rodzaj == 6) wynik.push_back({x, v * s * t.P[3]});
+      if (t.Rodzaj == TRodzajObcCiaglego::rcSilos) wynik.push_back({x, v * s * t.P[3]});
       break;
   }
   return wynik;

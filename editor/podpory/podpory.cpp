@@ -217,7 +217,7 @@ bool ZadajPodporyLinii(Edytor& e, const std::vector<std::int32_t>& wezly, const 
     if (ssc.Istnieje()) static_cast<void>(ZapisUdany(e, ssc, ssc.Usun()));  // its message is shown
   }
   const std::int32_t nW = e.LiczbaWezlow();
-  auto rodzaj = [&](std::uint8_t t) -> int { return t >= 1 && t <= typy.size() ? typy[t - 1].Rodzaj : 0; };
+  auto rodzaj = [&](std::uint8_t t) { return t >= 1 && t <= typy.size() ? typy[t - 1].Rodzaj : TRodzajPodpory{}; };
   // Nodes already on a line support; the slab's outline (the edges of one
   // shown plane element only) and how many elements hold each node.
   std::vector<std::uint8_t> naLinii(nW + 1, 0), naObrysie, elementow;
@@ -305,8 +305,8 @@ bool ZadajPodporyWezlom(Edytor& e, const std::vector<std::int32_t>& wezly, const
   const TTypPodpory& typ = e.BiezacyTypPodpory;
   std::vector<TTypPodpory> typy;
   static_cast<void>(CzytajRekordy(e.Pliki().TYP, typy));  // read only: a damaged file gives its whole records
-  auto rodzaj = [&](std::uint8_t n) -> int { return n >= 1 && n <= typy.size() ? typy[n - 1].Rodzaj : 0; };
-  const int K = typ.Rodzaj;
+  auto rodzaj = [&](std::uint8_t n) { return n >= 1 && n <= typy.size() ? typy[n - 1].Rodzaj : TRodzajPodpory{}; };
+  const TRodzajPodpory K = typ.Rodzaj;
   const bool sciana = K == kPodporaSciana || K == kPodporaScianaDwuwarstwowa;
   if (sciana || K == kPodporaLiniowa || K == kPodporaLiniowaScienna) return ZadajPodporyLinii(e, wezly, typy);
   // A column on a plate may thicken the elements round it.
@@ -374,7 +374,7 @@ void ObrocPrzekrojSlupa(Edytor& e, std::int32_t w, double kat) {
     u.Wezel = w;
     it = uklady.insert(uklady.end(), u);
   }
-  it->Rodzaj = 3;
+  it->Rodzaj = RodzajUkladuWezla::Katy;
   it->KatZ = static_cast<float>(kat);
 }
 

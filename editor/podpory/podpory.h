@@ -19,19 +19,18 @@ namespace qd6::edytor {
 
 struct Edytor;
 
-// Kind codes of a support type.
-enum RodzajPodpory : std::uint8_t {
-  kPodporaSztywna = 1,
-  kPodporaPodatna = 2,
-  kPodporaSlup = 3,
-  kPodporaSciana = 4,
-  kPodporaFundament = 5,
-  kPodporaLiniowa = 6,
-  kPodporaLamana = 7,
-  kPodporaScianaDwuwarstwowa = 41,
-  // A line kind written by other programs, placed like a wall line.
-  kPodporaLiniowaScienna = 61,
-};
+// Kind codes of a support type, by their editor names.
+using RodzajPodpory = TRodzajPodpory;
+inline constexpr TRodzajPodpory kPodporaSztywna = TRodzajPodpory::Sztywna;
+inline constexpr TRodzajPodpory kPodporaPodatna = TRodzajPodpory::Podatna;
+inline constexpr TRodzajPodpory kPodporaSlup = TRodzajPodpory::Slup;
+inline constexpr TRodzajPodpory kPodporaSciana = TRodzajPodpory::Sciana;
+inline constexpr TRodzajPodpory kPodporaFundament = TRodzajPodpory::Fundament;
+inline constexpr TRodzajPodpory kPodporaLiniowa = TRodzajPodpory::PodatnaLiniowa;
+inline constexpr TRodzajPodpory kPodporaLamana = TRodzajPodpory::PodatnaLamana;
+inline constexpr TRodzajPodpory kPodporaScianaDwuwarstwowa = TRodzajPodpory::ScianaDwuwarstwowa;
+// A line kind written by other programs, placed like a wall line.
+inline constexpr TRodzajPodpory kPodporaLiniowaScienna = TRodzajPodpory::PodatnaLiniowaStara;
 
 // Six flags in the order X, Y, Z, XX, YY, ZZ.
 using Skladowe = std::array<bool, 6>;

@@ -365,7 +365,7 @@ WynikSzablonu ZadajPodporySzablonu(Edytor& e, const std::vector<TPozycjaSzablonu
         std::erase_if(uklady, [w](const TUkladWezla& u) { return u.Wezel == w; });
         TUkladWezla u{};
         u.Wezel = w;
-        u.Rodzaj = 3;
+        u.Rodzaj = RodzajUkladuWezla::Katy;
         u.KatZ = static_cast<float>(p.Kat);
         uklady.push_back(u);
         noweUklady = true;

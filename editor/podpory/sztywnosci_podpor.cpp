@@ -209,7 +209,7 @@ std::optional<SztywnosciWezla> SztywnosciZTypu(const Edytor& e, const TPodpora& 
     case kPodporaFundament:
       return SztywnosciFundamentu(t);
     case kPodporaLiniowa:
-    case 61:
+    case TRodzajPodpory::PodatnaLiniowaStara:
       return SztywnosciPodporyLiniowej(e, p, t, drugi);
     default:
       return std::nullopt;

@@ -262,7 +262,7 @@ bool ZadajSymetrie(Edytor& e, const std::vector<std::int32_t>& wezly, const std:
         e.UkladyWezlowZadania.push_back(u);
         it = e.UkladyWezlowZadania.end() - 1;
       }
-      it->Rodzaj = static_cast<std::uint8_t>(rodzajUkladu);
+      it->Rodzaj = static_cast<RodzajUkladuWezla>(rodzajUkladu);
       if (rodzajUkladu == 2) {
         const TWezel& p = e.WspolrzedneWezlow[w - 1];
         const double c[3] = {p.x, p.y, p.z};

@@ -448,7 +448,7 @@ bool ZamienPrzekroj(Edytor& e, std::int32_t z, std::int32_t na, bool usunZbedne)
 }
 
 std::string ArgumentSekvio(Edytor& e, std::int32_t material) {
-  std::uint8_t rodzaj = 1;  // steel when the task has no materials
+  TRodzajMaterialu rodzaj = TRodzajMaterialu::Stal;  // steel when the task has no materials
   std::string norma;
   const PlikZadania& mat = e.Pliki().MAT;
   TMaterial m{};
@@ -458,9 +458,9 @@ std::string ArgumentSekvio(Edytor& e, std::int32_t material) {
   }
   std::string slowo;
   if (e.TypModelu() == TypModeluZadania::Powloka && e.LiczbaPlaskich() > 0) slowo = " Obiekt";
-  else if (rodzaj == 1) slowo = " Stal";
+  else if (rodzaj == TRodzajMaterialu::Stal) slowo = " Stal";
   else if (rodzaj == MaterialDrewniany) slowo = " Drewno";
-  else if (rodzaj == 4) slowo = " Inny";
+  else if (rodzaj == TRodzajMaterialu::Inny) slowo = " Inny";
   else slowo = " Beton";
   if (norma.find("PN-EN") != std::string::npos) slowo += "EN";
   return NazwaPlikuNumerowana(e.zadanie.Nazwa, e.NumerPrzekroju) + slowo;

@@ -75,18 +75,18 @@ class Model : public TestEdytora {
     e.PodporyWezlow = {p1, p2};
     TUkladWezla u{};
     u.Wezel = 4;
-    u.Rodzaj = 3;
+    u.Rodzaj = RodzajUkladuWezla::Katy;
     u.KatZ = 30.0f;
     e.UkladyWezlowZadania = {u};
 
     PlikiZadania& pl = e.Pliki();
     TMaterial m{};
     m.Nazwa.Ustaw("Stal PN-EN");
-    m.Rodzaj = 1;
+    m.Rodzaj = TRodzajMaterialu::Stal;
     m.E = 210000;
     TMaterial beton{};
     beton.Nazwa.Ustaw("Beton C20/25");
-    beton.Rodzaj = 16;
+    beton.Rodzaj = TRodzajMaterialu::BetonEN;
     EXPECT_EQ(pl.MAT.ZapiszWszystkie(std::vector<TMaterial>{m, beton}), StanPliku::Ok);
     TPrzekroj prz{};
     prz.Nazwa.Ustaw("IPE 200");
@@ -98,7 +98,7 @@ class Model : public TestEdytora {
     EXPECT_EQ(pl.GRU.ZapiszWszystkie(std::vector<TGrubosc>{g1, g2}), StanPliku::Ok);
     TTypPodpory typ{};
     UstawStopnieSwobody(typ, 10);
-    typ.Rodzaj = 1;
+    typ.Rodzaj = TRodzajPodpory::Sztywna;
     typ.Nazwa.Ustaw("Sztywna X/Y/Z");
     EXPECT_EQ(pl.TYP.ZapiszWszystkie(std::vector<TTypPodpory>{typ}), StanPliku::Ok);
     TTypPrzegubu tyg{};
@@ -117,12 +117,12 @@ class Model : public TestEdytora {
     EXPECT_EQ(pl.PGO.ZapiszWszystkie(std::vector<TPrzegubObiektowy>{pgo}), StanPliku::Ok);
     EXPECT_EQ(pl.KIW.ZapiszWszystkie(e.UkladyWezlowZadania), StanPliku::Ok);
     TTypLinii tyl{};
-    tyl.Rodzaj = 1;
+    tyl.Rodzaj = TRodzajLinii::rlCiezar;
     tyl.PoczatekSily[2] = -5;
     tyl.KoniecSily[2] = -5;
     EXPECT_EQ(pl.TYL.ZapiszWszystkie(std::vector<TTypLinii>{tyl}), StanPliku::Ok);
     TTypObcCiaglego tyc{};
-    tyc.Rodzaj = 3;
+    tyc.Rodzaj = TRodzajObcCiaglego::rcCisnienie;
     tyc.P[0] = 2.5f;
     tyc.P[1] = 0;
     EXPECT_EQ(pl.TYC.ZapiszWszystkie(std::vector<TTypObcCiaglego>{tyc}), StanPliku::Ok);

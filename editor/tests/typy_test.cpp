@@ -18,7 +18,7 @@ class Typy : public TestEdytora {
 
 TEST_F(Typy, EqualSupportTypesAreStoredOnce) {
   TTypPodpory t{};
-  t.Rodzaj = 1;
+  t.Rodzaj = TRodzajPodpory::Sztywna;
   t.Stopnie[0] = t.Stopnie[1] = t.Stopnie[2] = 1;
   TTypPodpory nazwany = t;
   nazwany.Nazwa.Ustaw("A");
@@ -33,7 +33,7 @@ TEST_F(Typy, EqualSupportTypesAreStoredOnce) {
   EXPECT_EQ(typy[0].Nazwa.Tekst(), "A");
 
   TTypPodpory p{};
-  p.Rodzaj = 2;
+  p.Rodzaj = TRodzajPodpory::Podatna;
   p.Stopnie[2] = 1;
   p.Sztywnosci[2] = 10;
   DodajTypPodpory(E(), p);
@@ -43,7 +43,7 @@ TEST_F(Typy, EqualSupportTypesAreStoredOnce) {
 
 TEST_F(Typy, UnusedSupportTypesAreRemovedAndSupportsRenumbered) {
   std::vector<TTypPodpory> typy(4);
-  for (int i = 0; i < 4; ++i) typy[i].Rodzaj = static_cast<std::uint8_t>(i + 1);
+  for (int i = 0; i < 4; ++i) typy[i].Rodzaj = static_cast<TRodzajPodpory>(i + 1);
   EXPECT_EQ(E().Pliki().TYP.ZapiszWszystkie(typy), StanPliku::Ok);
   TPodpora a{}, b{};
   a.Wezel = 1;
@@ -55,8 +55,8 @@ TEST_F(Typy, UnusedSupportTypesAreRemovedAndSupportsRenumbered) {
   UsunNieuzywaneTypy(E());
   EXPECT_TRUE(CzytajRekordy(E().Pliki().TYP, typy));
   ASSERT_EQ(typy.size(), 2u);
-  EXPECT_EQ(typy[0].Rodzaj, 2);
-  EXPECT_EQ(typy[1].Rodzaj, 4);
+  EXPECT_EQ(typy[0].Rodzaj, TRodzajPodpory::Podatna);
+  EXPECT_EQ(typy[1].Rodzaj, TRodzajPodpory::Sciana);
   std::vector<TPodpora> pod;
   EXPECT_TRUE(CzytajRekordy(E().Pliki().POD, pod));
   ASSERT_EQ(pod.size(), 2u);

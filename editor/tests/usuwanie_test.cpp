@@ -37,7 +37,7 @@ class Usuwanie : public TestEdytora {
     }
     TUkladWezla u{};
     u.Wezel = 5;
-    u.Rodzaj = 3;
+    u.Rodzaj = RodzajUkladuWezla::Katy;
     e.UkladyWezlowZadania = {u};
     ZapiszPrety(e);
     ZapiszWezly(e);

@@ -36,10 +36,11 @@ TFormOdchylka::TFormOdchylka(const Wyniki& w) : Form("TFormOdchylka"), w_(w) {
 }
 
 std::string TFormOdchylka::Jednostka() const {
-  if (Rodzaj == 5 || Rodzaj == 6 || Rodzaj == 8) return " MPa";
-  if (Rodzaj == 1) return "x";
-  if (Rodzaj == 2 || Rodzaj == 4) return " m";
-  if (Rodzaj == 9) return "°";
+  using R = RodzajOdchylki;
+  if (Rodzaj == R::WytrzymaloscOd100 || Rodzaj == R::WytrzymaloscOd10 || Rodzaj == R::Naprezenie) return " MPa";
+  if (Rodzaj == R::KrokPowiekszenia) return "x";
+  if (Rodzaj == R::TolerancjaWyboru || Rodzaj == R::Glebokosc) return " m";
+  if (Rodzaj == R::KrokObrotu) return "°";
   const std::string t = EditOdchylka.Text();
   const std::size_t p = t.find(' ');
   return p == std::string::npos ? "" : t.substr(p);
@@ -52,14 +53,15 @@ std::string TFormOdchylka::Jednostka() const {
 // sign, the rotation step of kind 9 from 1° by 10; the rest by 1 without
 // bounds.
 RodzajWartosci TFormOdchylka::Opis() const {
+  using R = RodzajOdchylki;
   RodzajWartosci r;
-  r.Ujemna = Rodzaj == 8;
-  if (Rodzaj == 1) r.MinEnter = r.MinKrok = 1.1, r.Krok = 0.1;
-  if (Rodzaj == 2) r.MinEnter = r.MinKrok = 0.01, r.MaxEnter = r.MaxKrok = 0.5, r.Krok = 0.01;
-  if (Rodzaj == 4) r.MinEnter = r.MinKrok = 1;
-  if (Rodzaj == 9) r.MinEnter = r.MinKrok = 1, r.Krok = 10;
-  if (Rodzaj == 5) r.MinEnter = r.MinKrok = 100, r.Krok = 10;
-  if (Rodzaj == 6) r.MinEnter = r.MinKrok = 10;
+  r.Ujemna = Rodzaj == R::Naprezenie;
+  if (Rodzaj == R::KrokPowiekszenia) r.MinEnter = r.MinKrok = 1.1, r.Krok = 0.1;
+  if (Rodzaj == R::TolerancjaWyboru) r.MinEnter = r.MinKrok = 0.01, r.MaxEnter = r.MaxKrok = 0.5, r.Krok = 0.01;
+  if (Rodzaj == R::Glebokosc) r.MinEnter = r.MinKrok = 1;
+  if (Rodzaj == R::KrokObrotu) r.MinEnter = r.MinKrok = 1, r.Krok = 10;
+  if (Rodzaj == R::WytrzymaloscOd100) r.MinEnter = r.MinKrok = 100, r.Krok = 10;
+  if (Rodzaj == R::WytrzymaloscOd10) r.MinEnter = r.MinKrok = 10;
   r.Jednostka = Jednostka();
   return r;
 }

@@ -637,12 +637,12 @@ bool PodporaTypu(const Wyniki& w, const std::function<bool(const TTypPodpory&)>&
 }  // namespace
 
 bool ScianyWsrodPodpor(const Wyniki& w) {
-  return PodporaTypu(w, [](const TTypPodpory& t) { return t.Rodzaj == 4 || t.Rodzaj == 6 || t.Rodzaj == 41; });
+  return PodporaTypu(w, [](const TTypPodpory& t) { return JestSciana(t.Rodzaj) || t.Rodzaj == TRodzajPodpory::PodatnaLiniowa; });
 }
 
 bool SlupyWsrodPodpor(const Wyniki& w) {
   return PodporaTypu(w, [](const TTypPodpory& t) {
-    return (t.Rodzaj == 3 || t.Rodzaj == 4) && t.DolnaWysokosc > 0 && t.GornaWysokosc > 0;
+    return (t.Rodzaj == TRodzajPodpory::Slup || t.Rodzaj == TRodzajPodpory::Sciana) && t.DolnaWysokosc > 0 && t.GornaWysokosc > 0;
   });
 }
 
@@ -650,7 +650,7 @@ bool ScianyPodPlyta(const Wyniki& w) {
   if (w.TypModelu() != Plyta || !w.Plik("TYP", 1).Istnieje()) return false;
   std::vector<TTypPodpory> typy;
   if (!CzytajPlik(w, w.Plik("TYP", sizeof(TTypPodpory)), typy)) return false;
-  return std::any_of(typy.begin(), typy.end(), [](const TTypPodpory& t) { return t.Rodzaj == 4; });
+  return std::any_of(typy.begin(), typy.end(), [](const TTypPodpory& t) { return t.Rodzaj == TRodzajPodpory::Sciana; });
 }
 
 void PokazBoksyReakcji(const Wyniki& w, const std::array<ui::CheckBox*, 6>& b, bool zUkladem) {

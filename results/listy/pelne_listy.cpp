@@ -359,7 +359,7 @@ bool MiejscaPelnegoOdczytu(Wyniki& w, const std::vector<std::int32_t>& wezly, co
     // both, which the list cannot reckon yet.
     if (m.podpora && m.podpora->Typ >= 1 && m.podpora->Typ <= typy.size()) {
       const TTypPodpory& typ = typy[m.podpora->Typ - 1];
-      if (typ.Rodzaj == 3 && typ.GornaWysokosc > 0) {
+      if (typ.Rodzaj == TRodzajPodpory::Slup && typ.GornaWysokosc > 0) {
         Komunikat(w, "INFORMACJA", "W opracowaniu");
         return false;
       }
@@ -440,16 +440,16 @@ std::vector<std::string> OpisPodporyOdczytu(Wyniki& w, const MiejsceReakcji& m, 
   const TTypPodpory* typ = nrTypu >= 1 && nrTypu <= static_cast<int>(typy.size()) ? &typy[nrTypu - 1] : nullptr;
   if (typ) {
     switch (typ->Rodzaj) {
-      case 1: typLinia += " (Sztywna)"; break;
-      case 2: typLinia += " (Podatna)"; break;
-      case 3: typLinia += " (Słup)"; break;
-      case 4: typLinia += " (Ściana)"; break;
-      case 5: typLinia += " (Fundament)"; break;
+      case TRodzajPodpory::Sztywna: typLinia += " (Sztywna)"; break;
+      case TRodzajPodpory::Podatna: typLinia += " (Podatna)"; break;
+      case TRodzajPodpory::Slup: typLinia += " (Słup)"; break;
+      case TRodzajPodpory::Sciana: typLinia += " (Ściana)"; break;
+      case TRodzajPodpory::Fundament: typLinia += " (Fundament)"; break;
       default: break;
     }
   }
   opis.push_back(typLinia);
-  if (typ && typ->Rodzaj == 3) {
+  if (typ && typ->Rodzaj == TRodzajPodpory::Slup) {
     bool wlasne = false;
     OsieReakcjiWezla(w, m.wezel, true, &wlasne);
     const bool pochyla = m.podpora && m.podpora->Kat != 0;

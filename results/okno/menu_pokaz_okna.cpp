@@ -29,7 +29,7 @@ bool SaSlupyPodpor(const Wyniki& w) {
   std::vector<TTypPodpory> typy;
   if (w.Plik("POD", sizeof(TPodpora)).CzytajWszystkie(pod) != StanPliku::Ok || pod.empty()) return false;
   if (w.Plik("TYP", sizeof(TTypPodpory)).CzytajWszystkie(typy) != StanPliku::Ok) return false;
-  return std::any_of(typy.begin(), typy.end(), [](const TTypPodpory& t) { return t.Rodzaj == 3 || t.Rodzaj == 4; });
+  return std::any_of(typy.begin(), typy.end(), [](const TTypPodpory& t) { return t.Rodzaj == TRodzajPodpory::Slup || t.Rodzaj == TRodzajPodpory::Sciana; });
 }
 
 // The shown plane elements span more than one thickness group.

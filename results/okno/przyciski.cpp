@@ -137,7 +137,7 @@ void TFormWyniki::UstawZakresMenu() {
   static_cast<void>(CzytajPlik(w, w.Plik("MAT", sizeof(TMaterial)), mat));  // its message is shown
   LiczbaMaterialow = static_cast<std::int32_t>(mat.size());
   bool stal = false;
-  for (const TMaterial& m : mat) stal = stal || m.Rodzaj == 1;
+  for (const TMaterial& m : mat) stal = stal || m.Rodzaj == TRodzajMaterialu::Stal;
   const bool materialy = LiczbaMaterialow > 0, przekroje = LiczbaPrzekrojow > 0;
   SpeedButtonMenu.SetHint(M ? "Skrócony zakres menu" : "Pełny zakres menu");
 
@@ -228,7 +228,7 @@ void TFormWyniki::UstawZakresMenu() {
   bool nieliniowe = false;
   std::vector<TTypPodpory> typy;
   static_cast<void>(CzytajPlik(w, w.Plik("TYP", sizeof(TTypPodpory)), typy));  // its message is shown
-  for (const auto& t : typy) nieliniowe = nieliniowe || t.Rodzaj == 7;
+  for (const auto& t : typy) nieliniowe = nieliniowe || t.Rodzaj == TRodzajPodpory::PodatnaLamana;
   std::vector<TPodloze> tgr;
   static_cast<void>(CzytajPlik(w, w.Plik("TGR", sizeof(TPodloze)), tgr));  // its message is shown
   for (const auto& t : tgr) nieliniowe = nieliniowe || t.Jednostronne || t.Ograniczone || t.Wartosc80 > 0;

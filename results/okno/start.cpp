@@ -215,10 +215,10 @@ bool ZadanieEN(const Wyniki& w) {
   for (const TMaterial& m : mat) {
     const std::string norma = m.Norma.Tekst();
     const bool en = norma.find("PN-EN") != std::string::npos;
-    if (m.Rodzaj == 1) grupa[0] = en || norma.empty();
-    if (m.Rodzaj == 13) grupa[1] = 0;
-    if (m.Rodzaj == 16) grupa[1] = 1;
-    if (m.Rodzaj == 3) grupa[2] = en;
+    if (m.Rodzaj == TRodzajMaterialu::Stal) grupa[0] = en || norma.empty();
+    if (m.Rodzaj == TRodzajMaterialu::BetonPN2002) grupa[1] = 0;
+    if (m.Rodzaj == TRodzajMaterialu::BetonEN) grupa[1] = 1;
+    if (m.Rodzaj == TRodzajMaterialu::Drewno) grupa[2] = en;
   }
   return grupa[0] == 1 || grupa[1] == 1 || grupa[2] == 1;
 }
@@ -569,7 +569,7 @@ void TFormWyniki::SprawdzBetonyWymiarowania(Wyniki& w) {
     std::vector<TMaterial> mat;
     static_cast<void>(CzytajPlik(w, w.Plik("MAT", sizeof(TMaterial)), mat));  // its message is shown
     const bool beton = std::any_of(mat.begin(), mat.end(), [](const TMaterial& m) {
-      return m.Rodzaj == 11 || m.Rodzaj == 12 || m.Rodzaj == 13 || m.Rodzaj == 16;
+      return BetonBudowlany(m.Rodzaj);
     });
     if (!beton) {
       h.InneBetonyWymiarowania = 0;

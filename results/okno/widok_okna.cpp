@@ -537,7 +537,7 @@ void TFormWyniki::UstawSkokRolki() {
   const std::int32_t s = h.SkokRolki != 0 ? h.SkokRolki : 110;
   UstawDostepPrzyciskow(false);
   TFormOdchylka d(w);
-  d.Rodzaj = 1;
+  d.Rodzaj = RodzajOdchylki::KrokPowiekszenia;
   d.SetCaption(" Rolka");
   d.EditOdchylka.SetText(FormatujWartosc(w.Liczby, 0, 4, 3, s / 100.0) + "x");
   if (PokazWMiejscu(w_, d) == ui::mrOk) {
@@ -561,7 +561,7 @@ void TFormWyniki::UstawOdchylkeWyboru() {
   if (!wybor) UstawDostepPrzyciskow(false);
   if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Wybór/Odchyłka");
   TFormOdchylka d(w_);
-  d.Rodzaj = 2;
+  d.Rodzaj = RodzajOdchylki::TolerancjaWyboru;
   d.SetCaption("Odchyłka od linii i łuku");
   d.EditOdchylka.SetText(FormatujWartosc(w_.Liczby, 0, 4, 3, h.Odchylka) + " m");
   if (PokazWMiejscu(w_, d) == ui::mrOk) {
@@ -577,7 +577,7 @@ void TFormWyniki::UstawKrokObrotu() {
   TNaglowekZadania& h = w.NaglowekZadania;
   UstawDostepPrzyciskow(false);
   TFormOdchylka d(w);
-  d.Rodzaj = 9;
+  d.Rodzaj = RodzajOdchylki::KrokObrotu;
   d.SetCaption(" Obrót XYZ");
   d.EditOdchylka.SetText(FormatujWartosc(w.Liczby, 0, 4, 3, KrokObrotu(h)) + "°");
   if (PokazWMiejscu(w_, d) == ui::mrOk) {

@@ -80,13 +80,13 @@ bool TFormWyniki::UzgodnijBetonyWymiarowania() {
   if (!CzytajPlik(w, w.Plik("MAT", sizeof(TMaterial)), mat)) return false;
   std::vector<int> klasy;
   for (const TMaterial& m : mat) {
-    const bool beton = m.Rodzaj == 11 || m.Rodzaj == 12 || m.Rodzaj == 13 || m.Rodzaj == 16;
+    const bool beton = BetonBudowlany(m.Rodzaj);
     klasy.push_back(beton ? m.Klasa : 0);
   }
   // A new concrete is made after the first concrete of the task (its code
   // and aggregate), or after the first material when there is none.
   const auto wzor = std::find_if(mat.begin(), mat.end(), [](const TMaterial& m) {
-    return m.Rodzaj == 11 || m.Rodzaj == 12 || m.Rodzaj == 13 || m.Rodzaj == 16;
+    return BetonBudowlany(m.Rodzaj);
   });
   // The table place (1-based material number) of a design class.
   auto miejsce = [&](int klasa) {

@@ -146,13 +146,13 @@ PodzialMomentow PodzialMomentowWezla(const Wyniki& w, const PodporyTypow& p, std
     return true;
   };
   double U4 = 0, L4 = 0, U5 = 0, L5 = 0;
-  if (t.Rodzaj == 3) {
+  if (t.Rodzaj == TRodzajPodpory::Slup) {
     const std::array<double, 4> T = SztywnoscZebra(t);
     if (!udzialy(T[0], T[2], U4, L4) || !udzialy(T[3], T[1], U5, L5)) return d;
     d.Dzieli = true;
     d.G = {L4, U5};
     d.D = {U4, L5};
-  } else if (t.Rodzaj == 4) {
+  } else if (t.Rodzaj == TRodzajPodpory::Sciana) {
     const std::array<double, 2> T = SztywnoscZastepcza(t);
     if (!udzialy(T[0], T[1], U4, L4)) return d;
     d.Dzieli = d.Sciana = true;

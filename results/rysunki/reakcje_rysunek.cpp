@@ -33,7 +33,7 @@ Macierz3 OsiePodpory(const Wyniki& w, const TReakcjaWariantu& r) {
   std::memcpy(&kat, &r.Pole4, 4);
   if (kat != 0) {
     TUkladWezla u{};
-    u.Rodzaj = 3;
+    u.Rodzaj = RodzajUkladuWezla::Katy;
     u.KatZ = kat;
     UkladLokalnyPodpory(w, u, M);
     return M;

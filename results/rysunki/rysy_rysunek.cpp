@@ -185,7 +185,7 @@ void RysujRysy(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
       if (kat == 0) continue;
       // The x axis turned about z by the crack angle, in the view.
       TUkladWezla u{};
-      u.Rodzaj = 3;
+      u.Rodzaj = RodzajUkladuWezla::Katy;
       u.KatZ = static_cast<float>(-kat * 180 / 3.14159265358979323846);
       std::array<double, 9> M{};
       (void)UkladLokalnyPodpory(w, u, M);  // a frame not built leaves M zero: nothing is turned

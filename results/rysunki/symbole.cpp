@@ -112,7 +112,7 @@ std::vector<std::array<double, 2>> ObrysSlupa(bool okragly, double a, double b) 
 void RysujZarysSlupa(Wyniki& w, ui::Canvas& c, std::int32_t poz, const TPodpora& p, const TTypPodpory& A,
                      const TTypPodpory& B, const Macierz3& M) {
   const double wysokoscGornej = A.DolnaWysokosc;
-  if (A.Rodzaj == 3) {
+  if (A.Rodzaj == TRodzajPodpory::Slup) {
     if (A.ModulC > 0) {
       // The head: a rectangle of 160 x 168 at the upper level, a green outline.
       const ui::Color z = Kolor(w, KolorZielony);
@@ -338,7 +338,7 @@ void RysujPodpory(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
     else
       UkladWezla(w, poz, U);
     const Macierz3 M = Iloczyn(V, U);
-    if (r.Pokaz.PokazSlupy && (A.Rodzaj == 3 || A.Rodzaj == 4 || A.Rodzaj == 41)) RysujZarysSlupa(w, c, poz, p, A, B, M);
+    if (r.Pokaz.PokazSlupy && SlupLubSciana(A.Rodzaj)) RysujZarysSlupa(w, c, poz, p, A, B, M);
     if (!r.Pokaz.PokazIkonyPodpor) continue;
     bool usunieta = false;
     for (int k = 0; k < 3; ++k) {

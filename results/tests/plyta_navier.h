@@ -75,7 +75,7 @@ class TestPlytyNaviera : public TestDrogi {
   static TMaterial BetonC3037Materialu() {
     TMaterial m{};
     m.Nazwa.Ustaw("Beton C30/37");
-    m.Rodzaj = 16;
+    m.Rodzaj = TRodzajMaterialu::BetonEN;
     m.Klasa = 5;
     m.Kruszywo = 1;
     m.E = 32000;
@@ -88,7 +88,7 @@ class TestPlytyNaviera : public TestDrogi {
   void BetonIGrubosc() {
     TMaterial m{};
     m.Nazwa.Ustaw("Beton B25");
-    m.Rodzaj = 13;  // concrete to PN-B-03264:2002
+    m.Rodzaj = TRodzajMaterialu::BetonPN2002;  // concrete to PN-B-03264:2002
     m.Klasa = 3;    // B25
     m.E = 30000;
     m.Ni = static_cast<float>(kNi);
@@ -112,7 +112,7 @@ class TestPlytyNaviera : public TestDrogi {
   void KwadratZPodporami(int n, std::vector<TWezel>& wezly, std::vector<TElementPlaski>& el) {
     ASSERT_NO_FATAL_FAILURE(BetonIGrubosc());
     TTypPodpory t{};
-    t.Rodzaj = 1;
+    t.Rodzaj = TRodzajPodpory::Sztywna;
     ASSERT_EQ(P().TYP.ZapiszWszystkie(std::vector<TTypPodpory>{t}), StanPliku::Ok);
     SiatkaKwadratu(kA, n, wezly, el);
   }

@@ -119,7 +119,7 @@ TEST_F(Podpory, CiezarSlupaDoReakcjiTegoSamegoWezla) {
     pod[i].Wezel = i + 1;
     pod[i].Typ = static_cast<std::uint8_t>(i + 1);
     for (auto& s : pod[i].Stopnie) s = 1;
-    typy[i].Rodzaj = 3;  // a column
+    typy[i].Rodzaj = TRodzajPodpory::Slup;  // a column
   }
   Zapisz("POD", pod);
   Zapisz("TYP", typy);
@@ -178,12 +178,12 @@ TEST_F(Podpory, PrzemieszczeniaWOsiachPodpory) {
 TEST_F(Podpory, PrzemieszczeniaWUkladachWezlow) {
   TUkladWezla kiw{};
   kiw.Wezel = 2;
-  kiw.Rodzaj = 3;
+  kiw.Rodzaj = RodzajUkladuWezla::Katy;
   kiw.KatZ = 90.0f;
   Zapisz("KIW", std::vector<TUkladWezla>{kiw});
   TUkladWezla kig{};
   kig.Wezel = 3;
-  kig.Rodzaj = 3;
+  kig.Rodzaj = RodzajUkladuWezla::Katy;
   kig.KatX = 90.0f;
   Zapisz("KIG", std::vector<TUkladWezla>{kig});
   Stan().NaglowekZadania.LiczbaUkladowKIG = 1;

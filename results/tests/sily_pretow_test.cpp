@@ -570,7 +570,7 @@ TEST_F(SilyPretow, UkladPodporyZKatowIPunktow) {
   NowyStan();
   std::array<double, 9> M{};
   TUkladWezla u{};
-  u.Rodzaj = 3;
+  u.Rodzaj = RodzajUkladuWezla::Katy;
   EXPECT_TRUE(UkladLokalnyPodpory(Stan(), u, M));
   EXPECT_EQ(M, (std::array<double, 9>{1, 0, 0, 0, 1, 0, 0, 0, 1}));
   u.KatZ = 90;
@@ -582,7 +582,7 @@ TEST_F(SilyPretow, UkladPodporyZKatowIPunktow) {
   Stan().IndeksyWezlow = {0, 1};
   u = TUkladWezla{};
   u.Wezel = 1;
-  u.Rodzaj = 2;
+  u.Rodzaj = RodzajUkladuWezla::DwaPunkty;
   u.Punkt1[0] = 1;
   u.Punkt2[0] = 2;
   EXPECT_FALSE(UkladLokalnyPodpory(Stan(), u, M));

@@ -102,7 +102,7 @@ TEST(GeometriaSlupa, BetaMimosrodIRamieZTypu) {
   };
   for (const Przypadek& p : tabela) {
     TTypPodpory t{};
-    t.Rodzaj = 3;
+    t.Rodzaj = TRodzajPodpory::Slup;
     t.DolnyPrzegubGora = p.gora;
     t.DolnyPrzegubDol = p.dol;
     t.DolnaWysokosc = p.L;

@@ -17,7 +17,7 @@ namespace {
 // 40 × 40 cm of E = 30 000 MPa, fixed at their far ends; no footing.
 TTypPodpory SlupPodPlyta40() {
   TTypPodpory t{};
-  t.Rodzaj = 3;
+  t.Rodzaj = TRodzajPodpory::Slup;
   t.GornyModul = t.DolnyModul = 30000;
   t.GornaWysokosc = 3.5;
   t.DolnaWysokosc = 3;
@@ -125,7 +125,7 @@ TEST(SztywnoscPodPlyta, Sciana) {
   // fixed 43402.78, upper H = 2.8 hinged at its top 34877.23; on a wall
   // footing 1.2 m wide on C = 40: If = 0.144, d = 16.954 and 33823.37.
   TTypPodpory t{};
-  t.Rodzaj = 4;
+  t.Rodzaj = TRodzajPodpory::Sciana;
   t.GornyModul = t.DolnyModul = 25000;
   t.DolnaWysokosc = 3, t.GornaWysokosc = 2.8;
   t.DolnyWymiarX = t.GornyWymiarX = 0.25;

@@ -18,7 +18,7 @@ namespace {
 // 3 m, hinged at its far end.
 TTypPodpory SlupySztywnosci() {
   TTypPodpory t{};
-  t.Rodzaj = 3;
+  t.Rodzaj = TRodzajPodpory::Slup;
   t.DolnyModul = 30000, t.DolnaWysokosc = 3, t.DolnyWymiarX = 0.3, t.DolnyWymiarY = 0.6;
   t.GornyModul = 30000, t.GornaWysokosc = 3, t.GornyWymiarX = 0.6, t.GornyWymiarY = 0.3;
   t.GornyPrzegubGora = 1;

@@ -28,7 +28,7 @@ struct TWezelPreta {
   std::int32_t Wezel = 0;
   std::int32_t Kontynuacja = 0;  // a bar that continues the member beyond the node (0 none)
   std::uint8_t PrzesuwZ = Wolny, ObrotY = Wolny, PrzesuwY = Wolny, ObrotZ = Wolny;
-  std::uint8_t RodzajPodpory = 0;
+  TRodzajPodpory RodzajPodpory{};
 };
 
 // A spring of the rest of the structure at a member node (the exact mode):
@@ -98,11 +98,11 @@ double SztywnoscTypu(const TTypPodpory& t, int c) {
 // other kinds: column, wall and line supports give no defined spring).
 std::array<double, 6> SprezynyPodpory(const TPodpora& p, const TTypPodpory& t) {
   std::array<double, 6> k{};
-  if (t.Rodzaj == 5) return SztywnoscFundamentu(t);
+  if (t.Rodzaj == TRodzajPodpory::Fundament) return SztywnoscFundamentu(t);
   for (int c = 0; c < 6; ++c) {
     if (!p.Stopnie[c]) continue;
-    if (t.Rodzaj == 1) k[static_cast<std::size_t>(c)] = Sztywna;
-    if (t.Rodzaj == 2) k[static_cast<std::size_t>(c)] = SztywnoscTypu(t, c);
+    if (t.Rodzaj == TRodzajPodpory::Sztywna) k[static_cast<std::size_t>(c)] = Sztywna;
+    if (t.Rodzaj == TRodzajPodpory::Podatna) k[static_cast<std::size_t>(c)] = SztywnoscTypu(t, c);
   }
   return k;
 }
@@ -645,7 +645,7 @@ bool WyznaczWyboczeniePreta(Wyniki& w, TWynikWyboczenia& wynik) {
   if (s.PytajOStope) {
     const auto& E = w.Rysunek.PunktyEkranu;
     for (const TWezelPreta& n : o.wezly) {
-      if (n.RodzajPodpory != 1 || (n.ObrotY != Podparty && n.ObrotZ != Podparty)) continue;
+      if (n.RodzajPodpory != TRodzajPodpory::Sztywna || (n.ObrotY != Podparty && n.ObrotZ != Podparty)) continue;
       const ui::TPoint p = static_cast<std::size_t>(n.Wezel) <= E.size() ? E[static_cast<std::size_t>(n.Wezel - 1)]
                                                                          : ui::TPoint{};
       PytajOSztywnoscStopy(w, p.X, p.Y);

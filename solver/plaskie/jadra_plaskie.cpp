@@ -40,7 +40,7 @@ bool StaleMaterialuElementu(int Rodzaj, const TMaterial& Mat, TMacierzSprezystos
                             long double Alfa[3], double& Nu, double& E) {
   Ortotropia = Mat.PelnyOpis != 0;
   E = static_cast<double>(Mat.E) * 1000.0;
-  Nu = (!Ortotropia && Mat.Rodzaj == 3) ? 0.06 : static_cast<double>(Mat.Ni);
+  Nu = (!Ortotropia && Mat.Rodzaj == TRodzajMaterialu::Drewno) ? 0.06 : static_cast<double>(Mat.Ni);
   if (Ortotropia) {
     for (int i = 0; i < 4; ++i)
       for (int j = 0; j < 4; ++j) D[i][j] = 0;

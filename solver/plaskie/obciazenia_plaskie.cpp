@@ -190,7 +190,7 @@ void ObciazenieCiagleTarczy(KontekstHydro& k, int e, const TTypObcCiaglego& t, l
                             const long double P[5][3]) {
   const auto& d = k.pls[e - 1].Dane;
   long double R = 1;
-  if (t.Rodzaj == 2) {
+  if (t.Rodzaj == TRodzajObcCiaglego::rcSnieg) {
     long double S = 0;
     for (int i = 0; i < u.n; ++i) S += u.s[i][0];
     if (S == 0) return;
@@ -216,24 +216,25 @@ void CisnienieNaElemencie(KontekstHydro& k, int e, const TTypObcCiaglego& t, lon
     p = tp == 0 ? q0 : p56 == 2 ? q0 + tp * p48 : q0 + (p48 - q0) * tp;
   } else if (k.typ == TypModeluZadania::Powloka) {
     switch (t.Rodzaj) {
-      case 3:
+      case TRodzajObcCiaglego::rcCisnienie:
         p = (p48 == 0 && p56 == 0) || tp == 0 ? q0 : p56 == 2 ? q0 + tp * p48 : q0 + (p48 - q0) * tp;
         break;
-      case 7: p = q0; break;
-      case 8: p = 1; break;
-      case 10: p = tp; break;
+      case TRodzajObcCiaglego::rcLepkosc: p = q0; break;
+      case TRodzajObcCiaglego::rcElementowe: p = 1; break;
+      case TRodzajObcCiaglego::rcWiatr: p = tp; break;
       default: {
-        if (t.Rodzaj == 4 || t.Rodzaj == 5 || t.Rodzaj == 6 || t.Rodzaj >= 9) {
+        using R = TRodzajObcCiaglego;
+        if (t.Rodzaj == R::rcHydro || t.Rodzaj == R::rcSypkie || t.Rodzaj == R::rcSilos || t.Rodzaj > R::rcElementowe) {
           for (int i = 0; i < m; ++i) d0 -= (t.P[4] * P[i][0] + t.P[5] * P[i][1] + t.P[6] * P[i][2]) / m;
           const long double znak = p56 < 0 ? 1 : -1;
-          p = (t.Rodzaj == 4 && d0 < q0) ? znak * (q0 - d0) * p48 : 0;
+          p = (t.Rodzaj == TRodzajObcCiaglego::rcHydro && d0 < q0) ? znak * (q0 - d0) * p48 : 0;
         }
       }
     }
   }
   long double pt = 0, S[3][3] = {};
-  if (t.Rodzaj == 5) ParcieMaterialuSypkiego(t, d0, u.R[2], p, pt, S);
-  if (t.Rodzaj == 6) {
+  if (t.Rodzaj == TRodzajObcCiaglego::rcSypkie) ParcieMaterialuSypkiego(t, d0, u.R[2], p, pt, S);
+  if (t.Rodzaj == TRodzajObcCiaglego::rcSilos) {
     const long double A = MnoznikZTekstu(t.TekstCh.Tekst()), B = MnoznikZTekstu(t.TekstCw.Tekst()), q6 = t.P[4];
     const std::string nazwa = t.Opis.Tekst();
     long double F[3];
@@ -255,7 +256,7 @@ void CisnienieNaElemencie(KontekstHydro& k, int e, const TTypObcCiaglego& t, lon
     k.o.DodajDoSum(k.v, 0, Fs);
     return;
   }
-  if (t.Rodzaj == 7) {
+  if (t.Rodzaj == TRodzajObcCiaglego::rcLepkosc) {
     const long double pp = p * u.Pole / m;
     TRekordLuku luk;
     static_assert(sizeof(luk) == sizeof(t));
@@ -279,7 +280,7 @@ void CisnienieNaElemencie(KontekstHydro& k, int e, const TTypObcCiaglego& t, lon
   }
   long double E[5][3] = {};
   for (int i = 0; i < m; ++i) {
-    if (t.Rodzaj == 8) {
+    if (t.Rodzaj == TRodzajObcCiaglego::rcElementowe) {
       for (int c = 0; c < 3; ++c) E[i][c] = (tp * t.P[1 + c] + t.P[4 + c]) * u.Pole / m;
     } else {
       for (int c = 0; c < 3; ++c) E[i][c] = p * u.s[i][2 + c];
@@ -303,14 +304,14 @@ void CisnienieNaElemencie(KontekstHydro& k, int e, const TTypObcCiaglego& t, lon
       k.o.DodajDoSum(k.v, 0, F);
     }
   } else if (k.typ == TypModeluZadania::Powloka) {
-    if (t.Rodzaj == 3 && u.ZnacznikOsi != 0 && m >= 4) {
+    if (t.Rodzaj == TRodzajObcCiaglego::rcCisnienie && u.ZnacznikOsi != 0 && m >= 4) {
       for (int i : {0, 1, 3}) E[i][0] += E[2][0] / 3;
       for (int c = 0; c < 3; ++c) E[2][c] = 0;
       for (int i : {0, 1, 3}) E[i][1] = E[i][2] = 0;
     }
     for (int i = 0; i < m; ++i) {
       long double F[3], M[3] = {0, 0, 0};
-      if (t.Rodzaj == 8) {
+      if (t.Rodzaj == TRodzajObcCiaglego::rcElementowe) {
         const long double x[3] = {f * E[i][0], f * E[i][1], f * E[i][2]};
         DoGlobalnych(u.R, x, F);
       } else {
@@ -324,7 +325,7 @@ void CisnienieNaElemencie(KontekstHydro& k, int e, const TTypObcCiaglego& t, lon
       k.o.DodajDoSum(k.v, 0, F);
     }
   }
-  if (t.Rodzaj == 5 && (k.typ == TypModeluZadania::Plyta || k.typ == TypModeluZadania::Powloka)) {
+  if (t.Rodzaj == TRodzajObcCiaglego::rcSypkie && (k.typ == TypModeluZadania::Plyta || k.typ == TypModeluZadania::Powloka)) {
     for (int i = 0; i < m; ++i) {
       long double F[3];
       for (int c = 0; c < 3; ++c) F[c] = f * pt * u.s[i][0] * S[1][c];
@@ -341,7 +342,7 @@ void ObciazenieCiagleOsiowe(KontekstHydro& k, const TObcLiniowe& r, const TTypOb
   const long double dx = PB[0] - PA[0], dy = PB[1] - PA[1];
   const long double L = std::hypot(dx, dy), q = t.P[0];
   long double T[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
-  if (t.Rodzaj >= 3) {
+  if (t.Rodzaj >= TRodzajObcCiaglego::rcCisnienie) {
     bool jest = false;
     if (r.Element >= 1 && r.Element <= static_cast<int>(k.pls.size())) {
       const auto& d = k.pls[r.Element - 1].Dane;
@@ -370,16 +371,16 @@ void ObciazenieCiagleOsiowe(KontekstHydro& k, const TObcLiniowe& r, const TTypOb
     k.o.DodajDoSum(k.v, 0, S);
   };
   switch (t.Rodzaj) {
-    case 1: Pionowo(std::numbers::pi_v<long double> * q * L * (PA[0] + PB[0]) / 2); break;
-    case 2: Pionowo(std::numbers::pi_v<long double> * q * std::fabs(dx) * (PA[0] + PB[0]) / 2); break;
-    case 3: {
+    case TRodzajObcCiaglego::rcCiezar: Pionowo(std::numbers::pi_v<long double> * q * L * (PA[0] + PB[0]) / 2); break;
+    case TRodzajObcCiaglego::rcSnieg: Pionowo(std::numbers::pi_v<long double> * q * std::fabs(dx) * (PA[0] + PB[0]) / 2); break;
+    case TRodzajObcCiaglego::rcCisnienie: {
       long double WA = std::numbers::pi_v<long double> * q * L * (PA[0] + PB[0]) / 2, WB = WA;
       if (PA[0] == 0) WA *= 5.0L / 6, WB *= 7.0L / 6;
       if (PB[0] == 0) WA *= 7.0L / 6, WB *= 5.0L / 6;
       Normalnie(WA, WB);
       break;
     }
-    case 4: {
+    case TRodzajObcCiaglego::rcHydro: {
       const long double Mx = (PA[0] + PB[0]) / 2, My = (PA[1] + PB[1]) / 2;
       Normalnie(ParcieHydrostatyczneOdcinka(t.P[0], t.P[1], PA[0], PA[1], Mx, My),
                 ParcieHydrostatyczneOdcinka(t.P[0], t.P[1], Mx, My, PB[0], PB[1]));
@@ -407,11 +408,11 @@ bool WektorObciazenHydro(Solver& s, ObciazeniaSchematu& o, int v) {
       if (c.Typ >= 1 && c.Typ <= static_cast<int>(typy.size())) oznaczone[c.Typ] = 1;
     for (std::size_t i = 0; i < typy.size(); ++i) {
       const auto& t = typy[i];
-      if (oznaczone[i + 1] && (t.Rodzaj == 1 || t.Rodzaj == 3) && t.P[1] != 0 && t.P[3] == 0)
+      if (oznaczone[i + 1] && (t.Rodzaj == TRodzajObcCiaglego::rcCiezar || t.Rodzaj == TRodzajObcCiaglego::rcCisnienie) && t.P[1] != 0 && t.P[3] == 0)
         return PrzerwijObliczenia(s, "UWAGA", "Wywołaj w module DANE menu Obciążenia", "i opcję Zamien obc.ciągłe");
     }
     for (const auto& t : typy)
-      if ((t.Rodzaj == 4 || t.Rodzaj == 5) && t.P[3] == 0)
+      if ((t.Rodzaj == TRodzajObcCiaglego::rcHydro || t.Rodzaj == TRodzajObcCiaglego::rcSypkie) && t.P[3] == 0)
         return PrzerwijObliczenia(s, "BŁĄD", "Wywołaj DANE i popraw", "obc.Hydro i/lub Sypkie");
   }
   std::vector<TDaneSolveraPLS> pls;
@@ -450,7 +451,7 @@ bool WektorObciazenHydro(Solver& s, ObciazeniaSchematu& o, int v) {
     }
     if (!dobre) continue;
     const TTypObcCiaglego& t = typy[c.Typ - 1];
-    if (typ == TypModeluZadania::Tarcza || (typ == TypModeluZadania::Powloka && (t.Rodzaj == 1 || t.Rodzaj == 2)))
+    if (typ == TypModeluZadania::Tarcza || (typ == TypModeluZadania::Powloka && (t.Rodzaj == TRodzajObcCiaglego::rcCiezar || t.Rodzaj == TRodzajObcCiaglego::rcSnieg)))
       ObciazenieCiagleTarczy(k, c.Element, t, f, u, P);
     else
       CisnienieNaElemencie(k, c.Element, t, c.Polozenie, f, u, P);

@@ -281,7 +281,7 @@ bool IteracjaPlytyZarysowanej(Solver& s, int schemat) {
   std::vector<TMaterial> mat;
   CzytajWejscie(s, "MAT", mat);
   auto Betonowy = [&](int m) {
-    return m >= 1 && m <= static_cast<int>(mat.size()) && (mat[m - 1].Rodzaj == 13 || mat[m - 1].Rodzaj == 16);
+    return m >= 1 && m <= static_cast<int>(mat.size()) && BetonWymiarowany(mat[m - 1].Rodzaj);
   };
   const std::vector<double> grubosci = GrubosciBetonu(s);
 

@@ -53,22 +53,22 @@ bool MacierzePodpor(Solver& s) {
     if (p.Typ >= 1 && p.Typ <= typy.size()) typ = typy[p.Typ - 1];
     TElementPodpory r{};
     switch (typ.Rodzaj) {
-      case 1:
+      case TRodzajPodpory::Sztywna:
         for (int c = 0; c < 6; ++c)
           if (p.Stopnie[c]) r.Sprezyny[c].Ustaw(SztywnyKierunek);
         break;
-      case 2:
+      case TRodzajPodpory::Podatna:
         for (int c = 0; c < 6; ++c)
           r.Sprezyny[c].Ustaw(static_cast<long double>(typ.Sztywnosci[c]) * (c < 3 ? 1000.0L : kStopien));
         break;
-      case 3:
+      case TRodzajPodpory::Slup:
         UstawSprezyny(r, SztywnoscSlupa(typ, h.TypModelu));
         break;
-      case 4:
-      case 41:
+      case TRodzajPodpory::Sciana:
+      case TRodzajPodpory::ScianaDwuwarstwowa:
         UstawSprezyny(r, SztywnoscSciany(s, p, typ), 5);
         break;
-      case 5: {
+      case TRodzajPodpory::Fundament: {
         const long double kc = typ.ModulC * 1000.0L, a = typ.FundamentX, b = typ.FundamentY, c = typ.CiezarDolnego;
         SprezynyPodpory f;
         f.kx = b * c * kc;
@@ -80,11 +80,11 @@ bool MacierzePodpor(Solver& s) {
         UstawSprezyny(r, f);
         break;
       }
-      case 6:
-      case 61:  // a line support of the older form, worked as kind 6
+      case TRodzajPodpory::PodatnaLiniowa:
+      case TRodzajPodpory::PodatnaLiniowaStara:  // a line support of the older form, worked as kind 6
         UstawSprezyny(r, SztywnoscLiniowa(s, p, typ));
         break;
-      case 7:
+      case TRodzajPodpory::PodatnaLamana:
         // One-sided: X-, Y-, Z- then X+, Y+, Z+ in kN/mm; the spring starts
         // from the value of the negative side.
         for (int c = 0; c < 3; ++c)

@@ -25,7 +25,6 @@ namespace qd6::kalder {
 namespace {
 
 constexpr long double kGrawitacja = 9.81L;
-constexpr std::uint8_t kDrewno = 3;  // material kind of timber
 
 // What both procedures read once per call.
 struct DaneEtapu {
@@ -311,14 +310,14 @@ struct TabliceRamy {
         bezMaterialow(dane.tablice.materialy.empty()),
         bezPrzekrojow(dane.tablice.przekroje.empty()),
         saDrewniane(std::any_of(dane.tablice.materialy.begin(), dane.tablice.materialy.end(),
-                                [](const TMaterial& m) { return m.Rodzaj == kDrewno; })) {}
+                                [](const TMaterial& m) { return m.Rodzaj == MaterialDrewniany; })) {}
 
   long double E(int m) const { return bezMaterialow ? 1.0L : d.tablice.E(m); }
   long double G(int m) const {
     if (bezMaterialow || !d.tablice.Istnieje(m)) return E(m) / 2;
     const TMaterial& mat = d.tablice.materialy[m - 1];
     // Timber records keep the shear modulus itself in MPa.
-    if (mat.Rodzaj == kDrewno) return static_cast<long double>(mat.Ni) * 1000.0L;
+    if (mat.Rodzaj == MaterialDrewniany) return static_cast<long double>(mat.Ni) * 1000.0L;
     return E(m) / (2 * (1 + static_cast<long double>(mat.Ni)));
   }
   long double Ro(int m) const { return d.tablice.Ciezar(m) / kGrawitacja; }

@@ -170,13 +170,14 @@ void ObciazenieLinioweNaPrecie(const Solver& s, ObciazeniaSchematu& o, const TOb
                                const DaneLinii& dane, const TDaneSolveraBES& b, TWynikPreta* wynik) {
   const TNaglowekZadania& h = s.Naglowek();
   const TTypLinii& typ = dane.typy[r.Typ - 1];
-  const int rodzaj = typ.Rodzaj;
+  using R = TRodzajLinii;
+  const R rodzaj = typ.Rodzaj;
   long double d[3];
   if (!WektorPreta(s, b, d)) return;
   const long double L = Dlugosc(d);
   if (!(L > 0)) return;
   long double q1[3] = {}, q2[3] = {}, m1[3] = {}, m2[3] = {};
-  if (rodzaj == 3) {
+  if (rodzaj == R::rlLod) {
     const int prz = b.Dane.Przekroj;
     const long double P = prz >= 1 && prz < static_cast<int>(dane.obwody.size()) ? dane.obwody[prz] : 0.0L;
     // The direction is a unit vector whatever length it was given.
@@ -186,7 +187,7 @@ void ObciazenieLinioweNaPrecie(const Solver& s, ObciazeniaSchematu& o, const TOb
       for (auto& x : g) x /= lg;
     const long double w = static_cast<long double>(typ.KoniecSily[0]) * (P / 100) * typ.KoniecSily[1];
     for (int k = 0; k < 3; ++k) q1[k] = q2[k] = w * g[k];
-  } else if (rodzaj == 6) {
+  } else if (rodzaj == R::rlWiatrZ) {
     q1[1] = Wartosc(typ.PoczatekSily[2], typ.KoniecSily[2], r.Pozycja1);
     q2[1] = Wartosc(typ.PoczatekSily[2], typ.KoniecSily[2], r.Pozycja2);
   } else {
@@ -201,12 +202,12 @@ void ObciazenieLinioweNaPrecie(const Solver& s, ObciazeniaSchematu& o, const TOb
   const bool kratowy = ModelKratowy(h.TypModelu) || b.Dane.RodzajPreta == 2 || b.Dane.RodzajPreta == 3;
   if (kratowy) {
     long double F1[3] = {}, F2[3] = {}, S[3] = {};
-    if (rodzaj == 1 || rodzaj == 2 || rodzaj == 3) {
+    if (rodzaj == R::rlCiezar || rodzaj == R::rlSnieg || rodzaj == R::rlLod) {
       const long double Lk[3] = {std::sqrt(d[1] * d[1] + d[2] * d[2]), std::sqrt(d[0] * d[0] + d[2] * d[2]),
                                  std::sqrt(d[0] * d[0] + d[1] * d[1])};
       for (int k = 0; k < 3; ++k) {
-        const long double l = rodzaj == 2 ? Lk[k] : L;
-        if (rodzaj == 3) {
+        const long double l = rodzaj == R::rlSnieg ? Lk[k] : L;
+        if (rodzaj == R::rlLod) {
           F1[k] = F2[k] = f * l / 4 * (q1[k] + q2[k]);
         } else {
           F1[k] = f * l / 8 * (3 * q1[k] + q2[k]);
@@ -214,7 +215,7 @@ void ObciazenieLinioweNaPrecie(const Solver& s, ObciazeniaSchematu& o, const TOb
         }
         S[k] = F1[k] + F2[k];
       }
-    } else if (rodzaj == 4) {
+    } else if (rodzaj == R::rlWiatr) {
       Macierz3 T;
       MacierzTransformacjiPreta(true, T, d[0], d[1], d[2], 0, 0, 0, h.TypModelu);
       long double l1[3], l2[3];
@@ -236,19 +237,19 @@ void ObciazenieLinioweNaPrecie(const Solver& s, ObciazeniaSchematu& o, const TOb
 
   // Beam bars: the bar axes the stiffness was built in.
   Macierz3 T;
-  if (rodzaj == 6) {
+  if (rodzaj == R::rlWiatrZ) {
     if (!MacierzTransformacjiPreta(false, T, d[0], d[1], d[2], 0, 0, 1, h.TypModelu))
       MacierzTransformacjiPreta(true, T, d[0], d[1], d[2], 0, 0, 0, h.TypModelu);
   } else {
     OsiePreta(s, b, T);
   }
-  if (rodzaj == 2) {
+  if (rodzaj == R::rlSnieg) {
     const long double e[3] = {d[0] / L, d[1] / L, d[2] / L};
     const long double sk[3] = {std::sqrt(e[1] * e[1] + e[2] * e[2]), std::sqrt(e[0] * e[0] + e[2] * e[2]),
                                std::sqrt(e[0] * e[0] + e[1] * e[1])};
     for (int k = 0; k < 3; ++k) q1[k] *= sk[k], q2[k] *= sk[k], m1[k] *= sk[k], m2[k] *= sk[k];
   }
-  if (rodzaj == 1 || rodzaj == 2 || rodzaj == 3) {
+  if (rodzaj == R::rlCiezar || rodzaj == R::rlSnieg || rodzaj == R::rlLod) {
     Obroc(T, q1, q1);
     Obroc(T, q2, q2);
     Obroc(T, m1, m1);
@@ -288,7 +289,8 @@ void ObciazenieLinioweNaKrawedzi(const Solver& s, ObciazeniaSchematu& o, const T
                                  const DaneLinii& dane, int A, int B) {
   const TypModeluZadania typModelu = TypModelu(s.Naglowek());
   const TTypLinii& typ = dane.typy[r.Typ - 1];
-  const int rodzaj = typ.Rodzaj;
+  using Rl = TRodzajLinii;
+  const Rl rodzaj = typ.Rodzaj;
   const auto& XA = s.wezly.Wspolrzedne[A - 1];
   const auto& XB = s.wezly.Wspolrzedne[B - 1];
   const long double d[3] = {static_cast<long double>(XB[0]) - XA[0], static_cast<long double>(XB[1]) - XA[1],
@@ -304,12 +306,12 @@ void ObciazenieLinioweNaKrawedzi(const Solver& s, ObciazeniaSchematu& o, const T
   }
   if (typModelu == TypModeluZadania::OsiowaSymetria || typModelu == TypModeluZadania::Tarcza ||
       typModelu == TypModeluZadania::Powloka) {
-    if (rodzaj == 1 || rodzaj == 5 || rodzaj == 2) {
+    if (rodzaj == Rl::rlCiezar || rodzaj == Rl::rlLiniowe || rodzaj == Rl::rlSnieg) {
       const long double Lk[3] = {std::sqrt(d[1] * d[1] + d[2] * d[2]), std::sqrt(d[0] * d[0] + d[2] * d[2]),
                                  std::sqrt(d[0] * d[0] + d[1] * d[1])};
       long double a[6], b[6], sum[6];
       for (int k = 0; k < 6; ++k) {
-        const long double l = rodzaj == 2 ? Lk[k % 3] : L;
+        const long double l = rodzaj == Rl::rlSnieg ? Lk[k % 3] : L;
         const long double s1 = k < 3 ? F1[k] : M1[k - 3], s2 = k < 3 ? F2[k] : M2[k - 3];
         a[k] = f * l / 8 * (3 * s1 + s2);
         b[k] = f * l / 8 * (s1 + 3 * s2);
@@ -321,7 +323,7 @@ void ObciazenieLinioweNaKrawedzi(const Solver& s, ObciazeniaSchematu& o, const T
       o.DodajMoment(B, b + 3);
       o.DodajDoSum(v, 0, sum);
       o.DodajDoSum(v, 3, sum + 3);
-    } else if (rodzaj == 4) {
+    } else if (rodzaj == Rl::rlWiatr) {
       double P1[3] = {XA[0], XA[1], XA[2]}, P2[3] = {XB[0], XB[1], XB[2]}, R[3];
       PrzeksztalcPunkt(P1, P2, R);
       Macierz3 E;  // columns: the edge axes
@@ -366,7 +368,7 @@ void WektorObciazenLiniowych(Solver& s, ObciazeniaSchematu& o, int v) {
   DaneLinii dane;
   CzytajWejscie(s, "TYL", dane.typy);
   const int nT = static_cast<int>(dane.typy.size());
-  const bool lod = std::any_of(dane.typy.begin(), dane.typy.end(), [](const TTypLinii& t) { return t.Rodzaj == 3; });
+  const bool lod = std::any_of(dane.typy.begin(), dane.typy.end(), [](const TTypLinii& t) { return t.Rodzaj == TRodzajLinii::rlLod; });
   dane.obwody.assign(1, 0.0);
   if (lod) {
     std::vector<TPrzekroj> prz;

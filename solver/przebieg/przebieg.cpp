@@ -110,7 +110,7 @@ void CechyNieliniowe(Solver& s, StanPrzebiegu& p) {
   }
   if (Istnieje(s, "NPD")) p.PodporyNieliniowe = 1;
   for (const auto& t : Rekordy<TTypPodpory>(s, "TYP"))
-    if (t.Rodzaj == 7) {
+    if (t.Rodzaj == TRodzajPodpory::PodatnaLamana) {
       p.PodporyNieliniowe = 2;
       break;
     }
@@ -150,7 +150,7 @@ std::string NielinioweWLiniowym(const Solver& s, const StanPrzebiegu& p) {
     const std::size_t ile = std::min<std::size_t>(pod.size(), static_cast<std::size_t>(std::max(0, h.LiczbaPodpor)));
     for (std::size_t k = 0; k < ile && !podpory; ++k)
       podpory = s.wezly.WezelSolvera(pod[k].Wezel) > 0 && pod[k].Typ >= 1 && pod[k].Typ <= typy.size() &&
-                typy[pod[k].Typ - 1].Rodzaj == 7;
+                typy[pod[k].Typ - 1].Rodzaj == TRodzajPodpory::PodatnaLamana;
   }
   // The layered subsoil is iterated in these kinds too; its records are
   // soil layers, not the no-tension and limit rules looked at here.
@@ -357,7 +357,7 @@ std::string RodzajNiedostepny(Solver& s) {
 bool WiatrOsiaZNaPretachOsiowych(const Solver& s) {
   const TNaglowekZadania& h = s.Naglowek();
   const auto typy = Rekordy<TTypLinii>(s, "TYL");
-  const bool jest6 = std::any_of(typy.begin(), typy.end(), [](const TTypLinii& t) { return t.Rodzaj == 6; });
+  const bool jest6 = std::any_of(typy.begin(), typy.end(), [](const TTypLinii& t) { return t.Rodzaj == TRodzajLinii::rlWiatrZ; });
   if (!jest6) return false;
   const auto obc = Rekordy<TObcLiniowe>(s, Istnieje(s, "LIS") ? "LIS" : "LIB");
   if (obc.empty() || !Istnieje(s, "LIB")) return false;
@@ -368,7 +368,7 @@ bool WiatrOsiaZNaPretachOsiowych(const Solver& s) {
       if (b.Dane.RodzajPreta == 2 || b.Dane.RodzajPreta == 3) osiowe.push_back(b.Pret);
   for (const auto& r : obc) {
     if (r.Element <= 0 || r.Typ < 1 || r.Typ > static_cast<std::int32_t>(typy.size())) continue;
-    if (typy[r.Typ - 1].Rodzaj != 6) continue;
+    if (typy[r.Typ - 1].Rodzaj != TRodzajLinii::rlWiatrZ) continue;
     if (kratownica || std::find(osiowe.begin(), osiowe.end(), r.Element) != osiowe.end()) return true;
   }
   return false;

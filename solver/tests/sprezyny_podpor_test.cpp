@@ -14,7 +14,7 @@ constexpr long double kPiSprezynyPodpor = std::numbers::pi_v<long double>;
 
 TTypPodpory Slup(double E, double h, double b, double c, bool okragly = false) {
   TTypPodpory t{};
-  t.Rodzaj = 3;
+  t.Rodzaj = TRodzajPodpory::Slup;
   t.DolnyModul = E;
   t.DolnaWysokosc = h;
   t.DolnyWymiarX = b;
@@ -93,7 +93,7 @@ struct ScianaWezly : ::testing::Test {
 // wall at the node and 2 kN/mm per m give 5000 kN/m.
 TEST_F(ScianaWezly, SprezynaWzdluzScianyRazyTysiac) {
   TTypPodpory t{};
-  t.Rodzaj = 4;
+  t.Rodzaj = TRodzajPodpory::Sciana;
   t.Sztywnosci[0] = 2;
   t.DolnyModul = 30000;
   t.DolnaWysokosc = 3;
@@ -114,7 +114,7 @@ TEST_F(ScianaWezly, SprezynaWzdluzScianyRazyTysiac) {
 
 TEST_F(ScianaWezly, ScianaBezDlugosciToZleZadaneSciany) {
   TTypPodpory t{};
-  t.Rodzaj = 4;
+  t.Rodzaj = TRodzajPodpory::Sciana;
   t.Sztywnosci[0] = 2;
   const auto k = SztywnoscSciany(s, Podpora(0, 0), t);
   EXPECT_TRUE(s.ZleSciany);
@@ -125,7 +125,7 @@ TEST_F(ScianaWezly, ScianaBezDlugosciToZleZadaneSciany) {
 TEST_F(ScianaWezly, ScianyPodIMadPlytaSzeregowo) {
   s.Naglowek().TypModelu = 9;
   TTypPodpory t{};
-  t.Rodzaj = 41;
+  t.Rodzaj = TRodzajPodpory::ScianaDwuwarstwowa;
   t.DolnyPodatnyZ = 1;
   t.DolnyModul = 30000;
   t.DolnaWysokosc = 3;
@@ -141,7 +141,7 @@ TEST_F(ScianaWezly, ScianyPodIMadPlytaSzeregowo) {
 
 TEST_F(ScianaWezly, SprezynyLinioweZPolowOdleglosci) {
   TTypPodpory t{};
-  t.Rodzaj = 6;
+  t.Rodzaj = TRodzajPodpory::PodatnaLiniowa;
   t.Sztywnosci[0] = 1;
   t.Sztywnosci[2] = 4;
   t.Sztywnosci[3] = 0.5;

@@ -73,11 +73,11 @@ TEST_F(Wezly, PodporaObroconaO90StopniWokolZ) {
 
 TEST_F(Wezly, UkladZKataOsiXIZDwochPunktow) {
   TUkladWezla katy{};
-  katy.Rodzaj = 3;
+  katy.Rodzaj = RodzajUkladuWezla::Katy;
   katy.KatX = 90;
   katy.KatZ = 45;  // the first non-zero angle decides
   TUkladWezla punkty{};
-  punkty.Rodzaj = 2;
+  punkty.Rodzaj = RodzajUkladuWezla::DwaPunkty;
   // At node 3 (1,1,0): x' towards (1,1,5) = +z, the plane through (3,1,0): y' = +x.
   punkty.Punkt1[0] = 1;
   punkty.Punkt1[1] = 1;

@@ -565,10 +565,10 @@ TEST_F(Edycja, TurningAWholePlateModelTurnsItsSupportsAndNodalSystems) {
   e.PodporyWezlow = podpory;
   std::vector<TUkladWezla> uklady(2);
   uklady[0].Wezel = 3;
-  uklady[0].Rodzaj = 3;
+  uklady[0].Rodzaj = RodzajUkladuWezla::Katy;
   uklady[0].KatZ = 5;
   uklady[1].Wezel = 4;
-  uklady[1].Rodzaj = 1;
+  uklady[1].Rodzaj = RodzajUkladuWezla::JedenPunkt;
   uklady[1].Punkt1[0] = 1;
   ASSERT_EQ(e.Pliki().KIW.ZapiszWszystkie(uklady), StanPliku::Ok);
   const TOsObrotu os = OsObrotu(e, {{0, 0, 0}});
@@ -598,7 +598,7 @@ TEST_F(Edycja, TurningAWholePlateModelTurnsItsSupportsAndNodalSystems) {
   EXPECT_NEAR(kiw[1].Punkt1[2], 0, 1e-12);
   // Node 2's support had no system: one is appended.
   EXPECT_EQ(kiw[2].Wezel, 2);
-  EXPECT_EQ(kiw[2].Rodzaj, 3);
+  EXPECT_EQ(kiw[2].Rodzaj, RodzajUkladuWezla::Katy);
   EXPECT_FLOAT_EQ(kiw[2].KatZ, -90);
 }
 

@@ -64,7 +64,7 @@ TEST(TabliceMaterialow, ConcreteModulusByCodeClassAndAggregate) {
   // "Inny" of any code; the EN record's kind and code text.
   EXPECT_EQ(RekordBetonu(NormaBetonu::PNB2002, 10, 0, {}).Nazwa.Tekst(), "Beton Inny");
   const TMaterial en = RekordBetonu(NormaBetonu::EN, 3, 1, {});
-  EXPECT_EQ(en.Rodzaj, 16);
+  EXPECT_EQ(en.Rodzaj, TRodzajMaterialu::BetonEN);
   EXPECT_EQ(en.Norma.Tekst(), "PN-EN 1992-1-1:2008");
   EXPECT_EQ(en.Kruszywo, 1);
   // The class by modulus, by the code in force: 30 GPa is B25 of the PN-B
@@ -94,7 +94,7 @@ TEST(TabliceMaterialow, TimberValuesAndNames) {
   EXPECT_EQ(m.Norma.Tekst(), "PN-EN 14080");
   EXPECT_EQ(m.Klejone, 1);
   EXPECT_EQ(m.Srednie, 1);
-  EXPECT_EQ(m.Rodzaj, 3);
+  EXPECT_EQ(m.Rodzaj, TRodzajMaterialu::Drewno);
   EXPECT_EQ(RekordDrewna(NormaDrewna::PNBKlej, 2, false, {}).Nazwa.Tekst(), "Drewno GL30");
   EXPECT_EQ(RekordDrewna(NormaDrewna::PNBLite, 6, false, {}).Nazwa.Tekst(), "Drewno Inne");
   EXPECT_EQ(RekordStali(NormaStali::PNB, WlasnosciStali(NormaStali::PNB), 0, false).E, 205000);
@@ -144,7 +144,7 @@ class Materialy : public TestEdytora {
     for (const std::string& n : nazwy) {
       TMaterial r{};
       r.Nazwa.Ustaw(n);
-      r.Rodzaj = 4;
+      r.Rodzaj = TRodzajMaterialu::Inny;
       r.E = 1000;
       m.push_back(r);
     }
@@ -233,7 +233,7 @@ TEST_F(Materialy, DeletingUnusedShellMaterialsCompactsTheirRecords) {
   Model({"A", "B", "C"}, {{1, 0}, {3, 0}});
   std::vector<TMaterial> m = CzytajMaterialy(E());
   const std::uint8_t klasy[3] = {3, 2, 1};
-  for (int i = 0; i < 3; ++i) m[i].Rodzaj = 6, m[i].Klasa = klasy[i];
+  for (int i = 0; i < 3; ++i) m[i].Rodzaj = TRodzajMaterialu::Powlokowy, m[i].Klasa = klasy[i];
   ASSERT_EQ(E().Pliki().MAT.ZapiszWszystkie(m), StanPliku::Ok);
   std::vector<TMaterialPowloki> r(3);
   for (int i = 0; i < 3; ++i) {
@@ -297,7 +297,7 @@ TEST_F(Materialy, DesignResultsGoWithTheLastDesignedConcrete) {
     NowyStart();
     Model({"A", "B"}, {{betonZostaje ? 2 : 1, 0}});
     std::vector<TMaterial> m = CzytajMaterialy(E());
-    m[1].Rodzaj = 16;
+    m[1].Rodzaj = TRodzajMaterialu::BetonEN;
     ASSERT_EQ(E().Pliki().MAT.ZapiszWszystkie(m), StanPliku::Ok);
     std::ofstream(Plik("ZBO")) << "x";
     UsunZbedneMaterialy(E());

@@ -41,7 +41,7 @@ class BelkaDwuprzeslowa : public TestDrogi {
            {Pret(1, 2), Pret(2, 3), Pret(3, 4), Pret(4, 5)}, {},
            {Podpora(1, 1, {0, 1}), Podpora(3, 1, {1}), Podpora(5, 1, {1})});
   }
-  static TTypLinii Typ(std::uint8_t rodzaj, float p0, float p1) {
+  static TTypLinii Typ(TRodzajLinii rodzaj, float p0, float p1) {
     TTypLinii t{};
     t.Rodzaj = rodzaj;
     t.PoczatekSily[1] = p0;
@@ -57,13 +57,13 @@ TEST_F(BelkaDwuprzeslowa, PiecPrzypadkowZgodnychZRozwiazaniemZamknietym) {
 
   // 1: uniform q down on the whole beam.
   ASSERT_TRUE(ob::NowySchemat(e, 1));
-  const std::int32_t rowne = ob::DodajTypLinii(e, Typ(1, -q, -q));
+  const std::int32_t rowne = ob::DodajTypLinii(e, Typ(TRodzajLinii::rlCiezar, -q, -q));
   ASSERT_TRUE(ob::PrzylozSilyLiniowe(e, {1, 2, 3, 4}, rowne));
   ob::ZapiszSchemat(e);
   EXPECT_NEAR(ob::LiczSumyObciazen(e).P[1], -q * 2 * L, 1e-4);
   // 2: a load growing from 0 at node 1 to q0 at node 5.
   ASSERT_TRUE(ob::NowySchemat(e, 2));
-  const std::int32_t trapez = ob::DodajTypLinii(e, Typ(1, 0, -q0));
+  const std::int32_t trapez = ob::DodajTypLinii(e, Typ(TRodzajLinii::rlCiezar, 0, -q0));
   ASSERT_TRUE(ob::PrzylozSilyLiniowe(e, {1, 2, 3, 4}, trapez, 1));
   ob::ZapiszSchemat(e);
   EXPECT_NEAR(ob::LiczSumyObciazen(e).P[1], -q0 * L, 1e-4);

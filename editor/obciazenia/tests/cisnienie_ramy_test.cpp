@@ -35,7 +35,7 @@ TEST_F(CisnienieRamy, BothFamiliesShareThePressure) {
   ob::ParametryCisnieniaRamy p;
   p.Poczatek = p.Koniec = -1;
   p.Prostopadle = p.Rownolegle = true;
-  p.Wzor = ob::WzorCisnieniaRamy(StanEdytora(), 1, 1, -1, -1, "");
+  p.Wzor = ob::WzorCisnieniaRamy(StanEdytora(), TRodzajLinii::rlCiezar, 1, -1, -1, "");
   ASSERT_TRUE(ob::RozlozCisnienieNaPrety(E(), p, {0, 0, 0}, {4, 0, 0}, {0, 0, 3}));
   std::vector<TTypLinii> typy;
   EXPECT_TRUE(CzytajRekordy(P().TYL, typy));
@@ -68,7 +68,7 @@ TEST_F(CisnienieRamy, VaryingPressureRunsAlongEachRow) {
   ASSERT_TRUE(ob::NowySchemat(E(), 1));
   ob::ParametryCisnieniaRamy p;
   p.Poczatek = -1, p.Koniec = -3;
-  p.Wzor = ob::WzorCisnieniaRamy(StanEdytora(), 1, 1, -1, -3, "");
+  p.Wzor = ob::WzorCisnieniaRamy(StanEdytora(), TRodzajLinii::rlCiezar, 1, -1, -3, "");
   ASSERT_TRUE(ob::RozlozCisnienieNaPrety(E(), p, {0, 0, 0}, {3, 0, 0}, {0, 0, 4}));
   std::vector<TTypLinii> typy;
   EXPECT_TRUE(CzytajRekordy(P().TYL, typy));
@@ -92,7 +92,7 @@ TEST_F(CisnienieRamy, PlaneWithoutBarsLaysNothing) {
   ASSERT_NO_FATAL_FAILURE(Sciana());
   ob::ParametryCisnieniaRamy p;
   p.Poczatek = p.Koniec = -1;
-  p.Wzor = ob::WzorCisnieniaRamy(StanEdytora(), 2, 2, -1, -1, "");
+  p.Wzor = ob::WzorCisnieniaRamy(StanEdytora(), TRodzajLinii::rlSnieg, 2, -1, -1, "");
   EXPECT_FALSE(ob::RozlozCisnienieNaPrety(E(), p, {1, 0, 0}, {1, 1, 0}, {1, 0, 3}));
   EXPECT_FALSE(ob::RozlozCisnienieNaPrety(E(), p, {0, 0, 0}, {2, 0, 0}, {4, 0, 0}));
   EXPECT_TRUE(E().Obciazenia.LinioweNaPretach.empty());
@@ -110,15 +110,16 @@ TEST_F(CisnienieRamy, PlaneWithoutBarsLaysNothing) {
 TEST_F(CisnienieRamy, WindComponentsFollowTheAxisConvention) {
   struct Przypadek {
     bool en;
-    std::uint8_t rodzaj;
+    TRodzajLinii rodzaj;
     int os;      // the axis of the dialog
     int zapis;   // the axis stored
   };
   const Przypadek przypadki[] = {
-      {true, 4, 1, 2}, {true, 4, 2, 1}, {true, 6, 2, 2}, {false, 4, 1, 1}, {false, 4, 2, 2}, {true, 1, 1, 1},
+      {true, TRodzajLinii::rlWiatr, 1, 2},  {true, TRodzajLinii::rlWiatr, 2, 1},  {true, TRodzajLinii::rlWiatrZ, 2, 2},
+      {false, TRodzajLinii::rlWiatr, 1, 1}, {false, TRodzajLinii::rlWiatr, 2, 2}, {true, TRodzajLinii::rlCiezar, 1, 1},
   };
   for (const Przypadek& c : przypadki) {
-    SCOPED_TRACE(std::string(c.en ? "EN" : "PN-B") + " kind " + std::to_string(c.rodzaj) + " axis " +
+    SCOPED_TRACE(std::string(c.en ? "EN" : "PN-B") + " kind " + std::to_string(static_cast<int>(c.rodzaj)) + " axis " +
                  std::to_string(c.os));
     ASSERT_NO_FATAL_FAILURE(Sciana());
     E().Materialy.UkladWspEN = c.en;

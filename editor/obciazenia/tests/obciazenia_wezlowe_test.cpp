@@ -27,7 +27,7 @@ TEST_F(ObciazeniaWezlowe, EdgeLoadAndPressureSharedAmongTheirNodes) {
   el.Wezly[0] = 1, el.Wezly[1] = 2, el.Wezly[2] = 3, el.Wezly[3] = 4;
   E().ElementyPlaskie = {el};
   TTypLinii t{};
-  t.Rodzaj = 1;
+  t.Rodzaj = TRodzajLinii::rlCiezar;
   t.PoczatekSily[2] = 2, t.KoniecSily[2] = 4;
   ASSERT_EQ(P().TYL.ZapiszWszystkie(std::vector<TTypLinii>{t}), StanPliku::Ok);
   TTypObcCiaglego c{};

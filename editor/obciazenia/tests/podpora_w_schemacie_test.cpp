@@ -27,7 +27,7 @@ TEST_F(PodporaWSchemacie, SrodkowaUsunietaWDrugimSchemacie) {
          {Podpora(1, 1, {0, 1}), Podpora(2, 1, {1}), Podpora(3, 1, {1})});
   auto& e = E();
   TTypLinii t{};
-  t.Rodzaj = 1;
+  t.Rodzaj = TRodzajLinii::rlCiezar;
   t.PoczatekSily[1] = t.KoniecSily[1] = static_cast<float>(-q);
   for (int v : {1, 2}) {
     ASSERT_TRUE(ob::NowySchemat(e, v));

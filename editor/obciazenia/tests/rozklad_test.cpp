@@ -36,7 +36,7 @@ class Rozklad : public TestDrogi {
   }
   static TTypLinii Typ(float p0, float p1) {
     TTypLinii t{};
-    t.Rodzaj = 1;
+    t.Rodzaj = TRodzajLinii::rlCiezar;
     t.PoczatekSily[1] = p0;
     t.KoniecSily[1] = p1;
     return t;

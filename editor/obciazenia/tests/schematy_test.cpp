@@ -46,7 +46,7 @@ class Schematy : public TestObliczen {
   }
   static TTypLinii Rowny(float qy) {
     TTypLinii t{};
-    t.Rodzaj = 1;
+    t.Rodzaj = TRodzajLinii::rlCiezar;
     t.PoczatekSily[1] = t.KoniecSily[1] = qy;
     return t;
   }
@@ -244,7 +244,7 @@ TEST_F(Schematy, SumaLoduNaPretach) {
   prz.at(0).Obwod = 120;
   ASSERT_EQ(P().PRZ.ZapiszWszystkie(prz), StanPliku::Ok);
   TTypLinii t{};
-  t.Rodzaj = 3;
+  t.Rodzaj = TRodzajLinii::rlLod;
   t.PoczatekSily[1] = -1;
   t.KoniecSily[0] = 0.02f, t.KoniecSily[1] = 9;
   const std::int32_t typ = ob::DodajTypLinii(E(), t);

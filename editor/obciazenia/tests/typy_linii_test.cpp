@@ -63,7 +63,7 @@ TEST(TypyLinii, RowsFeedTheSlotsOfTheModelType) {
 TEST(TypyLinii, DefaultDescriptionNamesTheKindAndTheComponents) {
   StanEdytora().Liczby = UstawieniaLiczb{};
   struct Przypadek {
-    std::uint8_t rodzaj;
+    TRodzajLinii rodzaj;
     float P[3], K[3], PM[3], KM[3];
     const char* opis;
   };
@@ -126,7 +126,7 @@ TEST_F(TypyLiniiZadania, EnWindNamesTheSameAxisInEveryPlace) {
   StanEdytora().Liczby = UstawieniaLiczb{};
   struct Przypadek {
     int typModelu;
-    std::uint8_t rodzaj;
+    TRodzajLinii rodzaj;
     bool en;
     const char* odczyt;  // the read-out label of slot 2
     const char* opis;    // the description
@@ -146,7 +146,7 @@ TEST_F(TypyLiniiZadania, EnWindNamesTheSameAxisInEveryPlace) {
       {6, ob::rlWiatrZ, true, "py`=", "Wiatr pY=3 kN/m"},
   };
   for (const Przypadek& c : przypadki) {
-    SCOPED_TRACE("model type " + std::to_string(c.typModelu) + " kind " + std::to_string(c.rodzaj) +
+    SCOPED_TRACE("model type " + std::to_string(c.typModelu) + " kind " + std::to_string(static_cast<int>(c.rodzaj)) +
                  (c.en ? " EN" : " PN-B"));
     E().Naglowek().TypModelu = static_cast<std::uint8_t>(c.typModelu);
     E().Materialy.UkladWspEN = c.en;

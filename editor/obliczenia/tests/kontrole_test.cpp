@@ -82,7 +82,7 @@ TEST_F(Kontrole, SectionConstants) {
 TEST_F(Kontrole, TimberWithoutConstructionLengthWarns) {
   Rama();
   std::vector<TMaterial> m(1);
-  m[0].Rodzaj = 3;
+  m[0].Rodzaj = TRodzajMaterialu::Drewno;
   EXPECT_EQ(P().MAT.ZapiszWszystkie(m), StanPliku::Ok);
   std::vector<TPrzekroj> s(1);
   s[0].A = s[0].Jx = s[0].Jy = s[0].Jz = 1;
@@ -478,9 +478,9 @@ TEST_F(Kontrole, LoadRecordsPointingPastTheModel) {
 TEST_F(Kontrole, ContinuousLoadTypesOfAPlate) {
   Plyta();
   std::vector<TTypObcCiaglego> t(2);
-  t[0].Rodzaj = 1;
+  t[0].Rodzaj = TRodzajObcCiaglego::rcCiezar;
   t[0].P[1] = 5;
-  t[1].Rodzaj = 2;
+  t[1].Rodzaj = TRodzajObcCiaglego::rcSnieg;
   t[1].P[1] = 5;
   EXPECT_EQ(P().TYC.ZapiszWszystkie(t), StanPliku::Ok);
   EXPECT_EQ(Kod(), KodKontroli::Poprawny);
@@ -493,13 +493,13 @@ TEST_F(Kontrole, ContinuousLoadTypesOfAPlate) {
 TEST_F(Kontrole, RigidAndFlexibleSupportWarns) {
   Rama();
   std::vector<TTypPodpory> typy(2);
-  typy[0].Rodzaj = 1;
-  typy[1].Rodzaj = 1;
+  typy[0].Rodzaj = TRodzajPodpory::Sztywna;
+  typy[1].Rodzaj = TRodzajPodpory::Sztywna;
   EXPECT_EQ(P().TYP.ZapiszWszystkie(typy), StanPliku::Ok);
   E().PodporyWezlow[1].Typ = 2;
   EXPECT_EQ(Kod(), KodKontroli::Poprawny);
   EXPECT_FALSE(BylKomunikat("Układ podporowy sztywny i podatny"));
-  typy[1].Rodzaj = 2;  // flexible in X and Z beside rigid ones
+  typy[1].Rodzaj = TRodzajPodpory::Podatna;  // flexible in X and Z beside rigid ones
   EXPECT_EQ(P().TYP.ZapiszWszystkie(typy), StanPliku::Ok);
   EXPECT_EQ(Kod(), KodKontroli::Poprawny);
   EXPECT_TRUE(BylKomunikat("Układ podporowy sztywny i podatny"));

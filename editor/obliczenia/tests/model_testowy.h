@@ -103,7 +103,7 @@ class TestObliczen : public TestEdytora {
   }
   // One material, one section with every constant non-zero, one support
   // type of the kind given.
-  void Wlasciwosci(std::uint8_t rodzajPodpory = 1) {
+  void Wlasciwosci(TRodzajPodpory rodzajPodpory = TRodzajPodpory::Sztywna) {
     TMaterial m{};
     m.E = 30000;
     m.CiezarObjetosciowy = 25;

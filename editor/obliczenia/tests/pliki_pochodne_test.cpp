@@ -88,7 +88,7 @@ TEST_F(PlikiPochodne, TwoBarFrameWithHinge) {
   EXPECT_EQ(kig[0].Wezel, 2);
   EXPECT_EQ(kig[1].Wezel, 4);
   for (const auto& k : kig) {
-    EXPECT_EQ(k.Rodzaj, 2);
+    EXPECT_EQ(k.Rodzaj, RodzajUkladuWezla::DwaPunkty);
     EXPECT_EQ(std::vector<double>(k.Punkt1, k.Punkt1 + 3), std::vector<double>({4, 0, 3}));
     EXPECT_EQ(std::vector<double>(k.Punkt2, k.Punkt2 + 3), std::vector<double>({4, 1, 3}));
   }
@@ -228,7 +228,7 @@ TEST_F(PlikiPochodne, GrillageWithOffsetHinge) {
   ASSERT_EQ(kig.size(), 2u);
   EXPECT_EQ(VPlikiPochodne({kig[0].Wezel, kig[1].Wezel}), VPlikiPochodne({4, 5}));
   for (const auto& k : kig) {
-    EXPECT_EQ(k.Rodzaj, 2);
+    EXPECT_EQ(k.Rodzaj, RodzajUkladuWezla::DwaPunkty);
     EXPECT_EQ(std::vector<double>(k.Punkt2, k.Punkt2 + 3), std::vector<double>({0, 0, 1}));
   }
   // The change of bar 1 goes to its stub 3 as well.
@@ -250,7 +250,7 @@ TEST_F(PlikiPochodne, GrillageWithOffsetHinge) {
 class Plyta : public PlikiPochodne {
  protected:
   void Zbuduj(bool usunDrugi) {
-    Wlasciwosci(3);
+    Wlasciwosci(TRodzajPodpory::Slup);
     std::vector<TWezel> w;
     for (int j = 0; j < 3; ++j)
       for (int i = 0; i < 3; ++i) w.push_back({double(i), double(j), 0});

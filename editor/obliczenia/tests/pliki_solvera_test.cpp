@@ -68,7 +68,7 @@ TEST_F(PlikiSolvera, LineHingeOfAPlate) {
 TEST_F(PlikiSolvera, ObjectHingeOfAShell) {
   TUkladWezla u{};
   u.Wezel = 2;
-  u.Rodzaj = 3;
+  u.Rodzaj = RodzajUkladuWezla::Katy;
   u.KatZ = 30;
   EXPECT_EQ(P().KIW.ZapiszWszystkie(std::vector<TUkladWezla>{u}), StanPliku::Ok);
   EXPECT_EQ(P().TYG.ZapiszWszystkie(std::vector<TTypPrzegubu>{Przegub(8, 3)}), StanPliku::Ok);
@@ -214,7 +214,7 @@ TEST_F(PlikiSolvera, LineHingeOfAWallAndNodeSystems) {
   auto kig = Czytaj<TUkladWezla>(P().KIG);
   ASSERT_EQ(kig.size(), 1u);
   EXPECT_EQ(kig[0].Wezel, 7);
-  EXPECT_EQ(kig[0].Rodzaj, 3);
+  EXPECT_EQ(kig[0].Rodzaj, RodzajUkladuWezla::Katy);
   EXPECT_FLOAT_EQ(kig[0].KatZ, 90);
   // Without the wall support both nodes get one; the pair shares uy only.
   sciana.Scienna = 0;

@@ -378,7 +378,7 @@ TEST_F(Uruchomienie, StopAfterHingeSplitRestoresTheUsersModel) {
 TEST_F(Uruchomienie, NodeWithSystemKeepsIt) {
   TUkladWezla u{};
   u.Wezel = 2;
-  u.Rodzaj = 3;
+  u.Rodzaj = RodzajUkladuWezla::Katy;
   EXPECT_EQ(P().KIW.ZapiszWszystkie(std::vector<TUkladWezla>{u}), StanPliku::Ok);
   EXPECT_EQ(P().TYG.ZapiszWszystkie(std::vector<TTypPrzegubu>{Przegub(1, 5)}), StanPliku::Ok);
   Rama({Pret(1, 2), Pret(2, 3, 1, 0)});

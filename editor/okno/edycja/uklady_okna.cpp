@@ -103,7 +103,7 @@ void TylkoWezlyZUkladem(Edytor& e) {
   auto& w = e.Edycja.WezelDoWyboru;
   w.assign(std::max(e.LiczbaWezlow(), 0), 0);
   for (const TUkladWezla& u : e.UkladyWezlowZadania)
-    if (u.Rodzaj != 0 && u.Wezel >= 1 && static_cast<std::size_t>(u.Wezel) <= w.size()) w[u.Wezel - 1] = 1;
+    if (u.Rodzaj != RodzajUkladuWezla::Brak && u.Wezel >= 1 && static_cast<std::size_t>(u.Wezel) <= w.size()) w[u.Wezel - 1] = 1;
 }
 
 }  // namespace
@@ -172,12 +172,12 @@ void UkladyOkna::RysujOdczytyUkladow(ui::Canvas& c) {
         static_cast<std::size_t>(n) > e_.Widok.PunktyWezlow.size())
       continue;
     for (const TUkladWezla& u : e_.UkladyWezlowZadania) {
-      if (u.Wezel != n || u.Rodzaj == 0) continue;
+      if (u.Wezel != n || u.Rodzaj == RodzajUkladuWezla::Brak) continue;
       std::vector<std::string> linie;
-      if (u.Rodzaj == 1) {
+      if (u.Rodzaj == RodzajUkladuWezla::JedenPunkt) {
         linie.push_back("Do pkt.");
         for (int k = 0; k < 3; ++k) linie.push_back(std::string(osie[k]) + "=" + metry(u.Punkt1[k]));
-      } else if (u.Rodzaj == 2) {
+      } else if (u.Rodzaj == RodzajUkladuWezla::DwaPunkty) {
         linie.push_back("Do pkt.");
         for (int k = 0; k < 3; ++k) linie.push_back(std::string(osie[k]) + "i=" + metry(u.Punkt1[k]));
         for (int k = 0; k < 3; ++k) linie.push_back(std::string(osie[k]) + "j=" + metry(u.Punkt2[k]));
@@ -204,11 +204,11 @@ void UkladyOkna::ZadajUkladyWezlowe() {
   // A task without systems starts from an empty template.
   if (!e_.Pliki().KIW.Istnieje()) w = TUkladWezla{};
   if (d.CheckBoxWezel.Checked()) {
-    w.Rodzaj = Przestrzenny(e_.Naglowek().TypModelu) ? 2 : 1;
+    w.Rodzaj = Przestrzenny(e_.Naglowek().TypModelu) ? RodzajUkladuWezla::DwaPunkty : RodzajUkladuWezla::JedenPunkt;
     WybierzWezlyKierunkowe();
     return;
   }
-  w.Rodzaj = 3;
+  w.Rodzaj = RodzajUkladuWezla::Katy;
   // Every angle field counts, hidden or disabled ones too.
   w.KatX = static_cast<float>(TekstNaLiczbe(e_.Liczby, d.EditX.Text()));
   w.KatY = static_cast<float>(TekstNaLiczbe(e_.Liczby, d.EditY.Text()));

@@ -28,14 +28,14 @@ void RysujUkladyWezlowe(Edytor& e, ui::Canvas& c, bool punkty) {
   const std::string nazwy[3] = {osiowa ? "R" : "X", "Y", "Z"};
   for (const TUkladWezla& u : uklady) {
     const std::int32_t n = std::abs(u.Wezel);
-    if (u.Rodzaj == 0 || n < 1 || n > e.LiczbaWezlow() || static_cast<std::size_t>(n) > pw.size() ||
+    if (u.Rodzaj == RodzajUkladuWezla::Brak || n < 1 || n > e.LiczbaWezlow() || static_cast<std::size_t>(n) > pw.size() ||
         static_cast<std::size_t>(n) > e.WidoczneWezly.size() || !e.WidoczneWezly[n - 1] ||
         static_cast<std::size_t>(n) > e.WspolrzedneWezlow.size())
       continue;
     TMacierz3 osie;
     if (!OsieUkladuWezla(e, u, osie)) continue;
-    if (punkty && (u.Rodzaj == 1 || u.Rodzaj == 2)) {
-      for (int k = 0; k < u.Rodzaj; ++k) {
+    if (punkty && UkladZPunktow(u.Rodzaj)) {
+      for (int k = 0; k < static_cast<int>(u.Rodzaj); ++k) {  // its points: one or two
         const double* q = k == 0 ? u.Punkt1 : u.Punkt2;
         std::vector<std::string> linie;
         for (int i = 0; i < 3; ++i) linie.push_back(nazwy[i] + "=" + FormatujLiczbe(e.Liczby, e.Naglowek().MiejscaSzkicu, q[i]) + "m");

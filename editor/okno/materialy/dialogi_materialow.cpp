@@ -44,7 +44,7 @@ std::string WartoscDialogiMaterialow(const Edytor& e, int precyzja, double v, co
 }
 
 // TMaterial::Rodzaj of a steel.
-constexpr std::uint8_t kRodzajStali = 1;
+constexpr TRodzajMaterialu kRodzajStali = TRodzajMaterialu::Stal;
 
 bool ModelMaElementy(const Edytor& e) { return e.LiczbaPretow() > 0 || e.LiczbaPlaskich() > 0; }
 
@@ -278,7 +278,7 @@ TFormBeton::TFormBeton(Edytor& e)
   KlawiszeOK();
   PrzyciskRysuj();
   // The dialog opens on EN; an edited PN-B-03264:2002 record on its code.
-  const bool pnb = e.Materialy.Edycja && e.Materialy.Biezacy.Rodzaj == 13;
+  const bool pnb = e.Materialy.Edycja && e.Materialy.Biezacy.Rodzaj == TRodzajMaterialu::BetonPN2002;
   RadioButtonEN.SetChecked(true);
   if (pnb) RadioButton02.SetChecked(true);
   if (e.Materialy.Edycja) {
@@ -294,7 +294,7 @@ TFormBeton::TFormBeton(Edytor& e)
     const TMaterial& m = e.Materialy.Biezacy;
     const NormaBetonu kody[] = {NormaBetonu::PN84, NormaBetonu::PNB1999, NormaBetonu::PNB2002, NormaBetonu::Mosty,
                                 NormaBetonu::Lekki, NormaBetonu::EN};
-    const NormaBetonu n = m.Rodzaj >= 11 && m.Rodzaj <= 16 ? kody[m.Rodzaj - 11] : NormaBetonu::EN;
+    const NormaBetonu n = JestBetonem(m.Rodzaj) ? kody[static_cast<int>(m.Rodzaj) - 11] : NormaBetonu::EN;
     Przycisk(n)->SetChecked(true);
     for (int k = 0; k < LiczbaNormBetonu; ++k) Przycisk(static_cast<NormaBetonu>(k))->SetVisible(k == static_cast<int>(n));
     GroupBoxNorma.SetEnabled(false);
@@ -382,7 +382,7 @@ void TFormBeton::WybierzNorme(NormaBetonu n) {
   // aggregate; the results the code makes obsolete go at once.
   if (!e_.Materialy.Podglad) {
     TMaterial pierwszy{};
-    if (n == NormaBetonu::EN && PierwszyMaterial(e_, pierwszy) && pierwszy.Rodzaj == 16) {
+    if (n == NormaBetonu::EN && PierwszyMaterial(e_, pierwszy) && pierwszy.Rodzaj == TRodzajMaterialu::BetonEN) {
       if (pierwszy.Klasa >= 1 && pierwszy.Klasa < ComboBoxGat.Items().Count()) ComboBoxGat.SetItemIndex(pierwszy.Klasa - 1);
       if (pierwszy.Kruszywo < ComboBoxKrusz.Items().Count()) ComboBoxKrusz.SetItemIndex(pierwszy.Kruszywo);
     }
@@ -938,7 +938,7 @@ void TFormMatInny::PolaWartosci() {
 void TFormMatInny::DodajDoBazy() {
   TMaterial b{};
   b.Nazwa.Ustaw(EditOpis.Text());
-  b.Rodzaj = 4;
+  b.Rodzaj = TRodzajMaterialu::Inny;
   b.E = static_cast<float>(TekstNaLiczbe(e_.Liczby, EditE.Text()));
   b.Ni = static_cast<float>(TekstNaLiczbe(e_.Liczby, EditNi.Text()));
   b.CiezarObjetosciowy = static_cast<float>(TekstNaLiczbe(e_.Liczby, EditGa.Text()));

@@ -272,11 +272,11 @@ void MaterialyOkna::PrzygotujMenuMaterialow(Edytor& e) {
   Drewno.SetCaption("Drewno..");
   for (ui::MenuItem* i : {&Stal, &Beton, &Drewno, &InnyMat, &MatGrunt}) i->SetChecked(false);
   for (const TMaterial& r : m) {
-    if (r.Rodzaj == 1) Stal.SetChecked(true);
-    else if (r.Rodzaj >= 11 && r.Rodzaj <= 16) Beton.SetChecked(true);
-    else if (r.Rodzaj == 3) Drewno.SetChecked(true);
-    else if (r.Rodzaj == 4) InnyMat.SetChecked(true);
-    else if (r.Rodzaj == 5) MatGrunt.SetChecked(true);
+    if (r.Rodzaj == TRodzajMaterialu::Stal) Stal.SetChecked(true);
+    else if (JestBetonem(r.Rodzaj)) Beton.SetChecked(true);
+    else if (r.Rodzaj == TRodzajMaterialu::Drewno) Drewno.SetChecked(true);
+    else if (r.Rodzaj == TRodzajMaterialu::Inny) InnyMat.SetChecked(true);
+    else if (r.Rodzaj == TRodzajMaterialu::Grunt) MatGrunt.SetChecked(true);
   }
   const bool plastyczne =
       e.Naglowek().RodzajObliczen == static_cast<std::uint8_t>(RodzajObliczenZadania::OdksztalceniaPlastyczne) &&
@@ -315,11 +315,12 @@ void MaterialyOkna::PrzygotujMenuMaterialow(Edytor& e) {
       d->OnClick = [this, d](ui::Component*) {
         e_.Materialy.Numer = NumerPozycji(d->Caption());
         if (e_.Pliki().MAT.Czytaj(e_.Materialy.Numer - 1, e_.Materialy.Biezacy) != StanPliku::Ok) return;
-        const std::uint8_t k = e_.Materialy.Biezacy.Rodzaj;
+        using R = TRodzajMaterialu;
+        const R k = e_.Materialy.Biezacy.Rodzaj;
         e_.Materialy.Edycja = true;
-        ZadajMaterial(e_, e_.Materialy.Biezacy.PelnyOpis == 1 || k == 0 || k == 6 ? Rodzaj::Pelny
-                         : k == 1 ? Rodzaj::Stal : k == 3 ? Rodzaj::Drewno : k == 4 ? Rodzaj::Inny
-                         : k == 5 ? Rodzaj::Grunt : Rodzaj::Beton);
+        ZadajMaterial(e_, e_.Materialy.Biezacy.PelnyOpis == 1 || k == R::PelnyOpis || k == R::Powlokowy ? Rodzaj::Pelny
+                         : k == R::Stal ? Rodzaj::Stal : k == R::Drewno ? Rodzaj::Drewno : k == R::Inny ? Rodzaj::Inny
+                         : k == R::Grunt ? Rodzaj::Grunt : Rodzaj::Beton);
         e_.Materialy.Edycja = false;
       };
     }
@@ -374,7 +375,7 @@ void MaterialyOkna::ZadajMaterial(Edytor& e, Rodzaj r) {
   Odswiez();
   // A shell material gets its axis points picked first, then (when it is
   // not already everywhere) the elements.
-  const bool powlokowy = wynik.Rodzaj == 6 && e.LiczbaPlaskich() > 0;
+  const bool powlokowy = wynik.Rodzaj == TRodzajMaterialu::Powlokowy && e.LiczbaPlaskich() > 0;
   const bool wybor = napis.empty() && dodaj && przed > 0 && e.LiczbaMaterialow >= 2;
   if (!napis.empty()) {
     ui::Canvas& c = okno_.PaintBoxSzkic.Canvas();
@@ -394,7 +395,7 @@ void MaterialyOkna::ZadajMaterialGrunt(Edytor& e) {
   // dialog starts from its own values.
   e.Materialy.Edycja = false;
   TMaterial pierwszy{};
-  if (PierwszyMaterial(e, pierwszy) && pierwszy.Rodzaj == 5) {
+  if (PierwszyMaterial(e, pierwszy) && pierwszy.Rodzaj == TRodzajMaterialu::Grunt) {
     e.Materialy.Biezacy = pierwszy;
     e.Materialy.Numer = 1;
     e.Materialy.Edycja = true;
@@ -553,7 +554,7 @@ bool MaterialyOkna::PokazMaterial(Edytor& e) {
     f.Rysuj = [this] { DrukujSzkic(e_, okno_); };
     return f.ShowModal() == ui::mrOk;
   }
-  if (m.Rodzaj == 6) {
+  if (m.Rodzaj == TRodzajMaterialu::Powlokowy) {
     // The shell material named by the record's class byte.
     if (e.Pliki().MAP.Czytaj(m.Klasa - 1, e.Materialy.BiezacyPowloki) != StanPliku::Ok) return true;
     TFormMatPow f(e, FolderBaz(e));
@@ -565,17 +566,17 @@ bool MaterialyOkna::PokazMaterial(Edytor& e) {
     PiszNaSzkicu(e, c, okno_.PaintBoxSzkic.Width(), e.Rysunek.KolorCzerwony, "Materiał nie używany", 100);
   }
   switch (m.Rodzaj) {
-    case 1: d = std::make_unique<TFormStal>(e); break;
-    case 3: d = std::make_unique<TFormDrewno>(e); break;
-    case 4:
-    case 5: {
-      auto f = std::make_unique<TFormMatInny>(e, m.Rodzaj == 5);
+    case TRodzajMaterialu::Stal: d = std::make_unique<TFormStal>(e); break;
+    case TRodzajMaterialu::Drewno: d = std::make_unique<TFormDrewno>(e); break;
+    case TRodzajMaterialu::Inny:
+    case TRodzajMaterialu::Grunt: {
+      auto f = std::make_unique<TFormMatInny>(e, m.Rodzaj == TRodzajMaterialu::Grunt);
       inny = f.get();
       d = std::move(f);
       break;
     }
     default:
-      if (m.Rodzaj < 11 || m.Rodzaj > 16) return true;  // kinds without a dialog of their own
+      if (!JestBetonem(m.Rodzaj)) return true;  // kinds without a dialog of their own
       d = std::make_unique<TFormBeton>(e);
       break;
   }
@@ -583,7 +584,7 @@ bool MaterialyOkna::PokazMaterial(Edytor& e) {
   if (d->ShowModal() != ui::mrOk) return false;
   if (inny != nullptr && !e.Materialy.Odczyt && !e.Materialy.ZBazy) {
     std::string opis = inny->EditOpis.Text();
-    if (opis.empty() && m.Rodzaj == 4) opis = "Inny E=" + inny->EditE.Text() + "/ni=" + inny->EditNi.Text();
+    if (opis.empty() && m.Rodzaj == TRodzajMaterialu::Inny) opis = "Inny E=" + inny->EditE.Text() + "/ni=" + inny->EditNi.Text();
     if (opis != m.Nazwa.Tekst()) {
       TMaterial r = m;
       r.Nazwa.Ustaw(opis.substr(0, 80));

@@ -183,7 +183,7 @@ bool ModelDoPrzebicia(Edytor& e, const WymiaryDoPrzebicia& w) {
     if (n == 1) brzeg.insert(k.first), brzeg.insert(k.second);
   TTypPodpory typ{};
   typ.Nazwa.Ustaw("Sztywna");
-  typ.Rodzaj = 1;
+  typ.Rodzaj = TRodzajPodpory::Sztywna;
   typ.Stopnie[2] = 1;
   if (!ZapisUdany(e, e.Pliki().TYP, e.Pliki().TYP.ZapiszWszystkie(std::vector<TTypPodpory>{typ}))) return false;
   e.PodporyWezlow.clear();

@@ -45,7 +45,7 @@ int Podzial(const std::string& tekst) {
 TTypPodpory TypPodpory(const char* nazwa, std::initializer_list<int> stopnie) {
   TTypPodpory t{};
   t.Nazwa.Ustaw(nazwa);
-  t.Rodzaj = 1;
+  t.Rodzaj = TRodzajPodpory::Sztywna;
   for (int s : stopnie) {
     t.Stopnie[s] = 1;
     t.Sztywnosci[s] = 1e10f;

@@ -475,7 +475,7 @@ TMaterial DomyslnaStal() {
   TMaterial m{};
   m.Nazwa.Ustaw("Stal PN-EN");
   m.Norma.Ustaw("PN-EN 1993-1-1");
-  m.Rodzaj = 1;
+  m.Rodzaj = TRodzajMaterialu::Stal;
   m.E = 210000;
   m.Ni = 0.3f;
   m.CiezarObjetosciowy = 77;

@@ -85,7 +85,7 @@ bool PrzeliczPlikiWspolrzednych(Edytor& e, const std::function<double(double)>& 
     std::vector<TUkladWezla> uklady;
     if (OdczytUdany(e, pl.KIW, pl.KIW.CzytajWszystkie(uklady))) {
       for (TUkladWezla& u : uklady) {
-        if (u.Rodzaj != 1 && u.Rodzaj != 2) continue;
+        if (!UkladZPunktow(u.Rodzaj)) continue;
         for (int i = 0; i < 3; ++i) {
           u.Punkt1[i] = dzialanie(u.Punkt1[i]);
           u.Punkt2[i] = dzialanie(u.Punkt2[i]);

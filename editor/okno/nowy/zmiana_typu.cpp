@@ -370,13 +370,13 @@ void PodporyZeSlupowIScian(Edytor& e, int nowyTyp) {
   for (TPodpora& p : e.PodporyWezlow) {
     TTypPodpory n{};
     const TTypPodpory* s = p.Typ >= 1 && p.Typ <= stare.size() ? &stare[p.Typ - 1] : nullptr;
-    if (s && (s->Rodzaj == 1 || s->Rodzaj == 2)) n = *s;
-    if (s && (s->Rodzaj == 3 || s->Rodzaj == 4 || s->Rodzaj == 41) && s->DolnaWysokosc > 0) {
+    if (s && (s->Rodzaj == TRodzajPodpory::Sztywna || s->Rodzaj == TRodzajPodpory::Podatna)) n = *s;
+    if (s && SlupLubSciana(s->Rodzaj) && s->DolnaWysokosc > 0) {
       const double E = s->DolnyModul, h = s->DolnaWysokosc, h3 = h * h * h;
       const double k = s->DolnyPrzegubGora || s->DolnyPrzegubDol ? 3 : 12;
-      n.Rodzaj = 2;
+      n.Rodzaj = TRodzajPodpory::Podatna;
       std::string nazwa;
-      if (s->Rodzaj == 3) {
+      if (s->Rodzaj == TRodzajPodpory::Slup) {
         const double a = s->DolnyWymiarX, b = s->DolnyWymiarY;
         const double I1 = s->DolnyOkragly ? std::numbers::pi * E * a * a * a * a / 64 : E * a * a * a * b / 12;
         const double I2 = s->DolnyOkragly ? I1 : E * b * b * b * a / 12;
@@ -412,7 +412,7 @@ void PodporyZeSlupowIScian(Edytor& e, int nowyTyp) {
       }
       n.Nazwa.Ustaw((nazwa + " kN/mm").substr(0, 35));
     }
-    if (s && (s->Rodzaj == 3 || s->Rodzaj == 4 || s->Rodzaj == 41) && s->ModulC > 0) fundament = true;
+    if (s && SlupLubSciana(s->Rodzaj) && s->ModulC > 0) fundament = true;
     // The first equal type made so far serves.
     std::size_t nr = 0;
     for (; nr < nowe.size(); ++nr) {
@@ -428,7 +428,7 @@ void PodporyZeSlupowIScian(Edytor& e, int nowyTyp) {
     if (p.Scienna && p.Kat != 0) {
       TUkladWezla u{};
       u.Wezel = p.Wezel;
-      u.Rodzaj = 3;
+      u.Rodzaj = RodzajUkladuWezla::Katy;
       u.KatZ = p.Kat;
       e.UkladyWezlowZadania.push_back(u);
       uklady = true;
@@ -512,15 +512,15 @@ void NaPowloke(Edytor& e, int stary) {
   auto tyc = RekordyZmianaTypu<TTypObcCiaglego>(pl.TYC);
   if (!tyc.empty()) {
     for (TTypObcCiaglego& t : tyc)
-      if (t.Rodzaj == 1) t.Rodzaj = 3;
+      if (t.Rodzaj == TRodzajObcCiaglego::rcCiezar) t.Rodzaj = TRodzajObcCiaglego::rcCisnienie;
     static_cast<void>(ZapisUdany(e, pl.TYC, pl.TYC.ZapiszWszystkie(tyc)));  // its message is shown
   }
   bool momenty = false;
   auto tyl = RekordyZmianaTypu<TTypLinii>(pl.TYL);
   if (!tyl.empty()) {
     for (TTypLinii& t : tyl)
-      if (t.Rodzaj == 5) {
-        t.Rodzaj = 1;
+      if (t.Rodzaj == TRodzajLinii::rlLiniowe) {
+        t.Rodzaj = TRodzajLinii::rlCiezar;
         momenty = momenty || std::any_of(t.PoczatekMomentu, t.PoczatekMomentu + 3, [](float v) { return v != 0; }) ||
                   std::any_of(t.KoniecMomentu, t.KoniecMomentu + 3, [](float v) { return v != 0; });
       }

@@ -56,7 +56,7 @@ namespace ob = obciazenia;
 
 namespace {
 
-const char* PodpisTypu(std::uint8_t rodzaj) {
+const char* PodpisTypu(TRodzajLinii rodzaj) {
   switch (rodzaj) {
     case ob::rlCiezar: return "Typu ciężar";
     case ob::rlSnieg: return "Typu śnieg";
@@ -418,7 +418,7 @@ bool ObciazeniaOkna::CofnijPolecenieObciazen(Edytor& e) {
   return true;
 }
 
-bool ObciazeniaOkna::ZadajSilyLiniowe(Edytor& e, std::uint8_t rodzaj) {
+bool ObciazeniaOkna::ZadajSilyLiniowe(Edytor& e, TRodzajLinii rodzaj) {
   if (e.AktualnySchemat < 1) return false;
   okno_.KoniecTrybuEdycji(false, false);
   // An unnamed case is named as the definition starts.
@@ -759,8 +759,8 @@ bool ObciazeniaOkna::ZamienObciazeniaCiagle(Edytor& e) {
   std::vector<std::string> wiersze;
   for (std::size_t n = 1; n <= typy.size(); ++n) {
     const TTypObcCiaglego& t = typy[n - 1];
-    const bool stala = t.Rodzaj >= 1 && t.Rodzaj <= 3 && (t.P[1] == 0 || t.P[1] == t.P[0]);
-    if (stala || t.Rodzaj == 8) wiersze.push_back(std::to_string(n) + "." + t.Opis.Tekst());
+    const bool stala = t.Rodzaj >= TRodzajObcCiaglego::rcCiezar && t.Rodzaj <= TRodzajObcCiaglego::rcCisnienie && (t.P[1] == 0 || t.P[1] == t.P[0]);
+    if (stala || t.Rodzaj == TRodzajObcCiaglego::rcElementowe) wiersze.push_back(std::to_string(n) + "." + t.Opis.Tekst());
   }
   const std::int32_t nowy = static_cast<std::int32_t>(typy.size()) + 1;
   std::vector<std::string> zamiany = wiersze;
@@ -794,7 +794,7 @@ bool ObciazeniaOkna::ZamienObciazeniaCiagle(Edytor& e) {
       // the loads keep their type.
       TTypObcCiaglego t = typy[z - 1];
       bool ok = false;
-      if (t.Rodzaj == 8) {
+      if (t.Rodzaj == TRodzajObcCiaglego::rcElementowe) {
         TTypObcCiaglego kopia = t;
         ob::StanObcCiaglego stan{};
         TFormCiagle d(e_, "Obciążenia ciśnieniem", stan, true, &kopia);
@@ -1015,7 +1015,7 @@ bool ObciazeniaOkna::ZadajCisnienia(Edytor& e) {
   return ZadajStaleCiagle(e, ob::RodzajCisnienModelu(typModelu));
 }
 
-bool ObciazeniaOkna::ZadajStaleCiagle(Edytor& e, std::uint8_t rodzaj) {
+bool ObciazeniaOkna::ZadajStaleCiagle(Edytor& e, TRodzajObcCiaglego rodzaj) {
   const int typModelu = e.Naglowek().TypModelu;
   const bool osiowa = typModelu == 7;
   // A pressure of an axisymmetric model starts pushing into the element.
@@ -1102,7 +1102,7 @@ bool ObciazeniaOkna::WybierzElementyCisnien(Edytor& e, const ob::StanObcCiaglego
   if (stan.Regula == ob::rwLinia || stan.Regula == ob::rwPlaszczyzna) {
     // Three picked nodes give the reference line (with the side and width
     // of the change) or the reference plane; each three lay the load anew.
-    const bool elementowy = BiezacyTypCiaglego.Rodzaj == 8;
+    const bool elementowy = BiezacyTypCiaglego.Rodzaj == TRodzajObcCiaglego::rcElementowe;
     okno_.EdycjaGeometrii->RozpocznijWyborPlaszczyzna(
         stan.Regula == ob::rwLinia ? "Wybierz linię odniesienia i kierunek zmian" : "Wybierz płaszczyznę odniesienia",
         [&e, stan, elementowy, poloz, this] {
@@ -1316,7 +1316,7 @@ bool ObciazeniaOkna::ZadajHydro(Edytor& e) {
   return WybierzElementyCisnien(e);
 }
 
-bool ObciazeniaOkna::ZadajWarstwe(Edytor& e, std::uint8_t rodzaj) {
+bool ObciazeniaOkna::ZadajWarstwe(Edytor& e, TRodzajObcCiaglego rodzaj) {
   const int typModelu = e.Naglowek().TypModelu;
   // A weight or snow ring of an axisymmetric model: the solver loads its
   // edge along +y by the value, while the editor's load sum turns a type

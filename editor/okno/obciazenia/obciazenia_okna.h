@@ -362,7 +362,7 @@ class ObciazeniaOkna {
   // starts with the segment tool: its run goes from the segment's first
   // node. False when no case is open, the dialog was cancelled or the type
   // has no value.
-  bool ZadajSilyLiniowe(Edytor& e, std::uint8_t rodzaj);
+  bool ZadajSilyLiniowe(Edytor& e, TRodzajLinii rodzaj);
   // Wind acts in the bars' own axes: the sketch draws them (`pokaz`) with
   // the axes `osie` x`, y`, z`, or no longer.
   void OsiePretowDlaWiatru(bool pokaz, std::array<bool, 3> osie = {true, true, true});
@@ -397,7 +397,7 @@ class ObciazeniaOkna {
   // The constant dialog of a weight of plates (1) or a pressure (3) of
   // shells and axisymmetric models (the full dialog with "M" down outside
   // axisymmetric models), then the picks of ZadajCisnienia.
-  bool ZadajStaleCiagle(Edytor& e, std::uint8_t rodzaj);
+  bool ZadajStaleCiagle(Edytor& e, TRodzajObcCiaglego rodzaj);
 
   // "Hydrostatyczne..": the liquid's dialog (its level and unit weight
   // offered again, else the model's highest Z and 10 kN/m³; gravity from
@@ -410,7 +410,7 @@ class ObciazeniaOkna {
   // "Warstwa Ciężar.." (kind 1), "Warstwa Śnieg.." (kind 2), and
   // "Ciśnienia.." in walls: the layer dialog, the type made current in
   // .TYC, then window picks of plane elements. Walls and shells only.
-  bool ZadajWarstwe(Edytor& e, std::uint8_t rodzaj);
+  bool ZadajWarstwe(Edytor& e, TRodzajObcCiaglego rodzaj);
   // "Materiał sypki..": the bulk-material dialog, then window picks of
   // shell elements: those whose centre lies below the fill are loaded.
   bool ZadajSypkie(Edytor& e);

@@ -172,7 +172,7 @@ std::string LiniaNotkiSkalowania(Edytor& e, obciazenia::RodzajSkalowania rodzaj,
         // The value only of a constant kind (1, 3).
         TTypObcCiaglego t{};
         const bool stala = *typy.begin() >= 1 && e.Pliki().TYC.Czytaj(*typy.begin() - 1, t) == StanPliku::Ok &&
-                           (t.Rodzaj == 1 || t.Rodzaj == 3);
+                           (t.Rodzaj == TRodzajObcCiaglego::rcCiezar || t.Rodzaj == TRodzajObcCiaglego::rcCisnienie);
         czesc += " / p= " + (stala ? LiczbaOknoObciazen(e, t.P[0]) : std::string()) + " kPa";
       } else if (typy.size() > 1) {
         czesc += " / typów: " + std::to_string(typy.size());

@@ -194,7 +194,7 @@ TFormTypLin::TFormTypLin(Edytor& e, const TTypLinii& typ, const std::string& pod
 // slots they feed; "M" only where line moments exist, down when the type
 // has a moment.
 void TFormTypLin::UstawWiersze(bool wypelnij) {
-  const std::uint8_t rodzaj = Typ.Rodzaj;
+  const TRodzajLinii rodzaj = Typ.Rodzaj;
   const std::array<bool, 6> bylo = widoczne_;
   widoczne_ = ob::WidoczneWierszeTypu(typModelu_, rodzaj, en_);
   const bool lokalne = rodzaj >= ob::rlWiatr;
@@ -240,7 +240,7 @@ void TFormTypLin::UstawWiersze(bool wypelnij) {
 
 // A kind chosen by the EN options of wind: its rows, the values typed in
 // the rows that stay shown kept.
-void TFormTypLin::UstawRodzaj(std::uint8_t rodzaj) {
+void TFormTypLin::UstawRodzaj(TRodzajLinii rodzaj) {
   if (Typ.Rodzaj == rodzaj || (Typ.Rodzaj != ob::rlWiatr && Typ.Rodzaj != ob::rlWiatrZ)) return;
   Typ.Rodzaj = rodzaj;
   UstawWiersze(false);
@@ -252,7 +252,7 @@ void TFormTypLin::Max() { GroupBoxMomenty.SetVisible(SpeedButtonMax.Down()); }
 
 void TFormTypLin::Podglad(std::int32_t numer) {
   podglad_ = true;
-  const std::uint8_t rodzaj = Typ.Rodzaj;
+  const TRodzajLinii rodzaj = Typ.Rodzaj;
   std::string podpis = (rodzaj == ob::rlLiniowe ? "Obc liniowe nr: " : "Obc.liniowe nr: ") + std::to_string(numer);
   if (typModelu_ != 5 && typModelu_ != 9) {
     if (rodzaj == ob::rlCiezar) podpis += " /Typu ciężar";

@@ -96,7 +96,7 @@ class TFormTypLin : public ui::Form {
   // (the kind changed by the EN options) the typed rows keep their text and
   // only the rows that come into view are filled.
   void UstawWiersze(bool wypelnij = true);
-  void UstawRodzaj(std::uint8_t rodzaj);
+  void UstawRodzaj(TRodzajLinii rodzaj);
   std::function<void(bool)> pokazUklady_;
   void Max();
   void ButtonOKClick();

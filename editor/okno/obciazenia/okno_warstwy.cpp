@@ -109,9 +109,9 @@ bool CzytajGrawitacje(const Edytor& e, ui::Edit* pola[3], double g[3]) {
 
 }  // namespace
 
-TFormWarstwa::TFormWarstwa(Edytor& e, std::uint8_t rodzaj, int typModelu, bool jakTarcza, const TTypObcCiaglego& biezacy)
+TFormWarstwa::TFormWarstwa(Edytor& e, TRodzajObcCiaglego rodzaj, int typModelu, bool jakTarcza, const TTypObcCiaglego& biezacy)
     : Form("TFormWarstwa"), rodzaj_(rodzaj), e_(e) {
-  SetCaption(rodzaj == 2 ? "Warstwa - Śnieg" : "Warstwa - Ciężar");
+  SetCaption(rodzaj == TRodzajObcCiaglego::rcSnieg ? "Warstwa - Śnieg" : "Warstwa - Ciężar");
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
   LabelWar.SetCaption("Obciążenie");
@@ -181,7 +181,7 @@ void TFormWarstwa::ButtonOKClick() {
   for (int k = 0; k < 3; ++k) t.P[4 + k] = static_cast<float>(g[k]);
   std::string opis = EditOpis.Text();
   if (opis.empty()) {
-    opis = rodzaj_ == 2 ? "Śnieg(" : "Ciężar(";
+    opis = rodzaj_ == TRodzajObcCiaglego::rcSnieg ? "Śnieg(" : "Ciężar(";
     const char* litery[3] = {"X", "Y", "Z"};
     for (int k = 0; k < 3; ++k)
       if (g[k] != 0) opis += litery[k];
@@ -270,7 +270,7 @@ void TFormSypkie::ButtonOKClick() {
       !WartoscPola(e_, EditFi, "kąta tarcia", fi) || !CzytajGrawitacje(e_, pola, g))
     return;
   TTypObcCiaglego t{};
-  t.Rodzaj = 5;
+  t.Rodzaj = TRodzajObcCiaglego::rcSypkie;
   t.P[0] = static_cast<float>(h);
   t.P[1] = static_cast<float>(gam);
   t.P[2] = static_cast<float>(RadioButtonHV.Checked() ? -std::fabs(fi) : std::fabs(fi));
@@ -288,7 +288,7 @@ namespace {
 const ui::FormRegistration kRejestracjaWarstwy{"Tobrin6", "TFormWarstwa", [] {
   return ui::MakeSample<Edytor>([](Edytor& e) {
     e.Naglowek().TypModelu = TypModeluZadania::Powloka;
-    auto f = std::make_unique<TFormWarstwa>(e, 2, 10, false, TTypObcCiaglego{});
+    auto f = std::make_unique<TFormWarstwa>(e, TRodzajObcCiaglego::rcSnieg, 10, false, TTypObcCiaglego{});
     f->Okno(PokazCisnienOkna{});
     return f;
   });

@@ -68,7 +68,7 @@ class TFormWarstwa : public ui::Form {
   // gravity in its plane, along -Y, without the Z field; a shell drawn as a
   // wall, `jakTarcza`, has no Y field either); the current type's value,
   // description and gravity offered when it has them.
-  TFormWarstwa(Edytor& e, std::uint8_t rodzaj, int typModelu, bool jakTarcza, const TTypObcCiaglego& biezacy);
+  TFormWarstwa(Edytor& e, TRodzajObcCiaglego rodzaj, int typModelu, bool jakTarcza, const TTypObcCiaglego& biezacy);
   // The window's display of pressures and its keys (before showing).
   void Okno(const PokazCisnienOkna& okno);
   // For a stored type, of which only the description is taken back: a
@@ -82,7 +82,7 @@ class TFormWarstwa : public ui::Form {
 
  private:
   void ButtonOKClick();
-  std::uint8_t rodzaj_;
+  TRodzajObcCiaglego rodzaj_;
   Edytor& e_;
 };
 

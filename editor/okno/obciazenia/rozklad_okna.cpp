@@ -161,7 +161,7 @@ void TFormWybierzZmienne::WybranoLinie() {
     static_cast<void>(CzytajRekordy(e.Pliki().TYP, typy));  // read only: a damaged file gives its whole records
     std::vector<std::int32_t> wezly;
     for (const TPodpora& p : e.PodporyWezlow)
-      if (p.Typ >= 1 && static_cast<std::size_t>(p.Typ) <= typy.size() && typy[p.Typ - 1].Rodzaj == 3)
+      if (p.Typ >= 1 && static_cast<std::size_t>(p.Typ) <= typy.size() && typy[p.Typ - 1].Rodzaj == TRodzajPodpory::Slup)
         wezly.push_back(p.Wezel);
     if (wezly.empty()) {
       KomunikatEdytora(e, "UWAGA", "W modelu nie ma słupów", "", "OK");

@@ -180,9 +180,9 @@ void RysujObciazeniaKrawedziowe(ui::Canvas& c, Edytor& e) {
     if (!WezelWidocznyRysunekObciazen(e, rek.Wezel1) || !WezelWidocznyRysunekObciazen(e, rek.Wezel2)) continue;
     if (rek.Typ < 1 || rek.Typ > static_cast<std::int32_t>(typy.size())) continue;
     const TTypObcCiaglego& t = typy[rek.Typ - 1];
-    if (t.Rodzaj < 1 || t.Rodzaj > 4) continue;
+    if (t.Rodzaj < TRodzajObcCiaglego::rcCiezar || t.Rodzaj > TRodzajObcCiaglego::rcHydro) continue;
     double q1 = t.P[0], q2 = t.P[0];
-    if (t.Rodzaj == 4) {
+    if (t.Rodzaj == TRodzajObcCiaglego::rcHydro) {
       q1 = (t.P[0] - e.WspolrzedneWezlow[rek.Wezel1 - 1].y) * t.P[1];
       q2 = (t.P[0] - e.WspolrzedneWezlow[rek.Wezel2 - 1].y) * t.P[1];
       R = std::max({R, q1, q2});
@@ -194,15 +194,16 @@ void RysujObciazeniaKrawedziowe(ui::Canvas& c, Edytor& e) {
   if (R <= 0) return;
   const double dlugosc = PelnaDlugosc(e, 30);
   for (const Krawedz& k : krawedzie) {
-    const std::uint8_t rodzaj = k.typ->Rodzaj;
-    const ui::Color kolor = rodzaj == 1   ? r.KolorNiebieski
-                            : rodzaj == 2 ? r.KolorGranatowy
-                            : rodzaj == 3 ? r.KolorZielony
-                                          : r.KolorJasnozielony;
+    const TRodzajObcCiaglego rodzaj = k.typ->Rodzaj;
+    using Rc = TRodzajObcCiaglego;
+    const ui::Color kolor = rodzaj == Rc::rcCiezar      ? r.KolorNiebieski
+                            : rodzaj == Rc::rcSnieg     ? r.KolorGranatowy
+                            : rodzaj == Rc::rcCisnienie ? r.KolorZielony
+                                                        : r.KolorJasnozielony;
     UstawPioroSzkicu(e, c, 1, kolor, ui::psSolid, 8, r.KolorNiebieski, 0, r.KolorTla, ui::bsSolid);
     const TPunkt3 a = PunktWezlaRysunekObciazen(e, k.rek->Wezel1), b = PunktWezlaRysunekObciazen(e, k.rek->Wezel2);
     std::array<double, 3> kierunek{0, 1, 0};
-    if (rodzaj >= 3) {
+    if (rodzaj >= TRodzajObcCiaglego::rcCisnienie) {
       // The normal of the edge in the element's plane, toward its corners.
       bool jest = false;
       for (std::int32_t w : e.ElementyPlaskie[k.rek->Element - 1].Wezly) {
@@ -221,7 +222,7 @@ void RysujObciazeniaKrawedziowe(ui::Canvas& c, Edytor& e) {
     for (int s = 0; s <= L; s += 6) {
       const double u = static_cast<double>(s) / L;
       const double v = k.q1 + u * (k.q2 - k.q1);
-      if (rodzaj == 4 ? !(v > 0) : !(std::fabs(v) > 1e-6)) continue;
+      if (rodzaj == TRodzajObcCiaglego::rcHydro ? !(v > 0) : !(std::fabs(v) > 1e-6)) continue;
       const ui::TPoint p{pa.X + ZaokrRysunekObciazen((pb.X - pa.X) * u), pa.Y + ZaokrRysunekObciazen((pb.Y - pa.Y) * u)};
       const TPunkt3 q{a.x + (b.x - a.x) * u, a.y + (b.y - a.y) * u, a.z + (b.z - a.z) * u};
       StrzalkaRysunekObciazen(e, c, p, q, kierunek, v / R * dlugosc, 1, false, false);
@@ -448,7 +449,7 @@ void RysujObciazeniaPretow(ui::Canvas& c, Edytor& e, const std::vector<TObcLinio
   double pmax = 0, mmax = 0;
   for (const TObcLiniowe& l : lista) {
     const TTypLinii* t = typ(l);
-    if (!t || !PretWidoczny(e, l.Element) || t->Rodzaj == 3) continue;
+    if (!t || !PretWidoczny(e, l.Element) || t->Rodzaj == TRodzajLinii::rlLod) continue;
     const double cz = std::max(std::fabs(l.Pozycja1), std::fabs(l.Pozycja2));
     for (int k = 0; k < 3; ++k) {
       pmax = std::max({pmax, std::fabs(t->PoczatekSily[k]) * cz, std::fabs(t->KoniecSily[k]) * cz});
@@ -461,7 +462,7 @@ void RysujObciazeniaPretow(ui::Canvas& c, Edytor& e, const std::vector<TObcLinio
   Ekstrema ekstrema;
   for (const TObcLiniowe& l : lista) {
     const TTypLinii* t = typ(l);
-    if (!t || !PretWidoczny(e, l.Element) || t->Rodzaj == 3) continue;
+    if (!t || !PretWidoczny(e, l.Element) || t->Rodzaj == TRodzajLinii::rlLod) continue;
     const TPret& pret = e.ElementyPretowe[l.Element - 1];
     ui::TPoint a, b;
     if (!PunktyPreta(e, l.Element, a, b)) continue;
@@ -469,7 +470,7 @@ void RysujObciazeniaPretow(ui::Canvas& c, Edytor& e, const std::vector<TObcLinio
     if (dl == 0) continue;
     // Local kinds act along the bar's axes, the others along global ones.
     std::array<std::array<double, 3>, 3> osie = {kOsieRysunekObciazen[0], kOsieRysunekObciazen[1], kOsieRysunekObciazen[2]};
-    if (t->Rodzaj == 4 || t->Rodzaj == 6) {
+    if (t->Rodzaj == TRodzajLinii::rlWiatr || t->Rodzaj == TRodzajLinii::rlWiatrZ) {
       TMacierz3 R;
       if (!OsieLokalnePreta(e, pret, R)) continue;
       for (int k = 0; k < 3; ++k) osie[k] = {R[0][k], R[1][k], R[2][k]};
@@ -534,7 +535,7 @@ void RysujObciazeniaKrawedzi(ui::Canvas& c, Edytor& e) {
     const TTypLinii& t = *typ(l);
     const TPunkt3 A = PunktWezlaRysunekObciazen(e, l.Wezel1), B = PunktWezlaRysunekObciazen(e, l.Wezel2);
     std::array<std::array<double, 3>, 3> osie = {kOsieRysunekObciazen[0], kOsieRysunekObciazen[1], kOsieRysunekObciazen[2]};
-    if (t.Rodzaj == 4 || t.Rodzaj == 5) {
+    if (t.Rodzaj == TRodzajLinii::rlWiatr || t.Rodzaj == TRodzajLinii::rlLiniowe) {
       TMacierz3 R{};
       if (!NormalnaTrojkata(A, B, PrzeksztalcPunkt(A, B), R)) continue;
       for (int k = 0; k < 3; ++k) osie[k] = {R[0][k], R[1][k], R[2][k]};

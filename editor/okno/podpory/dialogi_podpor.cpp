@@ -130,7 +130,7 @@ TMaterial MaterialOdniesienia(const Edytor& e) {
   std::vector<TMaterial> m;
   if (e.zadanie.Pliki.MAT.Istnieje()) static_cast<void>(CzytajRekordy(e.zadanie.Pliki.MAT, m));  // read only: a damaged file gives its whole records
   for (const TMaterial& r : m)
-    if (r.Rodzaj == 16 || (r.Rodzaj >= 11 && r.Rodzaj <= 13)) return r;
+    if (BetonBudowlany(r.Rodzaj)) return r;
   return TMaterial{};
 }
 
@@ -138,8 +138,8 @@ TMaterial MaterialOdniesienia(const Edytor& e) {
 // code sets the design-code flag for the dialog's life; without a concrete
 // material the code the type was stored with does (none leaves the flag).
 void NormaBetonuZadania(Edytor& e, const TMaterial& odniesienie, const TTypPodpory& preset) {
-  if (odniesienie.Rodzaj != 0) {
-    e.Beton.BetonWgEN = odniesienie.Rodzaj == 16;
+  if (BetonBudowlany(odniesienie.Rodzaj)) {
+    e.Beton.BetonWgEN = odniesienie.Rodzaj == TRodzajMaterialu::BetonEN;
     return;
   }
   if (e.zadanie.Pliki.MAT.LiczbaRekordow() == 0 && preset.NormaBetonu != 0) e.Beton.BetonWgEN = preset.NormaBetonu == 2;
@@ -148,7 +148,7 @@ void NormaBetonuZadania(Edytor& e, const TMaterial& odniesienie, const TTypPodpo
 // The modulus a new member above the plate starts from: the task's
 // concrete's, without one that of C25/30 (B30).
 double ModulOdniesienia(const Edytor& e, const TMaterial& odniesienie) {
-  return odniesienie.Rodzaj != 0 && odniesienie.E > 0 ? odniesienie.E : ModulSprezystosciBetonu(e, 4);
+  return BetonBudowlany(odniesienie.Rodzaj) && odniesienie.E > 0 ? odniesienie.E : ModulSprezystosciBetonu(e, 4);
 }
 
 // A value that a stiffness divides by or multiplies with must be given: a
@@ -691,7 +691,7 @@ TFormSlup::TFormSlup(Edytor& e, bool pokaz) : Form("TFormSlup"), e_(e) {
   CheckBoxPodZ.SetChecked(!preset || p.DolnyPodatnyZ);
   // The classes: a stored member by its modulus, a new one by the task's
   // concrete (without one C25/30, B25).
-  const int klasaZadania = odniesienie.Rodzaj != 0 && odniesienie.Klasa >= 1 && odniesienie.Klasa <= klasy
+  const int klasaZadania = BetonBudowlany(odniesienie.Rodzaj) && odniesienie.Klasa >= 1 && odniesienie.Klasa <= klasy
                                ? odniesienie.Klasa - 1
                                : (e.Beton.BetonWgEN ? 3 : 2);
   const bool gornyZPresetu = preset && (p.GornaWysokosc != 0 || p.GornyModul != 0);
@@ -1117,7 +1117,7 @@ TFormSciana::TFormSciana(Edytor& e, bool pokaz, bool przepisanie)
   // The classes: a stored member by its modulus (a lower one hinged at both
   // ends and of no class is masonry), a new one by the task's concrete
   // (without one C25/30, B25).
-  const int klasaZadania = odniesienie.Rodzaj != 0 && odniesienie.Klasa >= 1 && odniesienie.Klasa <= klasy
+  const int klasaZadania = BetonBudowlany(odniesienie.Rodzaj) && odniesienie.Klasa >= 1 && odniesienie.Klasa <= klasy
                                ? odniesienie.Klasa - 1
                                : (e.Beton.BetonWgEN ? 3 : 2);
   const bool gornyZPresetu = preset && (p.GornaWysokosc != 0 || p.GornyModul != 0);
@@ -1412,7 +1412,7 @@ void TFormSciana::DwieWarstwyClick() {
     e_.Podpory.KodyMuruSciany[1] = p.KodMuruDolnego[1];
     // The lower layer goes back to the task's concrete.
     const int klasy = static_cast<int>(e_.Beton.BetonWgEN ? std::size(kKlasyEN) : std::size(kKlasyPN));
-    if (!budowa_ && odniesienie_.Rodzaj != 0 && odniesienie_.Klasa >= 1 && odniesienie_.Klasa <= klasy) {
+    if (!budowa_ && BetonBudowlany(odniesienie_.Rodzaj) && odniesienie_.Klasa >= 1 && odniesienie_.Klasa <= klasy) {
       ComboBoxEd.SetItemIndex(odniesienie_.Klasa - 1);
       ZmianaDolnej();
     }

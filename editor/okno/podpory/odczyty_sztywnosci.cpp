@@ -40,7 +40,7 @@ std::optional<TUkladWezla> UkladPodpory(const Edytor& e, std::int32_t w, const T
   if (!wynik && p && p->Scienna != 0) {
     TUkladWezla u{};
     u.Wezel = w;
-    u.Rodzaj = 3;
+    u.Rodzaj = RodzajUkladuWezla::Katy;
     u.KatZ = p->Kat;
     wynik = u;
   }

@@ -47,7 +47,7 @@ std::string Kierunki(std::string t, const TPodpora& p, bool lokalne) {
 // The plan angle of a node system in degrees: kinds 1 and 2 from their x
 // axis, kind 3 as stored.
 double KatUkladu(const Edytor& e, const TUkladWezla& u) {
-  if (u.Rodzaj == 3) return u.KatZ;
+  if (u.Rodzaj == RodzajUkladuWezla::Katy) return u.KatZ;
   TMacierz3 osie;
   OsieUkladuWezla(e, u, osie);
   return std::atan2(osie[1][0], osie[0][0]) * 180.0 / 3.141592653589793;

@@ -456,7 +456,7 @@ void OknoPodpor::EdytujTypPodpory(Edytor& e, std::int32_t numer) {
     case kPodporaPodatna:
     case kPodporaLiniowa:
     case kPodporaLamana:
-    case 61: {
+    case TRodzajPodpory::PodatnaLiniowaStara: {
       TFormPodatna d(e);
       d.UstawTyp(e.BiezacyTypPodpory);
       edytuj(d);
@@ -553,7 +553,7 @@ void OknoPodpor::RozpocznijWyborPodpor(Edytor& e, const std::string& prompt) {
   PokazPodpory.SetChecked(true);
   // Joining components needs a support to join to.
   if (e.Podpory.DodajDoPodpory) WezlyPodpor(e, false);
-  const int K = e.BiezacyTypPodpory.Rodzaj;
+  const TRodzajPodpory K = e.BiezacyTypPodpory.Rodzaj;
   NowaPodporaWWyborze(K);
   // Walls and line springs are picked as lines: a segment, or for walls a
   // polyline when the dialog said so.
@@ -569,7 +569,7 @@ void OknoPodpor::RozpocznijWyborPodpor(Edytor& e, const std::string& prompt) {
   }
 }
 
-void OknoPodpor::NowaPodporaWWyborze(int rodzaj) {
+void OknoPodpor::NowaPodporaWWyborze(TRodzajPodpory rodzaj) {
   std::function<void()> dialog;
   switch (rodzaj) {
     case kPodporaSztywna: dialog = [this] { ZadajPodpore<TFormSztywna>(); }; break;
@@ -717,7 +717,7 @@ void OknoPodpor::PokazTypWOknie(Edytor& e, std::int32_t typ) {
       case kPodporaPodatna:
       case kPodporaLiniowa:
       case kPodporaLamana:
-      case 61: {
+      case TRodzajPodpory::PodatnaLiniowaStara: {
         TFormPodatna d(e, true);
         pokaz(d);
         break;
@@ -848,7 +848,7 @@ void OknoPodpor::ZamienTyp() {
   {
     TFormZamien d(e_, "Podporę", wiersze);
     d.SetCaption("Zamiana typu podpory");
-    for (const TTypPodpory& t : typy) d.RodzajeWierszyZamiany.push_back(t.Rodzaj);
+    for (const TTypPodpory& t : typy) d.RodzajeWierszyZamiany.push_back(static_cast<std::uint8_t>(t.Rodzaj));
     const bool ok = okno_.PokazDialog(d) == ui::mrOk;
     if (ok) z = d.ListBoxMat.ItemIndex(), na = d.ListBoxZam.ItemIndex();
     usun = d.CheckBoxUsun.Checked();

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "common/rekordy_podpor.h"
 #include "editor/okno/podpory/podloze_okna.h"
 #include "editor/okno/podpory/okno_szablonu.h"
 #include "editor/okno/podpory/wiezy_okna.h"
@@ -156,7 +157,7 @@ class OknoPodpor {
   // "Nowa podpora" ("Nowy słup", "Nowa ściana") of the pick menu while
   // supports of kind `rodzaj` are placed: its dialog again, and the pick
   // goes on with the type it gives.
-  void NowaPodporaWWyborze(int rodzaj);
+  void NowaPodporaWWyborze(TRodzajPodpory rodzaj);
   void RozpocznijUsuwanie();
   // "Odczyt typu": the type of the first picked support in its kind dialog,
   // read-only but for its name.

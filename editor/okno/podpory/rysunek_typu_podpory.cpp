@@ -45,7 +45,7 @@ std::string Sztywnosci(const Edytor& e, const char* const nazwy[3], const float*
 double KatPodporyNaSzkicu(const Edytor& e, std::int32_t w) {
   const auto u = UkladPodpory(e, w, nullptr);
   if (!u) return 0;
-  if (u->Rodzaj == 3) return u->KatZ;
+  if (u->Rodzaj == RodzajUkladuWezla::Katy) return u->KatZ;
   if (w < 1 || static_cast<std::size_t>(w) > e.WspolrzedneWezlow.size()) return 0;
   const TWezel& p = e.WspolrzedneWezlow[static_cast<std::size_t>(w - 1)];
   return std::atan2(u->Punkt1[1] - p.y, u->Punkt1[0] - p.x) * 180.0 / 3.141592653589793;
@@ -65,7 +65,7 @@ std::vector<std::string> LinieOpisuTypuPodpory(const Edytor& e, const TTypPodpor
     }
     case kPodporaPodatna:
     case kPodporaLiniowa:
-    case 61: {
+    case TRodzajPodpory::PodatnaLiniowaStara: {
       const bool liniowa = t.Rodzaj != kPodporaPodatna;
       static const char* const p[3] = {"cX=", "cY=", "cZ="};
       static const char* const o[3] = {"cXx=", "cYy=", "cZy="};

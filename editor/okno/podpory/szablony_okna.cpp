@@ -203,8 +203,8 @@ void OknoPodpor::NowySzablonPodpor() {
     s.Opis = TypNaPozycjeSzablonu(e_, t);
     for (const TUkladWezla& u : uklady) {
       if (u.Wezel != p.Wezel) continue;
-      if (u.Rodzaj == 3 && u.KatZ != 0) s.Kat = u.KatZ;
-      else if (u.Rodzaj == 1) s.Kat = std::atan2(u.Punkt1[1] - w.y, u.Punkt1[0] - w.x) * 180 / std::numbers::pi;
+      if (u.Rodzaj == RodzajUkladuWezla::Katy && u.KatZ != 0) s.Kat = u.KatZ;
+      else if (u.Rodzaj == RodzajUkladuWezla::JedenPunkt) s.Kat = std::atan2(u.Punkt1[1] - w.y, u.Punkt1[0] - w.x) * 180 / std::numbers::pi;
     }
     s.Opis.KatObrotu = s.Kat;
     sz.PozycjeSzablonu.push_back(s);
@@ -218,7 +218,7 @@ void OknoPodpor::NowySzablonPodpor() {
   const bool widokScian = std::any_of(e_.PodporyWezlow.begin(), e_.PodporyWezlow.end(), [&](const TPodpora& p) {
     return p.Scienna && p.Typ >= 1 && p.Typ <= typy.size() && typy[p.Typ - 1].Rodzaj == kPodporaSciana;
   });
-  if (widokScian && okno_.Fragmenty) okno_.Fragmenty->TylkoPodporyClick(kPodporaSciana);
+  if (widokScian && okno_.Fragmenty) okno_.Fragmenty->TylkoPodporyClick(static_cast<std::uint8_t>(kPodporaSciana));
   okno_.EdycjaGeometrii->RozpocznijWyborPunktow(kPromptScianySzablonu, false, [this] { DodajScianyDoSzablonu(); });
   // The ends of a wall are nodes with supports.
   std::vector<std::uint8_t>& maska = e_.Edycja.WezelDoWyboru;

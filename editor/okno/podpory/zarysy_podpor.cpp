@@ -15,7 +15,8 @@ namespace qd6::edytor {
 
 namespace {
 
-constexpr std::uint8_t kSlup = 3, kSciana = 4, kScianaZGorna = 41;
+constexpr TRodzajPodpory kSlup = TRodzajPodpory::Slup, kSciana = TRodzajPodpory::Sciana,
+                         kScianaZGorna = TRodzajPodpory::ScianaDwuwarstwowa;
 
 // One outline of local plan points (u along the support's x, v along its
 // y) at the node moved by h along the global vertical.
@@ -82,7 +83,7 @@ void RysujZarysySlupowIScian(const Edytor& e, ui::Canvas& c, const TPodpora& p, 
   const double kat = p.Kat * std::numbers::pi / 180;
   o.ux[0] = std::cos(kat), o.ux[1] = std::sin(kat);
   o.uy[0] = -std::sin(kat), o.uy[1] = std::cos(kat);
-  const std::uint8_t k = t1.Rodzaj;
+  const TRodzajPodpory k = t1.Rodzaj;
   const double glebokosc = t1.DolnaWysokosc + (k == kScianaZGorna ? t1.GornaWysokosc : 0);
   c.Pen.Mode = ui::pmCopy;
   // 1. The footing's outline at the foot.

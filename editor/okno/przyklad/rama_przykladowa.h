@@ -65,7 +65,7 @@ inline bool ZapiszRamePlaska(const std::string& folder, const std::string& nazwa
   s.Jz = 90000;
   TTypPodpory t{};
   t.Nazwa.Ustaw("Utwierdzenie");
-  t.Rodzaj = 1;
+  t.Rodzaj = TRodzajPodpory::Sztywna;
   TSchematObciazen w{};
   w.Nazwa.Ustaw("Ciężar własny");
   w.Grawitacja[2] = -1;

@@ -130,7 +130,7 @@ TEST_F(GeometriaElementow, OsieUkladuWezlaZPunktowIKatow) {
   TMacierz3 m;
   TUkladWezla u{};
   u.Wezel = 1;
-  u.Rodzaj = 2;
+  u.Rodzaj = RodzajUkladuWezla::DwaPunkty;
   u.Punkt1[1] = 1;  // A = (0, 1, 0)
   u.Punkt2[2] = 1;  // B = (0, 0, 1)
   OsieUkladuWezla(E(), u, m);
@@ -153,7 +153,7 @@ TEST_F(GeometriaElementow, OsieUkladuWezlaZPunktowIKatow) {
   };
   for (const Przypadek& p : przypadki) {
     TUkladWezla k{};
-    k.Wezel = 1, k.Rodzaj = 3, k.KatX = p.x, k.KatY = p.y, k.KatZ = p.z;
+    k.Wezel = 1, k.Rodzaj = RodzajUkladuWezla::Katy, k.KatX = p.x, k.KatY = p.y, k.KatZ = p.z;
     OsieUkladuWezla(E(), k, m);
     for (int i = 0; i < 3; ++i)
       for (int j = 0; j < 3; ++j) EXPECT_NEAR(m[i][j], p.osie[i][j], 1e-7) << p.x << " " << p.y << " " << p.z;

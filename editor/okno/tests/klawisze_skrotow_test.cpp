@@ -152,14 +152,15 @@ TEST_F(KlawiszeSkrotow, QuestionMarkOpensTheDialogAndItsList) {
 // the outline of walls and columns instead.
 TEST_F(KlawiszeSkrotow, CapitalSWithAColumnTypeIsNotTheShrunkElements) {
   struct Wiersz {
-    std::uint8_t rodzaj;  // of the task's one support type
+    TRodzajPodpory rodzaj;  // of the task's one support type
     ui::KeyChar znak;
-    bool skurczone;       // "[S] Skurczone" toggled
+    bool skurczone;         // "[S] Skurczone" toggled
   };
-  const Wiersz tabela[] = {{1, 's', true}, {1, 'S', true}, {3, 's', true}, {3, 'S', false},
-                           {4, 'S', false}, {41, 'S', false}};
+  using R = TRodzajPodpory;
+  const Wiersz tabela[] = {{R::Sztywna, 's', true}, {R::Sztywna, 'S', true}, {R::Slup, 's', true},
+                           {R::Slup, 'S', false},   {R::Sciana, 'S', false}, {R::ScianaDwuwarstwowa, 'S', false}};
   for (const Wiersz& w : tabela) {
-    SCOPED_TRACE(std::to_string(w.rodzaj) + " " + static_cast<char>(w.znak));
+    SCOPED_TRACE(std::to_string(static_cast<int>(w.rodzaj)) + " " + static_cast<char>(w.znak));
     ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
     std::vector<TTypPodpory> typy;
     ASSERT_EQ(E().Pliki().TYP.CzytajWszystkie(typy), StanPliku::Ok);
@@ -211,7 +212,7 @@ TEST_F(KlawiszeSkrotow, LoadSumsOfAFragmentCountTheShownBarsOnly) {
   ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
   ASSERT_NO_FATAL_FAILURE(DwieGrupyRamy());
   TTypLinii q{};
-  q.Rodzaj = 1;
+  q.Rodzaj = TRodzajLinii::rlCiezar;
   q.PoczatekSily[2] = q.KoniecSily[2] = -2;
   ASSERT_EQ(E().Pliki().TYL.ZapiszWszystkie(std::vector<TTypLinii>{q}), StanPliku::Ok);
   auto f = OtworzRame(false);

@@ -366,8 +366,8 @@ TEST_F(MenuIkon, ShellZAxesItemShowsOnlyTheZAxes) {
 TEST_F(MenuIkon, NodeSystemsItemDrawsTheAxesAndThePoints) {
   auto f = OtworzPortal([](PlikiZadania& p) {
     TUkladWezla obrot{}, punkty{};
-    obrot.Wezel = 2, obrot.Rodzaj = 3, obrot.KatY = 90;
-    punkty.Wezel = 3, punkty.Rodzaj = 2;
+    obrot.Wezel = 2, obrot.Rodzaj = RodzajUkladuWezla::Katy, obrot.KatY = 90;
+    punkty.Wezel = 3, punkty.Rodzaj = RodzajUkladuWezla::DwaPunkty;
     const double p1[3] = {5, 0, 3}, p2[3] = {6, 0, 4};
     std::copy(p1, p1 + 3, punkty.Punkt1);
     std::copy(p2, p2 + 3, punkty.Punkt2);

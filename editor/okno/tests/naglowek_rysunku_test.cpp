@@ -99,7 +99,7 @@ TEST_F(NaglowekRysunku, PointForceInANodeSystemSumsInGlobalAxes) {
   auto f = OtworzRame();
   const TWezel w = E().WspolrzedneWezlow.at(1);
   TUkladWezla u{};
-  u.Rodzaj = 2;
+  u.Rodzaj = RodzajUkladuWezla::DwaPunkty;
   const double x[3] = {w.x, w.y + 1, w.z}, z[3] = {w.x, w.y, w.z + 1};
   for (int k = 0; k < 3; ++k) u.Punkt1[k] = x[k], u.Punkt2[k] = z[k];
   PrzypiszUkladyWezlowe(E(), {2}, u);
@@ -230,7 +230,7 @@ TEST_F(NaglowekRysunku, MissingLineLoadTypesAreAnErrorOfTheLoadDescription) {
   auto f = OtworzRame();
   ASSERT_TRUE(obciazenia::NowySchemat(E(), 1));
   TTypLinii q{};
-  q.Rodzaj = 1;
+  q.Rodzaj = TRodzajLinii::rlCiezar;
   q.PoczatekSily[2] = q.KoniecSily[2] = -2;
   ASSERT_EQ(E().Pliki().TYL.ZapiszWszystkie(std::vector<TTypLinii>{q}), StanPliku::Ok);
   ASSERT_TRUE(obciazenia::PrzylozSilyLiniowe(E(), {1}, 1));
@@ -264,7 +264,7 @@ TEST_F(NaglowekRysunku, UnreadableLoadTypeIsToldOnceOnTheScreen) {
   auto f = OtworzRame();
   ASSERT_TRUE(obciazenia::NowySchemat(E(), 1));
   TTypLinii q{};
-  q.Rodzaj = 1;
+  q.Rodzaj = TRodzajLinii::rlCiezar;
   q.PoczatekSily[2] = q.KoniecSily[2] = -2;
   ASSERT_EQ(E().Pliki().TYL.ZapiszWszystkie(std::vector<TTypLinii>{q, q}), StanPliku::Ok);
   ASSERT_TRUE(obciazenia::PrzylozSilyLiniowe(E(), {1}, 2));

@@ -62,7 +62,7 @@ class NowyModel : public TestOkna {
   // cm2, J = 3000 cm4 about both axes, 1000 cm4 in torsion.
   static TMaterial Stal() {
     TMaterial m{};
-    m.Rodzaj = 4;
+    m.Rodzaj = TRodzajMaterialu::Inny;
     m.E = 200000;
     m.Ni = 0.3f;
     return m;
@@ -90,7 +90,7 @@ class NowyModel : public TestOkna {
     w.Atrybut = Staly;
     ASSERT_EQ(p.WAR.ZapiszWszystkie(std::vector<TSchematObciazen>{w}), StanPliku::Ok);
     TTypLinii t{};
-    t.Rodzaj = 1;
+    t.Rodzaj = TRodzajLinii::rlCiezar;
     for (int c = 0; c < 3; ++c) t.PoczatekSily[c] = t.KoniecSily[c] = q[c];
     if (!obciazone.empty()) {
       ASSERT_EQ(p.TYL.ZapiszWszystkie(std::vector<TTypLinii>{t}), StanPliku::Ok);
@@ -123,7 +123,7 @@ class NowyModel : public TestOkna {
   void PodporyICiezar(F na, std::vector<int> stopnie, std::array<float, 3> g) {
     PlikiZadania& p = E().Pliki();
     TTypPodpory t{};
-    t.Rodzaj = 1;
+    t.Rodzaj = TRodzajPodpory::Sztywna;
     for (int c : stopnie) t.Stopnie[c] = 1;
     ASSERT_EQ(p.TYP.ZapiszWszystkie(std::vector<TTypPodpory>{t}), StanPliku::Ok);
     const auto w = Rekordy<TWezel>(p.WEZ);

@@ -222,7 +222,7 @@ TEST_F(SuflerPolecen, RozkladISumowanieSchematowPokazujaSwojeHaslo) {
   ASSERT_EQ(E().Pliki().WAR.ZapiszWszystkie(war), StanPliku::Ok);
   // A line load on bar 1 in case 1 offers the case for distribution.
   TTypLinii typ{};
-  typ.Rodzaj = 1;
+  typ.Rodzaj = TRodzajLinii::rlCiezar;
   typ.PoczatekSily[2] = typ.KoniecSily[2] = -1;
   ASSERT_EQ(E().Pliki().TYL.ZapiszWszystkie(std::vector<TTypLinii>{typ}), StanPliku::Ok);
   TObcLiniowe lin{};

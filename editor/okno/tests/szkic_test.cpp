@@ -41,7 +41,7 @@ class Szkic : public TestOkna {
     E().PodporyWezlow = {s};
     h.LiczbaPodpor = 1;
     TTypPodpory t{};
-    t.Rodzaj = 1;
+    t.Rodzaj = TRodzajPodpory::Sztywna;
     ASSERT_EQ(E().Pliki().TYP.ZapiszWszystkie(std::vector<TTypPodpory>{t}), StanPliku::Ok);
     E().WidoczneWezly.assign(5, 1);
     E().WidocznePrety.assign(2, 1);

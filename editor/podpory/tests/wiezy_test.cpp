@@ -131,7 +131,7 @@ TEST_F(Wiezy, SymmetryLinesByModelType) {
   const auto kiw = Rekordy<TUkladWezla>(e.Pliki().KIW);
   ASSERT_EQ(kiw.size(), 2u);
   for (const TUkladWezla& u : kiw) {
-    EXPECT_EQ(u.Rodzaj, 3);
+    EXPECT_EQ(u.Rodzaj, RodzajUkladuWezla::Katy);
     EXPECT_NEAR(u.KatY, -45.0, 1e-5);
   }
 }

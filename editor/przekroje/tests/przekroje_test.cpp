@@ -301,7 +301,7 @@ TEST_F(Przekroje, SectionProgramArgumentByMaterialAndModel) {
   std::vector<TMaterial> m(2);
   m[0].Rodzaj = MaterialDrewniany;
   m[0].Norma.Ustaw("PN-EN 338");
-  m[1].Rodzaj = 2;
+  m[1].Rodzaj = static_cast<TRodzajMaterialu>(2);  // a kind no dialog writes
   ASSERT_EQ(e.Pliki().MAT.ZapiszWszystkie(m), StanPliku::Ok);
   EXPECT_EQ(ArgumentSekvio(e, 1), "Test.002 DrewnoEN");
   EXPECT_EQ(ArgumentSekvio(e, 2), "Test.002 Beton");

@@ -34,7 +34,7 @@ namespace {
 std::size_t U(std::int64_t i) { return static_cast<std::size_t>(i); }
 
 // Material kinds of the .MAT record (byte 123).
-constexpr std::uint8_t RodzajBetonPN = 13, RodzajBetonEN = 16;
+constexpr TRodzajMaterialu RodzajBetonPN = TRodzajMaterialu::BetonPN2002, RodzajBetonEN = TRodzajMaterialu::BetonEN;
 
 // The cube strength named by a concrete class index of the material record.
 double KlasaBetonu(const TMaterial& m) {
@@ -146,7 +146,8 @@ bool TBudowa::Przekroj(TDaneBelki& belka) {
     Komunikat(w, "UWAGA", "Tego materiału nie wymiaruje");
     return false;
   }
-  if (m.Rodzaj == 11 || m.Rodzaj == 12 || m.Rodzaj == 14 || m.Rodzaj == 15) {
+  if (m.Rodzaj == TRodzajMaterialu::BetonPN84 || m.Rodzaj == TRodzajMaterialu::BetonPN99 ||
+      m.Rodzaj == TRodzajMaterialu::BetonMostowy || m.Rodzaj == TRodzajMaterialu::BetonLekki) {
     Komunikat(w, "UWAGA", "Nie wymiaruje takiego betonu", "Zmień materiał");
     return false;
   }

@@ -46,7 +46,7 @@ bool WybierzMaterialStali(Wyniki& w, std::uint8_t material) {
   }
   if (material == 0) material = 1;
   TMaterial m{};
-  if (w.Plik("MAT", sizeof(TMaterial)).Czytaj(material - 1, m) != StanPliku::Ok || m.Rodzaj != 1) {
+  if (w.Plik("MAT", sizeof(TMaterial)).Czytaj(material - 1, m) != StanPliku::Ok || m.Rodzaj != TRodzajMaterialu::Stal) {
     Komunikat(w, "UWAGA", "Tego materiału nie wymiaruje");
     return false;
   }

@@ -476,7 +476,7 @@ void TFormDaneZelbT::PokazBetonMaterialu() {
   CzytajMaterial(w_, s.MaterialBiezacy, mat);
   const std::string nazwa = mat.Nazwa.Tekst();
   const std::string nazwa15 = nazwa.size() > 1 ? nazwa.substr(1, 15) : "";
-  const bool en = mat.Rodzaj == 16;
+  const bool en = mat.Rodzaj == TRodzajMaterialu::BetonEN;
   ComboBoxBet.Items().Clear();
   for (const std::string& k : KlasyBetonu(en)) ComboBoxBet.Items().Add(k);
   ComboBoxBet.SetItemIndex(std::max(0, static_cast<int>(s.KlasaBetonuMaterialu) - 1));
@@ -613,7 +613,7 @@ void TFormDaneZelbT::ComboBoxStChange(int k) {
     if (s.Okno.UstawDostepPrzyciskow) s.Okno.UstawDostepPrzyciskow(false);
     TFormOdchylka d(w_);
     PrzygotujDialog(w_, d, 100, 100);
-    d.Rodzaj = k == 1 ? 6 : 5;
+    d.Rodzaj = k == 1 ? RodzajOdchylki::WytrzymaloscOd10 : RodzajOdchylki::WytrzymaloscOd100;
     d.SetCaption("Wytrz.obliczeniowa");
     d.EditOdchylka.SetText(z.Fyd[k - 1] != 0 ? Mpa(w_, z.Fyd[k - 1]) : "210 MPa");
     if (d.ShowModal() == ui::mrOk) {

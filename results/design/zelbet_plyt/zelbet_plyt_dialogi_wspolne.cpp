@@ -372,7 +372,7 @@ bool ZadajInnyBeton(Wyniki& w, ui::ComboBox& klasy) {
   TZbrojenieObszaru& z = s.AktualneDaneZelb;
   if (s.Okno.UstawDostepPrzyciskow) s.Okno.UstawDostepPrzyciskow(false);
   TFormOdchylka d(w);
-  d.Rodzaj = 6;
+  d.Rodzaj = RodzajOdchylki::WytrzymaloscOd10;
   PrzygotujDialog(w, d);
   d.SetCaption("Wytrzymałość fck");
   d.EditOdchylka.SetText("10 MPa");

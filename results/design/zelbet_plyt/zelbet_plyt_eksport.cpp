@@ -101,11 +101,11 @@ std::string LiniaStali(const Wyniki& w, const std::vector<TGrubosc>& gru, std::s
   return l + UkladZbrojenia(z) + R(GruboscElementu(w, gru, e), 10, 3);
 }
 
-std::string SlowoPodpory(std::uint8_t rodzaj) {
+std::string SlowoPodpory(TRodzajPodpory rodzaj) {
   switch (rodzaj) {
-    case 1: return "sztywna, ";
-    case 2: return "podatna, ";
-    case 3: return "słup, ";
+    case TRodzajPodpory::Sztywna: return "sztywna, ";
+    case TRodzajPodpory::Podatna: return "podatna, ";
+    case TRodzajPodpory::Slup: return "słup, ";
     default: return "ściana, ";
   }
 }
@@ -230,8 +230,8 @@ bool ZapiszZbrojenieTKD(Wyniki& w, const std::string& sciezka) {
                                    : 0;
       const Punkt3 q = WezelNaPozycji(w, poz);
       l += R(q[0], 10, 3) + R(q[1], 10, 3);
-      if (t.Rodzaj == 3) l += R(t.DolnyWymiarX, 10, 3) + R(t.DolnyWymiarY, 10, 3) + I(0, 10);
-      if (t.Rodzaj == 4) l += R(t.DolnyWymiarX, 10, 3) + I(0, 10) + R(p.Kat, 10, 2);
+      if (t.Rodzaj == TRodzajPodpory::Slup) l += R(t.DolnyWymiarX, 10, 3) + R(t.DolnyWymiarY, 10, 3) + I(0, 10);
+      if (t.Rodzaj == TRodzajPodpory::Sciana) l += R(t.DolnyWymiarX, 10, 3) + I(0, 10) + R(p.Kat, 10, 2);
       L.push_back(l);
     }
   }

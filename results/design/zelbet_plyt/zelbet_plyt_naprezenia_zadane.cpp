@@ -56,7 +56,7 @@ bool ZadajNaprezeniaWybranym(Wyniki& w, const std::vector<std::int32_t>& wybor) 
     sy = TekstNaLiczbe(w.Liczby, d.EditFck.Text());
   } else {
     TFormOdchylka d(w);
-    d.Rodzaj = 8;
+    d.Rodzaj = RodzajOdchylki::Naprezenie;
     PrzygotujDialog(w, d);
     d.SetCaption(k == 1 ? "Naprężenia X" : "Naprężenia Y");
     d.EditOdchylka.SetText(Mpa(w, k == 1 ? sx : sy, ""));

@@ -105,7 +105,7 @@ void Pelzanie(Wyniki& w) {
   static_cast<void>(CzytajPlik(w, w.Plik("MAT", sizeof(TMaterial)), mat));  // its message is shown
   const std::int32_t G = s.LiczbaGrubosciHistorii;
   for (std::size_t k = 0; k < mat.size(); ++k) {
-    if (mat[k].Rodzaj != 13 && mat[k].Rodzaj != 16) continue;
+    if (!BetonWymiarowany(mat[k].Rodzaj)) continue;
     const std::int32_t m = static_cast<std::int32_t>(k + 1);
     std::string nazwa = mat[k].Nazwa.Tekst();
     const std::size_t spacja = nazwa.find(' ');

@@ -137,7 +137,7 @@ void TFormDaneStrefy::ComboBoxStalChange() {
     if (s.Okno.UstawDostepPrzyciskow) s.Okno.UstawDostepPrzyciskow(false);
     TFormOdchylka o(w_);
     PrzygotujDialog(w_, o, 100, 100);
-    o.Rodzaj = 5;
+    o.Rodzaj = RodzajOdchylki::WytrzymaloscOd100;
     o.SetCaption("Wytrz.obliczeniowa");
     const double fyd = fydWlasna_ != 0 ? fydWlasna_ : d.Stal == GatunekWlasnyStref(false) ? d.Fyd : 0;
     o.EditOdchylka.SetText(fyd != 0 ? Mpa(w_, fyd) : "210 MPa");

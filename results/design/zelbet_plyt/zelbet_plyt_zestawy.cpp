@@ -89,10 +89,10 @@ void UstawMaterialZelbetu(Wyniki& w, std::uint8_t m) {
   z.MaterialBiezacy = m;
   TMaterial mat{};
   if (!CzytajMaterial(w, m, mat)) mat = TMaterial{};
-  z.RodzajMaterialu = (mat.Rodzaj == 13 || mat.Rodzaj == 16) ? mat.Rodzaj : 0;
+  z.RodzajMaterialu = BetonWymiarowany(mat.Rodzaj) ? static_cast<std::uint8_t>(mat.Rodzaj) : std::uint8_t{0};
   z.KlasaBetonuMaterialu = mat.Klasa;
   z.ModulBetonuMaterialu = mat.E;
-  z.MaterialBetonEN = mat.Rodzaj == 16;
+  z.MaterialBetonEN = mat.Rodzaj == TRodzajMaterialu::BetonEN;
 }
 
 void CzytajOstatnieDaneZelb(Wyniki& w) {

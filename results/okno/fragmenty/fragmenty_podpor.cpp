@@ -26,7 +26,7 @@ bool FragmentyOkna::JestTypPodpory(std::uint8_t rodzaj) const {
   std::vector<TTypPodpory> typy;
   const PlikZadania p = w_.Plik("TYP", sizeof(TTypPodpory));
   if (!p.Istnieje() || p.CzytajWszystkie(typy) != StanPliku::Ok) return false;
-  return std::any_of(typy.begin(), typy.end(), [rodzaj](const TTypPodpory& t) { return t.Rodzaj == rodzaj; });
+  return std::any_of(typy.begin(), typy.end(), [rodzaj](const TTypPodpory& t) { return t.Rodzaj == static_cast<TRodzajPodpory>(rodzaj); });
 }
 
 bool FragmentyOkna::SaPodpory() const {
@@ -69,7 +69,7 @@ void FragmentyOkna::FragmentPodpor(ui::MenuItem& pozycja, std::uint8_t rodzaj) {
   };
   for (const TPodpora& p : podpory) {
     const bool rodzajTypu = p.Typ >= 1 && static_cast<std::size_t>(p.Typ) <= typy.size() &&
-                            typy[static_cast<std::size_t>(p.Typ - 1)].Rodzaj == rodzaj;
+                            typy[static_cast<std::size_t>(p.Typ - 1)].Rodzaj == static_cast<TRodzajPodpory>(rodzaj);
     if (rodzaj == 0 || rodzajTypu) zaznacz(p.Wezel);
   }
   const PlikZadania ptx = w.Plik("PTX", sizeof(TOpisPodpory));

@@ -107,9 +107,9 @@ void TFormCW::FormActivate() {
     const TTypPodpory& t = typy[i];
     const auto nr = static_cast<std::int32_t>(i + 1);
     const std::string dolny = KlasaBetonuWgModulu(t.DolnyModul) + ")";
-    if (t.Rodzaj == 3 || t.Rodzaj == 4) {
-      CiezaryTypow.push_back({nr, CiezarLubDomyslny(t.CiezarDolnego), (t.Rodzaj == 3 ? "Słup(" : "Ściana(") + dolny});
-    } else if (t.Rodzaj == 41) {
+    if (t.Rodzaj == TRodzajPodpory::Slup || t.Rodzaj == TRodzajPodpory::Sciana) {
+      CiezaryTypow.push_back({nr, CiezarLubDomyslny(t.CiezarDolnego), (t.Rodzaj == TRodzajPodpory::Slup ? "Słup(" : "Ściana(") + dolny});
+    } else if (t.Rodzaj == TRodzajPodpory::ScianaDwuwarstwowa) {
       // A two-layer wall: its lower layer first.
       CiezaryTypow.push_back({nr, CiezarLubDomyslny(t.CiezarDolnego), "Dolna część(" + dolny});
       CiezaryTypow.push_back(
@@ -166,7 +166,7 @@ void TFormCW::ButtonOKClick() {
   for (const TCiezar& c : CiezaryTypow) {
     if (c.NrTypu < 1 || c.NrTypu > static_cast<std::int32_t>(typy.size())) continue;
     TTypPodpory& t = typy[static_cast<std::size_t>(c.NrTypu - 1)];
-    if (t.Rodzaj == 41 && c.Opis.find("Górna część") != std::string::npos)
+    if (t.Rodzaj == TRodzajPodpory::ScianaDwuwarstwowa && c.Opis.find("Górna część") != std::string::npos)
       t.GornyWymiarY = c.Gamma;
     else
       t.CiezarDolnego = c.Gamma;

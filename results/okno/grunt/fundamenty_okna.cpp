@@ -344,7 +344,7 @@ void FundamentyOkna::PrzekazLaweLubSciane(std::int32_t a, std::int32_t b) {
     return;
   }
   const TTypPodpory t = typ <= static_cast<std::int32_t>(typy.size()) ? typy[static_cast<std::size_t>(typ - 1)] : TTypPodpory{};
-  if (t.Rodzaj != 4 && t.Rodzaj != 41) {
+  if (!JestSciana(t.Rodzaj)) {
     Komunikat(w, "UWAGA", lawa ? "W ławie podporą musi być ściana" : "W ścianie podporą musi być typ Ściana");
     Okno.PaintBoxSzkicPaint();
     return;

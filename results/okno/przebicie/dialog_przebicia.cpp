@@ -543,7 +543,7 @@ void TFormPrzebicie::ZmianaBetonu() {
   if (inny) {
     TFormOdchylka o(w_);
     PrzygotujDialog(w_, o, 100, 100);
-    o.Rodzaj = 6;
+    o.Rodzaj = RodzajOdchylki::WytrzymaloscOd10;
     o.SetCaption("Wytrz.gwarantowana");
     o.EditOdchylka.SetText(WytrzymaloscInnego_ != 0 ? Mpa(w_, WytrzymaloscInnego_) : "10 MPa");
     if (o.ShowModal() != ui::mrOk) {
@@ -593,7 +593,7 @@ void TFormPrzebicie::ZmianaStaliStrzemion() {
   if (!NormaEN && ComboBoxStS.ItemIndex() + 1 == kLiczbaGatunkowPNB) {
     TFormOdchylka o(w_);
     PrzygotujDialog(w_, o, 100, 100);
-    o.Rodzaj = 6;
+    o.Rodzaj = RodzajOdchylki::WytrzymaloscOd10;
     o.SetCaption("Wytrz.obliczeniowa");
     o.EditOdchylka.SetText(FydInnej_ != 0 ? Mpa(w_, FydInnej_) : "420 MPa");
     if (o.ShowModal() == ui::mrOk) {

@@ -883,8 +883,8 @@ void PrzebicieOkna::ZakonczWyborPrzebicia(const std::array<double, 3>& p, Pozycj
       Komunikat(w, "BŁĄD", "Zadanie zniszczone", w.NazwaZadania + ".TYP");
       return;
     }
-    if (typy[t].Rodzaj > 3 && typy[t].DolnyWymiarY > 0) d.By = typy[t].DolnyWymiarY;
-    if (typy[t].Rodzaj == 3) {
+    if (typy[t].Rodzaj > TRodzajPodpory::Slup && typy[t].DolnyWymiarY > 0) d.By = typy[t].DolnyWymiarY;
+    if (typy[t].Rodzaj == TRodzajPodpory::Slup) {
       const TTypPodpory& typ = typy[t];
       d.Okragly = typ.DolnyOkragly != 0;
       d.Bx = typ.DolnyWymiarX > 0 ? typ.DolnyWymiarX : 0.4;
@@ -1236,7 +1236,7 @@ double PrzebicieOkna::KatSlupa(PozycjaWezla wezel) const {
   const Punkt3& p = *miejsce;
   for (const TUkladWezla& u : w_.UkladyWezlow)
     if (NumerWezla{u.Wezel} == numer) {
-      if (u.Rodzaj == 1) return std::atan2(u.Punkt1[1] - p[1], u.Punkt1[0] - p[0]) * 180.0 / M_PI;
+      if (u.Rodzaj == RodzajUkladuWezla::JedenPunkt) return std::atan2(u.Punkt1[1] - p[1], u.Punkt1[0] - p[0]) * 180.0 / M_PI;
       return u.KatZ;
     }
   return 0;

@@ -29,7 +29,7 @@ class ArkuszStali : public zelbet::test::ZadanieKalkulatora {
     Wlasciwosci(210000, nu, 0, 100, 1000, 1000, 1000);
     std::vector<TMaterial> mat;
     ASSERT_EQ(P().MAT.CzytajWszystkie(mat), StanPliku::Ok);
-    mat.at(0).Rodzaj = 1;
+    mat.at(0).Rodzaj = TRodzajMaterialu::Stal;
     mat.at(0).Nazwa.Ustaw("Stal");
     ASSERT_EQ(P().MAT.ZapiszWszystkie(mat), StanPliku::Ok);
     TGrubosc g{};
@@ -136,13 +136,13 @@ class FragmentyArkusza : public ArkuszStali {
     Wlasciwosci(210000, 0.3, 0, 100, 1000, 1000, 1000);
     std::vector<TMaterial> mat;
     ASSERT_EQ(P().MAT.CzytajWszystkie(mat), StanPliku::Ok);
-    mat.at(0).Rodzaj = 1;
+    mat.at(0).Rodzaj = TRodzajMaterialu::Stal;
     ASSERT_EQ(P().MAT.ZapiszWszystkie(mat), StanPliku::Ok);
     TGrubosc g{};
     g.h = 0.01;
     ASSERT_EQ(P().GRU.ZapiszWszystkie(std::vector<TGrubosc>{g}), StanPliku::Ok);
     std::vector<TTypPodpory> typy(rodzajePodpor.size());
-    for (std::size_t i = 0; i < typy.size(); ++i) typy[i].Rodzaj = rodzajePodpor[i];
+    for (std::size_t i = 0; i < typy.size(); ++i) typy[i].Rodzaj = static_cast<TRodzajPodpory>(rodzajePodpor[i]);
     ASSERT_EQ(P().TYP.ZapiszWszystkie(typy), StanPliku::Ok);
   }
   // One permanent case of factors 1 with the one point force, solved and

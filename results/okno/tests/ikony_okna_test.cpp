@@ -215,7 +215,7 @@ TEST_F(RozmiarIkon, EachTwinSwitchesItsDisplayItemOnAndOff) {
   EXPECT_FALSE(f_->MenuIkon->UkladyDlaWezlow.Visible());
   TUkladWezla u{};
   u.Wezel = 2;
-  u.Rodzaj = 3;
+  u.Rodzaj = RodzajUkladuWezla::Katy;
   u.KatZ = 30;
   ASSERT_EQ(Stan().Plik("KIW", sizeof(TUkladWezla)).ZapiszWszystkie(std::vector<TUkladWezla>{u}), StanPliku::Ok);
   f_ = OtworzOknoWynikow<TFormWyniki>(folder_);

@@ -80,7 +80,7 @@ inline bool ZapiszModelTypu(const std::string& folder, const std::string& nazwa,
       p.PRZ.CzytajWszystkie(prz) != StanPliku::Ok || p.WAR.CzytajWszystkie(war) != StanPliku::Ok ||
       CzytajNaglowekZadania(p.OGL, h) != StanPliku::Ok)
     return false;
-  mat.at(0).Rodzaj = 1;  // concrete
+  mat.at(0).Rodzaj = TRodzajMaterialu::Stal;  // concrete
   mat.at(0).Norma.Ustaw(en ? "PN-EN 1992-1-1:2008" : "PN-B-03264:2002");
   mat.at(0).Ni = 0.25f;
   TPrzekroj& przekroj = prz.at(0);

@@ -124,7 +124,7 @@ class PlytaZelbetowaWOknie : public PlytaWOknie {
       std::vector<TMaterial> mat;
       ASSERT_EQ(P_().MAT.CzytajWszystkie(mat), StanPliku::Ok);
       mat[0].Nazwa.Ustaw("Beton C25/30");
-      mat[0].Rodzaj = 16;
+      mat[0].Rodzaj = TRodzajMaterialu::BetonEN;
       mat[0].Klasa = 4;
       mat[0].Kruszywo = 1;
       ASSERT_EQ(P_().MAT.ZapiszWszystkie(mat), StanPliku::Ok);

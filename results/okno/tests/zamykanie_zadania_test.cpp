@@ -178,7 +178,7 @@ class BetonyZamykania : public TestOkna {
     Rozwiazana();
     std::vector<TMaterial> mat = Rekordy<TMaterial>("MAT");
     ASSERT_EQ(mat.size(), 1u);
-    mat[0].Rodzaj = 16;
+    mat[0].Rodzaj = TRodzajMaterialu::BetonEN;
     mat[0].Klasa = 5;
     mat[0].Kruszywo = 1;
     mat[0].Norma.Ustaw("PN-EN 1992-1-1:2008");

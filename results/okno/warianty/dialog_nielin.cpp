@@ -267,7 +267,7 @@ bool TFormNielin::ElementyNieliniowe() {
   std::vector<TTypPodpory> typy;
   const PlikZadania typ = w_.Plik("TYP", sizeof(TTypPodpory));
   if (typ.Istnieje()) (void)CzytajPlik(w_, typ, typy);  // its message is shown
-  if (std::any_of(typy.begin(), typy.end(), [](const TTypPodpory& t) { return t.Rodzaj == 7; }) ||
+  if (std::any_of(typy.begin(), typy.end(), [](const TTypPodpory& t) { return t.Rodzaj == TRodzajPodpory::PodatnaLamana; }) ||
       w_.Plik("NPD", 1).Istnieje())
     pokaz(CheckBoxPodpory);
   std::vector<TPodloze> tgr;

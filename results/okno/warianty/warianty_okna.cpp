@@ -55,7 +55,7 @@ void PorzucWyniki(Wyniki& w) {
 bool MaterialRys(const Wyniki& w) {
   std::vector<TMaterial> mat;
   static_cast<void>(CzytajPlik(w, w.Plik("MAT", sizeof(TMaterial)), mat));  // its message is shown
-  return std::any_of(mat.begin(), mat.end(), [](const TMaterial& m) { return m.Rodzaj == 13 || m.Rodzaj == 16; });
+  return std::any_of(mat.begin(), mat.end(), [](const TMaterial& m) { return BetonWymiarowany(m.Rodzaj); });
 }
 
 }  // namespace

@@ -193,7 +193,7 @@ void WymiarowanieOkna::WyborPolaczenia(RodzajPolaczenia rodzaj) {
     material = *materialy.begin();
   }
   TMaterial m{};
-  if (w.Plik("MAT", sizeof(TMaterial)).Czytaj(material - 1, m) != StanPliku::Ok || m.Rodzaj != 1) {
+  if (w.Plik("MAT", sizeof(TMaterial)).Czytaj(material - 1, m) != StanPliku::Ok || m.Rodzaj != TRodzajMaterialu::Stal) {
     Komunikat(w, "BŁĄD", "Wymiaruje tylko połączenia stalowe");
     return;
   }

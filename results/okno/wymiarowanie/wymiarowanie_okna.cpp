@@ -56,9 +56,9 @@ namespace qd6::wyniki {
 namespace {
 
 // Kinds of material of .MAT byte 123 that member design tells apart.
-constexpr std::uint8_t RodzajStal = 1, RodzajDrewno = 3;
-bool BetonZbrojony(std::uint8_t k) { return k == 13 || k == 16; }
-bool BetonNiewymiarowany(std::uint8_t k) { return k == 11 || k == 12 || k == 14 || k == 15; }
+constexpr TRodzajMaterialu RodzajStal = TRodzajMaterialu::Stal, RodzajDrewno = TRodzajMaterialu::Drewno;
+bool BetonZbrojony(TRodzajMaterialu k) { return BetonWymiarowany(k); }
+bool BetonNiewymiarowany(TRodzajMaterialu k) { return JestBetonem(k) && !BetonWymiarowany(k); }
 
 // The material of bar or plane element record r: its second one while the
 // second bars are shown.
@@ -261,7 +261,7 @@ void TFormWyniki::SpeedButtonWymiarClick() {
     std::vector<TMaterial> mat;
     const PlikZadania plik = w.Plik("MAT", sizeof(TMaterial));
     if (plik.Istnieje() && !OdczytUdany(w, plik, plik.CzytajWszystkie(mat))) return;
-    const auto beton = std::find_if(mat.begin(), mat.end(), [](const TMaterial& t) { return t.Rodzaj == 1; });
+    const auto beton = std::find_if(mat.begin(), mat.end(), [](const TMaterial& t) { return t.Rodzaj == TRodzajMaterialu::Stal; });
     if (beton != mat.end()) {
       m.PowZbr.SetCaption("Projektowanie powłoki");
       if (beton->Norma.Tekst().find("PN-EN") != std::string::npos) h.KodBetonu = 1;
@@ -323,7 +323,7 @@ void TFormWyniki::SpeedButtonWymiarClick() {
     std::vector<TTypPodpory> typy;
     const PlikZadania ptyp = w.Plik("TYP", sizeof(TTypPodpory));
     if (ptyp.Istnieje() && ptyp.CzytajWszystkie(typy) == StanPliku::Ok)
-      m.WymSlupa.SetVisible(std::any_of(typy.begin(), typy.end(), [](const TTypPodpory& t) { return t.Rodzaj == 3; }));
+      m.WymSlupa.SetVisible(std::any_of(typy.begin(), typy.end(), [](const TTypPodpory& t) { return t.Rodzaj == TRodzajPodpory::Slup; }));
   }
   if (w.Warstwa.StalPowlok) {
     Wymiarowanie->WymiarujStalPow();
@@ -728,7 +728,7 @@ void TFormWyniki::WymiarujWybrane() {
     return;
   }
   const TMaterial& mat = materialy[wybrany - 1];
-  const std::uint8_t rodzaj = mat.Rodzaj;
+  const TRodzajMaterialu rodzaj = mat.Rodzaj;
   if (BetonNiewymiarowany(rodzaj)) {
     Komunikat(w_, "UWAGA", "Nie wymiaruje takiego betonu", "Zmień materiał");
     return;
@@ -765,7 +765,7 @@ void TFormWyniki::WymiarujWybrane() {
   }
   // Reinforced concrete. EN concrete bars of frames and shells are
   // designed place by place.
-  MenuWym.MiejscaEN = saPrety && rodzaj == 16 &&
+  MenuWym.MiejscaEN = saPrety && rodzaj == TRodzajMaterialu::BetonEN &&
                       ((typ >= TypModeluZadania::KrataPlaska && typ <= TypModeluZadania::Rama3D) ||
                        typ == TypModeluZadania::Powloka);
   MenuWym.MaterialMiejsc = mat;

@@ -370,7 +370,7 @@ void TFormDaneMiejscaPlyty::ZmianaBetonu() {
     for (;;) {
       if (w_.ZelbetPlyt.Okno.UstawDostepPrzyciskow) w_.ZelbetPlyt.Okno.UstawDostepPrzyciskow(false);
       TFormOdchylka d(w_);
-      d.Rodzaj = 6;
+      d.Rodzaj = RodzajOdchylki::WytrzymaloscOd10;
       d.SetLeft(w_.Sufler.PolozenieDialogu.X);
       d.SetTop(w_.Sufler.PolozenieDialogu.Y);
       d.SetCaption("Wytrzymałość fck");

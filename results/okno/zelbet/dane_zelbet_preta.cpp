@@ -182,7 +182,7 @@ void TFormDaneZelbR_EN::PodlaczPolaBetonu() {
       // Another concrete: its fck typed; not 0.
       for (;;) {
         TFormOdchylka d(w_);
-        d.Rodzaj = 5;
+        d.Rodzaj = RodzajOdchylki::WytrzymaloscOd100;
         d.SetCaption("Wytrzymałość fck");
         d.EditOdchylka.SetText("10 MPa");
         if (d.ShowModal() != ui::mrOk) {

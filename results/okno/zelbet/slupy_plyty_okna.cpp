@@ -36,7 +36,7 @@ namespace qd6::wyniki {
 
 namespace {
 
-constexpr std::uint8_t kSlupPodPlyta = 3;  // the support kind of a column under the plate
+constexpr TRodzajPodpory kSlupPodPlyta = TRodzajPodpory::Slup;  // the support kind of a column under the plate
 
 // The read-out plaques of a designed column: the old ones removed, one at
 // height 0 (the plate) and, when the bars of the last section differ from

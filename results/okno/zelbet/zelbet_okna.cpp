@@ -1421,7 +1421,7 @@ void ZelbetOkna::ZaznaczMenu() {
   std::vector<TMaterial> materialy;
   if (plaska && w_.Plik("MAT", sizeof(TMaterial)).CzytajWszystkie(materialy) == StanPliku::Ok)
     for (const TMaterial& m : materialy)
-      betony += m.Rodzaj == 11 || m.Rodzaj == 12 || m.Rodzaj == 13 || m.Rodzaj == 16;
+      betony += BetonBudowlany(m.Rodzaj);
   Pozycja("KolejnyBeton")->SetVisible(plaska && betony > 1);
   Pozycja("GrupaZelb")->SetVisible(w_.Plik("GRP", sizeof(TNazwaGrupy)).Istnieje());
   // The region kinds of a shell's new place; a shell worked as a wall has

@@ -29,7 +29,7 @@ TEST(ObciazeniaCiagle, ParcieHydrostatyczneOdcinka) {
 // the normal pressure is ph and there is no slope component.
 TEST(ObciazeniaCiagle, ParcieMaterialuSypkiego) {
   TTypObcCiaglego t{};
-  t.Rodzaj = 5;
+  t.Rodzaj = TRodzajObcCiaglego::rcSypkie;
   t.P[0] = 10;   // level
   t.P[1] = 18;   // unit weight
   t.P[2] = 30;   // friction angle

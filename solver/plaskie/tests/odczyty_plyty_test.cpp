@@ -55,7 +55,7 @@ TEST(OdczytPlyty, ProcentSztywnosciSkretnejIMnoznikGrubosci) {
     m.plaskie[0].Element = 1;
     m.plaskie[0].Dane.Znacznik = p.znacznik;
     m.plaskie[0].Dane.WartoscZnacznika = p.procent;
-    const int sztywna = m.DodajTyp(1);
+    const int sztywna = m.DodajTyp(TRodzajPodpory::Sztywna);
     for (int w : {w1, w2, w4}) m.DodajPodpore(w, sztywna, {0, 0, 1, 0, 0, 0});
     test::ZapiszSily({test::Sila(w3, {0, 0, static_cast<float>(P)})});
     WynikiPlaskie wyniki;

@@ -9,7 +9,7 @@ namespace qd6::kalder::test {
 
 inline TTypObcCiaglego TypCisnieniaPierscienia(double p) {
   TTypObcCiaglego t{};
-  t.Rodzaj = 3;
+  t.Rodzaj = TRodzajObcCiaglego::rcCisnienie;
   t.P[0] = static_cast<float>(p);
   return t;
 }

@@ -121,7 +121,7 @@ struct Plyta {
     m.liczbaSchematow = ciezar ? 2 : 1;
     const int mat = m.DodajMaterial(E / 1000, nu, 25);
     const int gr = test::DodajGrubosc(m, h);
-    const int sztywna = m.DodajTyp(1);
+    const int sztywna = m.DodajTyp(TRodzajPodpory::Sztywna);
     for (int j = 0; j <= N; ++j)
       for (int i = 0; i <= N; ++i) {
         const int w = m.DodajWezel(a * i / N, a * j / N, 0, {0, 0, 1, 1, 1, 0});
@@ -141,7 +141,7 @@ struct Plyta {
     schematy[0].Ciagle = 1;
     if (ciezar) schematy[1].Grawitacja[2] = -1;
     TTypObcCiaglego t{};
-    t.Rodzaj = 3;
+    t.Rodzaj = TRodzajObcCiaglego::rcCisnienie;
     t.P[0] = static_cast<float>(-q);
     TNaglowekZadania naglowek{};
     naglowek.ModelZmieniony = 1;
@@ -183,7 +183,7 @@ struct Powloka {
     const double a = 5, c = std::cos(M_PI / 6), s = std::sin(M_PI / 6);
     const int mat = m.DodajMaterial(30000, 0.2, 25);
     const int gr = test::DodajGrubosc(m, 0.15);
-    const int sztywna = m.DodajTyp(1);
+    const int sztywna = m.DodajTyp(TRodzajPodpory::Sztywna);
     auto W = [&](int i, int j) { return j * (N + 1) + i + 1; };
     for (int j = 0; j <= N; ++j)
       for (int i = 0; i <= N; ++i) {
@@ -420,7 +420,7 @@ struct RamaPrzestrzenna {
     const int stal = m.DodajMaterial(210000, 0.3, 78.5), beton = m.DodajMaterial(30000, 0.2, 25);
     const int slup = m.DodajPrzekroj(120, 8000, 5000, 5000, 100, 100),
               belka = m.DodajPrzekroj(80, 3000, 6000, 1500, 60, 60), stezenie = m.DodajPrzekroj(20, 50, 100, 100);
-    const int sztywna = m.DodajTyp(1);
+    const int sztywna = m.DodajTyp(TRodzajPodpory::Sztywna);
     auto W = [&](int i, int j, int k) { return (k * (nx + 1) + j) * (nx + 1) + i + 1; };
     for (int k = 0; k <= kondygnacje; ++k)
       for (int j = 0; j <= nx; ++j)

@@ -52,7 +52,7 @@ TEST(PrzebiegPlyty, CisnienieNaPlycieSwobodniePodpartej) {
   const double a = 6, E = 3e7, nu = 0.3, h = 0.2, q = 10;
   Model m = PlytaKwadratowa(N, a, E, nu, h);
   TTypObcCiaglego t{};
-  t.Rodzaj = 3;
+  t.Rodzaj = TRodzajObcCiaglego::rcCisnienie;
   t.P[0] = static_cast<float>(-q);
   std::vector<TCisnienie> cis;
   for (std::size_t e = 1; e <= m.plaskie.size(); ++e) {
@@ -104,7 +104,7 @@ TEST(PrzebiegPlyty, CisnienieNiezalezneOdNumeracjiElementow) {
         }
       }
     TTypObcCiaglego t{};
-    t.Rodzaj = 3;
+    t.Rodzaj = TRodzajObcCiaglego::rcCisnienie;
     t.P[0] = static_cast<float>(-q);
     std::vector<TCisnienie> cis;
     for (std::size_t e = 1; e <= m.plaskie.size(); ++e) {
@@ -283,7 +283,7 @@ TEST(PrzebiegPodloza, PlytaNaPodlozuWinklera) {
   TPodloze typ{};
   typ.C = static_cast<float>(k);
   TTypObcCiaglego t{};
-  t.Rodzaj = 3;
+  t.Rodzaj = TRodzajObcCiaglego::rcCisnienie;
   t.P[0] = static_cast<float>(-q);
   Model::Zapisz("EGR", egr);
   Model::Zapisz("TGR", std::vector<TPodloze>{typ});
@@ -344,7 +344,7 @@ TEST(PrzebiegPowloki, PowlokaPlaskaJakPlyta) {
         cis.push_back(c);
       }
     TTypObcCiaglego t{};
-    t.Rodzaj = 3;
+    t.Rodzaj = TRodzajObcCiaglego::rcCisnienie;
     t.P[0] = static_cast<float>(-q);
     Model::Zapisz("TYC", std::vector<TTypObcCiaglego>{t});
     Model::Zapisz("CIS", cis);

@@ -75,7 +75,7 @@ TEST_F(SkurczTarczy, NaprezeniaPoczatkoweINaciskWezlow) {
 // Free on a statically determinate support: every point moves by eps x and
 // the element keeps no stress.
 TEST_F(SkurczTarczy, SwobodnySkurcz) {
-  const int sztywna = m.DodajTyp(1);
+  const int sztywna = m.DodajTyp(TRodzajPodpory::Sztywna);
   m.DodajPodpore(1, sztywna, {1, 1, 0, 0, 0, 0});
   m.DodajPodpore(2, sztywna, {0, 1, 0, 0, 0, 0});
   test::Wyniki w;

@@ -425,7 +425,7 @@ TEST_F(Rekord, PrzekrojZmiennyRosnieOdPunktuPoczatkuPreta) {
 // materials keep Poisson's ratio: torsion GJ/L with G = 500 MPa.
 TEST_F(Rekord, DrewnoMaModulKirchhoffa) {
   m.typ = 6;
-  m.materialy[0].Rodzaj = 3;
+  m.materialy[0].Rodzaj = TRodzajMaterialu::Drewno;
   m.materialy[0].Ni = 500;
   const int a = m.DodajWezel(0, 0, 0, {1, 1, 1, 1, 1, 1});
   const int b = m.DodajWezel(2, 0, 0, {1, 1, 1, 1, 1, 1});

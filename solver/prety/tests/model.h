@@ -173,7 +173,7 @@ inline bool Uruchom(Model& m, Wyniki& w, const Obciazenia& obc, OknoTestu* okno 
 // Load files written through the record layer.
 inline void ZapiszSily(const std::vector<TSilaSkupiona>& v) { Model::Zapisz("SKU", v); }
 using qd6::test::Sila;
-inline TTypLinii TypLinii(std::uint8_t rodzaj, std::array<float, 3> poczatek, std::array<float, 3> koniec) {
+inline TTypLinii TypLinii(TRodzajLinii rodzaj, std::array<float, 3> poczatek, std::array<float, 3> koniec) {
   TTypLinii t{};
   t.Rodzaj = rodzaj;
   for (int c = 0; c < 3; ++c) t.PoczatekSily[c] = poczatek[c], t.KoniecSily[c] = koniec[c];

@@ -84,7 +84,7 @@ TEST_F(Belka, ObciazenieLinioweWOsiachPreta) {
   };
   for (const auto& p : tabela) {
     SCOPED_TRACE(p.nazwa);
-    Model::Zapisz("TYL", std::vector{test::TypLinii(4, {0, 0, 0}, {0, 0, static_cast<float>(q)})});
+    Model::Zapisz("TYL", std::vector{test::TypLinii(TRodzajLinii::rlWiatr, {0, 0, 0}, {0, 0, static_cast<float>(q)})});
     Model::Zapisz("LIB", std::vector{test::Liniowe(1, 1, 1, p.p1, p.p2)});
     Solver& s = Przygotuj();
     WektorObciazenLiniowych(s, o, 1);
@@ -107,7 +107,7 @@ TEST_F(Belka, ObciazenieLinioweWOsiachPreta) {
 // The .SWB offsets the results program reads: distributed loads from 16,
 // end forces from 112 (and d0, d1 stay 0).
 TEST_F(Belka, UkladRekorduSWB) {
-  Model::Zapisz("TYL", std::vector{test::TypLinii(4, {0, 0, 2}, {0, 0, 2})});
+  Model::Zapisz("TYL", std::vector{test::TypLinii(TRodzajLinii::rlWiatr, {0, 0, 2}, {0, 0, 2})});
   Model::Zapisz("LIB", std::vector{test::Liniowe(1, 1)});
   Solver& s = Przygotuj();
   WektorObciazenLiniowych(s, o, 1);
@@ -128,7 +128,7 @@ TEST_F(Belka, UkladRekorduSWB) {
 // Who counts and who does not: the factor of the case, a bar that is not in
 // the run, a type that does not exist, a later record of the same bar.
 TEST_F(Belka, RekordyPomijaneIPowtorzone) {
-  Model::Zapisz("TYL", std::vector{test::TypLinii(1, {0, 0, -1}, {0, 0, -1})});
+  Model::Zapisz("TYL", std::vector{test::TypLinii(TRodzajLinii::rlCiezar, {0, 0, -1}, {0, 0, -1})});
   Model::Zapisz("LIB", std::vector{test::Liniowe(1, 1, 2), test::Liniowe(9, 1), test::Liniowe(1, 5),
                                    test::Liniowe(1, 1), test::Liniowe(1, 1)});
   struct Przypadek {
@@ -153,7 +153,7 @@ TEST_F(Obciazenie, ObciazenieWOsiachPretaKratownicyWzdluzY) {
   m.DodajWezel(0, 0, 0, {1, 1, 1, 0, 0, 0});
   m.DodajWezel(0, 4, 0, {1, 1, 1, 0, 0, 0});
   m.DodajPret(1, 2, mat, prz);
-  Model::Zapisz("TYL", std::vector{test::TypLinii(4, {0, 3, 2}, {0, 3, 2})});
+  Model::Zapisz("TYL", std::vector{test::TypLinii(TRodzajLinii::rlWiatr, {0, 3, 2}, {0, 3, 2})});
   Model::Zapisz("LIB", std::vector{test::Liniowe(1, 1)});
   Solver& s = Przygotuj();
   WektorObciazenLiniowych(s, o, 1);
@@ -175,7 +175,7 @@ TEST_F(Obciazenie, ObciazenieLiniowePretaKratownicy) {
   m.DodajWezel(3, 0, 2, {1, 1, 1, 0, 0, 0});
   m.DodajPret(1, 2, mat, prz);
   m.DodajPret(2, 3, mat, prz);
-  Model::Zapisz("TYL", std::vector{test::TypLinii(1, {0, 0, -4}, {0, 0, -4}), test::TypLinii(2, {0, 0, -4}, {0, 0, -4})});
+  Model::Zapisz("TYL", std::vector{test::TypLinii(TRodzajLinii::rlCiezar, {0, 0, -4}, {0, 0, -4}), test::TypLinii(TRodzajLinii::rlSnieg, {0, 0, -4}, {0, 0, -4})});
   Model::Zapisz("LIB", std::vector{test::Liniowe(1, 1), test::Liniowe(2, 2)});
   Solver& s = Przygotuj();
   WektorObciazenLiniowych(s, o, 1);
@@ -239,7 +239,7 @@ TEST_F(Belka, CiezarWlasnyBezMaterialuPrzerywaObliczenia) {
 TEST_F(Belka, SilySkupioneWUkladzieWezla) {
   TUkladWezla u{};
   u.Wezel = 2;
-  u.Rodzaj = 3;
+  u.Rodzaj = RodzajUkladuWezla::Katy;
   u.KatZ = 90;
   m.kiw.push_back(u);
   test::ZapiszSily({test::Sila(2, {1, 0, 0}, {0, 0, 2}), test::Sila(1, {0, 0, 4}, {}, 2), test::Sila(5, {9, 9, 9}),
@@ -262,7 +262,7 @@ TEST_F(Belka, SilySkupioneWUkladzieWezla) {
 TEST_F(Belka, PlikSilWezlowychWOsiachWezla) {
   TUkladWezla u{};
   u.Wezel = 2;
-  u.Rodzaj = 3;
+  u.Rodzaj = RodzajUkladuWezla::Katy;
   u.KatZ = 90;
   m.kiw.push_back(u);
   Solver& s = Przygotuj();
@@ -368,7 +368,7 @@ TEST_F(Obciazenie, OblodzeniePretaKratownicy) {
   m.DodajWezel(0, 0, 0, {1, 1, 1, 0, 0, 0});
   m.DodajWezel(3, 0, 0, {1, 1, 1, 0, 0, 0});
   m.DodajPret(1, 2, mat, prz);
-  TTypLinii lod = test::TypLinii(3, {0, 0, -2}, {0.02f, 9, 0});
+  TTypLinii lod = test::TypLinii(TRodzajLinii::rlLod, {0, 0, -2}, {0.02f, 9, 0});
   Model::Zapisz("TYL", std::vector{lod});
   Model::Zapisz("LIB", std::vector{test::Liniowe(1, 1)});
   Solver& s = Przygotuj();
@@ -387,10 +387,10 @@ TEST_F(Obciazenie, OblodzeniePretaKratownicy) {
 TEST_F(Obciazenie, ObciazenieKrawedzi) {
   struct Przypadek {
     int typ;
-    std::uint8_t rodzaj;
+    TRodzajLinii rodzaj;
     std::array<float, 3> sila;
     int skladowa;
-  } tabela[] = {{9, 1, {0, 0, 5}, 2}, {8, 4, {0, 5, 0}, 1}};
+  } tabela[] = {{9, TRodzajLinii::rlCiezar, {0, 0, 5}, 2}, {8, TRodzajLinii::rlWiatr, {0, 5, 0}, 1}};
   for (const auto& p : tabela) {
     SCOPED_TRACE(p.typ);
     m = Model{};

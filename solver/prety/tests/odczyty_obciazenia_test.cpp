@@ -25,11 +25,11 @@ using test::Model;
 TEST(OdczytObciazen, ObciazenieRodzaju5WOsiachPreta) {
   constexpr double L = 3, q = 2, EI = 6000, f = q * L * L * L * L / (8 * EI);
   struct Przypadek {
-    std::uint8_t rodzaj;
+    TRodzajLinii rodzaj;
     int skladowa;           // global component of the tip deflection
     int skladowaPrzesla;    // component of the span load in bar axes
     double obciazenie;
-  } tabela[] = {{5, 2, 1, q}, {1, 1, 2, -q}};
+  } tabela[] = {{TRodzajLinii::rlLiniowe, 2, 1, q}, {TRodzajLinii::rlCiezar, 1, 2, -q}};
   for (const auto& p : tabela) {
     SCOPED_TRACE(static_cast<int>(p.rodzaj));
     Folder folder;
@@ -40,7 +40,7 @@ TEST(OdczytObciazen, ObciazenieRodzaju5WOsiachPreta) {
     const int A = m.DodajWezel(0, 0, 0, {1, 1, 1, 1, 1, 1});
     const int B = m.DodajWezel(L, 0, 0, {1, 1, 1, 1, 1, 1});
     m.DodajPret(A, B, mat, prz, 3);
-    m.DodajPodpore(A, m.DodajTyp(1), {1, 1, 1, 1, 1, 1});
+    m.DodajPodpore(A, m.DodajTyp(TRodzajPodpory::Sztywna), {1, 1, 1, 1, 1, 1});
     Model::Zapisz("TYL", std::vector{test::TypLinii(p.rodzaj, {0, static_cast<float>(q), 0},
                                                     {0, static_cast<float>(q), 0})});
     Model::Zapisz("LIB", std::vector{test::Liniowe(1, 1)});
@@ -65,7 +65,7 @@ TEST(OdczytObciazen, ObciazenieRodzaju5WOsiachPreta) {
 // qL^4 / 8EI (a horizontal bar: the projected length is L for kind 2 too).
 TEST(OdczytObciazen, ObciazenieGlobalneRusztuWTrzeciejPozycji) {
   constexpr double L = 3, q = 2, EI = 6000, f = q * L * L * L * L / (8 * EI);
-  for (std::uint8_t rodzaj : {std::uint8_t{1}, std::uint8_t{2}}) {
+  for (TRodzajLinii rodzaj : {TRodzajLinii::rlCiezar, TRodzajLinii::rlSnieg}) {
     SCOPED_TRACE(static_cast<int>(rodzaj));
     Folder folder;
     Model m;
@@ -75,7 +75,7 @@ TEST(OdczytObciazen, ObciazenieGlobalneRusztuWTrzeciejPozycji) {
     const int A = m.DodajWezel(0, 0, 0, {0, 0, 1, 1, 1, 0});
     const int B = m.DodajWezel(L, 0, 0, {0, 0, 1, 1, 1, 0});
     m.DodajPret(A, B, mat, prz);
-    m.DodajPodpore(A, m.DodajTyp(1), {0, 0, 1, 1, 1, 0});
+    m.DodajPodpore(A, m.DodajTyp(TRodzajPodpory::Sztywna), {0, 0, 1, 1, 1, 0});
     Model::Zapisz("TYL", std::vector{test::TypLinii(rodzaj, {0, 0, -static_cast<float>(q)},
                                                     {0, 0, -static_cast<float>(q)})});
     Model::Zapisz("LIB", std::vector{test::Liniowe(1, 1)});
@@ -91,7 +91,7 @@ TEST(OdczytObciazen, ObciazenieGlobalneRusztuWTrzeciejPozycji) {
 // node 2 of three nodes 1 m apart takes half of each side, 1 m of line;
 // translations 1000 x value per metre, rotations 180/pi x value per metre.
 TEST(OdczytPodpor, PodporaLiniowa61JakRodzaj6) {
-  for (std::uint8_t rodzaj : {std::uint8_t{6}, std::uint8_t{61}}) {
+  for (TRodzajPodpory rodzaj : {TRodzajPodpory::PodatnaLiniowa, TRodzajPodpory::PodatnaLiniowaStara}) {
     SCOPED_TRACE(static_cast<int>(rodzaj));
     Folder folder;
     Model m;

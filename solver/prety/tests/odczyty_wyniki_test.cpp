@@ -137,7 +137,7 @@ TEST(OdczytReakcji, KatPodporyTylkoGdyObrocilOsie) {
     m.typ = p.typ;
     m.DodajWezel(0, 0, 0, {1, 1, 1, 1, 1, 1});
     m.DodajWezel(1, 0, 0, {1, 1, 1, 1, 1, 1});
-    const int typ = m.DodajTyp(1);
+    const int typ = m.DodajTyp(TRodzajPodpory::Sztywna);
     m.DodajPodpore(2, typ, {1, 1, 1, 0, 0, 0});
     m.podpory.back().Kat = 30;
     m.podpory.back().Scienna = p.scienna;

@@ -50,8 +50,8 @@ struct Podpory : ::testing::Test {
 // all six springs (x 1000, rotations per degree x 180/pi) but equations
 // only where it holds; .PTX: -1 rigid, 0 free, a value x 1000.
 TEST_F(Podpory, SztywnaSprezystaIOpisana) {
-  const int sztywna = m.DodajTyp(1);
-  const int sprezysta = m.DodajTyp(2, {1, 2, 3, 0.5f, 0.25f, 0.125f});
+  const int sztywna = m.DodajTyp(TRodzajPodpory::Sztywna);
+  const int sprezysta = m.DodajTyp(TRodzajPodpory::Podatna, {1, 2, 3, 0.5f, 0.25f, 0.125f});
   m.DodajPodpore(1, sztywna, {1, 0, 1, 0, 1, 0});
   m.DodajPodpore(2, sprezysta, {0, 0, 1, 0, 0, 0});
   m.DodajPodpore(9, sztywna, {1, 1, 1, 1, 1, 1});  // a node outside the run
@@ -97,11 +97,11 @@ TEST_F(Podpory, SztywnaSprezystaIOpisana) {
 // six values and starts from the negative side.
 TEST_F(Podpory, BlokFundamentowyIJednostronna) {
   TTypPodpory blok{};
-  blok.Rodzaj = 5;
+  blok.Rodzaj = TRodzajPodpory::Fundament;
   blok.ModulC = 50;  // MPa/m
   blok.FundamentX = 2, blok.FundamentY = 3, blok.CiezarDolnego = 1;
   m.typy.push_back(blok);
-  const int jednostronna = m.DodajTyp(7, {1, 2, 3, 4, 5, 6});
+  const int jednostronna = m.DodajTyp(TRodzajPodpory::PodatnaLamana, {1, 2, 3, 4, 5, 6});
   m.DodajPodpore(1, 1, {1, 1, 1, 1, 1, 1});
   m.DodajPodpore(2, jednostronna, {0, 0, 1, 0, 0, 0});
   Licz();
@@ -122,7 +122,7 @@ TEST_F(Podpory, BlokFundamentowyIJednostronna) {
 // in every case block; offset 4 holds a turn only where the support turned
 // its node's axes (models 8 to 10).
 TEST_F(Podpory, ListaPodporWPlikuReakcji) {
-  const int sztywna = m.DodajTyp(1);
+  const int sztywna = m.DodajTyp(TRodzajPodpory::Sztywna);
   m.DodajPodpore(9, sztywna, {1, 1, 1, 1, 1, 1});
   m.DodajPodpore(3, sztywna, {1, 1, 1, 1, 1, 1});
   m.podpory.back().Kat = 30;
@@ -155,7 +155,7 @@ TEST_F(Podpory, ListaPodporWPlikuReakcji) {
 // A forced rotation of 180 degrees on a rotational spring k pushes with
 // k pi; a record at a node without a support only marks the run.
 TEST_F(Podpory, WymuszonyObrotNaSprezynie) {
-  const int sprezysta = m.DodajTyp(2, {0, 0, 0, 0, 0, 2});  // 2 kNm per degree
+  const int sprezysta = m.DodajTyp(TRodzajPodpory::Podatna, {0, 0, 0, 0, 0, 2});  // 2 kNm per degree
   m.DodajPodpore(1, sprezysta, {0, 0, 0, 0, 0, 1});
   TPrzemieszczenieWymuszone r{}, bez{};
   r.Wezel = 1, r.Schemat = 1, r.Obrot[2] = 180;
@@ -184,7 +184,7 @@ TEST_F(Podpory, WymuszonyObrotNaSprezynie) {
 TEST_F(Podpory, PostacieDrganWOsiachGlobalnych) {
   TUkladWezla u{};
   u.Wezel = 2;
-  u.Rodzaj = 3;
+  u.Rodzaj = RodzajUkladuWezla::Katy;
   u.KatZ = 90;
   m.kiw.push_back(u);
   m.wezly[2].rownania[2] = m.wezly[1].rownania[2];  // node 3 shares uz of node 2

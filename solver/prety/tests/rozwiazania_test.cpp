@@ -48,7 +48,7 @@ struct Rozwiazanie : ::testing::Test {
   Rozwiazanie() {
     mat = m.DodajMaterial(200000, 0.25, 25);
     prz = m.DodajPrzekroj(100, 1000, 3000, 3000);
-    sztywna = m.DodajTyp(1);
+    sztywna = m.DodajTyp(TRodzajPodpory::Sztywna);
   }
 };
 
@@ -65,7 +65,7 @@ TEST_F(Rozwiazanie, BelkaSwobodniePodpartaObciazenieRownomierneICiezarWlasny) {
   m.DodajPodpore(a, sztywna, {1, 1, 0, 0, 0, 0});
   m.DodajPodpore(c, sztywna, {0, 1, 0, 0, 0, 0});
   m.liczbaSchematow = 2;
-  Model::Zapisz("TYL", std::vector{test::TypLinii(1, {0, -static_cast<float>(q), 0}, {0, -static_cast<float>(q), 0})});
+  Model::Zapisz("TYL", std::vector{test::TypLinii(TRodzajLinii::rlCiezar, {0, -static_cast<float>(q), 0}, {0, -static_cast<float>(q), 0})});
   Model::Zapisz("LIB", std::vector{test::Liniowe(1, 1), test::Liniowe(2, 1)});
   ASSERT_TRUE(test::Uruchom(m, w, [](Solver& s, ObciazeniaSchematu& o, int v) {
     if (v == 1) WektorObciazenLiniowych(s, o, v);
@@ -240,7 +240,7 @@ TEST_F(Rozwiazanie, RusztZeSkrecaniem) {
 TEST_F(Rozwiazanie, PodporaSprezysta) {
   m.typ = 4;
   const double P = 6, k = 2500;
-  const int sprezysta = m.DodajTyp(2, {0, 0, static_cast<float>(k / 1000), 0, 0, 0});
+  const int sprezysta = m.DodajTyp(TRodzajPodpory::Podatna, {0, 0, static_cast<float>(k / 1000), 0, 0, 0});
   const int A = m.DodajWezel(0, 0, 0, {1, 0, 1, 0, 1, 0});
   const int B = m.DodajWezel(4, 0, 0, {1, 0, 1, 0, 1, 0});
   m.DodajPret(A, B, mat, prz);

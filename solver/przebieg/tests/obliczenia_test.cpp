@@ -100,7 +100,7 @@ TEST_F(Obliczenia, BelkaSwobodniePodparta) {
     m.DodajSchemat().Grawitacja[1] = -1;
     m.minimalnaLiczbaBlokow = bloki;
     TTypLinii typ{};
-    typ.Rodzaj = 1;
+    typ.Rodzaj = TRodzajLinii::rlCiezar;
     typ.PoczatekSily[1] = typ.KoniecSily[1] = -static_cast<float>(q);
     m.Zapisz("TYL", std::vector{typ});
     std::vector<TObcLiniowe> lib(odcinki);

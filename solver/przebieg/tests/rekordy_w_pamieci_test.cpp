@@ -98,7 +98,7 @@ TEST(RekordyWPamieci, PlytaJakNaDysku) {
   m.DodajSchemat().Ciagle = 1;
   m.DodajSchemat().Grawitacja[2] = -1;
   TTypObcCiaglego t{};
-  t.Rodzaj = 3;
+  t.Rodzaj = TRodzajObcCiaglego::rcCisnienie;
   t.P[0] = -8;
   m.Zapisz("TYC", std::vector<TTypObcCiaglego>{t});
   m.Zapisz("CIS", cis);

@@ -55,7 +55,7 @@ class TestDrogi : public edytor::test::TestObliczen {
   void Wlasciwosci(double E, double ni, double gamma, double A, double Jx, double Jy, double Jz,
                    std::vector<std::array<float, 6>> sprezyste = {}) {
     TMaterial m{};
-    m.Rodzaj = 4;
+    m.Rodzaj = TRodzajMaterialu::Inny;
     m.E = static_cast<float>(E);
     m.Ni = static_cast<float>(ni);
     m.CiezarObjetosciowy = static_cast<float>(gamma);
@@ -64,10 +64,10 @@ class TestDrogi : public edytor::test::TestObliczen {
     s.A = A, s.Jx = Jx, s.Jy = Jy, s.Jz = Jz;
     EXPECT_EQ(P().PRZ.ZapiszWszystkie(std::vector<TPrzekroj>{s}), StanPliku::Ok);
     std::vector<TTypPodpory> typy(1);
-    typy[0].Rodzaj = 1;
+    typy[0].Rodzaj = TRodzajPodpory::Sztywna;
     for (const auto& k : sprezyste) {
       TTypPodpory t{};
-      t.Rodzaj = 2;
+      t.Rodzaj = TRodzajPodpory::Podatna;
       for (int c = 0; c < 6; ++c) t.Sztywnosci[c] = k[c];
       typy.push_back(t);
     }
@@ -79,7 +79,7 @@ class TestDrogi : public edytor::test::TestObliczen {
     Wlasciwosci(E, ni, 0, 100, 1000, 1000, 1000);
     std::vector<TMaterial> mat;
     ASSERT_EQ(P().MAT.CzytajWszystkie(mat), StanPliku::Ok);
-    mat.at(0).Rodzaj = 16;
+    mat.at(0).Rodzaj = TRodzajMaterialu::BetonEN;
     EXPECT_EQ(P().MAT.ZapiszWszystkie(mat), StanPliku::Ok);
     TGrubosc g{};
     g.h = h;
@@ -121,7 +121,7 @@ class TestDrogi : public edytor::test::TestObliczen {
   // A uniform line load (kind 1, global axes, kN/m) on the bars listed.
   void ObciazenieLiniowe(std::array<float, 3> q, std::vector<int> prety, int schemat = 1) {
     TTypLinii t{};
-    t.Rodzaj = 1;
+    t.Rodzaj = TRodzajLinii::rlCiezar;
     for (int c = 0; c < 3; ++c) t.PoczatekSily[c] = t.KoniecSily[c] = q[c];
     EXPECT_EQ(P().TYL.ZapiszWszystkie(std::vector<TTypLinii>{t}), StanPliku::Ok);
     std::vector<TObcLiniowe> lib;
@@ -158,7 +158,7 @@ class TestDrogi : public edytor::test::TestObliczen {
     Wlasciwosci(200000, 0.3, 0, 10, 0, 0, 0, {{0, 0, 1000, 0, 0, 1000}});
     std::vector<TTypPodpory> typy;
     ASSERT_EQ(P().TYP.CzytajWszystkie(typy), StanPliku::Ok);
-    typy.at(1).Rodzaj = 7;
+    typy.at(1).Rodzaj = TRodzajPodpory::PodatnaLamana;
     EXPECT_EQ(P().TYP.ZapiszWszystkie(typy), StanPliku::Ok);
     std::vector<TPret> prety{Pret(1, 2), Pret(2, 3), Pret(3, 1)};
     if (ciegno) prety[1].RodzajPreta = 2;

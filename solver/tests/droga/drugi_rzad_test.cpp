@@ -345,7 +345,7 @@ TEST_F(DrugiRzad, PodporaJednostronnaPuszczaWspornik) {
     if (rodzaj7) {
       std::vector<TTypPodpory> typy;
       ASSERT_EQ(this->P().TYP.CzytajWszystkie(typy), StanPliku::Ok);
-      typy.at(1).Rodzaj = 7;
+      typy.at(1).Rodzaj = TRodzajPodpory::PodatnaLamana;
       EXPECT_EQ(this->P().TYP.ZapiszWszystkie(typy), StanPliku::Ok);
     }
     SlupWSchematach(10, L, {P, P}, {H, -H}, {Podpora(11, rodzaj7 ? 2 : 1, {0})});

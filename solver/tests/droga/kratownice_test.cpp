@@ -117,7 +117,7 @@ class WiatrNaKratownicy : public TestDrogi {
     Schematy({s});
     ObciazenieLiniowe({0, 0, 0}, {1});
     TTypLinii t{};
-    t.Rodzaj = static_cast<std::uint8_t>(rodzaj);
+    t.Rodzaj = static_cast<TRodzajLinii>(rodzaj);
     const int k = rodzaj == 4 ? 1 : 2;  // kind 4: local y; kind 6: its Z slots
     t.PoczatekSily[k] = t.KoniecSily[k] = 2;
     EXPECT_EQ(P().TYL.ZapiszWszystkie(std::vector<TTypLinii>{t}), StanPliku::Ok);

@@ -20,7 +20,7 @@ class PodporyIObciazenia : public TestDrogi {
     const bool belka = typ == 3;
     TUkladWezla u{};
     u.Wezel = 3;
-    u.Rodzaj = 3;
+    u.Rodzaj = RodzajUkladuWezla::Katy;
     (belka ? u.KatZ : u.KatY) = 30;
     EXPECT_EQ(this->P().KIW.ZapiszWszystkie(std::vector<TUkladWezla>{u}), StanPliku::Ok);
     Wlasciwosci(200000, 0.3, 0, 100, 1000, 3000, 3000);

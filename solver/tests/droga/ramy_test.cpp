@@ -78,7 +78,7 @@ TEST_F(Ramy, ObciazenieWOsiachPretaNaPreciePochylym) {
   c.Grawitacja[2] = -1;
   Schematy({s, c});
   TTypLinii t{};
-  t.Rodzaj = 5;
+  t.Rodzaj = TRodzajLinii::rlLiniowe;
   t.PoczatekSily[1] = t.KoniecSily[1] = -static_cast<float>(q);
   EXPECT_EQ(this->P().TYL.ZapiszWszystkie(std::vector<TTypLinii>{t}), StanPliku::Ok);
   TObcLiniowe l{};

@@ -118,7 +118,7 @@ TEST_F(SchematyObciazen, MnoznikMaterialuBelkaCiaglaPrzesuwaMomenty) {
   s.LinioweNaPretach = 1;
   Schematy({s, s});
   TTypLinii t{};
-  t.Rodzaj = 1;
+  t.Rodzaj = TRodzajLinii::rlCiezar;
   t.PoczatekSily[1] = t.KoniecSily[1] = -static_cast<float>(q);
   EXPECT_EQ(this->P().TYL.ZapiszWszystkie(std::vector<TTypLinii>{t}), StanPliku::Ok);
   std::vector<TObcLiniowe> lib;

@@ -60,7 +60,7 @@ TEST_F(SiatkaPlyty, PlytaZProstokataPodCisnieniem) {
 
   // The pressure on every element.
   TTypObcCiaglego typ{};
-  typ.Rodzaj = 3;
+  typ.Rodzaj = TRodzajObcCiaglego::rcCisnienie;
   typ.P[0] = static_cast<float>(-q);
   ASSERT_EQ(P().TYC.ZapiszWszystkie(std::vector<TTypObcCiaglego>{typ}), StanPliku::Ok);
   std::vector<TCisnienie> cis;

@@ -82,7 +82,7 @@ TEST_F(StatykaNieliniowa, PodporaSrodkowaOdrywaSie) {
   Wlasciwosci(200000, 0.3, 0, 100, 1000, 3000, 3000, {{0, 1e6f, 0, 0, 0, 0}});
   std::vector<TTypPodpory> typy;
   ASSERT_EQ(this->P().TYP.CzytajWszystkie(typy), StanPliku::Ok);
-  typy.at(1).Rodzaj = 7;
+  typy.at(1).Rodzaj = TRodzajPodpory::PodatnaLamana;
   EXPECT_EQ(this->P().TYP.ZapiszWszystkie(typy), StanPliku::Ok);
   Belka(2, 2 * L, {Podpora(1, 1, {0, 1}), Podpora(2, 2, {1}), Podpora(3, 1, {1})});
   TSchematObciazen s = Schemat();

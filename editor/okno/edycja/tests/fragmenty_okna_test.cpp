@@ -177,8 +177,8 @@ TEST_F(FragmentyOknaTest, ColumnsOnlyShowTheNodesOfColumnSupports) {
   std::vector<TTypPodpory> typy;
   ASSERT_EQ(E().Pliki().TYP.CzytajWszystkie(typy), StanPliku::Ok);
   typy.push_back(typy.at(0));
-  typy[0].Rodzaj = 3;
-  typy[1].Rodzaj = 1;
+  typy[0].Rodzaj = TRodzajPodpory::Slup;
+  typy[1].Rodzaj = TRodzajPodpory::Sztywna;
   ASSERT_EQ(E().Pliki().TYP.ZapiszWszystkie(typy), StanPliku::Ok);
   std::vector<TPodpora> podpory;
   ASSERT_EQ(E().Pliki().POD.CzytajWszystkie(podpory), StanPliku::Ok);

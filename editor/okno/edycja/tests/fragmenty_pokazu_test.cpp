@@ -267,7 +267,7 @@ TEST_F(FragmentyPokazuTest, CtrlPStepsSupportsColumnsAndTheWholeModel) {
   std::vector<TTypPodpory> typy;
   ASSERT_EQ(E().Pliki().TYP.CzytajWszystkie(typy), StanPliku::Ok);
   typy.push_back(typy.at(0));
-  typy[0].Rodzaj = 3;
+  typy[0].Rodzaj = TRodzajPodpory::Slup;
   ASSERT_EQ(E().Pliki().TYP.ZapiszWszystkie(typy), StanPliku::Ok);
   std::vector<TPodpora> podpory;
   ASSERT_EQ(E().Pliki().POD.CzytajWszystkie(podpory), StanPliku::Ok);

@@ -31,7 +31,7 @@ class PoczatekUkladu : public TestOkna {
     ASSERT_EQ(qd6::ZapiszNaglowekZadania(pl.OGL, h), StanPliku::Ok);
     TUkladWezla u{};
     u.Wezel = 2;
-    u.Rodzaj = 1;
+    u.Rodzaj = RodzajUkladuWezla::JedenPunkt;
     u.Punkt1[0] = 1.5;
     u.Punkt1[2] = 9.25;
     ASSERT_EQ(pl.KIW.ZapiszWszystkie(std::vector<TUkladWezla>{u}), StanPliku::Ok);

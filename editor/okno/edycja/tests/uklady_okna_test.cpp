@@ -69,7 +69,7 @@ TEST_F(UkladyWezlowe, GivenByADirectionalNodeOrAnAngle) {
   auto k = Kiw();
   ASSERT_EQ(k.size(), 1u);
   EXPECT_EQ(k[0].Wezel, 2);
-  EXPECT_EQ(k[0].Rodzaj, 1);
+  EXPECT_EQ(k[0].Rodzaj, RodzajUkladuWezla::JedenPunkt);
   EXPECT_EQ(k[0].Punkt1[0], 6);
   EXPECT_EQ(k[0].Punkt1[2], 0);
   EXPECT_EQ(k[0].Punkt2[0], 6);
@@ -82,7 +82,7 @@ TEST_F(UkladyWezlowe, GivenByADirectionalNodeOrAnAngle) {
   k = Kiw();
   ASSERT_EQ(k.size(), 2u);
   EXPECT_EQ(k[1].Wezel, 3);
-  EXPECT_EQ(k[1].Rodzaj, 3);
+  EXPECT_EQ(k[1].Rodzaj, RodzajUkladuWezla::Katy);
   EXPECT_FLOAT_EQ(k[1].KatY, 30);
   EXPECT_EQ(k[1].KatX, 0);
 
@@ -108,7 +108,7 @@ TEST(UkladyWezloweModelu, PlateSystemsTurnTheirDirectionAndReplaceInPlace) {
   e.Naglowek().TypModelu = 9;
   e.WspolrzedneWezlow = {{1, 1, 0}, {4, 5, 0}};
   TUkladWezla w{};
-  w.Rodzaj = 1;
+  w.Rodzaj = RodzajUkladuWezla::JedenPunkt;
   w.Punkt1[0] = 3, w.Punkt1[1] = 2;
   PrzypiszUkladyWezlowe(e, {1, 2}, w);
   ASSERT_EQ(e.UkladyWezlowZadania.size(), 2u);
@@ -119,13 +119,13 @@ TEST(UkladyWezloweModelu, PlateSystemsTurnTheirDirectionAndReplaceInPlace) {
   EXPECT_EQ(e.UkladyWezlowZadania[1].Punkt2[0], 7);
   EXPECT_EQ(e.UkladyWezlowZadania[1].Punkt2[1], 4);
   UsunWybraneUkladyWezlowe(e, {1});
-  EXPECT_EQ(e.UkladyWezlowZadania[0].Rodzaj, 0);
-  w.Rodzaj = 3;
+  EXPECT_EQ(e.UkladyWezlowZadania[0].Rodzaj, RodzajUkladuWezla::Brak);
+  w.Rodzaj = RodzajUkladuWezla::Katy;
   w.KatZ = 45;
   PrzypiszUkladyWezlowe(e, {1}, w);
   ASSERT_EQ(e.UkladyWezlowZadania.size(), 2u);
   EXPECT_EQ(e.UkladyWezlowZadania[0].Wezel, 1);
-  EXPECT_EQ(e.UkladyWezlowZadania[0].Rodzaj, 3);
+  EXPECT_EQ(e.UkladyWezlowZadania[0].Rodzaj, RodzajUkladuWezla::Katy);
 }
 
 // "Odczyt danych" of the node systems: a system toward node 4's place
@@ -140,8 +140,8 @@ TEST_F(UkladyWezlowe, ReadOutLabelsTheNodesWithASystem) {
   Zadanie z;
   PrzypiszPlikiZadania(z, folder_.string(), "Test");
   TUkladWezla a{}, b{};
-  a.Wezel = 2, a.Rodzaj = 1, a.Punkt1[0] = 6, a.Punkt2[0] = 6, a.Punkt2[1] = 1;
-  b.Wezel = 3, b.Rodzaj = 3, b.KatY = 30;
+  a.Wezel = 2, a.Rodzaj = RodzajUkladuWezla::JedenPunkt, a.Punkt1[0] = 6, a.Punkt2[0] = 6, a.Punkt2[1] = 1;
+  b.Wezel = 3, b.Rodzaj = RodzajUkladuWezla::Katy, b.KatY = 30;
   ASSERT_EQ(z.Pliki.KIW.ZapiszWszystkie(std::vector<TUkladWezla>{a, b}), StanPliku::Ok);
   auto f = Otworz(false);
   EdycjaOkna& ed = *f->EdycjaGeometrii;

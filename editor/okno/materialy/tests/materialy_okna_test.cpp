@@ -85,7 +85,7 @@ TEST_F(MaterialyOkna, ConcreteGoesEverywhereSteelToThePickedBeamUndoRestores) {
   ASSERT_EQ(m.size(), 1u);
   EXPECT_EQ(m[0].Nazwa.Tekst(), "Beton C30/37");
   EXPECT_EQ(m[0].Norma.Tekst(), "PN-EN 1992-1-1:2008");
-  EXPECT_EQ(m[0].Rodzaj, 16);
+  EXPECT_EQ(m[0].Rodzaj, TRodzajMaterialu::BetonEN);
   EXPECT_EQ(m[0].Klasa, 5);
   EXPECT_EQ(m[0].E, 33000.0f);
   EXPECT_FLOAT_EQ(m[0].Ni, 0.2f);
@@ -189,7 +189,7 @@ TEST_F(MaterialyOkna, GluedTimberTakesTheValuesOfItsClass) {
   ASSERT_EQ(m.size(), 1u);
   EXPECT_EQ(m[0].Nazwa.Tekst(), "Drewno GL24h");
   EXPECT_EQ(m[0].Norma.Tekst(), "PN-EN 14080");
-  EXPECT_EQ(m[0].Rodzaj, 3);
+  EXPECT_EQ(m[0].Rodzaj, TRodzajMaterialu::Drewno);
   EXPECT_EQ(m[0].Klejone, 1);
   EXPECT_EQ(m[0].Srednie, 1);
   EXPECT_EQ(m[0].E, 11500.0f);
@@ -541,7 +541,7 @@ TEST_F(MaterialyPlyty, CrackedPlateHidesTheItemsThatChangeMaterials) {
 TEST_F(MaterialyPlyty, ShowingMaterialsTakesThePlaceOfTheThicknesses) {
   TMaterial m{};
   m.Nazwa.Ustaw("Beton C30/37");
-  m.Rodzaj = 16;
+  m.Rodzaj = TRodzajMaterialu::BetonEN;
   m.E = 32000;
   m.Ni = 0.2f;
   std::vector<TMaterial> mat{m, m};
@@ -577,7 +577,7 @@ TEST_F(MaterialyPlyty, PlasticAnalysisGivesMaterialOneEverywhere) {
   TMaterial a{}, b{};
   a.Nazwa.Ustaw("Beton C30/37");
   b.Nazwa.Ustaw("Stal S235");
-  a.Rodzaj = 16, b.Rodzaj = 1;
+  a.Rodzaj = TRodzajMaterialu::BetonEN, b.Rodzaj = TRodzajMaterialu::Stal;
   a.E = 32836, b.E = 210000;
   a.Ni = 0.2f, b.Ni = 0.3f;
   struct Przypadek {
@@ -638,7 +638,7 @@ TEST_F(MaterialyPlyty, DefaultConcreteBeforeTheMenuThenAPickedElementGetsTheNewM
   const std::vector<TMaterial> m = Materialy();
   ASSERT_EQ(m.size(), 2u);
   EXPECT_EQ(m[0].Nazwa.Tekst(), "Beton C20/25");
-  EXPECT_EQ(m[0].Rodzaj, 16);
+  EXPECT_EQ(m[0].Rodzaj, TRodzajMaterialu::BetonEN);
   EXPECT_EQ(m[0].Klasa, 3);
   EXPECT_EQ(m[0].E, 30000.0f);
   EXPECT_EQ(m[1].Nazwa.Tekst(), "Stal PN-EN");
@@ -704,14 +704,14 @@ TEST_F(MaterialyOkna, ShownSteelTimberOtherAndSoilAreDrawnByTheirButtons) {
   TMaterial stal{}, drewno{}, inny{}, grunt{};
   stal.Nazwa.Ustaw("Stal PN-EN");
   stal.Norma.Ustaw("PN-EN 1993-1-1");
-  stal.Rodzaj = 1, stal.E = 210000, stal.Ni = 0.3f, stal.CiezarObjetosciowy = 77;
+  stal.Rodzaj = TRodzajMaterialu::Stal, stal.E = 210000, stal.Ni = 0.3f, stal.CiezarObjetosciowy = 77;
   drewno.Nazwa.Ustaw("Drewno C24");
   drewno.Norma.Ustaw("PN-EN 338");
-  drewno.Rodzaj = 3, drewno.Klasa = 6, drewno.E = 11000, drewno.Ni = 690, drewno.CiezarObjetosciowy = 3.43f;
+  drewno.Rodzaj = TRodzajMaterialu::Drewno, drewno.Klasa = 6, drewno.E = 11000, drewno.Ni = 690, drewno.CiezarObjetosciowy = 3.43f;
   inny.Nazwa.Ustaw("Glina");
-  inny.Rodzaj = 4, inny.E = 30, inny.Ni = 0.3f, inny.CiezarObjetosciowy = 19;
+  inny.Rodzaj = TRodzajMaterialu::Inny, inny.E = 30, inny.Ni = 0.3f, inny.CiezarObjetosciowy = 19;
   grunt.Nazwa.Ustaw("Piasek");
-  grunt.Rodzaj = 5, grunt.E = 60, grunt.Ni = 0.25f, grunt.CiezarObjetosciowy = 18, grunt.OstatniaWartosc = 30;
+  grunt.Rodzaj = TRodzajMaterialu::Grunt, grunt.E = 60, grunt.Ni = 0.25f, grunt.CiezarObjetosciowy = 18, grunt.OstatniaWartosc = 30;
   ASSERT_EQ(E().Pliki().MAT.ZapiszWszystkie(std::vector<TMaterial>{stal, drewno, inny, grunt}), StanPliku::Ok);
   std::vector<TPret> p = Prety();
   for (std::size_t b = 0; b < p.size(); ++b) p[b].Material = static_cast<std::uint8_t>(b + 1);
@@ -1071,7 +1071,7 @@ class GruntSciany : public TestOkna {
     ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
     TMaterial g{};
     g.Nazwa.Ustaw("Piasek średni");
-    g.Rodzaj = 5;
+    g.Rodzaj = TRodzajMaterialu::Grunt;
     g.E = 60, g.Ni = 0.25f, g.CiezarObjetosciowy = 18, g.AlfaX = g.AlfaY = 1e-5f;
     g.OstatniaWartosc = 30, g.TrzeciaWartosc = 0.01f;
     ASSERT_EQ(E().Pliki().MAT.ZapiszWszystkie(std::vector<TMaterial>{g}), StanPliku::Ok);
@@ -1104,14 +1104,14 @@ TEST_F(GruntSciany, OtherMaterialsFieldsAndItsEntryOfTheBase) {
             StanPliku::Ok);
   ASSERT_EQ(baza.size(), 1u);
   EXPECT_EQ(baza[0].Nazwa.Tekst(), "");
-  EXPECT_EQ(baza[0].Rodzaj, 4);
+  EXPECT_EQ(baza[0].Rodzaj, TRodzajMaterialu::Inny);
   EXPECT_FLOAT_EQ(baza[0].E, 3500);
   EXPECT_FLOAT_EQ(baza[0].Ni, 0.25f);
   std::vector<TMaterial> m;
   ASSERT_EQ(E().Pliki().MAT.CzytajWszystkie(m), StanPliku::Ok);
   ASSERT_FALSE(m.empty());
   EXPECT_EQ(m.back().Nazwa.Tekst(), "Płyta pilśniowa");
-  EXPECT_EQ(m.back().Rodzaj, 4);
+  EXPECT_EQ(m.back().Rodzaj, TRodzajMaterialu::Inny);
   EXPECT_FLOAT_EQ(m.back().E, 3500);
 }
 
@@ -1208,7 +1208,7 @@ TEST_F(GruntSciany, SoilOfMaterialOneIsEditedInPlace) {
   ASSERT_EQ(E().Pliki().MAT.CzytajWszystkie(m), StanPliku::Ok);
   ASSERT_EQ(m.size(), 1u);
   EXPECT_EQ(m[0].Nazwa.Tekst(), "Piasek średni");
-  EXPECT_EQ(m[0].Rodzaj, 5);
+  EXPECT_EQ(m[0].Rodzaj, TRodzajMaterialu::Grunt);
   EXPECT_FLOAT_EQ(m[0].E, 80);
   EXPECT_FLOAT_EQ(m[0].Ni, 0.25f);
   EXPECT_FLOAT_EQ(m[0].CiezarObjetosciowy, 18);
@@ -1242,7 +1242,7 @@ TEST_F(GruntSciany, SecondSoilIsAddedBesideTheEditedOneAndPicked) {
   EXPECT_EQ(m[0].Nazwa.Tekst(), "Piasek średni");
   EXPECT_FLOAT_EQ(m[0].E, 60);
   EXPECT_EQ(m[1].Nazwa.Tekst(), "Glina");
-  EXPECT_EQ(m[1].Rodzaj, 5);
+  EXPECT_EQ(m[1].Rodzaj, TRodzajMaterialu::Grunt);
   EXPECT_FLOAT_EQ(m[1].E, 25);
   std::vector<TElementPlaski> el;
   ASSERT_EQ(E().Pliki().PLY.CzytajWszystkie(el), StanPliku::Ok);
@@ -1262,7 +1262,7 @@ TEST_F(GruntSciany, UntouchedFieldsUnderNoDecimalsKeepTheStoredValues) {
   ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
   TMaterial g{};
   g.Nazwa.Ustaw("Glina");
-  g.Rodzaj = 5;
+  g.Rodzaj = TRodzajMaterialu::Grunt;
   g.E = 62.5f, g.Ni = 0.25f, g.CiezarObjetosciowy = 18.5f, g.AlfaX = g.AlfaY = 1e-5f;
   g.OstatniaWartosc = 27.5f, g.TrzeciaWartosc = 0.01f;
   ASSERT_EQ(E().Pliki().MAT.ZapiszWszystkie(std::vector<TMaterial>{g}), StanPliku::Ok);

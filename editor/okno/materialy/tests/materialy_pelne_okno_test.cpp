@@ -88,7 +88,7 @@ TEST_F(MaterialyPelne, WallOfAFullDescriptionSettlesByItsOwnMatrix) {
   // Held and weighed as the start tests do it, then calculated.
   PlikiZadania& p = E().Pliki();
   TTypPodpory t{};
-  t.Rodzaj = 1;
+  t.Rodzaj = TRodzajPodpory::Sztywna;
   t.Stopnie[0] = t.Stopnie[1] = 1;
   ASSERT_EQ(p.TYP.ZapiszWszystkie(std::vector<TTypPodpory>{t}), StanPliku::Ok);
   const auto w = Rekordy<TWezel>(p.WEZ);
@@ -187,7 +187,7 @@ TEST_F(MaterialyPelne, ShellMaterialGoesToItsFileAndThroughTheBase) {
   ASSERT_EQ(m.size(), 3u);
   EXPECT_EQ(m[0].Nazwa.Tekst().rfind("Beton", 0), 0u);  // the concrete stays
   EXPECT_EQ(m[1].Nazwa.Tekst(), "Stal PN-EN");           // and the steel
-  EXPECT_EQ(m[2].Rodzaj, 6);
+  EXPECT_EQ(m[2].Rodzaj, TRodzajMaterialu::Powlokowy);
   EXPECT_EQ(m[2].Klasa, 1);
   EXPECT_EQ(m[2].PelnyOpis, 0);
   EXPECT_EQ(m[2].Nazwa.Tekst(), "Strop żebrowy");
@@ -211,7 +211,7 @@ TEST_F(MaterialyPelne, ShellMaterialGoesToItsFileAndThroughTheBase) {
   sprawdzMap(map, 1, 2);
   m = Rekordy<TMaterial>(E().Pliki().MAT);
   ASSERT_EQ(m.size(), 4u);
-  EXPECT_EQ(m[3].Rodzaj, 6);
+  EXPECT_EQ(m[3].Rodzaj, TRodzajMaterialu::Powlokowy);
   EXPECT_EQ(m[3].Klasa, 2);
   EXPECT_EQ(Plik(folder_ / "bin" / "BazaDlaPowlok").size(), 288u);
 }
@@ -227,7 +227,7 @@ namespace {
 std::vector<TMaterial> DwaWpisy() {
   TMaterial a{};
   a.Nazwa.Ustaw("Glina");
-  a.Rodzaj = 4;
+  a.Rodzaj = TRodzajMaterialu::Inny;
   a.E = 30, a.Ni = 0.3f, a.CiezarObjetosciowy = 19, a.AlfaX = a.AlfaY = 1e-5f;
   TMaterial b{};
   b.Nazwa.Ustaw("Sklejka");

@@ -85,7 +85,7 @@ TEST_F(NowyModel, EachSchemeBuildsItsNodesBarsSupportsAndHinge) {
     ASSERT_EQ(typy.size(), s.typy.size());
     for (std::size_t i = 0; i < typy.size(); ++i) {
       EXPECT_EQ(typy[i].Nazwa.Tekst(), s.typy[i]);
-      EXPECT_EQ(typy[i].Rodzaj, 1);
+      EXPECT_EQ(typy[i].Rodzaj, TRodzajPodpory::Sztywna);
     }
     const auto podpory = Rekordy<TPodpora>(E().Pliki().POD);
     ASSERT_EQ(podpory.size(), s.podpory.size());
@@ -284,7 +284,7 @@ TEST_F(NowaRama, FrameReadFromTextFilesCalculatesInEquilibrium) {
   // H = 20 kN along +X at the top left node 3.
   PlikiZadania& p = E().Pliki();
   TTypPodpory t{};
-  t.Rodzaj = 1;
+  t.Rodzaj = TRodzajPodpory::Sztywna;
   for (int c : {0, 2, 4}) t.Stopnie[c] = 1, t.Sztywnosci[c] = 1e10f;
   ASSERT_EQ(p.TYP.ZapiszWszystkie(std::vector<TTypPodpory>{t}), StanPliku::Ok);
   std::vector<TPodpora> stopy;
@@ -297,7 +297,7 @@ TEST_F(NowaRama, FrameReadFromTextFilesCalculatesInEquilibrium) {
   }
   ASSERT_EQ(p.POD.ZapiszWszystkie(stopy), StanPliku::Ok);
   TMaterial m{};
-  m.Rodzaj = 4;
+  m.Rodzaj = TRodzajMaterialu::Inny;
   m.E = 30000;
   m.Ni = 0.2f;
   TPrzekroj s{};

@@ -58,7 +58,7 @@ class StartObszaru : public NowyModel {
     const auto m = Rekordy<TMaterial>(E().Pliki().MAT);
     ASSERT_EQ(m.size(), stal ? 2u : 1u);
     EXPECT_EQ(m[0].Nazwa.Tekst(), beton);
-    EXPECT_EQ(m[0].Rodzaj, 16);
+    EXPECT_EQ(m[0].Rodzaj, TRodzajMaterialu::BetonEN);
     EXPECT_NEAR(m[0].E, E_, 5.0);  // the tables round to 0.1 GPa and less
     EXPECT_FLOAT_EQ(m[0].Ni, 0.2f);
     EXPECT_FLOAT_EQ(m[0].CiezarObjetosciowy, 25.0f);
@@ -66,7 +66,7 @@ class StartObszaru : public NowyModel {
     if (stal) {
       EXPECT_EQ(m[1].Nazwa.Tekst(), "Stal PN-EN");
       EXPECT_EQ(m[1].Norma.Tekst(), "PN-EN 1993-1-1");
-      EXPECT_EQ(m[1].Rodzaj, 1);
+      EXPECT_EQ(m[1].Rodzaj, TRodzajMaterialu::Stal);
       EXPECT_EQ(m[1].Klasa, 0);
       EXPECT_FLOAT_EQ(m[1].E, 210000.0f);
       EXPECT_FLOAT_EQ(m[1].Ni, 0.3f);
@@ -672,7 +672,7 @@ TEST_F(StartObszaru, PunchingFragmentAroundAColumn) {
     const auto t = Rekordy<TTypPodpory>(E().Pliki().TYP);
     ASSERT_EQ(t.size(), 1u);
     EXPECT_EQ(t[0].Nazwa.Tekst(), "Sztywna");
-    EXPECT_EQ(t[0].Rodzaj, 1);
+    EXPECT_EQ(t[0].Rodzaj, TRodzajPodpory::Sztywna);
     const auto pod = Rekordy<TPodpora>(E().Pliki().POD);
     EXPECT_EQ(pod.size(), 140u);
     for (std::size_t i = 0; i < pod.size(); ++i) {

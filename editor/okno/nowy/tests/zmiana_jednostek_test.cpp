@@ -129,9 +129,9 @@ TEST_F(ZmianaJednostek, UnitDownThenUpRestoresNodesUnderlayAndReferencePoints) {
   const std::vector<TLiniaCAD> cad = {{0, -1, 10, -1}, {2.5, 3, 7.5, 3}};
   ASSERT_EQ(p.CAD.ZapiszWszystkie(cad), StanPliku::Ok);
   TUkladWezla punkty{}, katy{};
-  punkty.Wezel = 11, punkty.Rodzaj = 1;
+  punkty.Wezel = 11, punkty.Rodzaj = RodzajUkladuWezla::JedenPunkt;
   punkty.Punkt1[0] = 12, punkty.Punkt1[1] = 4, punkty.Punkt1[2] = 0;
-  katy.Wezel = 1, katy.Rodzaj = 3, katy.KatZ = 30;
+  katy.Wezel = 1, katy.Rodzaj = RodzajUkladuWezla::Katy, katy.KatZ = 30;
   katy.Punkt1[0] = 5;  // not a point of a system given by angles
   ASSERT_EQ(p.KIW.ZapiszWszystkie(std::vector<TUkladWezla>{punkty, katy}), StanPliku::Ok);
   ASSERT_EQ(p.KIE.ZapiszWszystkie(std::vector<TWektorOdniesienia>{{3, 6, 9}}), StanPliku::Ok);

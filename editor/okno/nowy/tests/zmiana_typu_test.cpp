@@ -34,11 +34,11 @@ class ZmianaTypu : public NowyModel {
     g.Zwolnione[4] = 1;
     ASSERT_EQ(p.TYG.ZapiszWszystkie(std::vector<TTypPrzegubu>{g}), StanPliku::Ok);
     TMaterial m{};
-    m.Rodzaj = 4, m.E = 30000, m.Ni = 0.2f;
+    m.Rodzaj = TRodzajMaterialu::Inny, m.E = 30000, m.Ni = 0.2f;
     TPrzekroj s{};
     s.A = 1200, s.Jx = 100000, s.Jy = 160000, s.Jz = 90000;
     TTypPodpory t{};
-    t.Rodzaj = 1;
+    t.Rodzaj = TRodzajPodpory::Sztywna;
     std::vector<TPodpora> pod(2);
     for (int i = 0; i < 2; ++i) {
       pod[i].Wezel = i == 0 ? 1 : 4;
@@ -138,12 +138,12 @@ TEST_F(ZmianaTypu, FrameCantileverTurnedIntoAGrillageBendsAsItDid) {
   b[0].Wezel1 = 1, b[0].Wezel2 = 2;
   ASSERT_EQ(p.BEL.ZapiszWszystkie(b), StanPliku::Ok);
   TMaterial m{};
-  m.Rodzaj = 4, m.E = 30000, m.Ni = 0.2f;
+  m.Rodzaj = TRodzajMaterialu::Inny, m.E = 30000, m.Ni = 0.2f;
   TPrzekroj s{};
   s.A = 1200, s.Jx = 100000, s.Jy = 160000, s.Jz = 90000;
   // The frame's root fixed (ux, uz, ry).
   TTypPodpory t{};
-  t.Rodzaj = 1;
+  t.Rodzaj = TRodzajPodpory::Sztywna;
   TPodpora pd{};
   pd.Wezel = 1;
   pd.Typ = 1;
@@ -213,7 +213,7 @@ TEST_F(ZmianaTypu, PlateIntoAShellKeepsWhatAShellCarries) {
     if (std::fabs(w[i].x - 1) < 1e-9 && std::fabs(w[i].y - 1) < 1e-9) srodek = static_cast<int>(i) + 1;
   ASSERT_GT(srodek, 0);
   TTypPodpory slup{};
-  slup.Rodzaj = 3;
+  slup.Rodzaj = TRodzajPodpory::Slup;
   slup.DolnyModul = 30000, slup.DolnaWysokosc = 3, slup.DolnyWymiarX = 0.3, slup.DolnyWymiarY = 0.3;
   TPodpora q{};
   q.Wezel = srodek;
@@ -227,12 +227,12 @@ TEST_F(ZmianaTypu, PlateIntoAShellKeepsWhatAShellCarries) {
   ASSERT_EQ(p.WAR.ZapiszWszystkie(std::vector<TSchematObciazen>{s}), StanPliku::Ok);
   ASSERT_EQ(p.SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{TSilaSkupiona{1, 1, {0, 0, -5}, {}}}), StanPliku::Ok);
   TTypLinii l{};
-  l.Rodzaj = 5;
+  l.Rodzaj = TRodzajLinii::rlLiniowe;
   l.PoczatekSily[2] = l.KoniecSily[2] = -2;
   l.PoczatekMomentu[0] = 1;
   ASSERT_EQ(p.TYL.ZapiszWszystkie(std::vector<TTypLinii>{l}), StanPliku::Ok);
   TTypObcCiaglego c{};
-  c.Rodzaj = 1;
+  c.Rodzaj = TRodzajObcCiaglego::rcCiezar;
   c.P[0] = 3;
   ASSERT_EQ(p.TYC.ZapiszWszystkie(std::vector<TTypObcCiaglego>{c}), StanPliku::Ok);
   TNaglowekZadania h = Naglowek();
@@ -256,13 +256,13 @@ TEST_F(ZmianaTypu, PlateIntoAShellKeepsWhatAShellCarries) {
   EXPECT_FLOAT_EQ(Rekordy<TSilaSkupiona>(p.SKU)[0].P[2], -5);
   const auto tyl = Rekordy<TTypLinii>(p.TYL);
   ASSERT_EQ(tyl.size(), 1u);
-  EXPECT_EQ(tyl[0].Rodzaj, 1);
+  EXPECT_EQ(tyl[0].Rodzaj, TRodzajLinii::rlCiezar);
   const auto tyc = Rekordy<TTypObcCiaglego>(p.TYC);
   ASSERT_EQ(tyc.size(), 1u);
-  EXPECT_EQ(tyc[0].Rodzaj, 3);
+  EXPECT_EQ(tyc[0].Rodzaj, TRodzajObcCiaglego::rcCisnienie);
   const auto typy = Rekordy<TTypPodpory>(p.TYP);
   ASSERT_EQ(typy.size(), 1u);
-  EXPECT_EQ(typy[0].Rodzaj, 2);
+  EXPECT_EQ(typy[0].Rodzaj, TRodzajPodpory::Podatna);
   EXPECT_NEAR(typy[0].Sztywnosci[0], 9, 1e-4);
   EXPECT_NEAR(typy[0].Sztywnosci[1], 9, 1e-4);
   EXPECT_NEAR(typy[0].Sztywnosci[2], 900, 1e-3);
@@ -294,7 +294,7 @@ TEST_F(ZmianaTypu, PlateIntoAWallTurnsColumnsAndWallsIntoSprings) {
   };
   auto slup = [](double E, bool przegub) {
     TTypPodpory t{};
-    t.Rodzaj = 3;
+    t.Rodzaj = TRodzajPodpory::Slup;
     t.DolnyModul = E, t.DolnaWysokosc = 3, t.DolnyWymiarX = t.DolnyWymiarY = 0.4;
     t.DolnyPrzegubGora = przegub;
     return t;
@@ -302,7 +302,7 @@ TEST_F(ZmianaTypu, PlateIntoAWallTurnsColumnsAndWallsIntoSprings) {
   std::vector<TTypPodpory> typy = {slup(30000, false), slup(30000, true), slup(31000, false)};
   typy[0].ModulC = 50000;
   TTypPodpory sciana{};
-  sciana.Rodzaj = 4;
+  sciana.Rodzaj = TRodzajPodpory::Sciana;
   sciana.DolnyModul = 30000, sciana.DolnaWysokosc = 3, sciana.DolnyWymiarX = 0.2;
   typy.push_back(sciana);
   std::vector<TPodpora> pod(4);
@@ -345,7 +345,7 @@ TEST_F(ZmianaTypu, PlateIntoAWallTurnsColumnsAndWallsIntoSprings) {
                                     {0, 1, 0, 0, 240.0 / 27}};
   for (int i = 0; i < 3; ++i) {
     SCOPED_TRACE(i + 1);
-    EXPECT_EQ(nowe[i].Rodzaj, 2);
+    EXPECT_EQ(nowe[i].Rodzaj, TRodzajPodpory::Podatna);
     EXPECT_EQ(nowe[i].Stopnie[0], oczekiwane[i].x);
     EXPECT_EQ(nowe[i].Stopnie[1], oczekiwane[i].y);
     EXPECT_EQ(nowe[i].Stopnie[2], oczekiwane[i].z);
@@ -372,7 +372,7 @@ TEST_F(ZmianaTypu, PlateIntoAWallTurnsColumnsAndWallsIntoSprings) {
   const auto kiw = Rekordy<TUkladWezla>(p.KIW);
   ASSERT_EQ(kiw.size(), 1u);
   EXPECT_EQ(kiw[0].Wezel, wezly[3]);
-  EXPECT_EQ(kiw[0].Rodzaj, 3);
+  EXPECT_EQ(kiw[0].Rodzaj, RodzajUkladuWezla::Katy);
   EXPECT_FLOAT_EQ(kiw[0].KatZ, 30);
 }
 
@@ -447,7 +447,7 @@ TEST_F(ZmianaTypu, MeshOnlyKeepsTheSupportsUnconverted) {
   ASSERT_NO_FATAL_FAILURE(PlytaDwaNaDwa());
   PlikiZadania& p = E().Pliki();
   TTypPodpory slup{};
-  slup.Rodzaj = 3;
+  slup.Rodzaj = TRodzajPodpory::Slup;
   slup.DolnyModul = 30000, slup.DolnaWysokosc = 3, slup.DolnyWymiarX = slup.DolnyWymiarY = 0.3;
   TPodpora q{};
   q.Wezel = 5;

@@ -32,7 +32,7 @@ bool ObciazeniaOkna::ZadajLepkoscCieczy(Edytor& e) {
     if (okno_.PrzyciskiObciazen) okno_.PrzyciskiObciazen->WlaczPrzyciski(true);
     return false;
   }
-  BiezacyTypCiaglego.Rodzaj = 7;
+  BiezacyTypCiaglego.Rodzaj = TRodzajObcCiaglego::rcLepkosc;
   BiezacyTypCiaglego.P[0] = static_cast<float>(TekstNaLiczbe(e.Liczby, tekst));
   WybierzLukLepkosci(e);
   return true;

@@ -159,7 +159,7 @@ void TFormCisRama::ButtonOKClick() {
   p.Prostopadle = CheckBoxPro.Checked();
   p.Rownolegle = CheckBoxRow.Checked() && CheckBoxRow.Enabled();
   p.Dodac = CheckBoxDodac.Visible() && CheckBoxDodac.Checked();
-  std::uint8_t rodzaj = ob::rlSnieg;
+  TRodzajLinii rodzaj = ob::rlSnieg;
   int os = 2;
   if (RadioButtonCX.Checked() || RadioButtonCY.Checked() || RadioButtonCZ.Checked()) {
     rodzaj = ob::rlCiezar;

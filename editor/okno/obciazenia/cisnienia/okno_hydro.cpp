@@ -86,7 +86,7 @@ void TFormHydro::ButtonOKClick() {
   if (std::sqrt(g[0] * g[0] + g[1] * g[1] + g[2] * g[2]) > 1.001)
     KomunikatEdytora(e_, "UWAGA", "Wersor grawitacji jest większy od 1,0", "", "OK");
   TTypObcCiaglego t{};
-  t.Rodzaj = 4;
+  t.Rodzaj = TRodzajObcCiaglego::rcHydro;
   t.P[0] = static_cast<float>(h);
   t.P[1] = static_cast<float>(gam);
   t.P[3] = RadioButtonMinus.Checked() ? -1.0f : 1.0f;

@@ -297,7 +297,7 @@ void TFormSilos::ButtonOKClick() {
   }
   TTypObcCiaglego t{};
   t.Opis.Ustaw(EditOpis.Text());
-  t.Rodzaj = 6;
+  t.Rodzaj = TRodzajObcCiaglego::rcSilos;
   t.P[0] = static_cast<float>(Z);
   t.P[1] = static_cast<float>(gam);
   t.P[2] = static_cast<float>(fi);

@@ -20,7 +20,7 @@ bool UstawSposobZmiennych(Edytor& e, bool stary) {
   const std::vector<std::int32_t>& lista = e.Obciazenia.TypyZmienneDoUstalenia;
   for (std::size_t n = 1; n <= typy.size(); ++n) {
     TTypObcCiaglego& t = typy[n - 1];
-    const bool wybrany = lista.empty() ? t.Rodzaj == 1 && t.P[1] != 0
+    const bool wybrany = lista.empty() ? t.Rodzaj == TRodzajObcCiaglego::rcCiezar && t.P[1] != 0
                                        : std::find(lista.begin(), lista.end(), static_cast<std::int32_t>(n)) != lista.end();
     if (wybrany) t.P[3] = stary ? 2.0f : 1.0f;
   }

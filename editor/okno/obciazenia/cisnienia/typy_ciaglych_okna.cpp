@@ -100,7 +100,7 @@ void ObciazeniaOkna::UstawMenuCisnien(Edytor& e) {
   bool zmienne = !e.Obciazenia.TypyZmienneDoUstalenia.empty();
   if (typ == 9)
     zmienne = zmienne || std::any_of(lista.begin(), lista.end(),
-                                     [](const TTypObcCiaglego& t) { return t.Rodzaj == 1 && t.P[1] != 0; });
+                                     [](const TTypObcCiaglego& t) { return t.Rodzaj == TRodzajObcCiaglego::rcCiezar && t.P[1] != 0; });
   JakLiczyc.SetVisible(zmienne && !e.Obciazenia.Cisnienia.empty());
 }
 
@@ -115,7 +115,7 @@ bool ObciazeniaOkna::PowtorzTypObcCiaglego(Edytor& e, std::int32_t numer) {
     KomunikatEdytora(e_, "UWAGA", "Powtórnie można zadawać", "tylko ciśnienia stałe", "OK");
     return false;
   }
-  if (t.Rodzaj == 6) {
+  if (t.Rodzaj == TRodzajObcCiaglego::rcSilos) {
     KomunikatEdytora(e_, "UWAGA", "Ten typ ciśnienia może być zadawany", "tylko z opcji Silos kołowy..", "OK");
     return false;
   }
@@ -132,7 +132,7 @@ bool ObciazeniaOkna::PowtorzTypObcCiaglego(Edytor& e, std::int32_t numer) {
     WybierzLukWiatru(e, false);
     return true;
   }
-  if (t.Rodzaj == 7) {
+  if (t.Rodzaj == TRodzajObcCiaglego::rcLepkosc) {
     BiezacyTypCiaglego = t;
     NumerTypuCiaglego = numer;
     if (okno_.PrzyciskiObciazen) okno_.PrzyciskiObciazen->WlaczPrzyciski(false);

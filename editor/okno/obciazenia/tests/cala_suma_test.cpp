@@ -63,11 +63,11 @@ class CalaSuma : public TestOkna {
     war[2].LinioweNaPretach = 1;
     war[2].SilySkupione = 1;
     TTypLinii snieg{}, wzdluzX{}, wDol{};
-    snieg.Rodzaj = 2;
+    snieg.Rodzaj = TRodzajLinii::rlSnieg;
     snieg.PoczatekSily[2] = snieg.KoniecSily[2] = -2;
-    wzdluzX.Rodzaj = 1;
+    wzdluzX.Rodzaj = TRodzajLinii::rlCiezar;
     wzdluzX.PoczatekSily[0] = wzdluzX.KoniecSily[0] = 1.5f;
-    wDol.Rodzaj = 1;
+    wDol.Rodzaj = TRodzajLinii::rlCiezar;
     wDol.PoczatekSily[2] = wDol.KoniecSily[2] = -1;
     ASSERT_EQ(E().Pliki().TYL.ZapiszWszystkie(std::vector<TTypLinii>{snieg, wzdluzX, wDol}), StanPliku::Ok);
     auto linia = [](std::int32_t pret, std::int32_t schemat, std::int32_t typ) {
@@ -107,7 +107,7 @@ class CalaSuma : public TestOkna {
     war[1].Ciagle = war[2].Ciagle = 1;
     war[2].SilySkupione = 1;
     TTypObcCiaglego p5{}, p2{};
-    p5.Rodzaj = p2.Rodzaj = 1;
+    p5.Rodzaj = p2.Rodzaj = TRodzajObcCiaglego::rcCiezar;
     p5.P[0] = -5;
     p2.P[0] = -2;
     ASSERT_EQ(E().Pliki().TYC.ZapiszWszystkie(std::vector<TTypObcCiaglego>{p5, p2}), StanPliku::Ok);

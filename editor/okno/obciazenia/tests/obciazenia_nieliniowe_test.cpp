@@ -45,7 +45,7 @@ class ObciazeniaNieliniowe : public TestOkna {
     sku[1].Wezel = 3, sku[1].Schemat = 2, sku[1].P[0] = 4, sku[1].P[2] = -20;
     ASSERT_EQ(E().Pliki().SKU.ZapiszWszystkie(sku), StanPliku::Ok);
     TTypLinii t{};
-    t.Rodzaj = 1;
+    t.Rodzaj = TRodzajLinii::rlCiezar;
     t.PoczatekSily[2] = -2, t.KoniecSily[2] = -4;
     ASSERT_EQ(E().Pliki().TYL.ZapiszWszystkie(std::vector<TTypLinii>{t}), StanPliku::Ok);
     TObcLiniowe l{};

@@ -46,7 +46,7 @@ class BelkaTrzyprzeslowa : public TestOkna {
                   przyklad::PodporaPrzykladu(5, {2}), przyklad::PodporaPrzykladu(6, {2})}),
               StanPliku::Ok);
     TTypLinii t{};
-    t.Rodzaj = 1;
+    t.Rodzaj = TRodzajLinii::rlCiezar;
     t.PoczatekSily[2] = t.KoniecSily[2] = static_cast<float>(-kQPrzesel);
     ASSERT_EQ(p.TYL.ZapiszWszystkie(std::vector<TTypLinii>{t}), StanPliku::Ok);
     std::vector<TObcLiniowe> lib;

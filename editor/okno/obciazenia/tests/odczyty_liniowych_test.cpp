@@ -34,10 +34,10 @@ class OdczytyLiniowych : public OknoPodpor {
     PlikiZadania& pl = E().Pliki();
     TTypLinii stale{}, rosnace{};
     stale.Opis.Ustaw("Stałe");
-    stale.Rodzaj = 5;
+    stale.Rodzaj = TRodzajLinii::rlLiniowe;
     stale.PoczatekSily[2] = stale.KoniecSily[2] = -10;
     rosnace.Opis.Ustaw("Rosnące");
-    rosnace.Rodzaj = 5;
+    rosnace.Rodzaj = TRodzajLinii::rlLiniowe;
     rosnace.PoczatekSily[2] = -4, rosnace.KoniecSily[2] = -8;
     ASSERT_EQ(pl.TYL.ZapiszWszystkie(std::vector<TTypLinii>{stale, rosnace}), StanPliku::Ok);
     auto obc = [](std::int32_t pret, std::int32_t typ) {

@@ -192,9 +192,9 @@ TEST_F(OknoObcLiniowych, UniformAndTrapezoidalLoadsGiveTheSimpleBeamsReactionsAn
 
   const std::vector<TTypLinii> typy = Rekordy<TTypLinii>(E().Pliki().TYL);
   ASSERT_EQ(typy.size(), 2u);
-  EXPECT_EQ(typy[0].Rodzaj, 1);
+  EXPECT_EQ(typy[0].Rodzaj, TRodzajLinii::rlCiezar);
   EXPECT_EQ(typy[0].Opis.Tekst(), "Ciężar pZ=-10 kN/m");
-  EXPECT_EQ(typy[1].Rodzaj, 5);
+  EXPECT_EQ(typy[1].Rodzaj, TRodzajLinii::rlLiniowe);
   const float oczekiwane[2][6] = {{0, 0, -10, 0, 0, -10}, {0, 0, 0, 0, -12, 0}};
   for (int k = 0; k < 2; ++k)
     for (int c = 0; c < 3; ++c) {
@@ -245,7 +245,7 @@ TEST_F(OknoObcLiniowych, NewLineForceOfThePickMenuDefinesANewTypeAndGoesOn) {
       << wynik_.Bledy;
   const std::vector<TTypLinii> typy = Rekordy<TTypLinii>(E().Pliki().TYL);
   ASSERT_EQ(typy.size(), 2u);
-  EXPECT_EQ(typy[1].Rodzaj, 1);
+  EXPECT_EQ(typy[1].Rodzaj, TRodzajLinii::rlCiezar);
   EXPECT_EQ(typy[1].PoczatekSily[2], -5.0f);
   const std::vector<TObcLiniowe> lib = Rekordy<TObcLiniowe>(E().Pliki().LIB);
   ASSERT_EQ(lib.size(), 2u);
@@ -261,7 +261,7 @@ TEST_F(OknoObcLiniowych, NewLineForceOfThePickMenuDefinesANewTypeAndGoesOn) {
 TEST_F(OknoObcLiniowych, WindAlongGlobalZSkipsVerticalBarsWithOneWarning) {
   ASSERT_NO_FATAL_FAILURE(Belka({Podpora(1, {0, 2, 4})}, 1, {{0, 0, 0}, {0, 0, 3}, {4, 0, 3}}, {{1, 2}, {2, 3}}));
   TTypLinii w{};
-  w.Rodzaj = 6;
+  w.Rodzaj = TRodzajLinii::rlWiatrZ;
   w.Opis.Ustaw("Wiatr z");
   w.PoczatekSily[2] = w.KoniecSily[2] = -2;
   ASSERT_EQ(E().Pliki().TYL.ZapiszWszystkie(std::vector<TTypLinii>{w}), StanPliku::Ok);
@@ -533,7 +533,7 @@ TEST_F(OknoObcLiniowych, IceLayerWeighsItsThicknessTimesPerimeterTimesUnitWeight
 
   const std::vector<TTypLinii> typy = Rekordy<TTypLinii>(E().Pliki().TYL);
   ASSERT_EQ(typy.size(), 1u);
-  EXPECT_EQ(typy[0].Rodzaj, 3);
+  EXPECT_EQ(typy[0].Rodzaj, TRodzajLinii::rlLod);
   EXPECT_EQ(typy[0].Opis.Tekst(), "Lód Z t=0,02m/g=10kN/m^3");
   EXPECT_EQ(typy[0].PoczatekSily[0], 0.0f);
   EXPECT_EQ(typy[0].PoczatekSily[1], 0.0f);
@@ -753,7 +753,7 @@ TEST_F(OknoObcLiniowych, ReplacingATypeInOneCaseLeavesTheCaseThatSharesIt) {
   EXPECT_EQ(typy[0].KoniecSily[2], -10.0f);
   EXPECT_EQ(typy[1].PoczatekSily[2], -4.0f);
   EXPECT_EQ(typy[1].KoniecSily[2], -4.0f);
-  EXPECT_EQ(typy[1].Rodzaj, 1);
+  EXPECT_EQ(typy[1].Rodzaj, TRodzajLinii::rlCiezar);
   EXPECT_EQ(typy[1].Opis.Tekst(), "Ciężar pZ=-4 kN/m");
   std::vector<TObcLiniowe> lib = Rekordy<TObcLiniowe>(E().Pliki().LIB);
   ASSERT_EQ(lib.size(), 4u);
@@ -933,7 +933,7 @@ TEST_F(OknoObcLiniowych, ShowingATypeChangesItsDescriptionAndAfterChangeItsValue
       << wynik_.Bledy;
   typy = Rekordy<TTypLinii>(E().Pliki().TYL);
   ASSERT_EQ(typy.size(), 1u);
-  EXPECT_EQ(typy[0].Rodzaj, 1);
+  EXPECT_EQ(typy[0].Rodzaj, TRodzajLinii::rlCiezar);
   EXPECT_EQ(typy[0].Opis.Tekst(), "Strop");
   for (int k = 0; k < 3; ++k) {
     EXPECT_EQ(typy[0].PoczatekSily[k], k == 2 ? -6.0f : 0.0f);
@@ -1170,7 +1170,7 @@ TEST_F(OknoObcLiniowych, FramePressureOnRowsOfPostsByTheirStrips) {
     SCOPED_TRACE("record " + std::to_string(k + 1));
     EXPECT_EQ(lib[k].Element, k + 1);
     const TTypLinii& t = tyl.at(lib[k].Typ - 1);
-    EXPECT_EQ(t.Rodzaj, 1);
+    EXPECT_EQ(t.Rodzaj, TRodzajLinii::rlCiezar);
     EXPECT_EQ(t.PoczatekSily[1], 0.0f);
     EXPECT_EQ(t.KoniecSily[1], q[k]);
     EXPECT_EQ(t.KoniecSily[0], 0.0f);
@@ -1481,7 +1481,7 @@ std::string BajtyOknoObcLiniowych(const fs::path& p) {
 template <class T>
 std::string BajtyOknoObcLiniowych(const T& r) { return std::string(reinterpret_cast<const char*>(&r), sizeof r); }
 
-TTypLinii TypLinii(std::uint8_t rodzaj, const std::string& opis, float px, float py, float pz) {
+TTypLinii TypLinii(TRodzajLinii rodzaj, const std::string& opis, float px, float py, float pz) {
   TTypLinii t{};
   t.Opis.Ustaw(opis);
   t.Rodzaj = rodzaj;
@@ -1512,8 +1512,8 @@ TEST_F(OknoObcLiniowych, LineLoadTypesAreSavedToTheirBaseAndReadBack) {
   EXPECT_EQ(fs::file_size(Plik("TYL")), 0u);
   const std::string dlugi(36, 'A');
   const std::vector<TTypLinii> typy = {
-      TypLinii(1, "Strop", 0, 0, -10),     TypLinii(3, "Lód gruby 2cm", 0, 0, -1), TypLinii(4, "", 0.5f, 0, -1.25f),
-      TypLinii(5, dlugi, 2, 0, 0),         TypLinii(5, "P/2", 0, 1, 0),           TypLinii(1, "Strop 2", 0, 0, -10)};
+      TypLinii(TRodzajLinii::rlCiezar, "Strop", 0, 0, -10),     TypLinii(TRodzajLinii::rlLod, "Lód gruby 2cm", 0, 0, -1), TypLinii(TRodzajLinii::rlWiatr, "", 0.5f, 0, -1.25f),
+      TypLinii(TRodzajLinii::rlLiniowe, dlugi, 2, 0, 0),         TypLinii(TRodzajLinii::rlLiniowe, "P/2", 0, 1, 0),           TypLinii(TRodzajLinii::rlCiezar, "Strop 2", 0, 0, -10)};
   ASSERT_EQ(E().Pliki().TYL.ZapiszWszystkie(typy), StanPliku::Ok);
   const std::string tyl = BajtyOknoObcLiniowych(fs::path(Plik("TYL")));
   const fs::path baza = folder_ / "Baza_Liniowe";
@@ -1551,7 +1551,7 @@ TEST_F(OknoObcLiniowych, LineLoadTypesAreSavedToTheirBaseAndReadBack) {
 
   std::ofstream(baza / "maly.lin", std::ios::binary) << std::string(91, 'x');
   std::ofstream(baza / "notatka.txt", std::ios::binary) << std::string(92, 'x');
-  const TTypLinii maly = TypLinii(2, "Mały", 0, -3, 0);
+  const TTypLinii maly = TypLinii(TRodzajLinii::rlSnieg, "Mały", 0, -3, 0);
   std::ofstream(baza / "zz.lin", std::ios::binary) << BajtyOknoObcLiniowych(maly) << "reszta";
   ASSERT_EQ(Uruchom("Tobrin6", otworz + "click TFormDane.CzytajLin\nfile TFormDane.OpenDialog " +
                                    (baza / "Lód_.LIN").string() + "\n"),
@@ -1568,7 +1568,7 @@ TEST_F(OknoObcLiniowych, LineLoadTypesAreSavedToTheirBaseAndReadBack) {
 // and no dialog opens.
 TEST_F(OknoObcLiniowych, DamagedTypeFileIsLeftAsItWasByTheBaseCommands) {
   ASSERT_NO_FATAL_FAILURE(Belka({Podpora(1, {0, 2}), Podpora(3, {2})}, 1));
-  std::ofstream(Plik("TYL"), std::ios::binary) << BajtyOknoObcLiniowych(TypLinii(1, "Strop", 0, 0, -10)) << "xyz";
+  std::ofstream(Plik("TYL"), std::ios::binary) << BajtyOknoObcLiniowych(TypLinii(TRodzajLinii::rlCiezar, "Strop", 0, 0, -10)) << "xyz";
   const std::string tyl = BajtyOknoObcLiniowych(fs::path(Plik("TYL")));
   for (const char* polecenie : {"CzytajLin", "ZapiszLin"}) {
     ASSERT_EQ(Uruchom("Tobrin6", std::string("set TFormDane.SpeedButtonMenu 1\nclick TFormDane.StarySchematObc\n") +
@@ -1586,7 +1586,7 @@ TEST_F(OknoObcLiniowych, DamagedTypeFileIsLeftAsItWasByTheBaseCommands) {
 namespace qd6::edytor::test {
 namespace {
 
-TTypLinii RownyTyp(std::uint8_t rodzaj, const std::string& opis, float pz) {
+TTypLinii RownyTyp(TRodzajLinii rodzaj, const std::string& opis, float pz) {
   TTypLinii t{};
   t.Opis.Ustaw(opis);
   t.Rodzaj = rodzaj;
@@ -1602,8 +1602,8 @@ TTypLinii RownyTyp(std::uint8_t rodzaj, const std::string& opis, float pz) {
 // 30 kN and 45 kNm for 10 kN/m, 12 kN and 18 kNm for 4 kN/m.
 TEST_F(OknoObcLiniowych, ExistingTypesAreLaidFromTheListAndTheSubmenu) {
   ASSERT_NO_FATAL_FAILURE(Belka({Podpora(1, {0, 2}), Podpora(3, {2})}, 2));
-  ASSERT_EQ(E().Pliki().TYL.ZapiszWszystkie(std::vector<TTypLinii>{RownyTyp(2, "Śnieg pZ=-4 kN/m", -4),
-                                                                    RownyTyp(1, "Ciężar pZ=-10 kN/m", -10)}),
+  ASSERT_EQ(E().Pliki().TYL.ZapiszWszystkie(std::vector<TTypLinii>{RownyTyp(TRodzajLinii::rlSnieg, "Śnieg pZ=-4 kN/m", -4),
+                                                                    RownyTyp(TRodzajLinii::rlCiezar, "Ciężar pZ=-10 kN/m", -10)}),
             StanPliku::Ok);
   const std::string s = Otworz(1) + "click TFormDane.SpeedButtonSilyL\nexpect TFormDane.Label1 Liniowe\n"
                         "choose TFormDane.ListBoxWybor C.pZ=-10 kN/m\ndblclick TFormDane.ListBoxWybor\n" +
@@ -1644,7 +1644,7 @@ TEST_F(OknoObcLiniowych, LineLoadMenuOffersWhatTheCaseAndTheTypesAllow) {
   };
   o.PopupMenuSilyL.Popup(0, 0);
   EXPECT_EQ(widoczne(), "TypuCiezar TypuSnieg TypuLod TypuWiatr NoweLin ");
-  ASSERT_EQ(E().Pliki().TYL.ZapiszWszystkie(std::vector<TTypLinii>{RownyTyp(1, "Ciężar pZ=-10 kN/m", -10)}),
+  ASSERT_EQ(E().Pliki().TYL.ZapiszWszystkie(std::vector<TTypLinii>{RownyTyp(TRodzajLinii::rlCiezar, "Ciężar pZ=-10 kN/m", -10)}),
             StanPliku::Ok);
   o.PopupMenuSilyL.Popup(0, 0);
   EXPECT_EQ(widoczne(), "TypuCiezar TypuSnieg TypuLod TypuWiatr NoweLin ZadajL PokazTypL ");
@@ -1673,8 +1673,8 @@ class LinioweCzterechPretow : public OknoObcLiniowych {
                                   {{0, 0, 0}, {3, 0, 0}, {6, 0, 0}, {9, 0, 0}, {12, 0, 0}},
                                   {{1, 2}, {2, 3}, {3, 4}, {4, 5}}));
     PlikiZadania& p = E().Pliki();
-    ASSERT_EQ(p.TYL.ZapiszWszystkie(std::vector<TTypLinii>{RownyTyp(1, "Ciężar stropu", -10),
-                                                           RownyTyp(2, "Śnieg dachu", -4)}),
+    ASSERT_EQ(p.TYL.ZapiszWszystkie(std::vector<TTypLinii>{RownyTyp(TRodzajLinii::rlCiezar, "Ciężar stropu", -10),
+                                                           RownyTyp(TRodzajLinii::rlSnieg, "Śnieg dachu", -4)}),
               StanPliku::Ok);
     std::vector<TObcLiniowe> lib;
     for (auto [pret, typ] : {std::pair{3, 1}, {1, 1}, {4, 2}, {2, 1}}) {
@@ -1827,7 +1827,7 @@ TEST_F(LinioweCzterechPretow, ListsAndLabelsAreOfferedWhileLoadsAreOnlyShown) {
 TEST_F(OknoObcLiniowych, ScaledLineLoadsGiveTheBeamTwiceItsReactions) {
   ASSERT_NO_FATAL_FAILURE(Belka({Podpora(1, {0, 2}), Podpora(3, {2})}, 1));
   PlikiZadania& p = E().Pliki();
-  ASSERT_EQ(p.TYL.ZapiszWszystkie(std::vector<TTypLinii>{RownyTyp(1, "Ciężar pZ=-10 kN/m", -10)}), StanPliku::Ok);
+  ASSERT_EQ(p.TYL.ZapiszWszystkie(std::vector<TTypLinii>{RownyTyp(TRodzajLinii::rlCiezar, "Ciężar pZ=-10 kN/m", -10)}), StanPliku::Ok);
   std::vector<TObcLiniowe> lib;
   for (int b = 1; b <= 2; ++b) {
     TObcLiniowe r{};
@@ -1997,7 +1997,7 @@ TEST_F(OknoObcLiniowych, VaryingLineLoadIsPickedAlongALineAndTheDialogKeepsItsPl
 TEST_F(OknoObcLiniowych, DeletingPickedLineLoadsOffersOnlyTheLoadedBars) {
   ASSERT_NO_FATAL_FAILURE(Belka({Podpora(1, {0, 2}), Podpora(3, {2})}, 1));
   PlikiZadania& p = E().Pliki();
-  ASSERT_EQ(p.TYL.ZapiszWszystkie(std::vector<TTypLinii>{RownyTyp(1, "Ciężar pZ=-10 kN/m", -10)}), StanPliku::Ok);
+  ASSERT_EQ(p.TYL.ZapiszWszystkie(std::vector<TTypLinii>{RownyTyp(TRodzajLinii::rlCiezar, "Ciężar pZ=-10 kN/m", -10)}), StanPliku::Ok);
   TObcLiniowe r{};
   r.Element = 1, r.Schemat = 1, r.Typ = 1, r.Pozycja1 = r.Pozycja2 = 1;
   ASSERT_EQ(p.LIB.ZapiszWszystkie(std::vector<TObcLiniowe>{r}), StanPliku::Ok);
@@ -2102,26 +2102,26 @@ TEST_F(OknoObcLiniowych, EnWindTakesItsRowsAndSlotsByModelTypeAndOption) {
     const char* nazwa;
     int typ;
     bool en;
-    std::uint8_t rodzaj;  // of the command
+    TRodzajLinii rodzaj;  // of the command
     bool osZ;             // "osią Z" clicked
     const char* wiersze;  // force rows shown
-    std::uint8_t zapisany;
+    TRodzajLinii zapisany;
     float py, pz;
     bool opcje, uklad;
   };
   const Przypadek przypadki[] = {
-      {"rama 3D EN", T::Rama3D, true, 4, false, "XYZ", 4, 2, 1, true, true},
-      {"rama 3D EN osią Z", T::Rama3D, true, 4, true, "XYZ", 6, 1, 2, true, true},
-      {"rama 3D PN-B", T::Rama3D, false, 4, false, "XYZ", 4, 1, 2, false, true},
-      {"rama 3D EN ciężar", T::Rama3D, true, 1, false, "XYZ", 1, 1, 2, false, false},
-      {"rama płaska EN", T::RamaPlaska, true, 4, false, "XZ", 4, 2, 0, true, true},
-      {"rama płaska EN osią Z", T::RamaPlaska, true, 4, true, "XZ", 6, 0, 2, true, true},
-      {"rama płaska PN-B", T::RamaPlaska, false, 4, false, "XY", 4, 1, 0, false, true},
-      {"kratownica płaska EN", T::KrataPlaska, true, 4, false, "XZ", 4, 2, 0, true, true},
-      {"kratownica płaska PN-B", T::KrataPlaska, false, 4, false, "XY", 4, 1, 0, false, true},
-      {"tarcza EN", T::Tarcza, true, 4, false, "XY", 4, 1, 0, true, false},
-      {"belka EN", T::BelkaProsta, true, 4, false, "XY", 4, 1, 0, true, true},
-      {"płyta EN", T::Plyta, true, 4, false, "Z", 4, 0, 2, true, true},
+      {"rama 3D EN", T::Rama3D, true, TRodzajLinii::rlWiatr, false, "XYZ", TRodzajLinii::rlWiatr, 2, 1, true, true},
+      {"rama 3D EN osią Z", T::Rama3D, true, TRodzajLinii::rlWiatr, true, "XYZ", TRodzajLinii::rlWiatrZ, 1, 2, true, true},
+      {"rama 3D PN-B", T::Rama3D, false, TRodzajLinii::rlWiatr, false, "XYZ", TRodzajLinii::rlWiatr, 1, 2, false, true},
+      {"rama 3D EN ciężar", T::Rama3D, true, TRodzajLinii::rlCiezar, false, "XYZ", TRodzajLinii::rlCiezar, 1, 2, false, false},
+      {"rama płaska EN", T::RamaPlaska, true, TRodzajLinii::rlWiatr, false, "XZ", TRodzajLinii::rlWiatr, 2, 0, true, true},
+      {"rama płaska EN osią Z", T::RamaPlaska, true, TRodzajLinii::rlWiatr, true, "XZ", TRodzajLinii::rlWiatrZ, 0, 2, true, true},
+      {"rama płaska PN-B", T::RamaPlaska, false, TRodzajLinii::rlWiatr, false, "XY", TRodzajLinii::rlWiatr, 1, 0, false, true},
+      {"kratownica płaska EN", T::KrataPlaska, true, TRodzajLinii::rlWiatr, false, "XZ", TRodzajLinii::rlWiatr, 2, 0, true, true},
+      {"kratownica płaska PN-B", T::KrataPlaska, false, TRodzajLinii::rlWiatr, false, "XY", TRodzajLinii::rlWiatr, 1, 0, false, true},
+      {"tarcza EN", T::Tarcza, true, TRodzajLinii::rlWiatr, false, "XY", TRodzajLinii::rlWiatr, 1, 0, true, false},
+      {"belka EN", T::BelkaProsta, true, TRodzajLinii::rlWiatr, false, "XY", TRodzajLinii::rlWiatr, 1, 0, true, true},
+      {"płyta EN", T::Plyta, true, TRodzajLinii::rlWiatr, false, "Z", TRodzajLinii::rlWiatr, 0, 2, true, true},
   };
   for (const Przypadek& c : przypadki) {
     SCOPED_TRACE(c.nazwa);
@@ -2129,7 +2129,7 @@ TEST_F(OknoObcLiniowych, EnWindTakesItsRowsAndSlotsByModelTypeAndOption) {
     E().Materialy.UkladWspEN = c.en;
     TTypLinii typ{};
     typ.Rodzaj = c.rodzaj;
-    TFormTypLin d(E(), typ, c.rodzaj == 4 ? "Typu wiatr" : "Typu ciężar");
+    TFormTypLin d(E(), typ, c.rodzaj == obciazenia::rlWiatr ? "Typu wiatr" : "Typu ciężar");
     EXPECT_EQ(d.GroupBox3.Visible(), c.opcje);
     EXPECT_EQ(d.CheckBoxUklad.Visible(), c.uklad);
     if (c.opcje) {
@@ -2164,13 +2164,13 @@ TEST_F(OknoObcLiniowych, EnWindTypeIsShownInTheRowsItWasTypedIn) {
   struct Przypadek {
     const char* nazwa;
     bool en;
-    std::uint8_t rodzaj;
+    TRodzajLinii rodzaj;
     const char *y, *z;
   };
   const Przypadek przypadki[] = {
-      {"EN układem pręta", true, 4, "1 kN/m", "2 kN/m"},
-      {"EN osią Z", true, 6, "2 kN/m", "1 kN/m"},
-      {"PN-B", false, 4, "2 kN/m", "1 kN/m"},
+      {"EN układem pręta", true, TRodzajLinii::rlWiatr, "1 kN/m", "2 kN/m"},
+      {"EN osią Z", true, TRodzajLinii::rlWiatrZ, "2 kN/m", "1 kN/m"},
+      {"PN-B", false, TRodzajLinii::rlWiatr, "2 kN/m", "1 kN/m"},
   };
   for (const Przypadek& c : przypadki) {
     SCOPED_TRACE(c.nazwa);
@@ -2189,7 +2189,7 @@ TEST_F(OknoObcLiniowych, EnWindTypeIsShownInTheRowsItWasTypedIn) {
     EXPECT_EQ(d.LabelY.Caption(), "oś y`");
     EXPECT_EQ(d.GroupBox3.Visible(), c.en);
     EXPECT_FALSE(d.GroupBox3.Enabled());
-    EXPECT_EQ(d.RadioButtonZ.Checked(), c.en && c.rodzaj == 6);
+    EXPECT_EQ(d.RadioButtonZ.Checked(), c.en && c.rodzaj == obciazenia::rlWiatrZ);
     EXPECT_FALSE(d.CheckBoxUklad.Visible());
     d.SpeedButtonZmien.Click();
     EXPECT_TRUE(d.GroupBox3.Enabled());
@@ -2221,7 +2221,7 @@ TEST_F(OknoObcLiniowych, EnWindOnTheBeamActsAlongZPrimeAndIsSolved) {
   ASSERT_EQ(Uruchom("Tobrin6", s), 0) << wynik_.Bledy;
   const std::vector<TTypLinii> typy = Rekordy<TTypLinii>(E().Pliki().TYL);
   ASSERT_EQ(typy.size(), 1u);
-  EXPECT_EQ(typy[0].Rodzaj, 4);
+  EXPECT_EQ(typy[0].Rodzaj, TRodzajLinii::rlWiatr);
   EXPECT_EQ(typy[0].Opis.Tekst(), "Wiatr pz=-2 kN/m");
   for (int k = 0; k < 3; ++k) {
     EXPECT_EQ(typy[0].PoczatekSily[k], k == 1 ? -2.0f : 0.0f) << k;

@@ -272,7 +272,7 @@ TEST_F(OknoObciazen, ScalingLineLoadsWritesTheirPlacesTypeAndSum) {
   w.LinioweNaPretach = 1;
   ASSERT_EQ(p.WAR.ZapiszWszystkie(std::vector<TSchematObciazen>{w}), StanPliku::Ok);
   TTypLinii q{};
-  q.Rodzaj = 1;
+  q.Rodzaj = TRodzajLinii::rlCiezar;
   q.PoczatekSily[2] = q.KoniecSily[2] = -2;
   ASSERT_EQ(p.TYL.ZapiszWszystkie(std::vector<TTypLinii>{q}), StanPliku::Ok);
   TObcLiniowe l{};

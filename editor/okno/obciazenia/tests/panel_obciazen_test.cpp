@@ -88,7 +88,7 @@ class PanelObc : public TestOkna {
   void ObciazenieCalejBelki() {
     PlikiZadania& p = E().Pliki();
     TTypLinii t{};
-    t.Rodzaj = 1;
+    t.Rodzaj = TRodzajLinii::rlCiezar;
     t.PoczatekSily[2] = t.KoniecSily[2] = -10.0f;
     ASSERT_EQ(p.TYL.ZapiszWszystkie(std::vector<TTypLinii>{t}), StanPliku::Ok);
     std::vector<TObcLiniowe> lib;

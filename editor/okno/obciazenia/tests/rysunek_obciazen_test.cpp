@@ -95,7 +95,7 @@ TEST_F(RysunekObciazen, BelkaKazdyRodzajWStroneDzialania) {
   ASSERT_TRUE(ob::NowySchemat(E(), 1));
   ASSERT_TRUE(ob::PrzylozSilySkupione(E(), {2}, {0, -10, 0}));
   TTypLinii t{};
-  t.Rodzaj = 1;
+  t.Rodzaj = TRodzajLinii::rlCiezar;
   t.PoczatekSily[1] = t.KoniecSily[1] = -5;
   ASSERT_TRUE(ob::PrzylozSilyLiniowe(E(), {1}, ob::DodajTypLinii(E(), t)));
   ASSERT_TRUE(ob::PrzylozPrzemieszczenia(E(), {3}, {0, 8, 0}));
@@ -150,7 +150,7 @@ TEST_F(RysunekObciazen, ScianaParcieISilaPolowa) {
   Widok3(true, 1);
   ASSERT_TRUE(ob::NowySchemat(E(), 1));
   TTypObcCiaglego t{};
-  t.Rodzaj = 4;
+  t.Rodzaj = TRodzajObcCiaglego::rcHydro;
   t.P[0] = 3, t.P[1] = 10, t.P[3] = 1, t.P[6] = -1;
   ASSERT_TRUE(ob::PrzylozCisnienia(E(), {1}, ob::DodajTypObcCiaglego(E(), t)));
   ASSERT_EQ(ob::PrzylozSilePolowa(E(), {0, 0, -4}, {1, 0, 1}, 0.01).Numer, 1);
@@ -184,8 +184,8 @@ TEST_F(RysunekObciazen, KrawedzOsiowaTylkoPodLustremCieczy) {
   Widok3(false, 3);
   ASSERT_TRUE(ob::NowySchemat(E(), 1));
   TTypObcCiaglego ciecz{}, ciezar{};
-  ciecz.Rodzaj = 4, ciecz.P[0] = 0.5f, ciecz.P[1] = 10, ciecz.P[5] = -1;
-  ciezar.Rodzaj = 1;
+  ciecz.Rodzaj = TRodzajObcCiaglego::rcHydro, ciecz.P[0] = 0.5f, ciecz.P[1] = 10, ciecz.P[5] = -1;
+  ciezar.Rodzaj = TRodzajObcCiaglego::rcCiezar;
   ciezar.P[4] = 1;  // differs from the liquid only to be a type of its own
   const std::int32_t tc = ob::DodajTypObcCiaglego(E(), ciecz), tw = ob::DodajTypObcCiaglego(E(), ciezar);
   E().Obciazenia.CiagleOsiowe = {{1, 2, 3, 1, tc, 1, 1}, {1, 1, 2, 1, tw, 1, 1}};
@@ -267,7 +267,7 @@ TEST_F(RysunekObciazen, PlytaCisnieniaKoloramiSlupkamiBrzegamiIWektorami) {
   Widok3(false, 3);
   ASSERT_TRUE(ob::NowySchemat(E(), 1));
   TTypObcCiaglego a{}, b{};
-  a.Rodzaj = b.Rodzaj = 1;
+  a.Rodzaj = b.Rodzaj = TRodzajObcCiaglego::rcCiezar;
   a.P[0] = -5, b.P[0] = -10;
   ASSERT_TRUE(ob::PrzylozCisnienia(E(), {1, 2}, ob::DodajTypObcCiaglego(E(), a)));
   ASSERT_TRUE(ob::PrzylozCisnienia(E(), {3}, ob::DodajTypObcCiaglego(E(), b)));
@@ -560,7 +560,7 @@ TEST_F(RysunekObciazen, ObciazenieKrawedziPlytyWzdluzKrawedziWDol) {
   Widok3(false, 3);
   ASSERT_TRUE(ob::NowySchemat(E(), 1));
   TTypLinii t{};
-  t.Rodzaj = 1;
+  t.Rodzaj = TRodzajLinii::rlCiezar;
   t.PoczatekSily[1] = t.KoniecSily[1] = -10;
   ASSERT_TRUE(ob::PrzylozSilyNaKrawedziach(E(), {4, 5, 6}, ob::DodajTypLinii(E(), t), true));
   ASSERT_EQ(E().Obciazenia.LinioweNaKrawedziach.size(), 2u);
@@ -760,7 +760,7 @@ TEST_F(RysunekObciazen, ScianaIPowlokaSkurczWzdluzCisnienia) {
   Widok3(false, 3);
   ASSERT_TRUE(ob::NowySchemat(E(), 1));
   TTypObcCiaglego t{};
-  t.Rodzaj = 1;
+  t.Rodzaj = TRodzajObcCiaglego::rcCiezar;
   t.P[5] = -1;
   ASSERT_TRUE(ob::PrzylozCisnienia(E(), {1}, ob::DodajTypObcCiaglego(E(), t)));
   ASSERT_TRUE(ob::PrzylozSkurcze(E(), {1, 2}, true, -0.05, 0));
@@ -786,7 +786,7 @@ TEST_F(RysunekObciazen, ScianaIPowlokaSkurczWzdluzCisnienia) {
   Widok3(false, 3);
   ASSERT_TRUE(ob::NowySchemat(E(), 1));
   TTypObcCiaglego q{};
-  q.Rodzaj = 4;
+  q.Rodzaj = TRodzajObcCiaglego::rcHydro;
   q.P[0] = 3, q.P[1] = 10;
   ASSERT_TRUE(ob::PrzylozCisnienia(E(), {1}, ob::DodajTypObcCiaglego(E(), q)));
   // The pressure itself is drawn as an arrow too: the shrinkage adds one.
@@ -821,7 +821,7 @@ class CisnieniaPaska : public RysunekObciazen {
     Widok3(false, 2);
     ASSERT_TRUE(ob::NowySchemat(E(), 1));
     TTypObcCiaglego a{}, b{};
-    a.Rodzaj = b.Rodzaj = 1;
+    a.Rodzaj = b.Rodzaj = TRodzajObcCiaglego::rcCiezar;
     a.P[0] = -5, b.P[0] = -10;
     ASSERT_TRUE(ob::PrzylozCisnienia(E(), {1, 2}, ob::DodajTypObcCiaglego(E(), a)));
     ASSERT_TRUE(ob::PrzylozCisnienia(E(), {3}, ob::DodajTypObcCiaglego(E(), b)));
@@ -979,7 +979,7 @@ TEST_F(RysunekObciazen, LinioweNajwiekszaINajmniejszaWartosc) {
   BelkaDwuPretowa();
   ASSERT_TRUE(ob::NowySchemat(E(), 1));
   TTypLinii t{};
-  t.Rodzaj = 1;
+  t.Rodzaj = TRodzajLinii::rlCiezar;
   t.PoczatekSily[1] = -4, t.KoniecSily[1] = -8;
   ASSERT_TRUE(ob::PrzylozSilyLiniowe(E(), {1}, ob::DodajTypLinii(E(), t)));
   StanRysunku& r = StanEdytora().Rysunek;
@@ -1033,7 +1033,7 @@ TEST_F(RysunekObciazen, PlateCaseWithoutContinuousLoadSaysSo) {
   for (const float p : {0.0f, -5.0f}) {
     ASSERT_TRUE(ob::NowySchemat(E(), 1));
     TTypObcCiaglego t{};
-    t.Rodzaj = 1;
+    t.Rodzaj = TRodzajObcCiaglego::rcCiezar;
     t.P[0] = p;
     ASSERT_TRUE(ob::PrzylozCisnienia(E(), {1}, ob::DodajTypObcCiaglego(E(), t)));
     ui::RecordingCanvas c(400, 300);

@@ -125,7 +125,7 @@ TEST_F(SumySil, MomentsTakeTheForceTurnedByItsNodeSystem) {
   ASSERT_NO_FATAL_FAILURE(BezMomentu());
   TUkladWezla u{};
   u.Wezel = 2;
-  u.Rodzaj = 3;
+  u.Rodzaj = RodzajUkladuWezla::Katy;
   u.KatY = 90;
   ASSERT_EQ(E().Pliki().KIW.ZapiszWszystkie(std::vector<TUkladWezla>{u}), StanPliku::Ok);
   ASSERT_EQ(UruchomEdytor("click TFormDane.ListaSumSil\n"

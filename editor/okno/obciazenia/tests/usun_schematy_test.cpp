@@ -44,7 +44,7 @@ class UsunSchematyTest : public TestOkna {
     ASSERT_EQ(p.WAR.ZapiszWszystkie(war), StanPliku::Ok);
     ASSERT_EQ(p.SKU.ZapiszWszystkie(sku), StanPliku::Ok);
     TTypLinii t{};
-    t.Rodzaj = 1;
+    t.Rodzaj = TRodzajLinii::rlCiezar;
     t.PoczatekSily[2] = t.KoniecSily[2] = -10.0f;
     ASSERT_EQ(p.TYL.ZapiszWszystkie(std::vector<TTypLinii>{t}), StanPliku::Ok);
     TObcLiniowe l{};

@@ -87,7 +87,7 @@ TEST_F(Wiatr, CylinderByEitherCodeTakesTheCoefficientsRoundIt) {
       << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
   std::vector<TTypObcCiaglego> t = Typy();
   ASSERT_EQ(t.size(), 2u);
-  EXPECT_EQ(t[0].Rodzaj, 10);
+  EXPECT_EQ(t[0].Rodzaj, TRodzajObcCiaglego::rcWiatr);
   EXPECT_EQ(t[0].Opis.Tekst(), "Wiatr");
   const float p[7] = {700, 1, 1, 0, 1, -1, -1};
   for (int k = 0; k < 7; ++k) EXPECT_EQ(t[0].P[k], p[k]) << "P" << k + 1 << " of the European type";
@@ -112,7 +112,7 @@ TEST_F(Wiatr, CylinderByEitherCodeTakesTheCoefficientsRoundIt) {
 // type is not added again.
 TEST_F(Wiatr, StoredTypeIsLaidAgainFromTheArc) {
   std::vector<TTypObcCiaglego> typy(1);
-  typy[0].Rodzaj = 10;
+  typy[0].Rodzaj = TRodzajObcCiaglego::rcWiatr;
   typy[0].Opis.Ustaw("Wiatr EN");
   const float p[7] = {700, 1, 1, 0, 1, -1, -1};
   for (int k = 0; k < 7; ++k) typy[0].P[k] = p[k];

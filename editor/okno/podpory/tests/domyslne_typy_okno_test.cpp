@@ -17,9 +17,9 @@ TEST_F(PlytaNaSlupach, DefaultSupportTypesAreSavedOfferedAndDeleted) {
   };
   TTypPodpory a{}, b{};
   a.Nazwa.Ustaw("Sztywna Z");
-  a.Rodzaj = 1, a.Stopnie[2] = 1;
+  a.Rodzaj = TRodzajPodpory::Sztywna, a.Stopnie[2] = 1;
   b.Nazwa.Ustaw("Podatna");
-  b.Rodzaj = 2, b.Stopnie[2] = 1, b.Sztywnosci[2] = 10;
+  b.Rodzaj = TRodzajPodpory::Podatna, b.Stopnie[2] = 1, b.Sztywnosci[2] = 10;
   ASSERT_EQ(E().Pliki().TYP.ZapiszWszystkie(std::vector<TTypPodpory>{a, b}), StanPliku::Ok);
 
   // Saved: the default file holds the task's two types as they are.
@@ -61,7 +61,7 @@ namespace {
 // the byte's 255.
 TEST_F(PlytaNaSlupach, SupportIconDiameterIsStoredInTheHeader) {
   TTypPodpory t{};
-  t.Rodzaj = 1, t.Stopnie[2] = 1;
+  t.Rodzaj = TRodzajPodpory::Sztywna, t.Stopnie[2] = 1;
   ASSERT_EQ(E().Pliki().TYP.ZapiszWszystkie(std::vector<TTypPodpory>{t}), StanPliku::Ok);
   TPodpora p{};
   p.Wezel = 1, p.Typ = 1, p.Stopnie[2] = 1;

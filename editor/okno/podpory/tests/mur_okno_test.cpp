@@ -86,7 +86,7 @@ TEST_F(PlytaNaSlupach, TwoLayerWallWithMasonryAboveActsInSeries) {
   const auto typy = Rekordy<TTypPodpory>(E().Pliki().TYP);
   ASSERT_EQ(typy.size(), 1u);
   const TTypPodpory& t = typy[0];
-  EXPECT_EQ(t.Rodzaj, 41);
+  EXPECT_EQ(t.Rodzaj, TRodzajPodpory::ScianaDwuwarstwowa);
   EXPECT_EQ(t.GornyModul, 3328);
   EXPECT_EQ(t.GornaWysokosc, 3);
   EXPECT_EQ(t.GornyWymiarX, 0.25);

@@ -38,7 +38,7 @@ class OdczytyPodpor : public PlytaNaSlupach {
     for (int k : stopnie) p.Stopnie[k] = 1;
     return p;
   }
-  static TTypPodpory Typ(std::uint8_t rodzaj) {
+  static TTypPodpory Typ(TRodzajPodpory rodzaj) {
     TTypPodpory t{};
     t.Rodzaj = rodzaj;
     return t;
@@ -58,7 +58,7 @@ TEST_F(OdczytyPodpor, EachPickedSupportSaysWhatItIs) {
                                         {Podpora(0, 0, 1, {2, 4}), Podpora(1, 1, 2, {2, 3, 4}),
                                          Podpora(2, 2, 3, {2}), Podpora(2, 0, 4, {2})}));
   TUkladWezla u{};
-  u.Wezel = Wezel(2, 2), u.Rodzaj = 3, u.KatZ = 30;
+  u.Wezel = Wezel(2, 2), u.Rodzaj = RodzajUkladuWezla::Katy, u.KatZ = 30;
   ASSERT_EQ(E().Pliki().KIW.ZapiszWszystkie(std::vector<TUkladWezla>{u}), StanPliku::Ok);
 
   auto f = OtworzRame(false);

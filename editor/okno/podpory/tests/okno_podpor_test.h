@@ -110,7 +110,7 @@ class OknoPodpor : public TestOkna {
 inline TMaterial BetonZadania(std::uint8_t kod, std::uint8_t klasa, float modul) {
   TMaterial m{};
   m.Nazwa.Ustaw("Beton");
-  m.Rodzaj = kod;
+  m.Rodzaj = static_cast<TRodzajMaterialu>(kod);
   m.Klasa = klasa;
   m.E = modul;
   m.Ni = 0.2f;
@@ -168,7 +168,7 @@ class PlytaNaSlupach : public OknoPodpor {
     ASSERT_TRUE(SiatkaProstokata(e, 2, 2, 90));
     ASSERT_EQ(e.LiczbaWezlow(), 9);
     TTypObcCiaglego typ{};
-    typ.Rodzaj = 3;
+    typ.Rodzaj = TRodzajObcCiaglego::rcCisnienie;
     typ.P[0] = -10;
     ASSERT_EQ(pl.TYC.ZapiszWszystkie(std::vector<TTypObcCiaglego>{typ}), StanPliku::Ok);
     std::vector<TCisnienie> cis;

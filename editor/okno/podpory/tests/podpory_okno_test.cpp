@@ -55,7 +55,7 @@ TEST_F(RamaBezPodpor, RigidSupportsGoOnThePickedNodesAndLoseTheChosenDirections)
   const auto typy = Rekordy<TTypPodpory>(E().Pliki().TYP);
   ASSERT_EQ(typy.size(), 2u);
   EXPECT_EQ(typy[1].Nazwa.Tekst(), "Sztywna X/Z/Yy");
-  EXPECT_EQ(typy[1].Rodzaj, 1);
+  EXPECT_EQ(typy[1].Rodzaj, TRodzajPodpory::Sztywna);
   TNaglowekZadania h{};
   ASSERT_EQ(CzytajNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
   EXPECT_EQ(h.LiczbaPodpor, 2);
@@ -176,7 +176,7 @@ TEST_F(PlytaNaSlupach, NewColumnStartsFromTheTasksConcrete) {
     SCOPED_TRACE(c.nazwa);
     TMaterial m{};
     m.Nazwa.Ustaw("Beton");
-    m.Rodzaj = c.kod;
+    m.Rodzaj = static_cast<TRodzajMaterialu>(c.kod);
     m.Klasa = c.klasa;
     m.E = c.E;
     m.Ni = 0.2f;
@@ -254,7 +254,7 @@ TEST_F(PlytaNaSlupach, ColumnsCarryThePlateWithTheirClosedFormStiffness) {
   const auto typy = Rekordy<TTypPodpory>(E().Pliki().TYP);
   ASSERT_EQ(typy.size(), 1u);
   const TTypPodpory& t = typy[0];
-  EXPECT_EQ(t.Rodzaj, 3);
+  EXPECT_EQ(t.Rodzaj, TRodzajPodpory::Slup);
   EXPECT_EQ(t.DolnyModul, 30000);
   EXPECT_EQ(t.DolnaWysokosc, 3.5);
   EXPECT_EQ(t.DolnyWymiarX, 0.4);
@@ -322,13 +322,13 @@ TEST_F(PlytaNaSlupach, AskedThicknessAndTurnedSectionOfAColumn) {
   const auto u = Rekordy<TUkladWezla>(E().Pliki().KIW);
   ASSERT_EQ(u.size(), 1u);
   EXPECT_EQ(u[0].Wezel, srodek);
-  EXPECT_EQ(u[0].Rodzaj, 3);
+  EXPECT_EQ(u[0].Rodzaj, RodzajUkladuWezla::Katy);
   EXPECT_FLOAT_EQ(u[0].KatZ, 30);
 
   // The column deleted ("Usuń wybrane", every direction): its node's turn
   // goes with it; the system of a node without a support stays.
   TUkladWezla inny{};
-  inny.Wezel = 1, inny.Rodzaj = 3, inny.KatZ = 15;
+  inny.Wezel = 1, inny.Rodzaj = RodzajUkladuWezla::Katy, inny.KatZ = 15;
   ASSERT_EQ(E().Pliki().KIW.ZapiszWszystkie(std::vector<TUkladWezla>{u[0], inny}), StanPliku::Ok);
   ASSERT_EQ(Uruchom("Tobrin6", "click TFormDane.SpeedButtonPodp\nclick TFormDane.UsunPodp\n" + KlikSzkicu(px[srodek - 1]) +
                                    "click TFormUsunPod.ButtonUsun\n"),
@@ -399,7 +399,7 @@ TEST_F(PlytaNaSlupach, NewValueOfALineElasticSupportOpensItsDialogAgain) {
       << wynik_.Bledy << wynik_.Niewykonane;
   const auto typy = Rekordy<TTypPodpory>(E().Pliki().TYP);
   ASSERT_FALSE(typy.empty());
-  EXPECT_EQ(typy.back().Rodzaj, 6);
+  EXPECT_EQ(typy.back().Rodzaj, TRodzajPodpory::PodatnaLiniowa);
 }
 
 // A line type of kind 61 (written by another program) placed from "Zadaj
@@ -475,7 +475,7 @@ TEST_F(PlytaNaSlupach, WallDialogStoresItsType) {
   const auto typy = Rekordy<TTypPodpory>(E().Pliki().TYP);
   ASSERT_EQ(typy.size(), 1u);
   const TTypPodpory& t = typy[0];
-  EXPECT_EQ(t.Rodzaj, 4);
+  EXPECT_EQ(t.Rodzaj, TRodzajPodpory::Sciana);
   EXPECT_EQ(t.DolnaWysokosc, 3.5);
   EXPECT_EQ(t.DolnyWymiarX, 0.25);
   EXPECT_EQ(t.DolnyPrzegubGora, 1);
@@ -502,7 +502,7 @@ TEST_F(RamaBezPodpor, ExistingTypeIsPlacedFromTheListAndTheSubmenu) {
   ASSERT_EQ(typy.size(), 1u);
   TTypPodpory t{};
   t.Nazwa.Ustaw("Sztywna X/Z/Yy");
-  t.Rodzaj = 1;
+  t.Rodzaj = TRodzajPodpory::Sztywna;
   t.Stopnie[0] = t.Stopnie[2] = t.Stopnie[4] = 1;
   typy.push_back(t);
   ASSERT_EQ(E().Pliki().TYP.ZapiszWszystkie(typy), StanPliku::Ok);

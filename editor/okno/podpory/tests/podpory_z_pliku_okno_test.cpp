@@ -64,7 +64,7 @@ TEST_F(PodporyZPlikuOkno, SpringsFromTheFileCarryTheBeam) {
   ASSERT_NO_FATAL_FAILURE(ZapiszBelke(2, 3, 0.4, {s}, 2, -10));
   {
     TTypPodpory t{};
-    t.Rodzaj = 1;
+    t.Rodzaj = TRodzajPodpory::Sztywna;
     for (auto& k : t.Stopnie) k = 1;
     ASSERT_EQ(E().Pliki().TYP.ZapiszWszystkie(std::vector<TTypPodpory>{t}), StanPliku::Ok);
   }
@@ -293,7 +293,7 @@ TEST_F(PodporyZPlikuOkno, LimitsOfSpringsFromAFileGoToTheirRecords) {
   ASSERT_NO_FATAL_FAILURE(ZapiszBelke(2, 3, 0.4, {s}, 2, -10));
   {
     TTypPodpory t{};
-    t.Rodzaj = 1;
+    t.Rodzaj = TRodzajPodpory::Sztywna;
     for (auto& k : t.Stopnie) k = 1;
     ASSERT_EQ(E().Pliki().TYP.ZapiszWszystkie(std::vector<TTypPodpory>{t}), StanPliku::Ok);
   }

@@ -22,7 +22,7 @@ namespace {
 class RozkladSlupow : public PlytaNaSlupach {
  protected:
   // Supports of type 1 at the nodes (0, 0) and (2, 2), of kind `rodzaj`.
-  void Slupy(std::uint8_t rodzaj) {
+  void Slupy(TRodzajPodpory rodzaj) {
     Edytor& e = E();
     TTypPodpory t{};
     t.Rodzaj = rodzaj;
@@ -46,7 +46,7 @@ class RozkladSlupow : public PlytaNaSlupach {
 };
 
 TEST_F(RozkladSlupow, ColumnNodesGiveTheDividingLines) {
-  ASSERT_NO_FATAL_FAILURE(Slupy(3));
+  ASSERT_NO_FATAL_FAILURE(Slupy(TRodzajPodpory::Slup));
   TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
   f.SetVisible(true);
   f.SpeedButtonMenu.SetDown(true);
@@ -83,7 +83,7 @@ TEST_F(RozkladSlupow, ColumnNodesGiveTheDividingLines) {
 }
 
 TEST_F(RozkladSlupow, WithoutColumnsTheDialogStays) {
-  ASSERT_NO_FATAL_FAILURE(Slupy(1));
+  ASSERT_NO_FATAL_FAILURE(Slupy(TRodzajPodpory::Sztywna));
   TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
   f.SetVisible(true);
   f.SpeedButtonMenu.SetDown(true);

@@ -107,7 +107,7 @@ class SzablonOkno : public PlytaNaSlupach {
   static TTypPodpory Slup50() {
     TTypPodpory t{};
     t.Nazwa.Ustaw("Słup 50x50");
-    t.Rodzaj = 3;
+    t.Rodzaj = TRodzajPodpory::Slup;
     t.DolnyModul = 30000;
     t.DolnaWysokosc = 3.5;
     t.DolnyWymiarX = t.DolnyWymiarY = 0.5;
@@ -170,7 +170,7 @@ TEST_F(SzablonOkno, TextTemplatePlacedSavedAndSolved) {
   }
   const auto typy = Rekordy<TTypPodpory>(E().Pliki().TYP);
   ASSERT_EQ(typy.size(), 1u);
-  EXPECT_EQ(typy[0].Rodzaj, 3);
+  EXPECT_EQ(typy[0].Rodzaj, TRodzajPodpory::Slup);
   EXPECT_EQ(typy[0].DolnyModul, 30000);
   EXPECT_EQ(typy[0].DolnaWysokosc, 3.5);
   EXPECT_EQ(typy[0].DolnyWymiarX, 0.4);
@@ -315,8 +315,8 @@ TEST_F(SzablonOkno, BaseTemplateShiftedOntoThePlate) {
   EXPECT_EQ(przy(c).Scienna, 1);
   EXPECT_EQ(przy(b).Scienna, 1);
   EXPECT_EQ(przy(s).Scienna, 0);
-  EXPECT_EQ(typy[przy(s).Typ - 1].Rodzaj, 3);
-  EXPECT_EQ(typy[przy(b).Typ - 1].Rodzaj, 4);
+  EXPECT_EQ(typy[przy(s).Typ - 1].Rodzaj, TRodzajPodpory::Slup);
+  EXPECT_EQ(typy[przy(b).Typ - 1].Rodzaj, TRodzajPodpory::Sciana);
   // The wall runs a → b → c: each end links to its neighbour only.
   const TPodpora pa = przy(a), pc = przy(c);
   EXPECT_TRUE(pa.Wezly[0] == b || pa.Wezly[1] == b);
@@ -332,7 +332,7 @@ TEST_F(SzablonOkno, BaseTemplateShiftedOntoThePlate) {
 TEST_F(SzablonOkno, PlacementAnsweredNoLeavesTheTaskAsItWas) {
   {
     TTypPodpory t{};
-    t.Rodzaj = 1;
+    t.Rodzaj = TRodzajPodpory::Sztywna;
     t.Stopnie[2] = 1;
     ASSERT_EQ(E().Pliki().TYP.ZapiszWszystkie(std::vector<TTypPodpory>{t}), StanPliku::Ok);
     TPodpora p{};
@@ -389,7 +389,7 @@ TEST_F(SzablonOkno, EntryDialogMovesRetypesAndAdds) {
   const auto typy = Rekordy<TTypPodpory>(E().Pliki().TYP);
   ASSERT_EQ(typy.size(), 2u);
   EXPECT_EQ(typy[0].DolnyWymiarX, 0.5);
-  EXPECT_EQ(typy[1].Rodzaj, 4);
+  EXPECT_EQ(typy[1].Rodzaj, TRodzajPodpory::Sciana);
   const auto wez = Rekordy<TWezel>(E().Pliki().WEZ);
   const auto pod = Rekordy<TPodpora>(E().Pliki().POD);
   ASSERT_EQ(pod.size(), 4u);
@@ -480,7 +480,7 @@ TEST_F(SzablonOkno, TemplateIsDrawnOverTheModel) {
 TEST_F(SzablonOkno, NewTemplateTakesTheModelsColumns) {
   TTypPodpory sztywna{};
   sztywna.Nazwa.Ustaw("Sztywna");
-  sztywna.Rodzaj = 1;
+  sztywna.Rodzaj = TRodzajPodpory::Sztywna;
   sztywna.Stopnie[2] = 1;
   ASSERT_EQ(E().Pliki().TYP.ZapiszWszystkie(std::vector<TTypPodpory>{Slup50(), sztywna}), StanPliku::Ok);
   const std::int32_t a = Wezel(E().WspolrzedneWezlow, 0, 0), b = Wezel(E().WspolrzedneWezlow, 2, 2),
@@ -492,7 +492,7 @@ TEST_F(SzablonOkno, NewTemplateTakesTheModelsColumns) {
   pod[2].Typ = 2;
   ASSERT_EQ(E().Pliki().POD.ZapiszWszystkie(pod), StanPliku::Ok);
   TUkladWezla u{};
-  u.Wezel = b, u.Rodzaj = 3, u.KatZ = 30;
+  u.Wezel = b, u.Rodzaj = RodzajUkladuWezla::Katy, u.KatZ = 30;
   ASSERT_EQ(E().Pliki().KIW.ZapiszWszystkie(std::vector<TUkladWezla>{u}), StanPliku::Ok);
   E().Naglowek().LiczbaPodpor = 3;
   ASSERT_TRUE(ZapiszNaglowekZadania(StanEdytora()));
@@ -652,7 +652,7 @@ class SzablonZeScian : public SzablonOkno {
     TTypPodpory s25{}, s30{};
     for (auto [t, g, n] : {std::tuple{&s25, 0.25, "Ściana 25"}, std::tuple{&s30, 0.3, "Ściana 30"}}) {
       t->Nazwa.Ustaw(n);
-      t->Rodzaj = 4;
+      t->Rodzaj = TRodzajPodpory::Sciana;
       t->DolnyModul = 30000;
       t->DolnaWysokosc = 3;
       t->DolnyWymiarX = g;

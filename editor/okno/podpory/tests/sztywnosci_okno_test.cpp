@@ -17,7 +17,7 @@
 namespace qd6::edytor::test {
 namespace {
 
-TTypPodpory Typ(const char* nazwa, std::uint8_t rodzaj, std::initializer_list<int> stopnie) {
+TTypPodpory Typ(const char* nazwa, TRodzajPodpory rodzaj, std::initializer_list<int> stopnie) {
   TTypPodpory t{};
   t.Nazwa.Ustaw(nazwa);
   t.Rodzaj = rodzaj;
@@ -54,7 +54,7 @@ const std::string kMenuSztywnosci = "set TFormDane.SpeedButtonMenu 1\nclick TFor
 // zbędne dane": both feet take type 3's component Z alone, and types 1 and
 // 2, now unused, go, so type 3 becomes type 1.
 TEST_F(TypyPodporRamy, ReplaceGivesTheFeetTheOtherTypeAndDropsTheUnused) {
-  const TTypPodpory a = Typ("Sztywna X/Z", 1, {0, 2}), b = Typ("Sztywna Z", 1, {2}), c = Typ("Podatna Z(10)", 2, {2});
+  const TTypPodpory a = Typ("Sztywna X/Z", TRodzajPodpory::Sztywna, {0, 2}), b = Typ("Sztywna Z", TRodzajPodpory::Sztywna, {2}), c = Typ("Podatna Z(10)", TRodzajPodpory::Podatna, {2});
   ASSERT_NO_FATAL_FAILURE(Zapisz({a, b, c}, {Podpora(1, 1, a), Podpora(4, 1, a)}));
   ASSERT_EQ(Uruchom("Tobrin6", kMenuSztywnosci + "click TFormDane.ZamienPodp\nexpect TFormZamien.Label2 Podporę\n"
                                       "choose TFormZamien.ListBoxMat 1.Sztywna X/Z\n"
@@ -76,7 +76,7 @@ TEST_F(TypyPodporRamy, ReplaceGivesTheFeetTheOtherTypeAndDropsTheUnused) {
 
 // Without the tick the types stay; "Anuluj" changes nothing at all.
 TEST_F(TypyPodporRamy, ReplaceKeepsTheTypesUntickedAndCancelChangesNothing) {
-  const TTypPodpory a = Typ("Sztywna X/Z", 1, {0, 2}), b = Typ("Sztywna Z", 1, {2});
+  const TTypPodpory a = Typ("Sztywna X/Z", TRodzajPodpory::Sztywna, {0, 2}), b = Typ("Sztywna Z", TRodzajPodpory::Sztywna, {2});
   ASSERT_NO_FATAL_FAILURE(Zapisz({a, b}, {Podpora(1, 1, a), Podpora(4, 2, b)}));
   const std::string pod = Bajty("POD"), typ = Bajty("TYP");
   ASSERT_EQ(Uruchom("Tobrin6", kMenuSztywnosci + "click TFormDane.ZamienPodp\nchoose TFormZamien.ListBoxMat 1.Sztywna X/Z\n"
@@ -100,8 +100,8 @@ TEST_F(TypyPodporRamy, ReplaceKeepsTheTypesUntickedAndCancelChangesNothing) {
 // Of four types, 1 and 3 unused: "Zbędne typy" answered "Tak" keeps 2 and
 // 4, which become 1 and 2, and the supports follow.
 TEST_F(TypyPodporRamy, UnusedTypesGoAndTheSupportsAreRenumbered) {
-  const TTypPodpory t1 = Typ("Sztywna X", 1, {0}), t2 = Typ("Sztywna Z", 1, {2}), t3 = Typ("Sztywna X/Z", 1, {0, 2}),
-                    t4 = Typ("Sztywna X/Z/Yy", 1, {0, 2, 4});
+  const TTypPodpory t1 = Typ("Sztywna X", TRodzajPodpory::Sztywna, {0}), t2 = Typ("Sztywna Z", TRodzajPodpory::Sztywna, {2}), t3 = Typ("Sztywna X/Z", TRodzajPodpory::Sztywna, {0, 2}),
+                    t4 = Typ("Sztywna X/Z/Yy", TRodzajPodpory::Sztywna, {0, 2, 4});
   ASSERT_NO_FATAL_FAILURE(Zapisz({t1, t2, t3, t4}, {Podpora(1, 2, t2), Podpora(4, 4, t4)}));
   ASSERT_EQ(Uruchom("Tobrin6", kMenuSztywnosci + "click TFormDane.UsunZbednePdp\nanswer \"Usunąć opis zbędnych\" Tak\n"), 0)
       << wynik_.Bledy;
@@ -120,7 +120,7 @@ TEST_F(TypyPodporRamy, UnusedTypesGoAndTheSupportsAreRenumbered) {
 // nodes 1 and 2 leaves node 2's stiffness with no limits and only node 4's
 // records; deleting the support at node 4 then takes its records with it.
 TEST_F(TypyPodporRamy, NonLinearFeaturesGoWithTheirParametersAndTheirSupports) {
-  const TTypPodpory z = Typ("Sztywna Z", 1, {2});
+  const TTypPodpory z = Typ("Sztywna Z", TRodzajPodpory::Sztywna, {2});
   ASSERT_NO_FATAL_FAILURE(Zapisz({z}, {Podpora(1, 1, z), Podpora(4, 1, z)}));
   PlikiZadania& pl = E().Pliki();
   std::vector<TPodporaNieliniowa> npd(2);
@@ -194,7 +194,7 @@ class OdczytSztywnosci : public PlytaNaSlupach {
 // shows its own values. "Pokaż odczyty" unticked hides them all; deleting
 // every support deletes them.
 TEST_F(OdczytSztywnosci, PickedSupportsShowTheirStiffnesses) {
-  TTypPodpory sztywna = Typ("Sztywna Z", 1, {2}), slup = Typ("Słup", 3, {2, 3, 4});
+  TTypPodpory sztywna = Typ("Sztywna Z", TRodzajPodpory::Sztywna, {2}), slup = Typ("Słup", TRodzajPodpory::Slup, {2, 3, 4});
   slup.DolnyModul = 30000, slup.DolnaWysokosc = 3, slup.DolnyWymiarX = 0.4, slup.DolnyWymiarY = 0.3;
   slup.DolnyPodatnyZ = 1, slup.FundamentX = 1;
   ASSERT_EQ(E().Pliki().TYP.ZapiszWszystkie(std::vector<TTypPodpory>{sztywna, slup}), StanPliku::Ok);
@@ -324,7 +324,7 @@ TEST_F(OdczytSztywnosci, SupportsGivenByStiffnessesAreDrawnWithoutTypes) {
 // square and the message asks for it to be defined again; the support of
 // type 1 is drawn as usual.
 TEST_F(OdczytSztywnosci, ATypeBeyondTheFileIsMarkedForRedefinition) {
-  ASSERT_EQ(E().Pliki().TYP.ZapiszWszystkie(std::vector<TTypPodpory>{Typ("Sztywna Z", 1, {2})}), StanPliku::Ok);
+  ASSERT_EQ(E().Pliki().TYP.ZapiszWszystkie(std::vector<TTypPodpory>{Typ("Sztywna Z", TRodzajPodpory::Sztywna, {2})}), StanPliku::Ok);
   TPodpora a{}, b{};
   a.Wezel = Wezel(1, 1), a.Typ = 1, a.Stopnie[2] = 1;
   b.Wezel = Wezel(0, 0), b.Typ = 5, b.Stopnie[2] = 1;
@@ -349,7 +349,7 @@ TEST_F(OdczytSztywnosci, ATypeBeyondTheFileIsMarkedForRedefinition) {
 // dialog after the other; a name typed in the second renames the second
 // type only.
 TEST_F(OdczytSztywnosci, TypeReadOutAtASharedWallNodeShowsBothWalls) {
-  TTypPodpory a = Typ("Ściana A", 4, {2}), b = Typ("Ściana B", 4, {2});
+  TTypPodpory a = Typ("Ściana A", TRodzajPodpory::Sciana, {2}), b = Typ("Ściana B", TRodzajPodpory::Sciana, {2});
   a.DolnaWysokosc = b.DolnaWysokosc = 3;
   a.DolnyWymiarX = 0.25, b.DolnyWymiarX = 0.3;
   a.DolnyModul = b.DolnyModul = 30000;
@@ -381,7 +381,7 @@ TEST_F(OdczytSztywnosci, TypeReadOutAtASharedWallNodeShowsBothWalls) {
 // other foot, which holds only its description, asks nothing and leaves
 // no description.
 TEST_F(TypyPodporRamy, DescriptionsAtPickedNodesGoBeforeTheDirectionsAreAsked) {
-  const TTypPodpory a = Typ("Sztywna X/Z", 1, {0, 2});
+  const TTypPodpory a = Typ("Sztywna X/Z", TRodzajPodpory::Sztywna, {0, 2});
   ASSERT_NO_FATAL_FAILURE(Zapisz({a}, {Podpora(1, 1, a)}));
   PlikiZadania& pl = E().Pliki();
   std::vector<TOpisPodpory> opisy(2);

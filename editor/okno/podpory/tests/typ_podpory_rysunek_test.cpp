@@ -121,10 +121,10 @@ TEST_F(TypPodporyRysunek, OnlySupportsTurnedAsThePickedOneAreMarked) {
   for (int k = 0; k < 4; ++k) pod[k].Wezel = wezly[k], pod[k].Typ = 1, pod[k].Stopnie[2] = 1;
   ASSERT_EQ(e.Pliki().POD.ZapiszWszystkie(pod), StanPliku::Ok);
   std::vector<TUkladWezla> u(3);
-  u[0].Wezel = w3, u[0].Rodzaj = 1;
+  u[0].Wezel = w3, u[0].Rodzaj = RodzajUkladuWezla::JedenPunkt;
   u[0].Punkt1[0] = 2, u[0].Punkt1[1] = 1;  // from (2, 0) along +Y
-  u[1].Wezel = w7, u[1].Rodzaj = 3, u[1].KatZ = 0.005f;
-  u[2].Wezel = w9, u[2].Rodzaj = 1;
+  u[1].Wezel = w7, u[1].Rodzaj = RodzajUkladuWezla::Katy, u[1].KatZ = 0.005f;
+  u[2].Wezel = w9, u[2].Rodzaj = RodzajUkladuWezla::JedenPunkt;
   u[2].Punkt1[0] = 3, u[2].Punkt1[1] = 2;  // from (2, 2) along +X
   ASSERT_EQ(e.Pliki().KIW.ZapiszWszystkie(u), StanPliku::Ok);
   e.Naglowek().LiczbaPodpor = 4;

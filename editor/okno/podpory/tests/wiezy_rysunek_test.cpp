@@ -39,7 +39,7 @@ class WiezyNaSzkicu : public TestOkna {
     z.WezelA = 2, z.WezelB = 4, z.Stopnie[2] = 1;
     EXPECT_EQ(pl.ZAL.ZapiszWszystkie(std::vector<TZaleznoscWezlow>{z}), StanPliku::Ok);
     TUkladWezla u{};
-    u.Wezel = 3, u.Rodzaj = 3, u.KatY = 90;
+    u.Wezel = 3, u.Rodzaj = RodzajUkladuWezla::Katy, u.KatY = 90;
     EXPECT_EQ(pl.KIW.ZapiszWszystkie(std::vector<TUkladWezla>{u}), StanPliku::Ok);
     auto f = std::make_unique<TFormDane>(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
     f->SetVisible(true);
@@ -113,7 +113,7 @@ TEST_F(WiezyNaSzkicu, NodeWhoseSystemGivesNoAxesIsNotMarked) {
   ASSERT_FALSE(f->KoniecProgramu);
   f.reset();
   TUkladWezla u{};
-  u.Wezel = 3, u.Rodzaj = 2;
+  u.Wezel = 3, u.Rodzaj = RodzajUkladuWezla::DwaPunkty;
   u.Punkt1[0] = 7, u.Punkt1[2] = 3;
   u.Punkt2[0] = 8, u.Punkt2[2] = 3;
   ASSERT_EQ(E().Pliki().KIW.ZapiszWszystkie(std::vector<TUkladWezla>{u}), StanPliku::Ok);

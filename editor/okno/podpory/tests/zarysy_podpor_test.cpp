@@ -44,11 +44,11 @@ class ZarysyPodpor : public PlytaNaSlupach {
 
 TEST_F(ZarysyPodpor, KeySInAPlateDrawsTheColumnAndWallSections) {
   TTypPodpory slup{}, sciana{};
-  slup.Rodzaj = 3;
+  slup.Rodzaj = TRodzajPodpory::Slup;
   slup.DolnaWysokosc = 3;
   slup.DolnyWymiarX = 0.5;  // width, along the local x
   slup.DolnyWymiarY = 0.4;  // depth, along the local y
-  sciana.Rodzaj = 4;
+  sciana.Rodzaj = TRodzajPodpory::Sciana;
   sciana.DolnaWysokosc = 3;
   sciana.DolnyWymiarX = 0.25;
   ASSERT_EQ(E().Pliki().TYP.ZapiszWszystkie(std::vector<TTypPodpory>{slup, sciana}), StanPliku::Ok);

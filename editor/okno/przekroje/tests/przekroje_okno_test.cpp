@@ -787,7 +787,7 @@ TEST_F(PrzekrojePortalu, ComputedSectionIsForTheMaterialLeftInTheFragment) {
   m.push_back(m[0]);
   m[1].Nazwa.Ustaw("Drewno C24");
   m[1].Norma.Ustaw("PN-EN 338");
-  m[1].Rodzaj = 3;
+  m[1].Rodzaj = TRodzajMaterialu::Drewno;
   ASSERT_EQ(E().Pliki().MAT.ZapiszWszystkie(m), StanPliku::Ok);
   ASSERT_EQ(Uruchom("program Tobrin6\n"
                     "click TFormDane.SpeedButtonPrzek\n"

@@ -74,10 +74,10 @@ TEST_F(ObciazeniaPodzielonychBokow, EdgeLoadsOnCutSidesAreSplitAtTheMidNodes) {
   PlikiZadania& p = E().Pliki();
   std::vector<TMaterial> mat;
   ASSERT_EQ(p.MAT.CzytajWszystkie(mat), StanPliku::Ok);
-  mat[0].Rodzaj = 4, mat[0].E = 30000, mat[0].Ni = 0.2f, mat[0].CiezarObjetosciowy = 0;
+  mat[0].Rodzaj = TRodzajMaterialu::Inny, mat[0].E = 30000, mat[0].Ni = 0.2f, mat[0].CiezarObjetosciowy = 0;
   ASSERT_EQ(p.MAT.ZapiszWszystkie(mat), StanPliku::Ok);
   TTypPodpory t{};
-  t.Rodzaj = 1, t.Stopnie[2] = 1;
+  t.Rodzaj = TRodzajPodpory::Sztywna, t.Stopnie[2] = 1;
   ASSERT_EQ(p.TYP.ZapiszWszystkie(std::vector<TTypPodpory>{t}), StanPliku::Ok);
   std::vector<TPodpora> pod;
   for (std::int32_t n : {1, 3, 7}) {
@@ -92,7 +92,7 @@ TEST_F(ObciazeniaPodzielonychBokow, EdgeLoadsOnCutSidesAreSplitAtTheMidNodes) {
   s.LinioweNaKrawedziach = 1;
   ASSERT_EQ(p.WAR.ZapiszWszystkie(std::vector<TSchematObciazen>{s}), StanPliku::Ok);
   std::vector<TTypLinii> typy(2);
-  typy[0].Rodzaj = typy[1].Rodzaj = 1;
+  typy[0].Rodzaj = typy[1].Rodzaj = TRodzajLinii::rlCiezar;
   typy[0].KoniecSily[2] = -12;
   typy[1].PoczatekSily[2] = typy[1].KoniecSily[2] = -4;
   ASSERT_EQ(p.TYL.ZapiszWszystkie(typy), StanPliku::Ok);

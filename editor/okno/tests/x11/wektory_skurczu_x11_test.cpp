@@ -51,7 +51,7 @@ bool ZapiszPlyteZeSkurczem(const std::string& folder, float skurcz) {
   }
   TTypPodpory tp{};
   tp.Nazwa.Ustaw("Przegub");
-  tp.Rodzaj = 1;
+  tp.Rodzaj = TRodzajPodpory::Sztywna;
   TGrubosc g{};
   g.h = g.T = g.C = 0.2;
   TSchematObciazen w{};

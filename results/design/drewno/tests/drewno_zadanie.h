@@ -53,7 +53,7 @@ class ZadanieDrewna : public ZadanieTestowe {
     TMaterial m{};
     m.Nazwa.Ustaw(nazwa);
     m.Norma.Ustaw(norma);
-    m.Rodzaj = 3;
+    m.Rodzaj = TRodzajMaterialu::Drewno;
     m.Klejone = klejone ? 1 : 0;
     m.E = 11000;
     m.Ni = 690;

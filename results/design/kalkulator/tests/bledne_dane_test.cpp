@@ -36,7 +36,7 @@ void PrintTo(const Odmowa& p, std::ostream* os) { *os << p.nazwa; }
 
 class BledneDaneTabela : public BledneDane, public ::testing::WithParamInterface<Odmowa> {
  public:
-  void Material(std::uint8_t rodzaj) {
+  void Material(TRodzajMaterialu rodzaj) {
     TMaterial m{};
     m.Rodzaj = rodzaj;
     m.Klasa = 3;
@@ -78,9 +78,9 @@ INSTANTIATE_TEST_SUITE_P(
                {"BŁĄD: Brak pliku z opisem przekroju: 0"}},
         Odmowa{"RoznePrzekroje", [](BledneDane& t) { static_cast<BledneDaneTabela&>(t).InnyPrzekroj(); }, true,
                {"UWAGA: Wybrane miejsce musi mieć"}},
-        Odmowa{"MaterialStal", [](BledneDane& t) { static_cast<BledneDaneTabela&>(t).Material(1); }, true,
+        Odmowa{"MaterialStal", [](BledneDane& t) { static_cast<BledneDaneTabela&>(t).Material(TRodzajMaterialu::Stal); }, true,
                {"UWAGA: Tego materiału nie wymiaruje"}},
-        Odmowa{"BetonNiewymiarowany", [](BledneDane& t) { static_cast<BledneDaneTabela&>(t).Material(11); }, true,
+        Odmowa{"BetonNiewymiarowany", [](BledneDane& t) { static_cast<BledneDaneTabela&>(t).Material(TRodzajMaterialu::BetonPN84); }, true,
                {"UWAGA: Nie wymiaruje takiego betonu"}},
         Odmowa{"PrzekrojStalowyOdrzucony",
                [](BledneDane& t) {

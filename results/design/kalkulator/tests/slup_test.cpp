@@ -14,7 +14,7 @@ TEST_F(KalkulatorSlupa, WspornikRamyPrzechodziSciezkaSlupa) {
   // fixed at its foot; at its head 1000 kN down and 20 kN across: N = -1000
   // kN everywhere, M = 20·(3 - z), 60 kNm at the foot. The mean stress
   // 1000/0.09 kPa is far above 0.08·fck = 1600 kPa: a compression member.
-  Zelbet(13, 3, 30, 30);
+  Zelbet(TRodzajMaterialu::BetonPN2002, 3, 30, 30);
   Zapisz(4, {{0, 0, 0}, {0, 0, 3}}, {Pret(1, 2)}, {}, {Podpora(1, 1, {0, 2, 4})});
   TSchematObciazen s = Schemat();
   s.SilySkupione = 1;

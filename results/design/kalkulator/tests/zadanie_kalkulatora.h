@@ -57,8 +57,8 @@ class ZadanieKalkulatora : public droga::TestDrogi {
   // section 0.30 x 0.50 (A and the moments of inertia of that rectangle)
   // and its description as the reinforced-concrete page of the section
   // program stores it (texts in cm).
-  void Zelbet(std::uint8_t rodzajMaterialu = 13, std::uint8_t klasa = 3, double b = 30, double h = 50,
-              std::int32_t rodzajPrzekroju = 9) {
+  void Zelbet(TRodzajMaterialu rodzajMaterialu = TRodzajMaterialu::BetonPN2002, std::uint8_t klasa = 3, double b = 30,
+              double h = 50, std::int32_t rodzajPrzekroju = 9) {
     Wlasciwosci(30000, 0.2, 0, b * h, b * h * (b * b + h * h) / 12 * 0.3, h * b * b * b / 12, b * h * h * h / 12);
     TMaterial m{};
     m.Nazwa.Ustaw("Beton B25");
@@ -140,7 +140,7 @@ class ZadanieKalkulatora : public droga::TestDrogi {
   void ObciazeniaDwuprzeslowe(double q, double p) {
     std::vector<TTypLinii> typy(2, TTypLinii{});
     for (std::size_t k = 0; k < 2; ++k) {
-      typy[k].Rodzaj = 1;
+      typy[k].Rodzaj = TRodzajLinii::rlCiezar;
       typy[k].PoczatekSily[1] = typy[k].KoniecSily[1] = -static_cast<float>(k == 0 ? q : p);
     }
     ASSERT_EQ(P().TYL.ZapiszWszystkie(typy), StanPliku::Ok);
@@ -161,7 +161,7 @@ class ZadanieKalkulatora : public droga::TestDrogi {
   // under a permanent case "Stałe" (q on both spans) and a variable case
   // "Użytkowe" (p on the first span), every factor 1.0, solved.
   void BelkaStalaIZmienna(double q, double p) {
-    Zelbet(16);
+    Zelbet(TRodzajMaterialu::BetonEN);
     Zapisz(3, {{0, 0, 0}, {6, 0, 0}, {12, 0, 0}}, {Pret(1, 2), Pret(2, 3)}, {},
            {Podpora(1, 1, {0, 1}), Podpora(2, 1, {1}), Podpora(3, 1, {1})});
     TSchematObciazen s1 = Schemat(), s2 = Schemat();

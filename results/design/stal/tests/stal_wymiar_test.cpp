@@ -497,7 +497,7 @@ TEST_F(WymiarElementu, ZlyMaterialIBrakOpisuPrzekroju) {
   EXPECT_NE(P().MAT.CzytajWszystkie(mat), StanPliku::Zniszczony);
   TMaterial beton = mat.at(0);
   beton.Nazwa.Ustaw("Beton");
-  beton.Rodzaj = 2;
+  beton.Rodzaj = static_cast<TRodzajMaterialu>(2);  // a kind no dialog writes
   mat.push_back(beton);
   ASSERT_EQ(P().MAT.ZapiszWszystkie(mat), StanPliku::Ok);
   ASSERT_NO_FATAL_FAILURE(Licz());

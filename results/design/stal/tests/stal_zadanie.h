@@ -217,7 +217,7 @@ class DrogaStali : public droga::TestDrogi, public Dialogi {
     TMaterial m{};
     m.Nazwa.Ustaw("Stal");
     m.Norma.Ustaw(norma);
-    m.Rodzaj = 1;
+    m.Rodzaj = TRodzajMaterialu::Stal;
     m.E = 210000;
     m.Ni = 0.3f;
     m.CiezarObjetosciowy = 0;
@@ -241,7 +241,7 @@ class DrogaStali : public droga::TestDrogi, public Dialogi {
     }
     ASSERT_EQ(P().PRZ.ZapiszWszystkie(prz), StanPliku::Ok);
     std::vector<TTypPodpory> typy(1);
-    typy[0].Rodzaj = 1;
+    typy[0].Rodzaj = TRodzajPodpory::Sztywna;
     ASSERT_EQ(P().TYP.ZapiszWszystkie(typy), StanPliku::Ok);
   }
   // The solved task opened by the results program, its numbers shown in

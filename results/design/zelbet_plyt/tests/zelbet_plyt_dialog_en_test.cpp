@@ -29,7 +29,7 @@ class DialogPlytyEN : public ZadanieZelbetowe {
   void NowaPlyta(int schematy = 1) {
     std::vector<TSchematObciazen> war;
     for (int i = 0; i < schematy; ++i) war.push_back(Schemat("S" + std::to_string(i + 1), i == 0 ? 1 : 2));
-    Zadanie(9, 1, 1, 1.0, 0.2, war, std::vector<std::vector<Sily>>(schematy, std::vector<Sily>(1)), 16, 4,
+    Zadanie(9, 1, 1, 1.0, 0.2, war, std::vector<std::vector<Sily>>(schematy, std::vector<Sily>(1)), TRodzajMaterialu::BetonEN, 4,
             "Beton C25/30");
     Stan().NaglowekZadania.KodBetonu = 1;
     CzytajOstatnieDaneZelb(Stan());
@@ -278,7 +278,7 @@ TEST_F(DialogPlytyEN, ZrodloObciazenIMnoznik) {
 TEST_F(DialogPlytyEN, ProbneLiczenieWarstwy) {
   Sily s;
   s.mx = 30;
-  Zadanie(9, 1, 1, 1.0, 0.2, {Schemat("G", 1)}, {{s}}, 16, 4, "Beton C25/30");
+  Zadanie(9, 1, 1, 1.0, 0.2, {Schemat("G", 1)}, {{s}}, TRodzajMaterialu::BetonEN, 4, "Beton C25/30");
   Stan().NaglowekZadania.KodBetonu = 1;
   CzytajOstatnieDaneZelb(Stan());
   Stan().ZelbetPlyt.NrMiejsca = 1;
@@ -352,7 +352,7 @@ TEST_F(DialogPlytyEN, MiejsceBelkiWObszarze) {
 // its own number (case 3 here, second in the list after case 1).
 TEST_F(DialogPlytyEN, ZbrojenieOdSkurczu) {
   std::vector<TSchematObciazen> war = {Schemat("G1", 1), Schemat("Q", 2), Schemat("G2", 1)};
-  Zadanie(9, 1, 1, 1.0, 0.2, war, std::vector<std::vector<Sily>>(3, std::vector<Sily>(1)), 16, 4, "Beton C25/30");
+  Zadanie(9, 1, 1, 1.0, 0.2, war, std::vector<std::vector<Sily>>(3, std::vector<Sily>(1)), TRodzajMaterialu::BetonEN, 4, "Beton C25/30");
   Stan().NaglowekZadania.KodBetonu = 1;
   CzytajOstatnieDaneZelb(Stan());
   Stan().ZelbetPlyt.NrMiejsca = 1;

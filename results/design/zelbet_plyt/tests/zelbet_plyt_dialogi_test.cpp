@@ -284,8 +284,8 @@ TEST_F(DialogiZelbetu, FragmentWgMaterialuDajeNajwyzszyMaterial) {
     SCOPED_TRACE(fragment ? "fragment by material" : "whole model");
     Zadanie(9, 2, 1, 1.0, 0.2, {Schemat("G", 1)}, {{Sily{}, Sily{}}});
     TMaterial b25{}, b37{};
-    b25.Nazwa.Ustaw("Beton B25"), b25.Rodzaj = 13, b25.Klasa = 3, b25.E = 30000;
-    b37.Nazwa.Ustaw("Beton B37"), b37.Rodzaj = 13, b37.Klasa = 5, b37.E = 34000;
+    b25.Nazwa.Ustaw("Beton B25"), b25.Rodzaj = TRodzajMaterialu::BetonPN2002, b25.Klasa = 3, b25.E = 30000;
+    b37.Nazwa.Ustaw("Beton B37"), b37.Rodzaj = TRodzajMaterialu::BetonPN2002, b37.Klasa = 5, b37.E = 34000;
     Zapisz("MAT", std::vector<TMaterial>{b25, b37});
     Stan().ElementyPlaskie[1].Material = 2;
     Stan().Rysunek.StanFragmentu = fragment ? 7 : 0;

@@ -113,7 +113,7 @@ TEST_F(ListaZbrojeniaPlyty, FctkNaglowkaEN) {
   };
   for (const Przypadek& p : przypadki) {
     SCOPED_TRACE(p.fctk);
-    Zadanie(9, 1, 1, 2.0, 0.2, {Schemat("G", 1)}, {std::vector<Sily>(1)}, 16, 5, "Beton C30/37");
+    Zadanie(9, 1, 1, 2.0, 0.2, {Schemat("G", 1)}, {std::vector<Sily>(1)}, TRodzajMaterialu::BetonEN, 5, "Beton C30/37");
     Stan().NaglowekZadania.KodBetonu = 1;
     TZbrojenieObszaru z = ZestawB25(0);
     z.Beton = p.fck == 30 ? 5 : 15;

@@ -21,7 +21,7 @@ class OtuleniaPlyty : public ZadanieZelbetowe {
  protected:
   // A 1 × 1 m plate of C25/30 (class 4 of the EN list) to the EN code.
   void NowaPlyta() {
-    Zadanie(9, 1, 1, 1.0, 0.2, {Schemat("S1", 1)}, {std::vector<Sily>(1)}, 16, 4, "Beton C25/30");
+    Zadanie(9, 1, 1, 1.0, 0.2, {Schemat("S1", 1)}, {std::vector<Sily>(1)}, TRodzajMaterialu::BetonEN, 4, "Beton C25/30");
     Stan().NaglowekZadania.KodBetonu = 1;
     CzytajOstatnieDaneZelb(Stan());
     Stan().ZelbetPlyt.NrMiejsca = 1;

@@ -263,7 +263,7 @@ TEST_F(ZadaniePochodne, DrugiegoRzeduZNieliniowegoDajeCiegna) {
   const auto mat = CzytajNowe<TMaterial>("MAT");
   ASSERT_EQ(mat.size(), 2u);
   EXPECT_EQ(mat[1].Nazwa.Tekst(), "Cięgna");
-  EXPECT_EQ(mat[1].Rodzaj, 0);
+  EXPECT_EQ(mat[1].Rodzaj, TRodzajMaterialu::PelnyOpis);
   const auto nowyBel = CzytajNowe<TPret>("BEL");
   const auto nowyBes = CzytajNowe<TDaneSolveraBES>("BES");
   ASSERT_EQ(nowyBel.size(), 3u);

@@ -16,7 +16,7 @@ class PolecenieZelbetu : public ZadanieZelbetowe {};
 TEST_F(PolecenieZelbetu, PierwszyZestawBetonuENOtwieraDialogEN) {
   Sily s;
   s.mx = 30;
-  Zadanie(9, 1, 1, 1.0, 0.2, {Schemat("G", 1)}, {{s}}, 16, 4, "Beton C25/30");
+  Zadanie(9, 1, 1, 1.0, 0.2, {Schemat("G", 1)}, {{s}}, TRodzajMaterialu::BetonEN, 4, "Beton C25/30");
   int pokazan = 0;
   Stan().ZelbetPlyt.Okno.DialogDanychPlytyEN = [&] {
     ++pokazan;

@@ -96,7 +96,8 @@ class ZadanieZelbetowe : public ZadanieTestowe {
   // modulus E) and one thickness h; `sily[v][e]` the results of case v + 1
   // and element e + 1.
   void Zadanie(std::uint8_t typ, int nx, int ny, double a, double h, const std::vector<TSchematObciazen>& war,
-               const std::vector<std::vector<Sily>>& sily, std::uint8_t rodzaj = 13, std::uint8_t klasa = 3,
+               const std::vector<std::vector<Sily>>& sily,
+               TRodzajMaterialu rodzaj = TRodzajMaterialu::BetonPN2002, std::uint8_t klasa = 3,
                const std::string& nazwa = "Beton B25", float E = 30000) {
     TNaglowekZadania& n = Stan().NaglowekZadania;
     n.TypModelu = typ;

@@ -47,8 +47,8 @@ class CiezarSlupow : public PlytaWOknie {
     std::vector<TElementPlaski> el;
     ASSERT_NO_FATAL_FAILURE(KwadratZPodporami(kN, wezly, el));
     TTypPodpory zwykly{}, prostokatny{}, okragly{};
-    zwykly.Rodzaj = 1;
-    prostokatny.Rodzaj = okragly.Rodzaj = 3;
+    zwykly.Rodzaj = TRodzajPodpory::Sztywna;
+    prostokatny.Rodzaj = okragly.Rodzaj = TRodzajPodpory::Slup;
     prostokatny.DolnyModul = 32836;
     prostokatny.DolnaWysokosc = 3;
     prostokatny.DolnyWymiarX = 0.4;
@@ -205,7 +205,7 @@ TEST_F(CiezarSlupow, CancelChangesNothing) {
 // listed with. The multiplier's arrow goes down from 1,05 to 1, not 0,95.
 TEST_F(CiezarSlupow, TwoLayerWallListsAndStoresEachLayer) {
   TTypPodpory sciana{};
-  sciana.Rodzaj = 41;
+  sciana.Rodzaj = TRodzajPodpory::ScianaDwuwarstwowa;
   sciana.DolnyModul = 29961;
   sciana.GornyModul = 29960;
   sciana.GornyWymiarX = 0.25;

@@ -89,7 +89,7 @@ class FundamentyPlyty : public PlytaWOknie {
     ASSERT_NO_FATAL_FAILURE(KwadratZPodporami(kN, wezly, el));
     TTypPodpory t{};
     t.Nazwa.Ustaw(sciany ? "Ściana" : "Słup");
-    t.Rodzaj = sciany ? 4 : sztywne ? 1 : 3;
+    t.Rodzaj = sciany ? TRodzajPodpory::Sciana : sztywne ? TRodzajPodpory::Sztywna : TRodzajPodpory::Slup;
     t.DolnyModul = 30000;
     t.DolnaWysokosc = 3;
     t.DolnyPrzegubGora = t.DolnyPrzegubDol = 1;
@@ -102,7 +102,7 @@ class FundamentyPlyty : public PlytaWOknie {
       if (!sztywne) t.ModulC = 40, t.FundamentX = 1.5, t.FundamentY = 2.0;
     }
     TTypPodpory sztywny{};
-    sztywny.Rodzaj = 1;
+    sztywny.Rodzaj = TRodzajPodpory::Sztywna;
     ASSERT_EQ(P_().TYP.ZapiszWszystkie(std::vector<TTypPodpory>{sztywny, t}), StanPliku::Ok);
     std::vector<TPodpora> podpory;
     if (sciany) {
@@ -129,7 +129,7 @@ class FundamentyPlyty : public PlytaWOknie {
     std::vector<TMaterial> mat;
     ASSERT_EQ(P_().MAT.CzytajWszystkie(mat), StanPliku::Ok);
     mat[0].Nazwa.Ustaw("Beton C25/30");
-    mat[0].Rodzaj = 16;
+    mat[0].Rodzaj = TRodzajMaterialu::BetonEN;
     mat[0].Klasa = 4;
     ASSERT_EQ(P_().MAT.ZapiszWszystkie(mat), StanPliku::Ok);
     ASSERT_NO_FATAL_FAILURE(Licz());

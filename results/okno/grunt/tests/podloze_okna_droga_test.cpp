@@ -812,7 +812,7 @@ class ZebroPowlokiNaPodlozu : public PodlozeWOknie {
     for (int k = 0; k < 4; ++k) prz.Punkty[k][0] = obrys[k][0], prz.Punkty[k][1] = obrys[k][1];
     ASSERT_EQ(P_().PRZ.ZapiszWszystkie(std::vector<TPrzekroj>{prz}), StanPliku::Ok);
     TTypPodpory t{};
-    t.Rodzaj = 1;
+    t.Rodzaj = TRodzajPodpory::Sztywna;
     ASSERT_EQ(P_().TYP.ZapiszWszystkie(std::vector<TTypPodpory>{t}), StanPliku::Ok);
     std::vector<TWezel> wezly;
     std::vector<TElementPlaski> el;
@@ -1636,7 +1636,7 @@ class BelkaNaPodlozuWOknie : public PodlozeWOknie {
     if (en) {
       std::vector<TMaterial> mat;
       EXPECT_EQ(P_().MAT.CzytajWszystkie(mat), StanPliku::Ok);
-      mat.at(0).Rodzaj = 1;
+      mat.at(0).Rodzaj = TRodzajMaterialu::Stal;
       mat.at(0).Norma.Ustaw("PN-EN 1992-1-1:2008");
       EXPECT_EQ(P_().MAT.ZapiszWszystkie(mat), StanPliku::Ok);
     }

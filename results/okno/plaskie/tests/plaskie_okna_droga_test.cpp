@@ -812,7 +812,7 @@ TEST_F(PlytaWOknie, ZeroLineCrossesTheSpanWhereTheOverhangTurnsItsDeflection) {
   constexpr double d = 0.25;
   ASSERT_NO_FATAL_FAILURE(BetonIGrubosc());
   TTypPodpory t{};
-  t.Rodzaj = 1;
+  t.Rodzaj = TRodzajPodpory::Sztywna;
   ASSERT_EQ(P_().TYP.ZapiszWszystkie(std::vector<TTypPodpory>{t}), StanPliku::Ok);
   auto W = [](int i, int j) { return j * (nx + 1) + i + 1; };
   std::vector<TWezel> wezly;

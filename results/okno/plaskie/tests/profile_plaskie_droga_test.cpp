@@ -131,7 +131,7 @@ class ProfilePlaskie : public PlytaWOknie {
   void PasekNaScianach(const std::vector<int>& stopnie = {2}, const std::vector<TSilaSkupiona>& sily = {}) {
     ASSERT_NO_FATAL_FAILURE(BetonIGrubosc());
     TTypPodpory typ{};
-    typ.Rodzaj = 1;
+    typ.Rodzaj = TRodzajPodpory::Sztywna;
     ASSERT_EQ(P_().TYP.ZapiszWszystkie(std::vector<TTypPodpory>{typ}), StanPliku::Ok);
     const int nx = 12, ny = 4;
     std::vector<TWezel> wezly;
@@ -154,7 +154,7 @@ class ProfilePlaskie : public PlytaWOknie {
     if (!sily.empty()) { ASSERT_EQ(P_().SKU.ZapiszWszystkie(sily), StanPliku::Ok); }
     ASSERT_NO_FATAL_FAILURE(Licz());
     // The supports are walls under the plate (kind 4).
-    typ.Rodzaj = 4;
+    typ.Rodzaj = TRodzajPodpory::Sciana;
     ASSERT_EQ(P_().TYP.ZapiszWszystkie(std::vector<TTypPodpory>{typ}), StanPliku::Ok);
   }
   // A square plate 4 m x 4 m (8 x 8 elements of 0.5 m) on walls along its
@@ -162,7 +162,7 @@ class ProfilePlaskie : public PlytaWOknie {
   void KwadratNaScianach() {
     ASSERT_NO_FATAL_FAILURE(BetonIGrubosc());
     TTypPodpory typ{};
-    typ.Rodzaj = 1;
+    typ.Rodzaj = TRodzajPodpory::Sztywna;
     ASSERT_EQ(P_().TYP.ZapiszWszystkie(std::vector<TTypPodpory>{typ}), StanPliku::Ok);
     const int n = 8;
     std::vector<TWezel> wezly;
@@ -179,7 +179,7 @@ class ProfilePlaskie : public PlytaWOknie {
     sch.Mnoznik[0] = sch.Mnoznik[1] = sch.Mnoznik[2] = 1;
     Schematy({sch});
     ASSERT_NO_FATAL_FAILURE(Licz());
-    typ.Rodzaj = 4;
+    typ.Rodzaj = TRodzajPodpory::Sciana;
     ASSERT_EQ(P_().TYP.ZapiszWszystkie(std::vector<TTypPodpory>{typ}), StanPliku::Ok);
   }
   // The position of the node at (x, y) in the results program (the solver
@@ -770,12 +770,16 @@ TEST_F(ProfilePlaskie, ColumnMomentsAreOfferedWhereColumnsHoldThePlate) {
   OtworzReakcje();
   wyniki::Wyniki& w = wyniki::Stan();
   const struct {
-    std::uint8_t rodzaj;
+    TRodzajPodpory rodzaj;
     double gora, dol;
     bool slupy;
-  } przypadki[] = {{3, 3.0, 3.0, true}, {4, 2.8, 3.2, true}, {3, 3.0, 0, false}, {3, 0, 3.0, false}, {1, 3.0, 3.0, false}};
+  } przypadki[] = {{TRodzajPodpory::Slup, 3.0, 3.0, true},
+                   {TRodzajPodpory::Sciana, 2.8, 3.2, true},
+                   {TRodzajPodpory::Slup, 3.0, 0, false},
+                   {TRodzajPodpory::Slup, 0, 3.0, false},
+                   {TRodzajPodpory::Sztywna, 3.0, 3.0, false}};
   for (const auto& c : przypadki) {
-    SCOPED_TRACE(std::to_string(c.rodzaj) + " " + std::to_string(c.gora) + " " + std::to_string(c.dol));
+    SCOPED_TRACE(std::to_string(static_cast<int>(c.rodzaj)) + " " + std::to_string(c.gora) + " " + std::to_string(c.dol));
     TTypPodpory typ{};
     typ.Rodzaj = c.rodzaj;
     typ.GornaWysokosc = c.gora;
@@ -869,7 +873,7 @@ TEST_F(ProfilePlaskie, ColumnAndWallMomentsSplitByTheStiffnessOfTheMembersAboveA
     okno->SpeedButtonZakoncz.Click();
     return v;
   };
-  auto typ = [&](std::uint8_t rodzaj, double gora1, double gora2, double dol1, double dol2) {
+  auto typ = [&](TRodzajPodpory rodzaj, double gora1, double gora2, double dol1, double dol2) {
     TTypPodpory t{};
     t.Rodzaj = rodzaj;
     t.DolnyModul = t.GornyModul = 30000;
@@ -878,7 +882,7 @@ TEST_F(ProfilePlaskie, ColumnAndWallMomentsSplitByTheStiffnessOfTheMembersAboveA
     t.GornyWymiarX = dol1, t.GornyWymiarY = dol2;
     ASSERT_EQ(P_().TYP.ZapiszWszystkie(std::vector<TTypPodpory>{t}), StanPliku::Ok);
   };
-  ASSERT_NO_FATAL_FAILURE(typ(3, 0.4, 0.4, 0.4, 0.2));
+  ASSERT_NO_FATAL_FAILURE(typ(TRodzajPodpory::Slup, 0.4, 0.4, 0.4, 0.2));
   const std::map<std::string, double> calosc = odczyt(false);
   ASSERT_EQ(calosc.count("MX"), 1u) << Rysunek().Listing().substr(0, 3000);
   ASSERT_EQ(calosc.count("MY"), 1u);
@@ -892,7 +896,7 @@ TEST_F(ProfilePlaskie, ColumnAndWallMomentsSplitByTheStiffnessOfTheMembersAboveA
   EXPECT_NEAR(slup.at("MYg"), MY * 2 / 3, 2e-6);
   EXPECT_NEAR(slup.at("MYd"), MY / 3, 2e-6);
 
-  ASSERT_NO_FATAL_FAILURE(typ(4, 0.3, 1, 0.2, 1));
+  ASSERT_NO_FATAL_FAILURE(typ(TRodzajPodpory::Sciana, 0.3, 1, 0.2, 1));
   const std::map<std::string, double> sciana = odczyt(true);
   ASSERT_EQ(sciana.size(), 2u) << Rysunek().Listing().substr(0, 3000);
   EXPECT_NEAR(sciana.at("Mx`g"), MX * 8 / 35, 2e-6);
@@ -1573,7 +1577,7 @@ TEST_F(DialogiPlaskie, ReactionProfileBoxesAndTheirTicks) {
     EXPECT_TRUE(d.RadioButtonGlob.Visible() && d.RadioButtonGlob.Checked());
   }
   TTypPodpory typ{};
-  typ.Rodzaj = 4;
+  typ.Rodzaj = TRodzajPodpory::Sciana;
   ASSERT_EQ(w.Plik("TYP", sizeof(TTypPodpory)).ZapiszWszystkie(std::vector<TTypPodpory>{typ}), StanPliku::Ok);
   TFormProfilRea d(w);
   d.FormActivate();

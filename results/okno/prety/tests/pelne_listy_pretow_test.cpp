@@ -78,11 +78,11 @@ class PelneListyPretow : public zelbet::test::ZadanieKalkulatora {
   // variable (1.4 and 1.2); no dynamic factor.
   void Model() {
     if (Przestrzenna()) {
-      Zelbet(16);
+      Zelbet(TRodzajMaterialu::BetonEN);
       Zapisz(6, {{0, 0, 0}, {6, 0, 0}, {12, 0, 0}}, {Pret(1, 2), Pret(2, 3)}, {},
              {Podpora(1, 1, {0, 1, 2, 3}), Podpora(2, 1, {1, 2}), Podpora(3, 1, {1, 2})});
     } else {
-      Zelbet(BetonEN() ? 16 : 13);
+      Zelbet(BetonEN() ? TRodzajMaterialu::BetonEN : TRodzajMaterialu::BetonPN2002);
       Zapisz(3, {{0, 0, 0}, {6, 0, 0}, {12, 0, 0}}, {Pret(1, 2), Pret(2, 3)}, {},
              {Podpora(1, 1, {0, 1}), Podpora(2, 1, {1}), Podpora(3, 1, {1})});
     }

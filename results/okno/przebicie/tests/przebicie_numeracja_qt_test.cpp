@@ -83,7 +83,7 @@ class PrzebicieNumeracjaQt : public wyniki::testy::ZadanieQt<PlytaZelbetowaWOkni
     ASSERT_EQ(P_().TYP.CzytajWszystkie(typy), StanPliku::Ok);
     ASSERT_EQ(P_().POD.CzytajWszystkie(pod), StanPliku::Ok);
     TTypPodpory t{};
-    t.Rodzaj = 4;
+    t.Rodzaj = TRodzajPodpory::Sciana;
     t.CiezarDolnego = 0.25;
     typy.push_back(t);
     ASSERT_EQ(P_().TYP.ZapiszWszystkie(typy), StanPliku::Ok);

@@ -62,7 +62,7 @@ class MiejscePretaX11 : public OknoWynikowNaX11<zelbet::test::ZadanieKalkulatora
 };
 
 TEST_P(MiejscePretaX11, BelkaRamyPlaskiejWybranaIZaprojektowana) {
-  Zelbet(16);
+  Zelbet(TRodzajMaterialu::BetonEN);
   Zapisz(4, {{0, 0, 0}, {0, 0, 4}, {6, 0, 4}, {6, 0, 0}}, {Pret(1, 2), Pret(2, 3), Pret(3, 4)}, {},
          {Podpora(1, 1, {0, 2, 4}), Podpora(4, 1, {0, 2, 4})});
   ObciazenieStale(20, {2}, {0, 0, -1});

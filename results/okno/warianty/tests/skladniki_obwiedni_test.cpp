@@ -137,7 +137,7 @@ class SkladnikiObwiedni : public zelbet::test::ZadanieKalkulatora {
       s.Mnoznik[0] = s.Mnoznik[1] = s.Mnoznik[2] = 1.0f;
       schematy.push_back(s);
       TTypLinii t{};
-      t.Rodzaj = 1;
+      t.Rodzaj = TRodzajLinii::rlCiezar;
       t.PoczatekSily[1] = t.KoniecSily[1] = -static_cast<float>(p[k].q);
       typy.push_back(t);
       for (int pret : p[k].prety) {

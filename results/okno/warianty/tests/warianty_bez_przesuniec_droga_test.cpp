@@ -65,7 +65,7 @@ bool ZapiszRamePrzestrzenna(const std::string& folder, const std::string& nazwa)
                                        {1, 4, {0, 0, -10}, {}}};
   TTypLinii t{};
   t.Opis.Ustaw("m");
-  t.Rodzaj = 1;
+  t.Rodzaj = TRodzajLinii::rlCiezar;
   t.PoczatekMomentu[0] = t.KoniecMomentu[0] = static_cast<float>(kMl);
   TObcLiniowe m{};
   m.Element = 3;

@@ -351,7 +351,7 @@ class KodWariantowSumowania : public WiodacaObwiedni {
     PlikZadania plikMat(baza + ".MAT", sizeof(TMaterial));
     std::vector<TMaterial> mat;
     ASSERT_EQ(plikMat.CzytajWszystkie(mat), StanPliku::Ok);
-    for (TMaterial& m : mat) m.Rodzaj = 16;
+    for (TMaterial& m : mat) m.Rodzaj = TRodzajMaterialu::BetonEN;
     ASSERT_EQ(plikMat.ZapiszWszystkie(mat), StanPliku::Ok);
   }
 };

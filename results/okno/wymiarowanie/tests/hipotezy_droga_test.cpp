@@ -136,7 +136,7 @@ class HipotezyOdczytu : public PlytaWOknie {
           sily.push_back(Sila(W(i, j), {0, 0, 0}, {static_cast<float>(Mx), static_cast<float>(My), 0}));
       }
     TTypPodpory t{};
-    t.Rodzaj = 1;
+    t.Rodzaj = TRodzajPodpory::Sztywna;
     ASSERT_EQ(P_().TYP.ZapiszWszystkie(std::vector<TTypPodpory>{t}), StanPliku::Ok);
     Zapisz(9, wezly, {}, el, {Podpora(W(0, 0), 1, {2}), Podpora(W(n, 0), 1, {2}), Podpora(W(0, n), 1, {2})});
     TSchematObciazen s = Schemat();

@@ -102,7 +102,8 @@ class PanelWymiaruQt : public wyniki::testy::ZadanieQt<PlytaZelbetowaWOknie> {
   // kind), round or of bx × by, on every support after the solution; the designed plate's
   // middle node of the edge y = 0 picked for "Słup (podpora)": the
   // punching state with its dialog up, and the node's reaction Rz.
-  wyniki::PrzebicieOkna* SlupTypu(bool okragly, double bx, double by, double& Rz, std::uint8_t rodzaj = 3) {
+  wyniki::PrzebicieOkna* SlupTypu(bool okragly, double bx, double by, double& Rz,
+                                  TRodzajPodpory rodzaj = TRodzajPodpory::Slup) {
     wyniki::testy::OdpowiedziMenuQt menu;
     menu.Odpowiedz({""});
     TFormWyniki& f = PlytaZaprojektowana(3, [this, okragly, bx, by, rodzaj] {
@@ -1965,7 +1966,7 @@ TEST_P(PrzebiciePodporyBezDanychSlupaQt, WymiaryZRodzajuPodpory) {
   if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
   double Rz = 0;
   wyniki::PrzebicieOkna* p = nullptr;
-  ASSERT_NO_FATAL_FAILURE(p = SlupTypu(false, 0.8, 0.3, Rz, static_cast<std::uint8_t>(GetParam())));
+  ASSERT_NO_FATAL_FAILURE(p = SlupTypu(false, 0.8, 0.3, Rz, static_cast<TRodzajPodpory>(GetParam())));
   ASSERT_TRUE(p) << (komunikaty.empty() ? "" : komunikaty.front());
   wyniki::TFormPrzebicie& d = *p->Formularz;
   const zelbet::DanePrzebicia& dane = p->Stan.Dane;
@@ -2770,7 +2771,7 @@ class PrzebicieFilarkaQt : public PanelWymiaruQt {
       ASSERT_EQ(P_().TYP.CzytajWszystkie(typy), StanPliku::Ok);
       const std::uint8_t stary = pod.at(0).Typ;
       TTypPodpory t{};
-      t.Rodzaj = 4;
+      t.Rodzaj = TRodzajPodpory::Sciana;
       t.CiezarDolnego = szerokosc;
       typy.push_back(t);
       ASSERT_EQ(P_().TYP.ZapiszWszystkie(typy), StanPliku::Ok);

@@ -1313,7 +1313,7 @@ TEST_F(PolaczeniaStali, MaterialNieStalowyOdrzucony) {
   ASSERT_NO_FATAL_FAILURE(Rama({"libPolCiegno.so"}));
   std::vector<TMaterial> mat = Rekordy<TMaterial>("MAT");
   ASSERT_EQ(mat.size(), 1u);
-  mat[0].Rodzaj = 2;
+  mat[0].Rodzaj = static_cast<TRodzajMaterialu>(2);
   ASSERT_EQ(P().MAT.ZapiszWszystkie(mat), StanPliku::Ok);
   okno_->SpeedButtonPolaczenia.Click();
   okno_->Wymiarowanie->MenuPol.Ciegno.Click();

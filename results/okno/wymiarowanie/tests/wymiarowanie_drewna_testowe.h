@@ -26,7 +26,7 @@ class DrogaDrewna : public DrogaStali {
     TMaterial m{};
     m.Nazwa.Ustaw("Drewno C24");
     m.Norma.Ustaw("PN-EN 338");
-    m.Rodzaj = 3;
+    m.Rodzaj = TRodzajMaterialu::Drewno;
     m.E = 11000;
     m.Ni = 0.3f;
     ASSERT_EQ(P().MAT.ZapiszWszystkie(std::vector<TMaterial>{m}), StanPliku::Ok);
@@ -42,7 +42,7 @@ class DrogaDrewna : public DrogaStali {
     }
     ASSERT_EQ(PlikZadania(Plik("001"), sizeof(TRekordPrzekrojuPlik)).ZapiszWszystkieSurowe(r.get(), 1), StanPliku::Ok);
     std::vector<TTypPodpory> typy(1);
-    typy[0].Rodzaj = 1;
+    typy[0].Rodzaj = TRodzajPodpory::Sztywna;
     ASSERT_EQ(P().TYP.ZapiszWszystkie(typy), StanPliku::Ok);
   }
   // One more rectangle b x h (cm) of the same timber as the task's next

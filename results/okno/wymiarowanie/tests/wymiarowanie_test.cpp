@@ -352,7 +352,7 @@ TEST_F(WymiarowanieStali, DwaMaterialyWymagajaFragmentuZJednym) {
   ASSERT_EQ(P().MAT.CzytajWszystkie(mat), StanPliku::Ok);
   TMaterial beton{};
   beton.Nazwa.Ustaw("Beton C25/30");
-  beton.Rodzaj = 16;
+  beton.Rodzaj = TRodzajMaterialu::BetonEN;
   beton.E = 31000;
   mat.push_back(beton);
   ASSERT_EQ(P().MAT.ZapiszWszystkie(mat), StanPliku::Ok);
@@ -2251,7 +2251,7 @@ TEST_F(WymiarowanieDrewna, PrzeciazonyPretIOdczytDanych) {
 // message, and no task file changes.
 struct Odmowa {
   const char* nazwa;
-  std::uint8_t rodzaj;
+  TRodzajMaterialu rodzaj;
   const char* norma;
   const char* tekst;
   const char* linia2;
@@ -2296,10 +2296,10 @@ TEST_P(DyspozycjaWymiarowania, OdmowaZKomunikatem) {
 
 INSTANTIATE_TEST_SUITE_P(
     Materialy, DyspozycjaWymiarowania,
-    ::testing::Values(Odmowa{"ZwyklyMaterial", 4, "", "Tego materiału nie wymiaruje", ""},
-                      Odmowa{"BetonNiezbrojony", 11, "", "Nie wymiaruje takiego betonu", "Zmień materiał"},
-                      Odmowa{"BetonKomorkowy", 15, "", "Nie wymiaruje takiego betonu", "Zmień materiał"},
-                      Odmowa{"DrewnoStarejNormy", 3, "PN-81/B-03150", "Nie wymiaruje dla tej normy",
+    ::testing::Values(Odmowa{"ZwyklyMaterial", TRodzajMaterialu::Inny, "", "Tego materiału nie wymiaruje", ""},
+                      Odmowa{"BetonNiezbrojony", TRodzajMaterialu::BetonPN84, "", "Nie wymiaruje takiego betonu", "Zmień materiał"},
+                      Odmowa{"BetonKomorkowy", TRodzajMaterialu::BetonLekki, "", "Nie wymiaruje takiego betonu", "Zmień materiał"},
+                      Odmowa{"DrewnoStarejNormy", TRodzajMaterialu::Drewno, "PN-81/B-03150", "Nie wymiaruje dla tej normy",
                              "Zmień drewno na PN-EN"}),
     [](const ::testing::TestParamInfo<Odmowa>& i) { return std::string(i.param.nazwa); });
 
@@ -2320,7 +2320,7 @@ TEST_F(DrogaStali, ZapamietanyWyborWymiarowania) {
   std::vector<TMaterial> m;
   PlikZadania mat(Plik("MAT"), sizeof(TMaterial));
   ASSERT_EQ(mat.CzytajWszystkie(m), StanPliku::Ok);
-  m[0].Rodzaj = 4;
+  m[0].Rodzaj = TRodzajMaterialu::Inny;
   m[0].Norma.Ustaw("");
   ASSERT_EQ(mat.ZapiszWszystkie(m), StanPliku::Ok);
   // The choice is kept in a registry of this test's own: the tests that

@@ -396,7 +396,7 @@ double NajwiekszyMoment() {
 }
 
 TEST_F(DrugiKierunek, DrugaPlaszczyznaZginaniaMiejsca) {
-  Zelbet(16);
+  Zelbet(TRodzajMaterialu::BetonEN);
   Zapisz(6, {{0, 0, 0}, {6, 0, 0}}, {Pret(1, 2)}, {}, {Podpora(1, 1, {0, 1, 2, 3}), Podpora(2, 1, {1, 2})});
   ObciazenieStale(0, {1});
   ObciazenieLiniowe({0, -20, -10}, {1});

@@ -23,7 +23,7 @@ class MiejscaPretow : public zelbet::test::ZadanieKalkulatora {
   // Spans of 6 m along X, pinned at the ends and the middle, q = 35 kN/m;
   // EN concrete of class index 3 (C20/25), section 30 × 50 cm.
   void Belka() {
-    Zelbet(16);
+    Zelbet(TRodzajMaterialu::BetonEN);
     Zapisz(3, {{0, 0, 0}, {6, 0, 0}, {12, 0, 0}}, {Pret(1, 2), Pret(2, 3)}, {},
            {Podpora(1, 1, {0, 1}), Podpora(2, 1, {1}), Podpora(3, 1, {1})});
     ObciazenieStale(35, {1, 2});
@@ -532,7 +532,7 @@ TEST_F(MiejscaPretow, OtulinyZPytaniemOKlaseBetonu) {
 // open. OK twice writes the .ZBB record twice at the same place and
 // the place's bars to .ZBE once; "Anuluj" then leaves the pick on.
 TEST_F(MiejscaPretow, ZatrzymanyProjektZostawiaDialog) {
-  Zelbet(16);
+  Zelbet(TRodzajMaterialu::BetonEN);
   Zapisz(3, {{0, 0, 0}, {6, 0, 0}, {12, 0, 0}}, {Pret(1, 2), Pret(2, 3)}, {},
          {Podpora(1, 1, {0, 1}), Podpora(2, 1, {1}), Podpora(3, 1, {1})});
   ObciazenieStale(200, {1, 2});

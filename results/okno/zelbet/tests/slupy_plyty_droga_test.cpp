@@ -74,7 +74,7 @@ class SlupyPlyty : public PlytaWOknie {
   static TTypPodpory Slup(double E, double L, bool gora, bool dol, double bok = 0.4) {
     TTypPodpory t{};
     t.Nazwa.Ustaw("Słup S1 pod stropem");
-    t.Rodzaj = 3;
+    t.Rodzaj = TRodzajPodpory::Slup;
     t.DolnyModul = E;
     t.DolnaWysokosc = L;
     t.DolnyWymiarX = t.DolnyWymiarY = bok;
@@ -90,7 +90,7 @@ class SlupyPlyty : public PlytaWOknie {
     std::vector<TElementPlaski> el;
     ASSERT_NO_FATAL_FAILURE(KwadratZPodporami(kN, wezly, el));
     TTypPodpory zwykly{};
-    zwykly.Rodzaj = 1;
+    zwykly.Rodzaj = TRodzajPodpory::Sztywna;
     ASSERT_EQ(P_().TYP.ZapiszWszystkie(std::vector<TTypPodpory>{zwykly, t}), StanPliku::Ok);
     std::vector<TPodpora> podpory;
     // Held along z and about x and y: the column's springs act there.

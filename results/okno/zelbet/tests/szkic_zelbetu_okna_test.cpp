@@ -34,7 +34,7 @@ class SzkicMiejscaPreta : public zelbet::test::ZadanieKalkulatora {
   // One span of 6 m along X, pinned at both ends, q = 35 kN/m; section
   // 30 × 50 cm of C20/25.
   void Belka() {
-    Zelbet(16);
+    Zelbet(TRodzajMaterialu::BetonEN);
     Zapisz(3, {{0, 0, 0}, {6, 0, 0}}, {Pret(1, 2)}, {}, {Podpora(1, 1, {0, 1}), Podpora(2, 1, {1})});
     ObciazenieStale(35, {1});
     ASSERT_NO_FATAL_FAILURE(Licz());
@@ -45,7 +45,7 @@ class SzkicMiejscaPreta : public zelbet::test::ZadanieKalkulatora {
   // under a permanent q = 8 kN/m along X: end moments qL²/12 = 6 kNm,
   // 1,35·6 = 8,1 kNm designed.
   void Slup() {
-    Zelbet(16);
+    Zelbet(TRodzajMaterialu::BetonEN);
     Zapisz(4, {{0, 0, 3}, {0, 0, 0}}, {Pret(1, 2)}, {}, {Podpora(1, 1, {0, 4}), Podpora(2, 1, {0, 2, 4})});
     ObciazenieStale(8, {1}, {1, 0, 0});
     ASSERT_NO_FATAL_FAILURE(Licz());
@@ -528,7 +528,7 @@ TEST_F(SzkicMiejscaPreta, ReadOutOnAColumnListsItsBaseAndHeadSections) {
 // then stops the summary with "Długość belki mniejsza od rozstawu
 // strzemion": the covers and materials column stays unwritten.
 TEST_F(SzkicMiejscaPreta, StirrupSpacingLongerThanTheBeamStopsTheSummary) {
-  Zelbet(16);
+  Zelbet(TRodzajMaterialu::BetonEN);
   Zapisz(3, {{0, 0, 0}, {0.25, 0, 0}}, {Pret(1, 2)}, {}, {Podpora(1, 1, {0, 1}), Podpora(2, 1, {1})});
   ObciazenieStale(35, {1});
   ASSERT_NO_FATAL_FAILURE(Licz());

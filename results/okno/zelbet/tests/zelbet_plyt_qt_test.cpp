@@ -1794,7 +1794,7 @@ TEST_F(ZelbetPlytyQt, PierwszeMiejscePowlokiENWRekordach) {
     std::vector<TMaterial> mat;
     ASSERT_EQ(P_().MAT.CzytajWszystkie(mat), StanPliku::Ok);
     mat.at(0).Nazwa.Ustaw("Beton C30/37");
-    mat.at(0).Rodzaj = 16;
+    mat.at(0).Rodzaj = TRodzajMaterialu::BetonEN;
     mat.at(0).Klasa = 5;
     mat.at(0).Kruszywo = 1;
     ASSERT_EQ(P_().MAT.ZapiszWszystkie(mat), StanPliku::Ok);

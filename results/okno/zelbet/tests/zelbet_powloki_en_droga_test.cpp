@@ -877,7 +877,7 @@ TEST_F(DaneZelbetuEN, TarczaOtuleniaPrzedDanymi) {
   TMaterial m{};
   BelkaSciana(4, 2, 0.2, 25, 4, 2);
   m.Nazwa.Ustaw("Beton C25/30");
-  m.Rodzaj = 16;
+  m.Rodzaj = TRodzajMaterialu::BetonEN;
   m.Klasa = 4;
   m.E = 31000;
   ASSERT_EQ(P_().MAT.ZapiszWszystkie(std::vector<TMaterial>{m}), StanPliku::Ok);
@@ -948,7 +948,7 @@ TEST_F(DaneZelbetuEN, TarczaAnulujOtulenia) {
   TMaterial m{};
   BelkaSciana(4, 2, 0.2, 25, 4, 2);
   m.Nazwa.Ustaw("Beton C25/30");
-  m.Rodzaj = 16;
+  m.Rodzaj = TRodzajMaterialu::BetonEN;
   m.Klasa = 4;
   m.E = 31000;
   ASSERT_EQ(P_().MAT.ZapiszWszystkie(std::vector<TMaterial>{m}), StanPliku::Ok);

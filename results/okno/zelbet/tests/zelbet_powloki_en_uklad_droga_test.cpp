@@ -222,7 +222,7 @@ TEST_F(DaneZelbetuEN, TarczaBetonFragmentuWgMaterialow) {
   const char* const nazwy[2] = {"Beton C25/30", "Beton C35/45"};
   for (int k = 0; k < 2; ++k) {
     mat[k].Nazwa.Ustaw(nazwy[k]);
-    mat[k].Rodzaj = 16;
+    mat[k].Rodzaj = TRodzajMaterialu::BetonEN;
     mat[k].Klasa = static_cast<std::uint8_t>(4 + 2 * k);
     mat[k].E = 31000;
   }

@@ -71,7 +71,7 @@ class DaneTarczyEN : public PlytaWOknie {
   void Rozwiaz(float gamma) {
     TMaterial m{};
     m.Nazwa.Ustaw("Beton C30/37");
-    m.Rodzaj = 16;
+    m.Rodzaj = TRodzajMaterialu::BetonEN;
     m.Klasa = 5;
     m.Kruszywo = 1;
     m.E = 32000;

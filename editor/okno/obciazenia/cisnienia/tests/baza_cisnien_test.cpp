@@ -21,7 +21,7 @@ std::string Zawartosc(const fs::path& p) {
 }
 std::string Zawartosc(const TTypObcCiaglego& r) { return std::string(reinterpret_cast<const char*>(&r), sizeof r); }
 
-TTypObcCiaglego TypCiaglego(const std::string& opis, std::uint8_t rodzaj, float p1, float p2) {
+TTypObcCiaglego TypCiaglego(const std::string& opis, TRodzajObcCiaglego rodzaj, float p1, float p2) {
   TTypObcCiaglego t{};
   t.Opis.Ustaw(opis);
   t.TekstCh.Ustaw("1,2");
@@ -40,7 +40,7 @@ class BazaCisnien : public PlytaNaSlupach {};
 // name order, though only one file was chosen.
 TEST_F(BazaCisnien, TypesAreSavedToTheBaseAndReadBack) {
   const fs::path baza = folder_ / "Baza_Ciśnień";
-  const std::vector<TTypObcCiaglego> typy = {TypCiaglego("Ssanie", 3, -0.8f, 0), TypCiaglego("Parcie", 1, 1.5f, 0)};
+  const std::vector<TTypObcCiaglego> typy = {TypCiaglego("Ssanie", TRodzajObcCiaglego::rcCisnienie, -0.8f, 0), TypCiaglego("Parcie", TRodzajObcCiaglego::rcCiezar, 1.5f, 0)};
   ASSERT_EQ(E().Pliki().TYC.ZapiszWszystkie(typy), StanPliku::Ok);
   const std::string otworz = "set TFormDane.SpeedButtonMenu 1\nclick TFormDane.StarySchematObc\n";
   const std::string zapisz = otworz + "click TFormDane.ZapiszCis\nfile TFormDane.SaveDialog ";
@@ -51,7 +51,7 @@ TEST_F(BazaCisnien, TypesAreSavedToTheBaseAndReadBack) {
   EXPECT_EQ(Zawartosc(baza / "Ssanie.CIS"), Zawartosc(typy[0]));
   EXPECT_EQ(Zawartosc(baza / "Parcie.CIS"), Zawartosc(typy[1]));
   EXPECT_EQ(Zawartosc(fs::path(Plik("TYC"))), Zawartosc(typy[0]) + Zawartosc(typy[1]));
-  const TTypObcCiaglego inny = TypCiaglego("Inny", 1, 9, 0);
+  const TTypObcCiaglego inny = TypCiaglego("Inny", TRodzajObcCiaglego::rcCiezar, 9, 0);
   std::ofstream(baza / "Ssanie.CIS", std::ios::binary) << Zawartosc(inny);
   ASSERT_EQ(Uruchom("Tobrin6", zapisz + (baza / "Ciśnienia.cis").string() +
                                    "\nanswer \"Opis: Ssanie.CIS już jest\" Nie\nanswer \"Parcie.CIS\" Tak\n"),
@@ -60,7 +60,7 @@ TEST_F(BazaCisnien, TypesAreSavedToTheBaseAndReadBack) {
   EXPECT_EQ(Zawartosc(baza / "Ssanie.CIS"), Zawartosc(inny));
   EXPECT_EQ(Zawartosc(baza / "Parcie.CIS"), Zawartosc(typy[1]));
 
-  const TTypObcCiaglego wlasny = TypCiaglego("Wiatr", 3, 0.3f, 0);
+  const TTypObcCiaglego wlasny = TypCiaglego("Wiatr", TRodzajObcCiaglego::rcCisnienie, 0.3f, 0);
   ASSERT_EQ(E().Pliki().TYC.ZapiszWszystkie(std::vector<TTypObcCiaglego>{wlasny}), StanPliku::Ok);
   ASSERT_EQ(Uruchom("Tobrin6", otworz + "click TFormDane.CzytajCis\nfile TFormDane.OpenDialog " +
                                    (baza / "Ssanie.CIS").string() + "\n"),
@@ -81,8 +81,8 @@ class TypPonownie : public PlytaNaSlupach {};
 // asks for the elements under its description; a window over the plate
 // then gives each of its four elements the chosen type in the case.
 TEST_F(TypPonownie, PromptAsksForTheElementsOfTheType) {
-  const std::vector<TTypObcCiaglego> typy = {TypCiaglego("Parcie", 3, -10, 0),
-                                             TypCiaglego("Strop nad parterem (-2 kPa)", 1, -2, 0)};
+  const std::vector<TTypObcCiaglego> typy = {TypCiaglego("Parcie", TRodzajObcCiaglego::rcCisnienie, -10, 0),
+                                             TypCiaglego("Strop nad parterem (-2 kPa)", TRodzajObcCiaglego::rcCiezar, -2, 0)};
   for (int zListy = 0; zListy < 2; ++zListy) {
     SCOPED_TRACE(zListy ? "choice list" : "menu");
     ASSERT_EQ(E().Pliki().TYC.ZapiszWszystkie(typy), StanPliku::Ok);

@@ -94,7 +94,7 @@ TEST_F(Cisnienia, PlytaPodCisnieniemSumaRownaCalce) {
   ASSERT_NO_FATAL_FAILURE(Siatka(9, 2, 2, [](int i, int j) { return TWezel{2.0 * i, 1.5 * j, 0}; },
                                  {Podpora(1, 1, {2}), Podpora(3, 1, {2}), Podpora(7, 1, {2}), Podpora(9, 1, {2})}));
   TTypObcCiaglego t{};
-  t.Rodzaj = 1;
+  t.Rodzaj = TRodzajObcCiaglego::rcCiezar;
   t.P[0] = -5;
   t.Opis.Ustaw("Ciągłe (-5 kPa)");
   ASSERT_TRUE(ob::NowySchemat(E(), 1));
@@ -122,7 +122,7 @@ TEST_F(Cisnienia, ScianaParcieHydrostatyczneSumaRownaCalce) {
   for (int n = 1; n <= 3; ++n) podstawa.push_back(Podpora(n, 1, {0, 1, 2, 3, 4, 5}));
   ASSERT_NO_FATAL_FAILURE(Siatka(10, 2, 3, [](int i, int j) { return TWezel{1.0 * i, 0, 1.0 * j}; }, podstawa));
   TTypObcCiaglego t{};
-  t.Rodzaj = 4;
+  t.Rodzaj = TRodzajObcCiaglego::rcHydro;
   t.P[0] = 3;    // level, m
   t.P[1] = 10;   // unit weight, kN/m3
   t.P[3] = 1;    // side
@@ -193,7 +193,7 @@ TEST_F(Cisnienia, CisnienieZOknaNaWybranychElementachSumaRownaCalce) {
   std::vector<TTypObcCiaglego> typy;
   ASSERT_EQ(P().TYC.CzytajWszystkie(typy), StanPliku::Ok);
   ASSERT_EQ(typy.size(), 1u);
-  EXPECT_EQ(typy[0].Rodzaj, 1);
+  EXPECT_EQ(typy[0].Rodzaj, TRodzajObcCiaglego::rcCiezar);
   EXPECT_EQ(typy[0].P[0], -5.0f);
   EXPECT_EQ(typy[0].Opis.Tekst(), "Ciągłe (-5 kPa)");
   std::vector<TCisnienie> cis;
@@ -319,7 +319,7 @@ TEST_F(Cisnienia, ParcieHydrostatyczneZOknaSumaRownaCalce) {
   std::vector<TTypObcCiaglego> typy;
   ASSERT_EQ(P().TYC.CzytajWszystkie(typy), StanPliku::Ok);
   ASSERT_EQ(typy.size(), 1u);
-  EXPECT_EQ(typy[0].Rodzaj, 4);
+  EXPECT_EQ(typy[0].Rodzaj, TRodzajObcCiaglego::rcHydro);
   EXPECT_EQ(typy[0].P[0], 3.0f);
   EXPECT_EQ(typy[0].P[1], 10.0f);
   EXPECT_EQ(typy[0].P[3], 1.0f);
@@ -366,7 +366,7 @@ TEST_F(Cisnienia, HydrostaticDialogKeepsTheWetSideOfTheLastType) {
   ASSERT_EQ(P().TYC.CzytajWszystkie(typy), StanPliku::Ok);
   ASSERT_FALSE(typy.empty());
   for (const TTypObcCiaglego& t : typy) {
-    EXPECT_EQ(t.Rodzaj, 4);
+    EXPECT_EQ(t.Rodzaj, TRodzajObcCiaglego::rcHydro);
     EXPECT_EQ(t.P[3], -1.0f);
   }
 }
@@ -426,7 +426,7 @@ TEST_F(Cisnienia, KrawedzieWzdluzWybranychWezlow) {
   ASSERT_NO_FATAL_FAILURE(Siatka(9, 2, 2, [](int i, int j) { return TWezel{2.0 * i, 1.5 * j, 0}; }, {}));
   ASSERT_TRUE(ob::NowySchemat(E(), 1));
   TTypLinii t{};
-  t.Rodzaj = 5;
+  t.Rodzaj = TRodzajLinii::rlLiniowe;
   t.KoniecSily[2] = 10;
   const std::int32_t typ = ob::DodajTypLinii(E(), t);
   ASSERT_TRUE(ob::PrzylozSilyNaKrawedziach(E(), {3, 2, 1}, typ, true));
@@ -461,7 +461,7 @@ TEST_F(Cisnienia, ZamianaTypuCiaglegoNaNowyTylkoWTymSchemacie) {
   H().MiejscaSzkicu = -1;
   edytor::ZapiszNaglowekZadania(edytor::StanEdytora());
   TTypObcCiaglego t{};
-  t.Rodzaj = 1;
+  t.Rodzaj = TRodzajObcCiaglego::rcCiezar;
   t.P[0] = -5;
   t.Opis.Ustaw("Ciągłe (-5 kPa)");
   for (int n = 1; n <= 2; ++n) {
@@ -498,7 +498,7 @@ TEST_F(Cisnienia, ZamianaTypuCiaglegoNaNowyTylkoWTymSchemacie) {
   std::vector<TTypObcCiaglego> typy;
   ASSERT_EQ(P().TYC.CzytajWszystkie(typy), StanPliku::Ok);
   ASSERT_EQ(typy.size(), 2u);
-  EXPECT_EQ(typy[1].Rodzaj, 1);
+  EXPECT_EQ(typy[1].Rodzaj, TRodzajObcCiaglego::rcCiezar);
   // (P2, stored equal to P1, is turned into the plate's constant form when
   // the case is opened again; the sums below read the value.)
   EXPECT_EQ(typy[1].P[0], -8.0f);
@@ -527,7 +527,7 @@ TEST_F(Cisnienia, DividingLinesMakeCellsThatCarryTheirShare) {
   ASSERT_NO_FATAL_FAILURE(Siatka(9, 6, 2, [](int i, int j) { return TWezel{1.0 * i, 1.0 * j, 0}; },
                                  {Podpora(1, 1, {2}), Podpora(7, 1, {2}), Podpora(15, 1, {2}), Podpora(21, 1, {2})}));
   TTypObcCiaglego t{};
-  t.Rodzaj = 1;
+  t.Rodzaj = TRodzajObcCiaglego::rcCiezar;
   t.P[0] = -5;
   ASSERT_TRUE(ob::NowySchemat(E(), 1));
   ASSERT_TRUE(ob::PrzylozCisnienia(E(), Wszystkie(), ob::DodajTypObcCiaglego(E(), t)));
@@ -607,8 +607,8 @@ TEST_F(Cisnienia, SumyCiaglychOsiowychPierscienia) {
   ASSERT_NO_FATAL_FAILURE(Siatka(7, 1, 1, [](int i, int j) { return TWezel{1.0 + i, 1.0 * j, 0}; },
                                  {Podpora(1, 1, {1}), Podpora(2, 1, {1})}));
   TTypObcCiaglego cisnienie{}, woda{};
-  cisnienie.Rodzaj = 3, cisnienie.P[0] = 10;
-  woda.Rodzaj = 4, woda.P[0] = 3, woda.P[1] = 10;
+  cisnienie.Rodzaj = TRodzajObcCiaglego::rcCisnienie, cisnienie.P[0] = 10;
+  woda.Rodzaj = TRodzajObcCiaglego::rcHydro, woda.P[0] = 3, woda.P[1] = 10;
   ASSERT_EQ(P().TYC.ZapiszWszystkie(std::vector<TTypObcCiaglego>{cisnienie, woda}), StanPliku::Ok);
   std::vector<TObcLiniowe> lic;
   for (std::int32_t v : {1, 2}) {
@@ -643,7 +643,7 @@ TEST_F(Cisnienia, SumyCiaglychOsiowychPierscienia) {
 TEST_F(Cisnienia, FlowRoundTheAxisActsInThePlaneOfTheElement) {
   ASSERT_NO_FATAL_FAILURE(Siatka(10, 2, 2, [](int i, int j) { return TWezel{1, 0.5 * i - 0.5, 0.5 * j}; }, {}));
   TTypObcCiaglego t{};
-  t.Rodzaj = 7;
+  t.Rodzaj = TRodzajObcCiaglego::rcLepkosc;
   t.Opis.Ustaw("Oś Z");
   const float punkty[7] = {3, 1, 0, 0, 1, -1, 0};
   for (int k = 0; k < 7; ++k) t.P[k] = punkty[k];
@@ -681,7 +681,7 @@ TEST_F(Cisnienia, SumyRodzajowCiaglychNaPowloce) {
     double v;
     std::array<double, 3> suma;
   };
-  auto typ = [](std::uint8_t rodzaj, std::initializer_list<float> p, const char* opis = "", const char* ch = "",
+  auto typ = [](TRodzajObcCiaglego rodzaj, std::initializer_list<float> p, const char* opis = "", const char* ch = "",
                 const char* cw = "") {
     TTypObcCiaglego t{};
     t.Rodzaj = rodzaj;
@@ -693,11 +693,11 @@ TEST_F(Cisnienia, SumyRodzajowCiaglychNaPowloce) {
     return t;
   };
   const std::vector<Przypadek> przypadki{
-      {"warstwa", typ(1, {2, 0, 0, 0, 0, 0, -1}), 0, {0, 0, -2 * A}},
-      {"snieg", typ(2, {1, 0, 0, 0, 0, 0, -1}), 0, {0, 0, -12}},
-      {"z rekordu", typ(10, {}), 3, {0, -18, 36}},
-      {"dno silosu", typ(6, {5, 15, 30, 0.4f, 10}, "Na dno", "9", "2"), 1, {0, 0, -20 * A}},
-      {"walec silosu", typ(6, {5, 15, 30, 0.4f, 10}, "Na walec", "1,5", "2"), 1, {0, -90, -8 * A}},
+      {"warstwa", typ(TRodzajObcCiaglego::rcCiezar, {2, 0, 0, 0, 0, 0, -1}), 0, {0, 0, -2 * A}},
+      {"snieg", typ(TRodzajObcCiaglego::rcSnieg, {1, 0, 0, 0, 0, 0, -1}), 0, {0, 0, -12}},
+      {"z rekordu", typ(TRodzajObcCiaglego::rcWiatr, {}), 3, {0, -18, 36}},
+      {"dno silosu", typ(TRodzajObcCiaglego::rcSilos, {5, 15, 30, 0.4f, 10}, "Na dno", "9", "2"), 1, {0, 0, -20 * A}},
+      {"walec silosu", typ(TRodzajObcCiaglego::rcSilos, {5, 15, 30, 0.4f, 10}, "Na walec", "1,5", "2"), 1, {0, -90, -8 * A}},
   };
   std::vector<TTypObcCiaglego> typy;
   std::vector<TCisnienie> cis;
@@ -819,7 +819,7 @@ class TypCiaglyPonownie : public Cisnienia {
     H().MiejscaSzkicu = -1;
     edytor::ZapiszNaglowekZadania(edytor::StanEdytora());
     std::vector<TTypObcCiaglego> typy(2);
-    typy[0].Rodzaj = typy[1].Rodzaj = 1;
+    typy[0].Rodzaj = typy[1].Rodzaj = TRodzajObcCiaglego::rcCiezar;
     typy[0].P[0] = -2, typy[0].P[1] = -8, typy[0].P[2] = 4, typy[0].P[3] = 1;
     typy[0].Opis.Ustaw("Zmienne (-2/-8 kPa)");
     typy[1].P[0] = -2;
@@ -893,7 +893,7 @@ TEST_F(Cisnienia, AxisymmetricTypeLaidAgainOnTheEdgesOfPickedNodes) {
   H().MiejscaSzkicu = -1;
   edytor::ZapiszNaglowekZadania(edytor::StanEdytora());
   TTypObcCiaglego woda{};
-  woda.Rodzaj = 4, woda.P[0] = 0.5f, woda.P[1] = 10;
+  woda.Rodzaj = TRodzajObcCiaglego::rcHydro, woda.P[0] = 0.5f, woda.P[1] = 10;
   woda.Opis.Ustaw("Woda");
   ASSERT_EQ(P().TYC.ZapiszWszystkie(std::vector<TTypObcCiaglego>{woda}), StanPliku::Ok);
   ::setenv("QD6_UI", "headless", 1);
@@ -940,7 +940,7 @@ TEST_F(Cisnienia, AxisymmetricEdgeWithATypeBeyondTheFileLaysNothing) {
   ASSERT_NO_FATAL_FAILURE(Siatka(7, 1, 1, [](int i, int j) { return TWezel{1.0 + i, 1.0 * j, 0}; }, {}));
   ASSERT_TRUE(ob::NowySchemat(E(), 1));
   TTypObcCiaglego woda{};
-  woda.Rodzaj = 4, woda.P[0] = 0.5f, woda.P[1] = 10;
+  woda.Rodzaj = TRodzajObcCiaglego::rcHydro, woda.P[0] = 0.5f, woda.P[1] = 10;
   ASSERT_EQ(P().TYC.ZapiszWszystkie(std::vector<TTypObcCiaglego>{woda}), StanPliku::Ok);
   E().ZbiorWyboru = {1, 2};
   komunikaty_.clear();
@@ -979,7 +979,7 @@ TEST_F(Cisnienia, SelfWeightRefusedForDistributionByModelType) {
     ASSERT_NO_FATAL_FAILURE(Siatka(c.typ, 2, 1, [](int i, int j) { return TWezel{1.0 * i, 1.0 * j, 0}; },
                                    {Podpora(1, 1, {0, 1, 2, 3, 4, 5}), Podpora(3, 1, {0, 1, 2, 3, 4, 5})}));
     TTypObcCiaglego t{};
-    t.Rodzaj = 1;
+    t.Rodzaj = TRodzajObcCiaglego::rcCiezar;
     t.P[0] = -5;
     ASSERT_TRUE(ob::NowySchemat(E(), 1));
     ASSERT_TRUE(ob::PrzylozCisnienia(E(), Wszystkie(), ob::DodajTypObcCiaglego(E(), t)));
@@ -1005,7 +1005,7 @@ TEST_F(Cisnienia, PressureLaidTwiceKeepsTheSecondType) {
   ASSERT_NO_FATAL_FAILURE(Siatka(9, 2, 1, [](int i, int j) { return TWezel{1.0 * i, 1.0 * j, 0}; },
                                  {Podpora(1, 1, {2}), Podpora(3, 1, {2}), Podpora(4, 1, {2}), Podpora(6, 1, {2})}));
   TTypObcCiaglego t{};
-  t.Rodzaj = 1;
+  t.Rodzaj = TRodzajObcCiaglego::rcCiezar;
   t.P[0] = -5;
   ASSERT_TRUE(ob::NowySchemat(E(), 1));
   const std::int32_t pierwszy = ob::DodajTypObcCiaglego(E(), t);
@@ -1032,7 +1032,7 @@ TEST_F(Cisnienia, ContinuousTypesDifferingInTheWayOfComputingAreTwo) {
   ASSERT_NO_FATAL_FAILURE(Siatka(9, 1, 1, [](int i, int j) { return TWezel{1.0 * i, 1.0 * j, 0}; }, {}));
   ASSERT_TRUE(ob::NowySchemat(E(), 1));
   TTypObcCiaglego stala{};
-  stala.Rodzaj = 1;
+  stala.Rodzaj = TRodzajObcCiaglego::rcCiezar;
   stala.P[0] = -5;
   stala.Opis.Ustaw("pierwszy");
   TTypObcCiaglego zmienna = stala;

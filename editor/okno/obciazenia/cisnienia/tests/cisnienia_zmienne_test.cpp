@@ -115,7 +115,7 @@ TEST_F(CisnieniaZmienne, SegmentPickLaysLinearPressureWhoseSumIsTheIntegral) {
   std::vector<TTypObcCiaglego> typy;
   ASSERT_EQ(P().TYC.CzytajWszystkie(typy), StanPliku::Ok);
   ASSERT_EQ(typy.size(), 1u);
-  EXPECT_EQ(typy[0].Rodzaj, 1);
+  EXPECT_EQ(typy[0].Rodzaj, TRodzajObcCiaglego::rcCiezar);
   EXPECT_EQ(typy[0].P[0], -2.0f);
   EXPECT_EQ(typy[0].P[1], -10.0f);
   EXPECT_EQ(typy[0].P[2], 4.0f);
@@ -305,7 +305,7 @@ TEST_F(CisnieniaZmienne, ReferencePlaneLoadsEveryShownElementByItsDistance) {
   std::vector<TTypObcCiaglego> typy;
   ASSERT_EQ(P().TYC.CzytajWszystkie(typy), StanPliku::Ok);
   ASSERT_EQ(typy.size(), 1u);
-  EXPECT_EQ(typy[0].Rodzaj, 3);
+  EXPECT_EQ(typy[0].Rodzaj, TRodzajObcCiaglego::rcCisnienie);
   EXPECT_EQ(typy[0].Opis.Tekst(), "Zmienne (0/-30 kPa)");
   std::vector<TCisnienie> cis;
   ASSERT_EQ(P().CIS.CzytajWszystkie(cis), StanPliku::Ok);
@@ -383,7 +383,7 @@ TEST_F(CisnieniaZmienne, ElementAxesPressureOnThePlaneOfThreeNodes) {
   std::vector<TTypObcCiaglego> typy;
   ASSERT_EQ(P().TYC.CzytajWszystkie(typy), StanPliku::Ok);
   ASSERT_EQ(typy.size(), 1u);
-  EXPECT_EQ(typy[0].Rodzaj, 8);
+  EXPECT_EQ(typy[0].Rodzaj, TRodzajObcCiaglego::rcElementowe);
   EXPECT_EQ(typy[0].Opis.Tekst(), "Elementowe");
   const float p[7] = {0, 0, 0, 0, 0, 0, 5};
   for (int k = 0; k < 7; ++k) EXPECT_EQ(typy[0].P[k], p[k]) << "P" << k + 1;
@@ -431,7 +431,7 @@ TEST_F(CisnieniaZmienne, ElementAxesIncrementsGrowPerMetreAlongASegment) {
   std::vector<TTypObcCiaglego> typy;
   ASSERT_EQ(P().TYC.CzytajWszystkie(typy), StanPliku::Ok);
   ASSERT_EQ(typy.size(), 1u);
-  EXPECT_EQ(typy[0].Rodzaj, 8);
+  EXPECT_EQ(typy[0].Rodzaj, TRodzajObcCiaglego::rcElementowe);
   EXPECT_EQ(typy[0].Opis.Tekst(), "Parcie");
   const float p[7] = {0, 0, 0, 1, 1, 0, 2};
   for (int k = 0; k < 7; ++k) EXPECT_EQ(typy[0].P[k], p[k]) << "P" << k + 1;
@@ -493,7 +493,7 @@ TEST_F(CisnieniaZmienne, LayerOnAWallActsAlongItsGravity) {
   std::vector<TTypObcCiaglego> typy;
   ASSERT_EQ(P().TYC.CzytajWszystkie(typy), StanPliku::Ok);
   ASSERT_EQ(typy.size(), 1u);
-  EXPECT_EQ(typy[0].Rodzaj, 1);
+  EXPECT_EQ(typy[0].Rodzaj, TRodzajObcCiaglego::rcCiezar);
   const float p[7] = {5, 5, 0, 0, 0, -1, 0};
   for (int k = 0; k < 7; ++k) EXPECT_EQ(typy[0].P[k], p[k]) << "P" << k + 1;
   EXPECT_EQ(typy[0].Opis.Tekst(), "Ciężar(Y) 5 kPa");
@@ -521,7 +521,7 @@ TEST_F(CisnieniaZmienne, BulkMaterialPressesTheWallByItsActiveRatio) {
   std::vector<TTypObcCiaglego> typy;
   ASSERT_EQ(P().TYC.CzytajWszystkie(typy), StanPliku::Ok);
   ASSERT_EQ(typy.size(), 1u);
-  EXPECT_EQ(typy[0].Rodzaj, 5);
+  EXPECT_EQ(typy[0].Rodzaj, TRodzajObcCiaglego::rcSypkie);
   const float p[7] = {3, 15, 30, 1, 0, 0, -1};
   for (int k = 0; k < 7; ++k) EXPECT_EQ(typy[0].P[k], p[k]) << "P" << k + 1;
   // The description takes the surface as typed.
@@ -615,7 +615,7 @@ TEST_F(CisnieniaZmienne, BulkMaterialListGivesEachWallElementItsLateralPressure)
 TEST_F(CisnieniaZmienne, SiloListGivesThePressureAndTheWallFriction) {
   ASSERT_NO_FATAL_FAILURE(Zagiete());
   TTypObcCiaglego typ{};
-  typ.Rodzaj = 6;
+  typ.Rodzaj = TRodzajObcCiaglego::rcSilos;
   typ.Opis.Ustaw("Na walec");
   typ.TekstCh.Ustaw("1,5");
   typ.P[0] = 3, typ.P[3] = 0.4f, typ.P[4] = 10;
@@ -653,7 +653,7 @@ TEST_F(CisnieniaZmienne, AxisymmetricEdgeLoadsGoWithTheirPickedEdges) {
   ASSERT_NO_FATAL_FAILURE(Model(7, wezly, {Plaski(1, 2, 5, 4), Plaski(2, 3, 6, 5)},
                                 {Podpora(1, 1, {1}), Podpora(2, 1, {1}), Podpora(3, 1, {1})}));
   TTypObcCiaglego typ{};
-  typ.Rodzaj = 3;
+  typ.Rodzaj = TRodzajObcCiaglego::rcCisnienie;
   typ.P[0] = -5;
   ASSERT_EQ(P().TYC.ZapiszWszystkie(std::vector<TTypObcCiaglego>{typ}), StanPliku::Ok);
   ASSERT_EQ(P().LIC.ZapiszWszystkie(std::vector<TObcLiniowe>{{1, 1, 4, 1, 1, 1, 1}, {2, 3, 6, 1, 1, 1, 1}}),
@@ -700,7 +700,7 @@ TEST_F(CisnieniaZmienne, AxisymmetricEdgeLoadsGoWithTheirPickedEdges) {
 TEST_F(CisnieniaZmienne, DisplayKindsSitInTheirSubmenuWhileTheCaseHasLoads) {
   ASSERT_NO_FATAL_FAILURE(Pasmo());
   TTypObcCiaglego typ{};
-  typ.Rodzaj = 3;
+  typ.Rodzaj = TRodzajObcCiaglego::rcCisnienie;
   typ.P[0] = -5;
   ASSERT_EQ(P().TYC.ZapiszWszystkie(std::vector<TTypObcCiaglego>{typ}), StanPliku::Ok);
   TCisnienie c{};
@@ -825,7 +825,7 @@ TEST_F(CisnieniaZmienne, AxisymmetricPressureDefinedAndLaidOnPickedEdges) {
   std::vector<TTypObcCiaglego> typy;
   ASSERT_EQ(P().TYC.CzytajWszystkie(typy), StanPliku::Ok);
   ASSERT_EQ(typy.size(), 1u);
-  EXPECT_EQ(typy[0].Rodzaj, 3);
+  EXPECT_EQ(typy[0].Rodzaj, TRodzajObcCiaglego::rcCisnienie);
   EXPECT_EQ(typy[0].P[0], 10.0f);
   EXPECT_EQ(typy[0].Opis.Tekst(), "Ciśnienie (10 kPa)");
   EXPECT_FALSE(fs::exists(folder_ / "Test.CIS"));
@@ -896,7 +896,7 @@ TEST_F(CisnieniaZmienne, AxisymmetricWaterDefinedAtTheModelsTopAndLaidOnTheFoot)
   std::vector<TTypObcCiaglego> typy;
   ASSERT_EQ(P().TYC.CzytajWszystkie(typy), StanPliku::Ok);
   ASSERT_EQ(typy.size(), 1u);
-  EXPECT_EQ(typy[0].Rodzaj, 4);
+  EXPECT_EQ(typy[0].Rodzaj, TRodzajObcCiaglego::rcHydro);
   EXPECT_EQ(typy[0].P[0], 1.0f);
   EXPECT_EQ(typy[0].P[1], 10.0f);
   std::vector<TObcLiniowe> lic;
@@ -922,7 +922,7 @@ TEST_F(CisnieniaZmienne, AxisymmetricWaterDefinedAtTheModelsTopAndLaidOnTheFoot)
 // layout offers the three components and keeps the element axes ticked.
 TEST(OknoCiagle, ViewAndReplaceLayoutsOfAnElementAxesType) {
   TTypObcCiaglego t{};
-  t.Rodzaj = 8;
+  t.Rodzaj = TRodzajObcCiaglego::rcElementowe;
   t.P[6] = -3;
   t.P[3] = 0.5f;
   t.Opis.Ustaw("pz`=-3kPa");
@@ -1105,7 +1105,7 @@ TEST_F(CisnieniaZmienne, ConstantDialogOffersTheLastValueAfterAnotherKind) {
 TEST_F(CisnieniaZmienne, RemovingUnusedTypesWithNoneLeftErasesTheTypesFile) {
   ASSERT_NO_FATAL_FAILURE(Pasmo());
   TTypObcCiaglego a{}, b{};
-  a.Rodzaj = b.Rodzaj = 1;
+  a.Rodzaj = b.Rodzaj = TRodzajObcCiaglego::rcCiezar;
   a.P[0] = -2, b.P[0] = -3;
   a.Opis.Ustaw("Ciągłe (-2 kPa)");
   b.Opis.Ustaw("Ciągłe (-3 kPa)");
@@ -1183,7 +1183,7 @@ TEST_F(CisnieniaZmienne, InfluenceSurfaceFileGivesWayToOneTypeOnTheElementsOfIts
     s.Nazwa.Ustaw("Stałe");
     Schematy({s});
     TTypObcCiaglego stary{};
-    stary.Rodzaj = 1;
+    stary.Rodzaj = TRodzajObcCiaglego::rcCiezar;
     stary.P[0] = -7;
     stary.Opis.Ustaw("Ciągłe (-7 kPa)");
     ASSERT_EQ(P().TYC.ZapiszWszystkie(std::vector<TTypObcCiaglego>{stary}), StanPliku::Ok);
@@ -1211,7 +1211,7 @@ TEST_F(CisnieniaZmienne, InfluenceSurfaceFileGivesWayToOneTypeOnTheElementsOfIts
       continue;
     }
     ASSERT_EQ(typy.size(), 2u);
-    EXPECT_EQ(typy[1].Rodzaj, 1);
+    EXPECT_EQ(typy[1].Rodzaj, TRodzajObcCiaglego::rcCiezar);
     EXPECT_EQ(typy[1].Opis.Tekst(), p.typ);
     EXPECT_EQ(typy[1].P[0], p.p);
     for (int k = 1; k < 7; ++k) EXPECT_EQ(typy[1].P[k], 0.0f) << k;
@@ -1249,7 +1249,7 @@ class Otwory : public CisnieniaZmienne {
  protected:
   void TypCiaglego() {
     TTypObcCiaglego t{};
-    t.Rodzaj = 1;
+    t.Rodzaj = TRodzajObcCiaglego::rcCiezar;
     t.P[0] = -1;
     t.Opis.Ustaw("Ciągłe (-1 kPa)");
     ASSERT_EQ(P().TYC.ZapiszWszystkie(std::vector<TTypObcCiaglego>{t}), StanPliku::Ok);

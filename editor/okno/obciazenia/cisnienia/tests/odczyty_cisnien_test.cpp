@@ -36,7 +36,7 @@ class OdczytyCisnien : public PlytaNaSlupach {
   void SetUp() override {
     PlytaNaSlupach::SetUp();
     TTypObcCiaglego stale{}, zmienne{};
-    stale.Rodzaj = zmienne.Rodzaj = 3;
+    stale.Rodzaj = zmienne.Rodzaj = TRodzajObcCiaglego::rcCisnienie;
     stale.P[0] = -10;
     zmienne.P[0] = -2, zmienne.P[1] = -8, zmienne.P[3] = 1;
     PlikiZadania& pl = E().Pliki();
@@ -189,7 +189,7 @@ TEST_F(OdczytyCisnien, WayOfVariableLoadsIsWrittenAtOnce) {
   std::vector<TTypObcCiaglego> typy;
   ASSERT_EQ(pl.TYC.CzytajWszystkie(typy), StanPliku::Ok);
   TTypObcCiaglego ciezar{};
-  ciezar.Rodzaj = 1;
+  ciezar.Rodzaj = TRodzajObcCiaglego::rcCiezar;
   ciezar.P[0] = -3, ciezar.P[1] = -6;
   typy.push_back(ciezar);
   ASSERT_EQ(pl.TYC.ZapiszWszystkie(typy), StanPliku::Ok);
@@ -255,7 +255,7 @@ TEST_F(OdczytyCisnien, MenuItemsFollowTheOptionsAndTheShownLoads) {
   std::vector<TTypObcCiaglego> typy;
   ASSERT_EQ(E().Pliki().TYC.CzytajWszystkie(typy), StanPliku::Ok);
   TTypObcCiaglego wolny{};
-  wolny.Rodzaj = 3;
+  wolny.Rodzaj = TRodzajObcCiaglego::rcCisnienie;
   wolny.P[0] = -1;
   typy.push_back(wolny);
   ASSERT_EQ(E().Pliki().TYC.ZapiszWszystkie(typy), StanPliku::Ok);
@@ -327,9 +327,9 @@ class TypyCisnienPowloki : public OdczytyCisnien {
 
 TEST_F(TypyCisnienPowloki, TypeListShowsTheValuesOfEachKind) {
   TTypObcCiaglego ssanie{}, woda{};
-  ssanie.Rodzaj = 3, ssanie.P[0] = -10;
+  ssanie.Rodzaj = TRodzajObcCiaglego::rcCisnienie, ssanie.P[0] = -10;
   ssanie.Opis.Ustaw("Ssanie");
-  woda.Rodzaj = 4, woda.P[0] = 3, woda.P[1] = 10;
+  woda.Rodzaj = TRodzajObcCiaglego::rcHydro, woda.P[0] = 3, woda.P[1] = 10;
   woda.Opis.Ustaw("Woda");
   ASSERT_EQ(E().Pliki().TYC.ZapiszWszystkie(std::vector<TTypObcCiaglego>{ssanie, woda}), StanPliku::Ok);
   O().PopupMenuCis.Popup(0, 0);
@@ -341,7 +341,7 @@ TEST_F(TypyCisnienPowloki, TypeListShowsTheValuesOfEachKind) {
   EXPECT_EQ(Slowa(linie_[1]), (std::vector<std::string>{"1", "-10", "-", "-", "Ciśnienie", "Ssanie"}));
   EXPECT_EQ(Slowa(linie_[2]), (std::vector<std::string>{"2", "-", "10kN/m3", "3m", "Hydro", "Woda"}));
 
-  woda.Rodzaj = 0;
+  woda.Rodzaj = TRodzajObcCiaglego{};  // a record never filled
   ASSERT_EQ(E().Pliki().TYC.ZapiszWszystkie(std::vector<TTypObcCiaglego>{ssanie, woda}), StanPliku::Ok);
   tytuly_.clear(), linie_.clear();
   O().ListaTypowCis.Click();
@@ -359,7 +359,7 @@ TEST_F(TypyCisnienPowloki, TypeListShowsTheValuesOfEachKind) {
 TEST_F(TypyCisnienPowloki, SiloReadOutGivesTheNormalAndFrictionPressures) {
   auto silos = [](const char* nazwa, float Z, float mi, float p5, const char* ch, const char* cw) {
     TTypObcCiaglego t{};
-    t.Rodzaj = 6;
+    t.Rodzaj = TRodzajObcCiaglego::rcSilos;
     t.P[0] = Z, t.P[1] = 15, t.P[2] = 30, t.P[3] = mi, t.P[4] = p5;
     t.Opis.Ustaw(nazwa);
     t.TekstCh.Ustaw(ch);

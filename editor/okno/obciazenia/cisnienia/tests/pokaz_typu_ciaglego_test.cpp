@@ -31,7 +31,7 @@ class PokazTypuCiaglego : public TestObszaru {
     ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
     ASSERT_EQ(E().Pliki().WAR.ZapiszWszystkie(std::vector<TSchematObciazen>{NowyRekordSchematu()}), StanPliku::Ok);
   }
-  static TTypObcCiaglego Typ(std::uint8_t rodzaj, const char* opis, std::initializer_list<float> p) {
+  static TTypObcCiaglego Typ(TRodzajObcCiaglego rodzaj, const char* opis, std::initializer_list<float> p) {
     TTypObcCiaglego t{};
     t.Rodzaj = rodzaj;
     t.Opis.Ustaw(opis);
@@ -63,12 +63,12 @@ class PokazTypuCiaglego : public TestObszaru {
 // type of p z' = 7 kPa.
 TEST_F(PokazTypuCiaglego, EachKindOpensItsOwnDialogFilledFromTheRecord) {
   ASSERT_EQ(E().Pliki().TYC.ZapiszWszystkie(std::vector<TTypObcCiaglego>{
-                Typ(1, "Ciężar(Z) 2,5 kPa", {2.5f, 2.5f, 0, 0, 0, 0, -1}),
-                Typ(3, "Ciśnienie (-4 kPa)", {-4}),
-                Typ(3, "Zmienne (-2/-10 kPa)", {-2, -10, 4, 1}),
-                Typ(4, "Zbiornik", {2.5f, 12, 0, 1, 0, 0, 0.5f}),
-                Typ(4, "Hydro (5 m)", {5, 5}),
-                Typ(8, "Elementowe", {0, 0, 0, 0, 0, 0, 7}),
+                Typ(TRodzajObcCiaglego::rcCiezar, "Ciężar(Z) 2,5 kPa", {2.5f, 2.5f, 0, 0, 0, 0, -1}),
+                Typ(TRodzajObcCiaglego::rcCisnienie, "Ciśnienie (-4 kPa)", {-4}),
+                Typ(TRodzajObcCiaglego::rcCisnienie, "Zmienne (-2/-10 kPa)", {-2, -10, 4, 1}),
+                Typ(TRodzajObcCiaglego::rcHydro, "Zbiornik", {2.5f, 12, 0, 1, 0, 0, 0.5f}),
+                Typ(TRodzajObcCiaglego::rcHydro, "Hydro (5 m)", {5, 5}),
+                Typ(TRodzajObcCiaglego::rcElementowe, "Elementowe", {0, 0, 0, 0, 0, 0, 7}),
             }),
             StanPliku::Ok);
   struct Przypadek {
@@ -104,9 +104,9 @@ TEST_F(PokazTypuCiaglego, EachKindOpensItsOwnDialogFilledFromTheRecord) {
 // linear type's record, its values kept, and the other types untouched.
 TEST_F(PokazTypuCiaglego, ViscosityShowsNoneAndANewDescriptionIsStored) {
   const std::vector<TTypObcCiaglego> przed{
-      Typ(7, "Oś Z p=2kPa", {2, 0, 0, 1, 0, 0, 1}),
-      Typ(3, "Zmienne (-2/-10 kPa)", {-2, -10, 4, 1}),
-      Typ(3, "Ciśnienie (-4 kPa)", {-4}),
+      Typ(TRodzajObcCiaglego::rcLepkosc, "Oś Z p=2kPa", {2, 0, 0, 1, 0, 0, 1}),
+      Typ(TRodzajObcCiaglego::rcCisnienie, "Zmienne (-2/-10 kPa)", {-2, -10, 4, 1}),
+      Typ(TRodzajObcCiaglego::rcCisnienie, "Ciśnienie (-4 kPa)", {-4}),
   };
   ASSERT_EQ(E().Pliki().TYC.ZapiszWszystkie(przed), StanPliku::Ok);
   ASSERT_EQ(UruchomEdytor(Pokaz({1, 2}) + "set TFormZmienne.EditOpis Parcie gruntu\n"
@@ -116,7 +116,7 @@ TEST_F(PokazTypuCiaglego, ViscosityShowsNoneAndANewDescriptionIsStored) {
   const std::vector<TTypObcCiaglego> po = Typy();
   ASSERT_EQ(po.size(), 3u);
   EXPECT_EQ(po[1].Opis.Tekst(), "Parcie gruntu");
-  EXPECT_EQ(po[1].Rodzaj, 3);
+  EXPECT_EQ(po[1].Rodzaj, TRodzajObcCiaglego::rcCisnienie);
   EXPECT_EQ(std::memcmp(po[1].P, przed[1].P, sizeof po[1].P), 0);
   for (int k : {0, 2}) EXPECT_EQ(std::memcmp(&po[k], &przed[k], sizeof po[k]), 0) << "type " << k + 1;
 }
@@ -128,8 +128,8 @@ TEST_F(PokazTypuCiaglego, ViscosityShowsNoneAndANewDescriptionIsStored) {
 // menu brings the old one back into .TYC.
 TEST_F(PokazTypuCiaglego, GravityLeavesTheNameAndANewNameIsUndone) {
   const std::vector<TTypObcCiaglego> przed{
-      Typ(1, "Ciężar(Z) 2,5 kPa", {2.5f, 2.5f, 0, 0, 0, 0, -1}),
-      Typ(3, "Zmienne (-2/-10 kPa)", {-2, -10, 4, 1}),
+      Typ(TRodzajObcCiaglego::rcCiezar, "Ciężar(Z) 2,5 kPa", {2.5f, 2.5f, 0, 0, 0, 0, -1}),
+      Typ(TRodzajObcCiaglego::rcCisnienie, "Zmienne (-2/-10 kPa)", {-2, -10, 4, 1}),
   };
   ASSERT_EQ(E().Pliki().TYC.ZapiszWszystkie(przed), StanPliku::Ok);
   ASSERT_EQ(UruchomEdytor(Pokaz({1}) + "set TFormWarstwa.EditZ -0,5\nexpect TFormWarstwa.EditOpis Ciężar(Z) 2,5 kPa\n"

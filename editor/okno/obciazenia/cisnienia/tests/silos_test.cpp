@@ -113,7 +113,7 @@ TEST_F(Silosy, SlenderWallByJanssenAndItsFlatBottom) {
   EXPECT_EQ(t[1].Opis.Tekst(), "Na dno");
   for (const TTypObcCiaglego& typ : t) {
     SCOPED_TRACE(typ.Opis.Tekst());
-    EXPECT_EQ(typ.Rodzaj, 6);
+    EXPECT_EQ(typ.Rodzaj, TRodzajObcCiaglego::rcSilos);
     EXPECT_EQ(typ.TekstCh.Tekst(), "1");
     EXPECT_EQ(typ.TekstCw.Tekst(), "1");
     EXPECT_EQ(typ.P[0], 8.0f);
@@ -334,7 +334,7 @@ TEST_F(Silosy, ViscosityTakesTheAxisAlongWhichTheArcDoesNotSpread) {
       << wynikEdytora_.Bledy << wynikEdytora_.Niewykonane;
   const std::vector<TWezel> w = Wezly();
   auto sprawdzTyp = [&](const TTypObcCiaglego& t, std::initializer_list<int> wezly) {
-    EXPECT_EQ(t.Rodzaj, 7);
+    EXPECT_EQ(t.Rodzaj, TRodzajObcCiaglego::rcLepkosc);
     EXPECT_EQ(t.Opis.Tekst(), "Oś Z p=2,5kPa");
     EXPECT_EQ(t.P[0], 2.5f);
     int k = 1;

@@ -332,7 +332,7 @@ TEST_F(ObrysPrzebicia, SupportedOutlineLengthAndCentroidAreReadOut) {
   }
   ASSERT_NO_FATAL_FAILURE(Zadanie(w, el));
   TTypPodpory t{};
-  t.Rodzaj = 1;
+  t.Rodzaj = TRodzajPodpory::Sztywna;
   ASSERT_EQ(E().Pliki().TYP.ZapiszWszystkie(std::vector<TTypPodpory>{t}), StanPliku::Ok);
   std::vector<TPodpora> pod(3);
   for (int i = 0; i < 3; ++i) {

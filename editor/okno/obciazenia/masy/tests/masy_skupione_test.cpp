@@ -257,7 +257,7 @@ TEST_F(MasySkupione, SelfMassProportionalToTheWeightOfACase) {
   c.Element = 1, c.Schemat = 2, c.Typ = 1;
   ASSERT_EQ(E().Pliki().CIS.ZapiszWszystkie(std::vector<TCisnienie>{c}), StanPliku::Ok);
   TTypObcCiaglego t{};
-  t.Rodzaj = 1;
+  t.Rodzaj = TRodzajObcCiaglego::rcCiezar;
   t.P[0] = -10;
   ASSERT_EQ(E().Pliki().TYC.ZapiszWszystkie(std::vector<TTypObcCiaglego>{t}), StanPliku::Ok);
   TNaglowekZadania h = NaglowekZPliku();
@@ -287,7 +287,7 @@ TEST_F(MasySkupione, NaturalFrequencyOfAColumnWithALumpedMass) {
                                          {{1, 2}, {2, 3}, {3, 4}, {4, 5}}, {1}));
   TMaterial m{};
   m.Nazwa.Ustaw("Stal");
-  m.Rodzaj = 4;
+  m.Rodzaj = TRodzajMaterialu::Inny;
   m.E = 200000;
   m.Ni = 0.3f;
   m.CiezarObjetosciowy = 0.0785f;
