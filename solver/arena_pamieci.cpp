@@ -110,6 +110,25 @@ std::size_t ArenaPamieci::ZnajdzWolny(std::size_t dlugosc) {
   return od;
 }
 
+void ArenaPamieci::OdetnijOddane(std::size_t od, std::size_t do_) {
+  // [od, do_) taken by a block: resident again once it is written.
+  auto it = oddane_.lower_bound(od);
+  if (it != oddane_.begin() && std::prev(it)->first + std::prev(it)->second > od) --it;
+  while (it != oddane_.end() && it->first < do_) {
+    const std::size_t a = it->first, b = a + it->second;
+    bajtyOddane_ -= it->second;
+    it = oddane_.erase(it);
+    if (a < od) {
+      oddane_.emplace(a, od - a);
+      bajtyOddane_ += od - a;
+    }
+    if (b > do_) {
+      oddane_.emplace(do_, b - do_);
+      bajtyOddane_ += b - do_;
+    }
+  }
+}
+
 bool ArenaPamieci::Zatwierdz(std::size_t koniec) {
   if (koniec <= zatwierdzone_) return true;
   for (std::size_t cel : {std::min(rozmiar_, ZaokraglijW(koniec, kKrokZatwierdzania)), ZaokraglijW(koniec, kStrona)}) {
@@ -131,6 +150,7 @@ void* ArenaPamieci::Przydziel(std::size_t bajty, bool zera) {
       if (Zatwierdz(od + dlugosc)) {
         zajete_.emplace(od, dlugosc);
         bajtyZajete_ += dlugosc;
+        if (!oddane_.empty()) OdetnijOddane(od, od + dlugosc);
         // What earlier blocks left below dotkniete_ is cleared; beyond it
         // the memory was never touched and reads as zeros.
         if (zera && od < dotkniete_) std::memset(poczatek_ + od, 0, std::min(dotkniete_, od + dlugosc) - od);
@@ -156,6 +176,28 @@ void ArenaPamieci::Zwolnij(void* blok) {
   std::lock_guard<std::mutex> l(m_);
   const auto it = zajete_.find(static_cast<std::size_t>(static_cast<char*>(blok) - poczatek_));
   if (it == zajete_.end()) return;  // not a block of this arena: nothing to give back
+  bajtyZajete_ -= it->second;
+  DodajWolny(it->first, it->second);
+  zajete_.erase(it);
+}
+
+void ArenaPamieci::ZwolnijIOddaj(void* blok) {
+  if (!blok) return;
+  if (!Zawiera(blok)) {
+    std::free(blok);
+    return;
+  }
+  std::lock_guard<std::mutex> l(m_);
+  const auto it = zajete_.find(static_cast<std::size_t>(static_cast<char*>(blok) - poczatek_));
+  if (it == zajete_.end()) return;
+  // Given back, the pages read as zeros when touched again (cleared anew
+  // only where a block asks for zeros below dotkniete_, as any block).
+  madvise(poczatek_ + it->first, it->second, MADV_DONTNEED);
+  if (it->first < dotkniete_) {
+    const std::size_t dl = std::min(it->second, dotkniete_ - it->first);
+    oddane_.emplace(it->first, dl);
+    bajtyOddane_ += dl;
+  }
   bajtyZajete_ -= it->second;
   DodajWolny(it->first, it->second);
   zajete_.erase(it);
@@ -198,6 +240,7 @@ void* ArenaPamieci::Zmien(void* blok, std::size_t bajty) {
       const std::size_t reszta = stara + nast->second - dlugosc;
       UsunWolny(nast);
       if (reszta > 0) DodajWolny(od + dlugosc, reszta);
+      if (!oddane_.empty()) OdetnijOddane(od + stara, od + dlugosc);
       it->second = dlugosc;
       bajtyZajete_ += dlugosc - stara;
       dotkniete_ = std::max(dotkniete_, od + dlugosc);
@@ -219,6 +262,8 @@ void ArenaPamieci::OddajWolne() {
     madvise(poczatek_ + od, std::min(dlugosc, dotkniete_ - od), MADV_DONTNEED);
   }
   dotkniete_ = zajete_.empty() ? 0 : std::prev(zajete_.end())->first + std::prev(zajete_.end())->second;
+  oddane_.clear();
+  bajtyOddane_ = 0;
 }
 
 std::uint64_t ArenaPamieci::Zajete() const {
@@ -233,7 +278,7 @@ std::uint64_t ArenaPamieci::WolneRezydentne() const {
     if (od >= dotkniete_) break;
     w += std::min(dlugosc, dotkniete_ - od);
   }
-  return w;
+  return w - std::min<std::uint64_t>(w, bajtyOddane_);
 }
 
 ArenaPamieci& ArenaPrzebiegu() {

@@ -46,6 +46,11 @@ class ArenaPamieci {
   // neither has it.
   void* Przydziel(std::size_t bajty, bool zera);
   void Zwolnij(void* blok);
+  // The block freed and its memory given back to the system at once: for a
+  // block whose memory the blocks that follow could not reuse (one of many
+  // small ones freed among blocks still held), so that it does not stay
+  // resident beside them.
+  void ZwolnijIOddaj(void* blok);
   // The block grown or shrunk to `bajty`, its contents kept (in place when
   // the range after it is free); null, the block untouched, when the
   // memory cannot be had.
@@ -69,6 +74,7 @@ class ArenaPamieci {
   void DodajWolny(std::size_t od, std::size_t dlugosc);
   void UsunWolny(std::map<std::size_t, std::size_t>::iterator it);
   std::size_t ZnajdzWolny(std::size_t dlugosc);
+  void OdetnijOddane(std::size_t od, std::size_t do_);
 
   mutable std::mutex m_;
   char* poczatek_ = nullptr;
@@ -80,6 +86,10 @@ class ArenaPamieci {
   std::multimap<std::size_t, std::size_t> wolneWgDlugosci_;
   std::size_t zatwierdzone_ = 0;  // the range [0, zatwierdzone_) may be read and written
   std::size_t dotkniete_ = 0;     // [0, dotkniete_) may hold what blocks left there
+  // Free ranges below dotkniete_ given back to the system (ZwolnijIOddaj):
+  // not resident, whatever dotkniete_ says (offset -> length).
+  std::map<std::size_t, std::size_t> oddane_;
+  std::uint64_t bajtyOddane_ = 0;
   std::uint64_t bajtyZajete_ = 0;
 };
 

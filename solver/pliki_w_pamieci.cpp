@@ -276,13 +276,18 @@ bool PlikWPamieci::PrzeniesNaDysk() {
   return true;
 }
 
-void PlikWPamieci::Usun() {
+void PlikWPamieci::Usun(bool oddaj) {
   if (magazyn_) {
     magazyn_->zajete_ -= std::min<std::uint64_t>(magazyn_->zajete_, Zajete());
     magazyn_->Odlacz(*this);
   }
   magazyn_ = nullptr;
-  for (char* b : bloki_) ArenaPrzebiegu().Zwolnij(b);
+  for (char* b : bloki_) {
+    if (oddaj)
+      ArenaPrzebiegu().ZwolnijIOddaj(b);
+    else
+      ArenaPrzebiegu().Zwolnij(b);
+  }
   bloki_.clear();
   wolne_ = 0;
   std::vector<std::uint64_t>().swap(poczatki_);
@@ -332,6 +337,13 @@ std::shared_ptr<PlikWPamieci> MagazynPlikow::Utworz(const std::string& sciezka, 
 std::shared_ptr<PlikWPamieci> MagazynPlikow::Otworz(const std::string& sciezka) {
   const auto p = pliki_.find(sciezka);
   return p == pliki_.end() ? nullptr : p->second;
+}
+
+void MagazynPlikow::Porzuc(const std::string& sciezka) {
+  const auto p = pliki_.find(sciezka);
+  if (p == pliki_.end()) return;
+  const std::shared_ptr<PlikWPamieci> plik = p->second;
+  plik->Usun(true);
 }
 
 void MagazynPlikow::Odlacz(const PlikWPamieci& plik) {

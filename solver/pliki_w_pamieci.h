@@ -57,8 +57,9 @@ class PlikWPamieci {
   [[nodiscard]] bool CzytajCzesc(std::int64_t nr, std::size_t od, std::size_t ile, void* bufor) const;
   // Writes every record to the file of the name and goes on there.
   [[nodiscard]] bool PrzeniesNaDysk();
-  // The records dropped (the file deleted).
-  void Usun();
+  // The records dropped (the file deleted); `oddaj`: their memory given
+  // back to the system at once rather than kept for the run's next blocks.
+  void Usun(bool oddaj = false);
 
  private:
   friend class MagazynPlikow;
@@ -102,6 +103,11 @@ class MagazynPlikow {
   // not keep files of that name or holds none under the path.
   std::shared_ptr<PlikWPamieci> Utworz(const std::string& sciezka, const std::string& nazwa, std::size_t rozmiar);
   std::shared_ptr<PlikWPamieci> Otworz(const std::string& sciezka);
+  // The records kept under `sciezka` dropped once nothing of the run reads
+  // them again, their memory given back: their blocks lie among the other
+  // files' blocks, where the large blocks of the factorisation that follows
+  // do not fit, and would stay resident beside them.
+  void Porzuc(const std::string& sciezka);
 
   // Whether files of this name are kept in memory.
   static bool Przechowywany(const std::string& nazwa);

@@ -927,6 +927,11 @@ Krok IterujPrzebieg(Obliczenia& o, int nr) {
     if (RodzajObliczen(h) > RodzajObliczenZadania::StatykaLiniowa || o.uwarstwione)
       o.okno.LiniaPostepu(nr, p.NumerIteracji);
     if (!AgregujMacierzSztywnosci(s)) return Przerwij(s, p);
+    // The last assembly of the run: nothing reads the plane elements'
+    // stiffness records after it (their stresses and nodal shares are
+    // records of their own), and their memory goes back before the
+    // factorisation takes its own.
+    if (!o.iteruje && nr == p.LiczbaPrzebiegow) s.magazyn->Porzuc(s.PlikTymczasowy("MacPly.$$$"));
     o.okno.WlaczEtap(EtapObliczen::Rozklad, "");
     const WynikRozkladu rozklad = RozkladMacierzy(s.rownania, s.Kontekst(), o.okno);
     if (rozklad.stan == StanRozkladu::BrakPamieci || rozklad.stan == StanRozkladu::BladPliku) return Przerwij(s, p);

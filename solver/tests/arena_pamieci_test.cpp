@@ -118,6 +118,35 @@ TEST(ArenaPamieci, WolnaPamiecWracaDoSystemu) {
   a.Zwolnij(q);
 }
 
+// A block given back among blocks still held: its pages leave memory at
+// once and count as resident no more; a block later placed over part of it
+// counts again once written, the rest of it does not.
+TEST(ArenaPamieci, BlokOddanyMiedzyZajetymi) {
+  ArenaPamieci a(64 * MB);
+  char* p1 = static_cast<char*>(a.Przydziel(2 * MB, false));
+  char* p2 = static_cast<char*>(a.Przydziel(4 * MB, false));
+  char* p3 = static_cast<char*>(a.Przydziel(2 * MB, false));
+  for (char* p : {p1, p3}) std::memset(p, 1, 2 * MB);
+  std::memset(p2, 7, 4 * MB);
+  a.ZwolnijIOddaj(p2);
+  EXPECT_FALSE(Rezydentne(p2, 4 * MB));
+  EXPECT_TRUE(Rezydentne(p1, 2 * MB));
+  EXPECT_TRUE(Rezydentne(p3, 2 * MB));
+  EXPECT_EQ(a.WolneRezydentne(), 0u);
+  EXPECT_EQ(a.Zajete(), 4 * MB);
+  // The range serves the next block that fits, its old contents gone.
+  char* q = static_cast<char*>(a.Przydziel(1 * MB, false));
+  ASSERT_EQ(q, p2);
+  EXPECT_EQ(q[0], 0);
+  EXPECT_EQ(q[MB - 1], 0);
+  std::memset(q, 3, 1 * MB);
+  a.Zwolnij(q);
+  EXPECT_EQ(a.WolneRezydentne(), 1 * MB);
+  a.Zwolnij(p1);
+  a.Zwolnij(p3);
+  EXPECT_EQ(a.WolneRezydentne(), 5 * MB);
+}
+
 // The vectors of a run on the arena: a long one in it, a short one on the
 // heap, both as any vector.
 TEST(ArenaPamieci, WektorAreny) {

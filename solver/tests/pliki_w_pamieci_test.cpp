@@ -221,6 +221,39 @@ TEST(RekordyWPamieci, UsunieciePlikuPoNazwieUsuwaRekordy) {
   EXPECT_EQ(s.magazyn->Zajete(), 0u);
 }
 
+// Records dropped once nothing reads them: the store holds the other
+// file's records alone, their memory is no longer resident, and the other
+// file reads as before.
+TEST(RekordyWPamieci, PorzuconeRekordyOddajaPamiec) {
+  FolderTestu folder;
+  Solver& s = NowyStanSolvera();
+  s.magazyn->Wlacz(64 << 20);
+  PlikRoboczy ply, bel;
+  ASSERT_TRUE(ply.Utworz(s.PlikTymczasowy("MacPly.$$$"), tymczasowe::MacPly));
+  ASSERT_TRUE(bel.Utworz(s.PlikTymczasowy("MacBel.$$$"), tymczasowe::MacBel));
+  TMacierzPreta pret{};
+  pret.K[0][0].Ustaw(2.5);
+  // Some 8 MB of plane records, kept without zeros in blocks of their own.
+  for (unsigned i = 0; i < 3000; ++i) {
+    const TMacierzPlaska r = Rekord(i);
+    ASSERT_TRUE(ply.Dopisz(&r));
+    ASSERT_TRUE(bel.Dopisz(&pret));
+  }
+  const std::uint64_t zBelkami = s.magazyn->Zajete();
+  const std::uint64_t wolnePrzed = ArenaPrzebiegu().WolneRezydentne();
+  s.magazyn->Porzuc(s.PlikTymczasowy("MacPly.$$$"));
+  EXPECT_EQ(s.magazyn->Otworz(s.PlikTymczasowy("MacPly.$$$")), nullptr);
+  EXPECT_LT(s.magazyn->Zajete(), zBelkami / 4);
+  EXPECT_GT(s.magazyn->Zajete(), 0u);
+  // No more resident free memory than before: the records' blocks left.
+  EXPECT_LE(ArenaPrzebiegu().WolneRezydentne(), wolnePrzed);
+  TMacierzPreta z{};
+  ASSERT_TRUE(bel.Czytaj(2999, &z));
+  EXPECT_EQ(z.K[0][0].Wartosc(), 2.5L);
+  TMacierzPlaska r{};
+  EXPECT_FALSE(ply.Czytaj(0, &r));
+}
+
 // Past the budget the file goes to disk whole: the file of the name then
 // holds every record, those written before included, and a reader that
 // opened it in memory goes on reading the same records.
