@@ -129,6 +129,50 @@ void ArenaPamieci::OdetnijOddane(std::size_t od, std::size_t do_) {
   }
 }
 
+void ArenaPamieci::Zbierz(std::size_t od, std::size_t do_, bool zera) {
+  // [od, do_) is the part of a new block that was never touched: the
+  // resident pages of the free ranges below dotkniete_ (their given-back
+  // parts left out) are moved there, the free ranges left as given back.
+  std::vector<std::pair<std::size_t, std::size_t>> zrodla;
+  std::size_t potrzeba = do_ - od;
+  for (const auto& [a, dl] : wolne_) {
+    if (a >= dotkniete_ || potrzeba == 0) break;
+    std::size_t x = a;
+    const std::size_t b = std::min(a + dl, dotkniete_);
+    auto o = oddane_.lower_bound(x);
+    if (o != oddane_.begin() && std::prev(o)->first + std::prev(o)->second > x) --o;
+    while (x < b && potrzeba > 0) {
+      std::size_t y = b;
+      if (o != oddane_.end() && o->first < b) {
+        if (o->first <= x) {
+          x = std::max(x, o->first + o->second);
+          ++o;
+          continue;
+        }
+        y = o->first;
+      }
+      const std::size_t n = std::min(y - x, potrzeba);
+      zrodla.emplace_back(x, n);
+      potrzeba -= n;
+      x += n;
+    }
+  }
+  std::size_t cel = od;
+  for (const auto& [z, n] : zrodla) {
+    // MREMAP_DONTUNMAP leaves the source mapped, its pages gone (zeros when
+    // touched again): the range stays the arena's.
+    void* r = mremap(poczatek_ + z, n, n, MREMAP_MAYMOVE | MREMAP_FIXED | MREMAP_DONTUNMAP, poczatek_ + cel);
+    if (r == MAP_FAILED) {
+      przenoszenie_ = false;
+      break;
+    }
+    if (zera) std::memset(poczatek_ + cel, 0, n);
+    oddane_.emplace(z, n);
+    bajtyOddane_ += n;
+    cel += n;
+  }
+}
+
 bool ArenaPamieci::Zatwierdz(std::size_t koniec) {
   if (koniec <= zatwierdzone_) return true;
   for (std::size_t cel : {std::min(rozmiar_, ZaokraglijW(koniec, kKrokZatwierdzania)), ZaokraglijW(koniec, kStrona)}) {
@@ -154,6 +198,8 @@ void* ArenaPamieci::Przydziel(std::size_t bajty, bool zera) {
         // What earlier blocks left below dotkniete_ is cleared; beyond it
         // the memory was never touched and reads as zeros.
         if (zera && od < dotkniete_) std::memset(poczatek_ + od, 0, std::min(dotkniete_, od + dlugosc) - od);
+        if (dlugosc >= kProgDuzychStron && od + dlugosc > dotkniete_ && przenoszenie_)
+          Zbierz(std::max(od, dotkniete_), od + dlugosc, zera);
         dotkniete_ = std::max(dotkniete_, od + dlugosc);
         if (dlugosc >= kProgDuzychStron) {
           const std::size_t a = ZaokraglijW(od, kDuzaStrona), b = (od + dlugosc) / kDuzaStrona * kDuzaStrona;
@@ -176,28 +222,6 @@ void ArenaPamieci::Zwolnij(void* blok) {
   std::lock_guard<std::mutex> l(m_);
   const auto it = zajete_.find(static_cast<std::size_t>(static_cast<char*>(blok) - poczatek_));
   if (it == zajete_.end()) return;  // not a block of this arena: nothing to give back
-  bajtyZajete_ -= it->second;
-  DodajWolny(it->first, it->second);
-  zajete_.erase(it);
-}
-
-void ArenaPamieci::ZwolnijIOddaj(void* blok) {
-  if (!blok) return;
-  if (!Zawiera(blok)) {
-    std::free(blok);
-    return;
-  }
-  std::lock_guard<std::mutex> l(m_);
-  const auto it = zajete_.find(static_cast<std::size_t>(static_cast<char*>(blok) - poczatek_));
-  if (it == zajete_.end()) return;
-  // Given back, the pages read as zeros when touched again (cleared anew
-  // only where a block asks for zeros below dotkniete_, as any block).
-  madvise(poczatek_ + it->first, it->second, MADV_DONTNEED);
-  if (it->first < dotkniete_) {
-    const std::size_t dl = std::min(it->second, dotkniete_ - it->first);
-    oddane_.emplace(it->first, dl);
-    bajtyOddane_ += dl;
-  }
   bajtyZajete_ -= it->second;
   DodajWolny(it->first, it->second);
   zajete_.erase(it);
