@@ -35,6 +35,7 @@ struct TPrzekrojMiejsca {
   std::int32_t Rozstaw = 0;    // cm
   std::int32_t naRzadDol = 0, naRzadGora = 0;
   std::int32_t Stopien = 0;
+  std::int32_t StopienKr = -1;  // column: the ratio whose Kr (5.8.8.3) its design took; below 0 Kr = 1
   std::int32_t Element1 = 0, Element2 = 0;
   std::uint8_t Podpora = 0, PodporaFlaga1 = 0, PodporaFlaga2 = 0;
   std::uint8_t Teownik = 0, JednaWarstwa = 0;

@@ -312,7 +312,15 @@ std::int32_t RozstawStrzemionSlupa(const TZbrojenieBelki& r) {
   return static_cast<std::int32_t>(Round(s / 10));
 }
 
-double MomentDrugiegoRzeduSlupa(const TZbrojenieBelki& r, double N, double h) {
+double WspolczynnikKrSlupa(const TZbrojenieBelki& r, double N, std::int32_t stopien) {
+  if (!(N > 0) || !(r.Ac > 0) || !(r.Fcd > 0)) return 1;
+  const double n = N / (r.Ac * r.Fcd * 1000);
+  const double nu = 1 + stopien / 10000.0 * r.FydDol / r.Fcd;
+  // A force past the section's nu leaves no Kr below 1 to take.
+  return nu > n ? std::min((nu - n) / (nu - 0.4), 1.0) : 1.0;
+}
+
+double MomentDrugiegoRzeduSlupa(const TZbrojenieBelki& r, double N, double h, double Kr) {
   const double l0 = std::fabs(r.WspolczynnikWyboczeniaX) * r.Dlugosc;
   // A round column bends across its diameter either way.
   const double hm = (Okragly(r) ? r.B : h) / 100, a1 = (r.SrednicaDolna / 2.0 + r.OtulinaDolna) / 1000;
@@ -324,9 +332,10 @@ double MomentDrugiegoRzeduSlupa(const TZbrojenieBelki& r, double N, double h) {
   // creep ratio, the steel ratio nor the end moments' ratio.
   const double lambdaLim = 20 * 0.7 * 1.1 * 0.7 / std::sqrt(n);
   if (l0 / i <= lambdaLim) return 0;
-  // Nominal curvature (5.8.8): 1/r0 = εyd/(0,45 d), Kr = 1 and Kφ = 1,
-  // e2 = (1/r)·l0²/10; with the imperfection l0/400 of 5.2(7).
-  const double krzywizna = r.FydDol / 200000.0 / (0.45 * d);
+  // Nominal curvature (5.8.8.3): 1/r = Kr·Kφ·εyd/(0,45 d) with Kr of the
+  // section's bars (5.36) and Kφ = 1, the place holding no creep ratio;
+  // e2 = (1/r)·l0²/10, with the imperfection l0/400 of 5.2(7).
+  const double krzywizna = Kr * r.FydDol / 200000.0 / (0.45 * d);
   const double e2 = krzywizna * l0 * l0 / 10;
   return N * (e2 + (r.BezMomentowZPlyty != 0 ? 0.0 : l0 / 400));
 }
@@ -339,7 +348,10 @@ struct PotrzebySekcji {
   double f = 0, g = 0, h = 0, l = 0, At = 0;
 };
 
-PotrzebySekcji PotrzebyPrzekroju(TZbrojenieBelki& r, const SilySlupa& s, int j, int n, TPrzekrojMiejsca& p) {
+// `stopien`: the reinforcement ratio (0,01 %) whose Kr the second-order
+// moments take, each set by its own N; below 0, Kr = 1.
+PotrzebySekcji PotrzebyPrzekroju(TZbrojenieBelki& r, const SilySlupa& s, int j, int n, TPrzekrojMiejsca& p,
+                                 std::int32_t stopien) {
   PotrzebySekcji q;
   const double beta = r.WspolczynnikWyboczeniaX;
   const double ramie = r.RamieScinania > 0 ? r.RamieScinania : 1;
@@ -355,8 +367,9 @@ PotrzebySekcji PotrzebyPrzekroju(TZbrojenieBelki& r, const SilySlupa& s, int j, 
     p.VMin = std::max(p.VMin, std::fabs(MYj) / ramie);
     // A slender column adds the second-order moment of its direction at
     // every section (its largest, from the mid-height of a pinned member).
-    if (std::fabs(MX) > 0.01) MXj += std::copysign(MomentDrugiegoRzeduSlupa(r, N, r.H), MXj == 0 ? MX : MXj);
-    if (std::fabs(MY) > 0.01) MYj += std::copysign(MomentDrugiegoRzeduSlupa(r, N, r.B), MYj == 0 ? MY : MYj);
+    const double Kr = stopien < 0 ? 1.0 : WspolczynnikKrSlupa(r, N, stopien);
+    if (std::fabs(MX) > 0.01) MXj += std::copysign(MomentDrugiegoRzeduSlupa(r, N, r.H, Kr), MXj == 0 ? MX : MXj);
+    if (std::fabs(MY) > 0.01) MYj += std::copysign(MomentDrugiegoRzeduSlupa(r, N, r.B, Kr), MYj == 0 ? MY : MYj);
     // One direction: a positive moment puts its + face in tension; each
     // face keeps its largest need over the sets.
     auto kierunek = [&](double M, double Mj, double b, double h, double& plus, double& minus) {
@@ -431,6 +444,41 @@ std::uint8_t PretyProstokatnego(TZbrojenieBelki& r, const PotrzebySekcji& q, TPr
   return 0;
 }
 
+// Section j of n of the column of height L designed with Kr of the ratio
+// `stopien` in its second-order moments (below 0: Kr = 1): its forces,
+// needs and bars into p.
+std::uint8_t WymiarujPrzekrojSlupa(TZbrojenieBelki& r, const SilySlupa& s, int j, int n, double L, std::int32_t stopien,
+                                   TPrzekrojMiejsca& p) {
+  p = TPrzekrojMiejsca{};
+  p.x = j * L / n;
+  const PotrzebySekcji q = PotrzebyPrzekroju(r, s, j, n, p, stopien);
+  p.Rozstaw = RozstawStrzemionSlupa(r);
+  p.NMax = s[0][0];
+  p.NMin = s[3][0];
+  if (r.JednokierunkoweZginanie != 0) {
+    p.MDuzy = std::fabs(p.MMax) > std::fabs(p.MMin) ? p.MMax : p.MMin;
+  } else {
+    p.MDuzy = p.MMax;
+    p.MMaly = p.MMin;
+  }
+  p.AsGora = q.f + q.h;
+  p.AsDol = q.g + q.l;
+  std::uint8_t kod = 0;
+  if (Okragly(r)) {
+    r.PlaszczyznaZginania = 1;
+    r.JednokierunkoweZginanie = 1;
+    p.nOkr = std::max<std::int32_t>(static_cast<std::int32_t>(std::ceil(q.At / PolePreta(r.SrednicaDolna) - 1e-9)),
+                                    r.PretyOkraglego);
+    p.nDol = p.nGora = p.nOkr / 2;
+    p.Stopien = StopienZbrojeniaSlupa(r, p);
+    if (p.Stopien > 400) kod = SlupPonad4Procent;
+  } else {
+    kod = PretyProstokatnego(r, q, p);
+  }
+  p.NRd = NosnoscOsiowaSlupa(r, p);
+  return kod;
+}
+
 }  // namespace
 
 std::uint8_t WymiarujSlup(TZbrojenieBelki& r, const SilySlupa& s, std::vector<TPrzekrojMiejsca>& przekroje) {
@@ -446,33 +494,22 @@ std::uint8_t WymiarujSlup(TZbrojenieBelki& r, const SilySlupa& s, std::vector<TP
   if (Okragly(r) && r.PretyOkraglego == 0) r.PretyOkraglego = 6;
   for (int j = 0; j <= n; ++j) {
     TPrzekrojMiejsca& p = przekroje[static_cast<std::size_t>(j)];
-    p.x = j * L / n;
-    const PotrzebySekcji q = PotrzebyPrzekroju(r, s, j, n, p);
-    p.Rozstaw = RozstawStrzemionSlupa(r);
-    p.NMax = s[0][0];
-    p.NMin = s[3][0];
-    if (r.JednokierunkoweZginanie != 0) {
-      p.MDuzy = std::fabs(p.MMax) > std::fabs(p.MMin) ? p.MMax : p.MMin;
-    } else {
-      p.MDuzy = p.MMax;
-      p.MMaly = p.MMin;
-    }
-    p.AsGora = q.f + q.h;
-    p.AsDol = q.g + q.l;
-    std::uint8_t kod = 0;
-    if (Okragly(r)) {
-      r.PlaszczyznaZginania = 1;
-      r.JednokierunkoweZginanie = 1;
-      p.nOkr = std::max<std::int32_t>(static_cast<std::int32_t>(std::ceil(q.At / PolePreta(r.SrednicaDolna) - 1e-9)),
-                                      r.PretyOkraglego);
-      p.nDol = p.nGora = p.nOkr / 2;
-      p.Stopien = StopienZbrojeniaSlupa(r, p);
-      if (p.Stopien > 400) kod = SlupPonad4Procent;
-    } else {
-      kod = PretyProstokatnego(r, q, p);
-    }
-    p.NRd = NosnoscOsiowaSlupa(r, p);
+    const std::uint8_t kod = WymiarujPrzekrojSlupa(r, s, j, n, L, -1, p);
     if (kod != 0) return kod;
+    // Kr of 5.8.8.3 (5.36) follows from the bars: the section is designed
+    // again with the Kr of the bars it got with Kr = 1. Kr grows with the
+    // steel, so bars no more than the first keep their own Kr at or below
+    // the one designed with; otherwise the first design (safe) stays.
+    if (WspolczynnikKrSlupa(r, p.NMax, p.Stopien) < 1 - 1e-9) {
+      const TZbrojenieBelki zapis = r;
+      TPrzekrojMiejsca q;
+      if (WymiarujPrzekrojSlupa(r, s, j, n, L, p.Stopien, q) == 0 && q.Stopien <= p.Stopien) {
+        q.StopienKr = p.Stopien;
+        p = q;
+      } else {
+        r = zapis;
+      }
+    }
   }
   return 0;
 }

@@ -64,10 +64,15 @@ void KierunkiMomentowSlupa(TZbrojenieBelki& r, SilySlupa& s, bool momentX, bool 
 bool ObciazeniaSlupa(Wyniki& w, TZbrojenieBelki& r, SilySlupa& s);
 
 // Under N (kN) the second-order moment (kNm) of a direction of depth h
-// (cm) by EN 1992-1-1 5.8.8 where λ = l0/i passes λlim of (5.13N), with
+// (cm) by EN 1992-1-1 5.8.8 with the axial-force factor Kr, where λ = l0/i passes λlim of (5.13N), with
 // the imperfection l0/400 unless the moment is made up from e0 (which holds
 // it); 0 for a column short enough to ignore second-order effects.
-double MomentDrugiegoRzeduSlupa(const TZbrojenieBelki& r, double N, double h);
+double MomentDrugiegoRzeduSlupa(const TZbrojenieBelki& r, double N, double h, double Kr = 1);
+
+// The correction of the curvature for the axial force, EN 1992-1-1 (5.36):
+// Kr = (nu − n)/(nu − nbal) ≤ 1, n = N/(Ac fcd), nu = 1 + ω with ω =
+// As fyd/(Ac fcd) of the ratio `stopien` (0,01 %), nbal 0,4.
+double WspolczynnikKrSlupa(const TZbrojenieBelki& r, double N, std::int32_t stopien);
 
 // Required reinforcement of one direction: A_s1 of the tension face and
 // A_s2 of the compression face (cm²), N in kN, M in kNm, b the side along

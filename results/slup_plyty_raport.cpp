@@ -1,6 +1,7 @@
 // The text report of a column under a plate ("Lista wyników" level 1,
 // "Pełna lista" level 2) into the results program's list buffer, from the
 // place record, its support type and the sections of its last design.
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -107,6 +108,18 @@ void RaportSlupaWPlycie(Wyniki& w, const TZbrojenieBelki& r, const TTypPodpory& 
   } else {
     linia("  Moment MY (Z=0 m): " + V(g.MDuzy) + " kNm");
     linia("  Moment MY (Z=" + V(r.Dlugosc) + " m): " + V(d.MDuzy) + " kNm");
+  }
+  // A slender column's second-order moment by the nominal curvature, with
+  // the Kr its top section's bars gave and Kφ = 1: the place holds no
+  // effective creep ratio.
+  const double M2x = MomentDrugiegoRzeduSlupa(r, g.NMax, r.H), M2y = MomentDrugiegoRzeduSlupa(r, g.NMax, r.B);
+  if (pelna && (M2x > 0 || M2y > 0)) {
+    const double Kr = g.StopienKr < 0 ? 1.0 : WspolczynnikKrSlupa(r, g.NMax, g.StopienKr);
+    linia("  Efekty II rzędu: metoda nominalnej krzywizny (5.8.8)");
+    linia("    Kr= (nu-n)/(nu-nbal)= " + V(Kr) + " <= 1  (5.36, nbal= 0,4)");
+    linia("    Kfi= 1  (brak współczynnika pełzania phi,ef w danych miejsca; 5.37)");
+    const double M2 = std::max(MomentDrugiegoRzeduSlupa(r, g.NMax, r.H, Kr), MomentDrugiegoRzeduSlupa(r, g.NMax, r.B, Kr));
+    linia("    M2 z imperfekcją: N*(e2+ei)= " + V(M2) + " kNm");
   }
   linia(" ");
   linia("Zbrojenie główne");

@@ -30,13 +30,20 @@ class Wiersze {
   void Wytezenie(bool gdy, const std::string& t, double r) const {
     if (gdy) DodajWierszWytezenia(w_, t, r);
   }
+  // The same line that, under EN, names the formula of EN 1995-1-1 it
+  // checks after its number, as "  (6.13)".
+  void Wytezenie(bool gdy, const std::string& t, double r, const char* wzor) const {
+    if (!gdy) return;
+    if (!w_.Drewno.DrewnoEN || !wzor) return DodajWierszWytezenia(w_, t, r);
+    DodajWierszListy(w_.BuforListy, WierszWytezenia(w_, t, r, std::string("  (") + wzor + ")"));
+  }
   // A check whose slenderness is 200 or more has no number.
-  void Wyboczenie(bool gdy, const std::string& t, double r, double lambda) const {
+  void Wyboczenie(bool gdy, const std::string& t, double r, double lambda, const char* wzor = nullptr) const {
     if (!gdy) return;
     if (lambda >= 200)
       DodajWierszListy(w_.BuforListy, WierszZZnacznikiem(t + "brak wyniku", r > 1));
     else
-      DodajWierszWytezenia(w_, t, r);
+      Wytezenie(true, t, r, wzor);
   }
   void Tekst(bool gdy, const std::string& t) const {
     if (gdy) DodajWierszListy(w_.BuforListy, t);
@@ -58,7 +65,7 @@ class Wiersze {
     const double tt = Mt / Wt * 0.001, rt = tt / (kshape * fv);
     R(rt);
     if (Mt > 0) {
-      Wytezenie(M1(), kshape != 1 ? "  Skręcanie: tt/(kshape*fvd)= " : "  Skręcanie: tt/fvd= ", rt);
+      Wytezenie(M1(), kshape != 1 ? "  Skręcanie: tt/(kshape*fvd)= " : "  Skręcanie: tt/fvd= ", rt, "6.14");
       Szczegol(kshape != 1, [&] { return "     kshape= " + G4(w_, kshape); });
       Szczegol(true, [&] { return "     tt= " + G4(w_, tt) + " MPa"; });
       Wytrzymalosc(!scinanie, "fvk", fvk, "fvd", fv);
@@ -70,16 +77,16 @@ class Wiersze {
   // `bezWyniku` whether a slenderness of 200 drops the number.
   void Osiowe(double r1, double r2, double St, double Sc, const TWytrzymalosciObliczeniowe& f,
               const TWyboczenieDrewna& W, const char* naglowek, bool bezWyniku, double kh = 1) const {
-    Wytezenie(M1() && St > 0, "  Rozciąganie:  St/ftd= ", r1);
+    Wytezenie(M1() && St > 0, "  Rozciąganie:  St/ftd= ", r1, "6.1");
     Szczegol(St > 0, [&] { return "     St= " + G4(w_, St) + " MPa"; });
     Wytrzymalosc(St > 0, "ftk", f.ftk, "ftd", f.ftd);
     Szczegol(St > 0 && kh > 1, [&] { return "     kh= " + G4(w_, kh); });
     if (!M12() || !(Sc > 0)) return;
     if (W.Kc != 1) {
       if (naglowek) Tekst(true, naglowek);
-      Wyboczenie(true, "  Wyboczenie:  Sc/(kc*fcd)= ", r2, bezWyniku ? W.Lambda : 0);
+      Wyboczenie(true, "  Wyboczenie:  Sc/(kc*fcd)= ", r2, bezWyniku ? W.Lambda : 0, "6.23");
     } else {
-      Wytezenie(true, "  Ściskanie:  Sc/fcd= ", r2);
+      Wytezenie(true, "  Ściskanie:  Sc/fcd= ", r2, "6.2");
       Szczegol(true, [&] { return "     Sc= " + G4(w_, Sc) + " MPa"; });
       Wytrzymalosc(true, "fck", f.fck, "fcd", f.fcd);
     }
@@ -132,15 +139,21 @@ TWytrzymalosciObliczeniowe WytrzymalosciObliczeniowe(Wyniki& w, std::int32_t pre
   f.ftd2 = f.ftd3 = f.ftd;
   f.fmd2 = f.fmd3 = f.fmd;
   f.fvd2 = f.fvd3 = f.fvd;
+  // The other parts of a built-up section: the Polish code takes γM 1,3 for
+  // every timber, EN 1995-1-1 table 2.3 that of the part's material (1,3
+  // solid, 1,25 glued laminated timber).
+  auto gammaCzesci = [&d](int klasa) { return d.DrewnoEN && !KlasaLita(klasa) ? 1.25 : 1.3; };
   if (const TKlasaDrewna* k = dane.KlasaCzesci2 ? KlasaDrewnaProjektu(d, dane.KlasaCzesci2) : nullptr) {
-    f.ftd2 = k->ft0k * km / 1.3;
-    f.fmd2 = k->fmk * km / 1.3;
-    f.fvd2 = k->fvk * km / 1.3;
+    const double g2 = gammaCzesci(dane.KlasaCzesci2);
+    f.ftd2 = k->ft0k * km / g2;
+    f.fmd2 = k->fmk * km / g2;
+    f.fvd2 = k->fvk * km / g2;
   }
   if (const TKlasaDrewna* k = dane.KlasaCzesci3 ? KlasaDrewnaProjektu(d, dane.KlasaCzesci3) : nullptr) {
-    f.ftd3 = k->ft0k * km / 1.3;
-    f.fmd3 = k->fmk * km / 1.3;
-    f.fvd3 = k->fvk * km / 1.3;
+    const double g3 = gammaCzesci(dane.KlasaCzesci3);
+    f.ftd3 = k->ft0k * km / g3;
+    f.fmd3 = k->fmk * km / g3;
+    f.fvd3 = k->fvk * km / g3;
   }
   if (d.Przekroj.Ksztalt == 2) {
     d.FmdZ1 = f.fmd;
@@ -163,8 +176,9 @@ double WspolczynnikKh(const Wyniki& w, std::int32_t pret, double d) {
 namespace {
 
 // The crack factor of shear, EN 1995-1-1 6.1.7(2): the width that resists
-// shear is kcr b (0.67 for solid and glued laminated timber); the Polish code
-// takes the whole width.
+// shear is kcr b (0.67 for solid and glued laminated timber, which every
+// class of the program is, in a rectangle, a log or the parts of a built-up
+// section); the Polish code takes the whole width.
 double WspolczynnikKcr(const Wyniki& w) { return w.Drewno.DrewnoEN ? 0.67 : 1.0; }
 
 // The shape factor of torsion, EN 1995-1-1 (6.15): 1.2 for a round section,
@@ -263,29 +277,31 @@ void TSprawdzenieDr::Okragly() {
     const double Sm = std::sqrt(S.Mz * S.Mz + S.My * S.My) / Wz * 0.001;
     const double rm = Sm / f.fmd;
     R(rm);
-    o.Wytezenie(o.M1() && S.Nt == 0 && S.Nc == 0, "  Zginanie: Sm/fmd= ", rm);
+    o.Wytezenie(o.M1() && S.Nt == 0 && S.Nc == 0, "  Zginanie: Sm/fmd= ", rm, "6.11");
     if (S.Nt > 0) {
       R(r1 + rm);
-      o.Wytezenie(o.M1(), "  Rozciąganie+Zginanie: St/ftd+Sm/fmd= ", r1 + rm);
+      o.Wytezenie(o.M1(), "  Rozciąganie+Zginanie: St/ftd+Sm/fmd= ", r1 + rm, "6.17");
     }
     if (S.Nc > 0) {
       const double c = W.Kc != 1 ? Sc / (W.Kc * f.fcd) : (Sc / f.fcd) * (Sc / f.fcd);
       R(c + rm);
       if (W.KcZ != 1)
-        o.Wyboczenie(o.M12(), "  Wyboczenie+Zginanie: Sc/(kcz*fcd)+Sm/fmd= ", c + rm, W.Lambda);
+        o.Wyboczenie(o.M12(), "  Wyboczenie+Zginanie: Sc/(kcz*fcd)+Sm/fmd= ", c + rm, W.Lambda, "6.23");
       else
-        o.Wytezenie(o.M12(), "  Ściskanie+Zginanie: (Sc/fcd)^2+Sm/fmd= ", c + rm);
+        o.Wytezenie(o.M12(), "  Ściskanie+Zginanie: (Sc/fcd)^2+Sm/fmd= ", c + rm, "6.19");
     }
     o.Szczegol(true, [&] { return "     Sm= " + G4(w_, Sm) + " MPa"; });
     o.Wytrzymalosc(true, "fmk", f.fmk, "fmd", f.fmd);
   }
-  const double tv = std::sqrt(S.Vz * S.Vz + S.Vy * S.Vy) / Ao * 0.001;
+  const double kcr = WspolczynnikKcr(w_);
+  const double tv = std::sqrt(S.Vz * S.Vz + S.Vy * S.Vy) / (kcr * Ao) * 0.001;
   if (S.Vz > 0 || S.Vy > 0) {
     t = tv / f.fvd;
     R(t);
-    o.Wytezenie(o.M1(), "  Ścinanie: tv/fvd= ", t);
+    o.Wytezenie(o.M1(), "  Ścinanie: tv/fvd= ", t, "6.13");
     o.Szczegol(true, [&] { return "     tv= " + G4(w_, tv) + " MPa"; });
     o.Wytrzymalosc(true, "fvk", f.fvk, "fvd", f.fvd);
+    o.Szczegol(kcr != 1, [&] { return "     kcr= " + G4(w_, kcr); });
   }
   rt = o.Skrecanie(R, S.Mt, Wt, f.fvk, f.fvd, S.Vz > 0 || S.Vy > 0, WspolczynnikKshape(w_, 1, 0, 0));
 }
@@ -332,15 +348,18 @@ void TSprawdzenieDr::Zlozony() {
     o.Wytrzymalosc(S.Nt == 0 && sG > 0, "ftk", f.ftk, "ftd", ftdMin);
   }
   const double e = (p.H2 / 2 + p.A2Przesuniecie) / 2;
-  const double ty = (p.B2 * e * e / 2 + p.Gamma3 * p.B3 * p.H3 * p.A3) * S.Vy / (p.B2 * p.MomentBezwladnosciEf) * 0.001;
-  const double tz = S.Vz / p.PolePasow * 0.001;
+  const double kcr = WspolczynnikKcr(w_);
+  const double ty =
+      (p.B2 * e * e / 2 + p.Gamma3 * p.B3 * p.H3 * p.A3) * S.Vy / (kcr * p.B2 * p.MomentBezwladnosciEf) * 0.001;
+  const double tz = S.Vz / (kcr * p.PolePasow) * 0.001;
   const double rty = ty / f.fvd2, rtz = tz / f.fvd2;
   if (S.Vy > 0) R(rty);
   if (S.Vz > 0) R(rtz);
   t = std::max(S.Vy > 0 ? rty : 0.0, S.Vz > 0 ? rtz : 0.0);
-  o.Wytezenie(o.M1() && S.Vy > 0, "  Ścinanie: ty/fvd= ", rty);
-  o.Wytezenie(o.M1() && S.Vz > 0, "  Ścinanie: tz/fvd= ", rtz);
+  o.Wytezenie(o.M1() && S.Vy > 0, "  Ścinanie: ty/fvd= ", rty, "6.13");
+  o.Wytezenie(o.M1() && S.Vz > 0, "  Ścinanie: tz/fvd= ", rtz, "6.13");
   if (S.Vz > 0 || S.Vy > 0) o.SzczegolyScinania(ty, tz, f.fvk, "fv", f.fvd2);
+  o.Szczegol((S.Vz > 0 || S.Vy > 0) && kcr != 1, [&] { return "     kcr= " + G4(w_, kcr); });
   rt = o.Skrecanie(R, S.Mt, Wt, f.fvk, f.fvd2, S.Vz > 0 || S.Vy > 0, 1.0);
 }
 
@@ -368,29 +387,29 @@ void TSprawdzenieDr::Prostokatny(bool maks, std::int32_t pret) {
     const double a = mz + 0.7 * my, c = 0.7 * mz + my;
     R(a);
     R(c);
-    o.Wytezenie(o.M1(), "  Zginanie: Sz/fmd+0,7*Sy/fmd= ", a);
-    o.Wytezenie(o.M1(), "  Zginanie: 0,7*Sz/fmd+Sy/fmd= ", c);
+    o.Wytezenie(o.M1(), "  Zginanie: Sz/fmd+0,7*Sy/fmd= ", a, "6.11");
+    o.Wytezenie(o.M1(), "  Zginanie: 0,7*Sz/fmd+Sy/fmd= ", c, "6.12");
     if (S.Nt > 0) {
       R(r1 + a);
       R(r1 + c);
       o.Tekst(o.M1(), "  Rozciąganie+Zginanie:");
-      o.Wytezenie(o.M1(), "  St/ftd+Sz/fmd+0,7*Sy/fmd= ", r1 + a);
-      o.Wytezenie(o.M1(), "  St/ftd+0,7*Sz/fmd+Sy/fmd= ", r1 + c);
+      o.Wytezenie(o.M1(), "  St/ftd+Sz/fmd+0,7*Sy/fmd= ", r1 + a, "6.17");
+      o.Wytezenie(o.M1(), "  St/ftd+0,7*Sz/fmd+Sy/fmd= ", r1 + c, "6.18");
     }
     if (S.Nc > 0) {
       R(cz + a);
       R(cy + c);
       if (W.KcZ != 1) {
         o.Tekst(o.M12(), "  Wyboczenie+Zginanie:");
-        o.Wyboczenie(o.M12(), "  Sc/(kcz*fcd)+Sz/fmd+0,7*Sy/fmd= ", cz + a, W.LambdaZ);
+        o.Wyboczenie(o.M12(), "  Sc/(kcz*fcd)+Sz/fmd+0,7*Sy/fmd= ", cz + a, W.LambdaZ, "6.23");
       } else {
         o.Tekst(o.M12(), "  Ściskanie+Zginanie:");
-        o.Wytezenie(o.M12(), "  (Sc/fcd)^2+Sz/fmd+0,7*Sy/fmd= ", cz + a);
+        o.Wytezenie(o.M12(), "  (Sc/fcd)^2+Sz/fmd+0,7*Sy/fmd= ", cz + a, "6.19");
       }
       if (W.KcY != 1)
-        o.Wyboczenie(o.M12(), "  Sc/(kcy*fcd)+0,7*Sz/fmd+Sy/fmd= ", cy + c, W.LambdaY);
+        o.Wyboczenie(o.M12(), "  Sc/(kcy*fcd)+0,7*Sz/fmd+Sy/fmd= ", cy + c, W.LambdaY, "6.24");
       else
-        o.Wytezenie(o.M12(), "  (Sc/fcd)^2+0,7*Sz/fmd+Sy/fmd= ", cy + c);
+        o.Wytezenie(o.M12(), "  (Sc/fcd)^2+0,7*Sz/fmd+Sy/fmd= ", cy + c, "6.20");
     }
   } else if (S.Mz != 0 || S.My != 0) {
     // Bending about one axis: the ratio of that axis, with tension or with
@@ -398,20 +417,21 @@ void TSprawdzenieDr::Prostokatny(bool maks, std::int32_t pret) {
     const bool y = S.My != 0;
     const double m = y ? my : mz, c = y ? cy : cz, kc = y ? W.KcY : W.KcZ, lambda = y ? W.LambdaY : W.LambdaZ;
     R(m);
-    o.Wytezenie(o.M1() && S.Nt == 0 && S.Nc == 0, y ? "  Zginanie:  Sy/fmd= " : "  Zginanie:  Sz/fmd= ", m);
+    o.Wytezenie(o.M1() && S.Nt == 0 && S.Nc == 0, y ? "  Zginanie:  Sy/fmd= " : "  Zginanie:  Sz/fmd= ", m,
+                y ? "6.12" : "6.11");
     if (S.Nt > 0) {
       R(r1 + m);
       o.Wytezenie(o.M1(), y ? "  Rozciaganie+Zginanie: St/ftd+Sy/fmd= " : "  Rozciąganie+Zginanie: St/ftd+Sz/fmd= ",
-                  r1 + m);
+                  r1 + m, y ? "6.18" : "6.17");
     }
     if (S.Nc > 0) {
       R(c + m);
       if (kc != 1)
         o.Wyboczenie(o.M12(),
                      y ? "  Wyboczenie+Zginanie: Sc/(kcy*fcd)+Sz/fmd= " : "  Wyboczenie+Zginanie: Sc/(kcz*fcd)+Sz/fmd= ",
-                     c + m, lambda);
+                     c + m, lambda, y ? "6.24" : "6.23");
       else
-        o.Wytezenie(o.M12(), "  Ściskanie+Zginanie: (Sc/fcd)^2+Sz/fmd= ", c + m);
+        o.Wytezenie(o.M12(), "  Ściskanie+Zginanie: (Sc/fcd)^2+Sz/fmd= ", c + m, y ? "6.20" : "6.19");
     }
   }
   o.Szczegol(Smy > 0, [&] { return "     Smy= " + G4(w_, Smy) + " MPa"; });
@@ -425,8 +445,8 @@ void TSprawdzenieDr::Prostokatny(bool maks, std::int32_t pret) {
   R(rtz);
   R(rty);
   t = std::max(rtz, rty);
-  o.Wytezenie(o.M1() && S.Vz > 0, "  Ścinanie: tz/fvd= ", rtz);
-  o.Wytezenie(o.M1() && S.Vy > 0, "  Ścinanie: ty/fvd= ", rty);
+  o.Wytezenie(o.M1() && S.Vz > 0, "  Ścinanie: tz/fvd= ", rtz, "6.13");
+  o.Wytezenie(o.M1() && S.Vy > 0, "  Ścinanie: ty/fvd= ", rty, "6.13");
   if (S.Vz > 0 || S.Vy > 0) o.SzczegolyScinania(ty, tz, f.fvk, "fvd", f.fvd);
   o.Szczegol((S.Vz > 0 || S.Vy > 0) && kcr != 1, [&] { return "     kcr= " + G4(w_, kcr); });
   rt = o.Skrecanie(R, S.Mt, Wt, f.fvk, f.fvd, S.Vz > 0 || S.Vy > 0, WspolczynnikKshape(w_, p.Ksztalt, h, b));
@@ -434,8 +454,9 @@ void TSprawdzenieDr::Prostokatny(bool maks, std::int32_t pret) {
 
 // Shear with torsion and the force on one fastener of each flange of a mechanically jointed section.
 void TSprawdzenieDr::ScinanieZeSkrecaniemILaczniki(Wyniki& w) {
-  // Shear with torsion.
-  if (t > 0 && rt > 0) {
+  // Shear with torsion: the Polish code's sum. EN 1995-1-1 checks shear
+  // (6.1.7) and torsion (6.1.8) each on its own and has no combined check.
+  if (t > 0 && rt > 0 && !w.Drewno.DrewnoEN) {
     R(rt + t * t);
     o.Wytezenie(o.M1(), "  Ścinanie+Skręcanie: tt/fvd+(t/fvd)^2= ", rt + t * t);
   }

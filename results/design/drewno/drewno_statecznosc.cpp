@@ -456,9 +456,11 @@ void TRaportDr::WykorzystanieElementu(bool zwichrzenie) const {
     d.Sily.Mz = std::max(std::fabs(mx.M1), std::fabs(mn.M1));
     d.Sily.My = std::max(std::fabs(mx.M2), std::fabs(mn.M2));
     if (zwichrzenie && dane1.DlugoscZwichrzenia > 0 && (d.Sily.Mz > 0 || d.Sily.My > 0)) {
+      // Under EN each line names its formula of EN 1995-1-1 6.3.3.
+      const std::string wz33 = d.DrewnoEN ? "  (6.33)" : "", wz35 = d.DrewnoEN ? "  (6.35)" : "";
       if (!Prostokatny(p.Ksztalt)) {
-        if (d.Sily.Mz > 0) DodajWierszWytezenia(w, "  Zwichrzenie: Smz/(kcrit,z*fmd)= ", Z.Rz);
-        if (d.Sily.My > 0) DodajWierszWytezenia(w, "  Zwichrzenie: Smy/(kcrit,y*fmd)= ", Z.Ry);
+        if (d.Sily.Mz > 0) DodajWierszListy(w.BuforListy, WierszWytezenia(w, "  Zwichrzenie: Smz/(kcrit,z*fmd)= ", Z.Rz, wz33));
+        if (d.Sily.My > 0) DodajWierszListy(w.BuforListy, WierszWytezenia(w, "  Zwichrzenie: Smy/(kcrit,y*fmd)= ", Z.Ry, wz33));
         if (zlozony && pelna) {
           if (d.Sily.Mz > 0) DodajWierszListy(w.BuforListy, "     Smz= " + G4(w, d.Sily.Mz / p.WskaznikEf * 0.001) + " MPa");
           if (d.Sily.My > 0) DodajWierszListy(w.BuforListy, "     Smy= " + G4(w, d.Sily.My / p.WskaznikWzdluz * 0.001) + " MPa");
@@ -466,10 +468,12 @@ void TRaportDr::WykorzystanieElementu(bool zwichrzenie) const {
       } else {
         const double rz = d.Sily.Mz / (p.WskaznikEf * Z.KcritZ * d.FmdZ2) / 1000;
         const double ry = d.Sily.My / (p.WskaznikWzdluz * Z.KcritY * d.FmdZ1) / 1000;
-        if (d.Sily.Mz > 0 && p.H2 > p.B2) DodajWierszWytezenia(w, "  Zwichrzenie: Smz/(kcrit*fmd)= ", rz);
-        if (d.Sily.My > 0 && p.B2 > p.H2) DodajWierszWytezenia(w, "  Zwichrzenie: Smy/(kcrit*fmd)= ", ry);
+        if (d.Sily.Mz > 0 && p.H2 > p.B2) DodajWierszListy(w.BuforListy, WierszWytezenia(w, "  Zwichrzenie: Smz/(kcrit*fmd)= ", rz, wz33));
+        if (d.Sily.My > 0 && p.B2 > p.H2) DodajWierszListy(w.BuforListy, WierszWytezenia(w, "  Zwichrzenie: Smy/(kcrit*fmd)= ", ry, wz33));
         const double rc = ZwichrzenieZeSciskaniemDr(w, pret, p.H2 > p.B2 ? rz : (p.B2 > p.H2 ? ry : 0.0));
-        if (rc > 0) DodajWierszWytezenia(w, "  Zwichrzenie+Ściskanie: (Sm/(kcrit*fmd))^2+Sc/(kc*fcd)= ", rc);
+        if (rc > 0)
+          DodajWierszListy(w.BuforListy,
+                           WierszWytezenia(w, "  Zwichrzenie+Ściskanie: (Sm/(kcrit*fmd))^2+Sc/(kc*fcd)= ", rc, wz35));
       }
     }
     DodajWierszListy(w.BuforListy, "  ---------------------------");

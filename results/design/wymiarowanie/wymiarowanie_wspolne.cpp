@@ -55,8 +55,8 @@ std::string WierszZZnacznikiem(const std::string& tekst, bool zaDuzo) {
   return zaDuzo ? Dopelnij(tekst, 55) + " (ZA DUŻO)" : tekst;
 }
 
-std::string WierszWytezenia(const Wyniki& w, const std::string& tekst, double r) {
-  return WierszZZnacznikiem(tekst + F(w, 2, r), r > 1);
+std::string WierszWytezenia(const Wyniki& w, const std::string& tekst, double r, const std::string& dopisek) {
+  return WierszZZnacznikiem(tekst + F(w, 2, r) + dopisek, r > 1);
 }
 
 std::vector<std::string> PozycjeDokumentacji(const Wyniki& w, const std::string& rozszerzenie) {

@@ -16,9 +16,9 @@
 namespace qd6::wyniki {
 
 // A check line of the timber reports: the text and the ratio with two
-// decimals; a ratio above 1 pads the line with blanks to 55 characters and
-// appends " (ZA DUŻO)".
-std::string WierszWytezenia(const Wyniki& w, const std::string& tekst, double r);
+// decimals, then `dopisek` (the formula an EN line names); a ratio above 1
+// pads the line with blanks to 55 characters and appends " (ZA DUŻO)".
+std::string WierszWytezenia(const Wyniki& w, const std::string& tekst, double r, const std::string& dopisek = {});
 // The same with a text in place of the number.
 std::string WierszZZnacznikiem(const std::string& tekst, bool zaDuzo);
 

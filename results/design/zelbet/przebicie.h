@@ -147,7 +147,14 @@ struct WynikPrzebiciaEN {
   double VEd = 0, DeltaVEd = 0, VEdRed = 0;  // [kN]
   double vEd = 0, vEd0 = 0;              // at u1 and at u0 [MPa]
   double Nu = 0, Fcd = 0, vRdmax = 0;    // (6.6N), (6.53)
-  double Wykorzystanie = 0;              // vEd / vRd,c
+  double Wykorzystanie = 0;              // vEd / vRd,c (a foundation: the largest of 6.4.4(2))
+  // A foundation or a slab on the subgrade, 6.4.4(2): the perimeter at a
+  // (d ≤ a ≤ 2d) of the largest vEd/vRd, its length and plan area, the
+  // subgrade's pressure inside it deducted.
+  bool Fundament = false;
+  double aFund = 0, uFund = 0, PoleFund = 0, VEdRedFund = 0, BetaFund = 1;
+  double vEdFund = 0, vRdFund = 0;       // [MPa]
+  int WierszFund = 1;
   KlasaPrzebicia Klasa = KlasaPrzebicia::StrefaOk;
   // The punching reinforcement (stirrups at right angles, sr = 0,75·d).
   double fywd = 0, fywdef = 0, sr = 0;   // [MPa], [MPa], [m]

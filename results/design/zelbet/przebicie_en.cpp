@@ -164,17 +164,44 @@ double WspolczynnikK61(double c1, double c2) {
   return y[3];
 }
 
+// β of an edge or a corner column under a moment, 6.4.3(4): the basic
+// perimeter over the reduced one u1* of Figure 6.20, whose legs from the
+// free edge reach min(1,5d, 0,5c) past the face (the eccentricity across
+// the edge taken towards the slab's inside, as the slab's hogging over an
+// edge column gives it); at an edge with an eccentricity along the edge
+// too, (6.45) adds k·u1/W1·e_par with k of Table 6.1 at c1/2c2 and W1 of
+// the perimeter u1 about the axis across the edge.
+double BetaKrawedzi(const DanePrzebicia& d, const UkladEN& k, double ex, double ey, std::string& wzor) {
+  const double dd = d.d;
+  // An edge through the column leaves the loaded area inside the slab.
+  const double c1 = k.c1 + std::min(k.ex, 0.0), c2 = k.c2 + std::min(k.ey, 0.0);
+  const double a1 = std::max(k.ex, 0.0) + std::min(1.5 * dd, 0.5 * c1);
+  if (k.Polozenie == PolozenieSlupaEN::Narozny) {
+    wzor = "(6.46)";
+    return k.u / (a1 + std::max(k.ey, 0.0) + std::min(1.5 * dd, 0.5 * c2) + kPiEN * k.r / 2);
+  }
+  const double eWzdluz = k.Strona % 2 == 0 ? ey : ex;
+  const double u1gw = 2 * a1 + k.c2 + kPiEN * k.r;
+  if (!(eWzdluz > 0)) {
+    wzor = "(6.44)";
+    return k.u / u1gw;
+  }
+  wzor = "(6.45)";
+  const double n = k.c1 + k.ex, p = k.c2;  // the legs and the back of u1
+  const double W1 = p * p / 4 + n * p + 4 * n * dd + 8 * dd * dd + kPiEN * dd * p;
+  return k.u / u1gw + WspolczynnikK61(c1, 2 * p) * k.u / W1 * eWzdluz;
+}
+
 // β of one load row (6.4.3).
 double BetaWiersza(const DanePrzebicia& d, const UkladEN& k, const SilaPrzebicia& s, double V, std::string& wzor) {
-  if (k.Polozenie == PolozenieSlupaEN::Krawedziowy) {
-    wzor = "rys. 6.21N";
-    return 1.4;
-  }
-  if (k.Polozenie == PolozenieSlupaEN::Narozny) {
-    wzor = "rys. 6.21N";
-    return 1.5;
-  }
   const double ex = std::abs(s.My) / V, ey = std::abs(s.Mx) / V;  // eccentricities along x and y
+  if (k.Polozenie != PolozenieSlupaEN::Wewnetrzny) {
+    // A row without a moment, or a round column, takes the values of
+    // Figure 6.21N.
+    if (!d.Okragly && (ex > 0 || ey > 0)) return BetaKrawedzi(d, k, ex, ey, wzor);
+    wzor = "rys. 6.21N";
+    return k.Polozenie == PolozenieSlupaEN::Krawedziowy ? 1.4 : 1.5;
+  }
   const double dd = d.d;
   if (d.Okragly) {
     wzor = "(6.42)";
@@ -384,6 +411,77 @@ double DlugoscKonturu(const Przebicie& p) {
   return u;
 }
 
+namespace {
+
+// The perimeter at r from the loaded area's outline and the plan area
+// inside it, for the column's position (openings left aside).
+std::pair<double, double> ObwodIPoleWOdleglosci(const UkladEN& k, double r) {
+  const double c1 = k.c1 + k.ex, c2 = k.c2 + k.ey;
+  switch (k.Polozenie) {
+    case PolozenieSlupaEN::Krawedziowy:
+      return {2 * c1 + k.c2 + kPiEN * r, c1 * k.c2 + 2 * r * c1 + r * k.c2 + kPiEN * r * r / 2};
+    case PolozenieSlupaEN::Narozny:
+      return {c1 + c2 + kPiEN * r / 2, c1 * c2 + r * (c1 + c2) + kPiEN * r * r / 4};
+    case PolozenieSlupaEN::Wewnetrzny: break;
+  }
+  return {2 * (k.c1 + k.c2) + 2 * kPiEN * r, k.c1 * k.c2 + 2 * (k.c1 + k.c2) * r + kPiEN * r * r};
+}
+
+// A foundation (6.4.4(2)): perimeters at a from d to 2d, each with the
+// subgrade's pressure inside it deducted, vEd = β·VEd,red/(u·d) (6.51: for
+// an inner rectangle under one moment 1 + k·M·u/(VEd,red·W), W of the
+// perimeter at a; otherwise the row's β) against vRd of (6.50), vRd,c of
+// (6.47) without σcp, with its floor vmin, times 2d/a; the largest ratio
+// governs. Twenty steps of a
+// and a = 2d itself, which is the check at u1.
+void SprawdzFundament(Przebicie& p, const UkladEN& k, int wierszy) {
+  const DanePrzebicia& dp = p.Dane;
+  WynikPrzebiciaEN& r = p.WynikEN;
+  r.Fundament = true;
+  // u1 less the openings, in proportion at every a.
+  const double skrot = k.u > 0 ? r.u1 / k.u : 1;
+  const double pole2d = r.PoleWewnatrz > 0 ? r.PoleWewnatrz : ObwodIPoleWOdleglosci(k, k.r).second;
+  const double promien0 = k.r - 2 * dp.d;  // a round column measures from its centre
+  bool jest = false;
+  for (int i = 0; i < wierszy; ++i) {
+    const SilaPrzebicia& s = p.Sily[static_cast<std::size_t>(i)];
+    const double V = std::abs(s.Rz);
+    if (!(V > 0)) continue;
+    // The row's reduction per m² [kN/m²]: the subgrade's pressure, as the
+    // check at u1 deducts it over its area.
+    const double q = (i < 3 ? dp.r1 : dp.r2) / pole2d;
+    std::string wzor;
+    const double betaWiersza = BetaWiersza(dp, k, s, V, wzor);
+    const double ex = std::abs(s.My) / V, ey = std::abs(s.Mx) / V;
+    const bool jedenMoment = k.Polozenie == PolozenieSlupaEN::Wewnetrzny && !dp.Okragly && (ex > 0) != (ey > 0);
+    for (int j = 0; j <= 20; ++j) {
+      const double a = dp.d * (1 + j / 20.0);
+      const auto [u0a, A] = ObwodIPoleWOdleglosci(k, promien0 + a);
+      const double u = u0a * skrot;
+      const double Vred = V - q * A;
+      if (!(u > 0) || !(Vred > 0)) continue;
+      double beta = betaWiersza;
+      if (jedenMoment) {
+        const bool wzdluzX = ex > 0;
+        const double c1 = wzdluzX ? dp.Bx : dp.By, c2 = wzdluzX ? dp.By : dp.Bx;
+        const double W = c1 * c1 / 2 + c1 * c2 + 2 * c2 * a + 4 * a * a + kPiEN * a * c1;
+        beta = 1 + WspolczynnikK61(c1, c2) * (wzdluzX ? std::abs(s.My) : std::abs(s.Mx)) * u0a / (Vred * W);
+      }
+      const double vEd = beta * Vred / (u * dp.d) / 1000;
+      // (6.50) has no term of σcp.
+      const double vRd = (r.vRdc - r.k1 * r.SigmaCp) * 2 * dp.d / a;
+      if (!jest || vEd / vRd > r.vEdFund / r.vRdFund) {
+        jest = true;
+        r.aFund = a, r.uFund = u, r.PoleFund = A, r.VEdRedFund = Vred, r.BetaFund = beta;
+        r.vEdFund = vEd, r.vRdFund = vRd, r.WierszFund = i + 1;
+      }
+    }
+  }
+  if (jest) r.Wykorzystanie = r.vEdFund / r.vRdFund;
+}
+
+}  // namespace
+
 KlasaPrzebicia SprawdzPrzebicieEN(Przebicie& p) {
   DanePrzebicia& dp = p.Dane;
   WynikPrzebiciaEN& r = p.WynikEN;
@@ -477,9 +575,13 @@ KlasaPrzebicia SprawdzPrzebicieEN(Przebicie& p) {
   }
   r.Wykorzystanie = r.vEd / r.vRdc;
   r.Policzone = true;
-  if (r.vEd0 > r.vRdmax)
+  const bool fundament = dp.NaPodlozu || p.Rodzaj == RodzajPrzebicia::SilySFund;
+  if (fundament) SprawdzFundament(p, k, wierszy);
+  // A slab pulled apart in its plane (σcp below 0) may be left with no
+  // concrete resistance: the parameters must change.
+  if (r.vEd0 > r.vRdmax || !(r.vRdc > 0))
     r.Klasa = KlasaPrzebicia::ZmianaParametrow;
-  else if (r.vEd > r.vRdc)
+  else if (fundament ? r.vEdFund > r.vRdFund : r.vEd > r.vRdc)
     r.Klasa = KlasaPrzebicia::Strzemiona;
 
   // The reinforcement (6.52) with the stirrups of the dialog, at right
@@ -493,7 +595,9 @@ KlasaPrzebicia SprawdzPrzebicieEN(Przebicie& p) {
     r.fywd = dp.fyd;
     if (Dodatnia(r.fywd)) {
       r.fywdef = std::min(250 + 0.25 * dmm, r.fywd);
-      r.AswWymagane = (r.vEd - 0.75 * r.vRdc) * r.u1 * r.sr / (1.5 * r.fywdef) * 1e6;
+      // A foundation's need follows its governing ratio of 6.4.4(2).
+      const double vEdZbr = r.Fundament ? std::max(r.vEd, r.Wykorzystanie * r.vRdc) : r.vEd;
+      r.AswWymagane = (vEdZbr - 0.75 * r.vRdc) * r.u1 * r.sr / (1.5 * r.fywdef) * 1e6;
       const double noga = kPiEN * dp.FiStrzemion * dp.FiStrzemion / 4;
       if (Dodatnia(noga)) {
         r.Ramiona = static_cast<int>(std::ceil(r.AswWymagane / noga - 1e-9));

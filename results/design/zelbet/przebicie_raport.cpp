@@ -138,10 +138,22 @@ void RaportEN(std::vector<std::string>& r, const Przebicie& p, const OpisRaportu
   r.push_back(" nu= 0,6*(1-fck/250)= " + f.F(e.Nu, 3) + "  (6.6N);  fcd= " + f.F(e.Fcd, 2) + " MPa");
   r.push_back(" vEd,0= beta*VEd/(u0*d)= " + f.F(e.vEd0, 3) + (e.vEd0 > e.vRdmax ? " MPa > " : " MPa <= ") +
               "vRd,max= 0,5*nu*fcd= " + f.F(e.vRdmax, 3) + " MPa  (6.53)");
-  r.push_back(" Wykorzystanie vEd/vRd,c= " + f.F(e.Wykorzystanie, 3));
+  if (e.Fundament) {
+    r.push_back(" Fundament: obwody kontrolne w odległości a od d do 2d  (6.4.4(2))");
+    r.push_back(" Decyduje a= " + f.F(e.aFund, 3) + " m;  u= " + f.F(e.uFund, 3) + " m;  pole wewnątrz= " +
+                f.F(e.PoleFund, 3) + " m2");
+    if (p.Obwiednia && p.Rodzaj != RodzajPrzebicia::SilaTest)
+      r.push_back(" Decyduje obciążenie nr: " + std::to_string(e.WierszFund));
+    r.push_back(" Siła zredukowana o odpór wewnątrz obwodu VEd,red= " + f.LD(e.VEdRedFund) + " kN");
+    r.push_back(" vEd= beta*VEd,red/(u*d)= " + f.F(e.vEdFund, 3) + " MPa  (6.51, beta= " + f.F(e.BetaFund, 3) + ")");
+    r.push_back(" vRd= vRd,c*2d/a= " + f.F(e.vRdFund, 3) + " MPa  (6.50)");
+  }
+  r.push_back((e.Fundament ? " Wykorzystanie vEd/vRd= " : " Wykorzystanie vEd/vRd,c= ") + f.F(e.Wykorzystanie, 3));
+  const double vEdW = e.Fundament ? e.vEdFund : e.vEd, vRdW = e.Fundament ? e.vRdFund : e.vRdc;
+  const char* nazwaRd = e.Fundament ? " MPa <= vRd= " : " MPa <= vRd,c= ";
   switch (e.Klasa) {
     case KlasaPrzebicia::StrefaOk:
-      r.push_back(" vEd= " + f.F(e.vEd, 3) + " MPa <= vRd,c= " + f.F(e.vRdc, 3) + " MPa");
+      r.push_back(" vEd= " + f.F(vEdW, 3) + nazwaRd + f.F(vRdW, 3) + " MPa");
       r.push_back("Zbrojenie na przebicie nie jest potrzebne");
       return;
     case KlasaPrzebicia::ZmianaParametrow:
@@ -150,7 +162,7 @@ void RaportEN(std::vector<std::string>& r, const Przebicie& p, const OpisRaportu
     case KlasaPrzebicia::WkladySztywne:
     case KlasaPrzebicia::Strzemiona: break;
   }
-  r.push_back(" vEd= " + f.F(e.vEd, 3) + " MPa > vRd,c= " + f.F(e.vRdc, 3) + " MPa");
+  r.push_back(" vEd= " + f.F(vEdW, 3) + (e.Fundament ? " MPa > vRd= " : " MPa > vRd,c= ") + f.F(vRdW, 3) + " MPa");
   r.push_back("Potrzebne zbrojenie na przebicie  (6.4.5)");
   r.push_back(" Materiał strzemion: " + o.StalStrzemion);
   r.push_back(" Wytrzymałość obliczeniowa fywd= " + f.N(e.fywd, 0) + " MPa");

@@ -7,6 +7,8 @@
 #include "common/rejestr.h"
 #include "common/rekordy_zbrojenia_plyt.h"
 #include "common/rodzaj_obliczen.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_dialog_en.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_dialog_en_beton.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_obliczenia.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_polecenie.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_rysy_plyty_en.h"
@@ -149,8 +151,18 @@ bool ObliczZbrojenieNaNowo(Wyniki& w, std::uint8_t material) {
   } else {
     Komunikat(w, "INFORMACJA", "Zostanie obliczone nowe", "zbrojenie niezbędne");
     if (z.Fcd == 0) {
-      // fcd = αcc fck / γc, γc of the persistent situation or of the others.
-      z.Fcd = z.AlfaCC * z.Fck / (z.Sytuacja == 1 ? 1.5 : 1.3);
+      // fcd = αcc fck / γc. The Polish code takes γc 1,5 in the persistent
+      // situation and 1,3 in the others; under EN γc is that of the set's
+      // situation and national choice, as the data dialog gives it, and a
+      // layer without fyd gets fyk/γs of its grade.
+      if (KodNormyZelbetu(w) > 0) {
+        z.Fcd = z.AlfaCC * z.Fck / GammaCBetonuEN(z);
+        for (std::size_t k = 0; k < 4; ++k)
+          if (z.Fyd[k] == 0 && !z.NazwaStali[k].Tekst().empty())
+            z.Fyd[k] = FydEN(FykZTekstuEN(z.NazwaStali[k].Tekst()), z.Sytuacja);
+      } else {
+        z.Fcd = z.AlfaCC * z.Fck / (z.Sytuacja == 1 ? 1.5 : 1.3);
+      }
       if (!ZapiszZestaw(w, 1, z)) return false;
     }
     if (KodNormyZelbetu(w) > 0 && (z.RysaGora || z.RysaDol)) {

@@ -126,6 +126,29 @@ bool SilyPolaKombinacji(const Wyniki& w, std::vector<TSilaPola>& sily) {
   return dobry;
 }
 
+// σcp of EN 1992-1-1 (6.47) for the EN punching check of a shell: the mean
+// normal stress in the slab's plane (σx + σy)/2 of the place's elements
+// (0-based), compression positive, in MPa; of the variant shown, or over
+// the envelope the least (the most tensile) of the variants. 0 where no
+// result is read.
+double SigmaCpPowloki(Wyniki& w, const std::vector<std::int32_t>& elementy) {
+  const std::int32_t V = w.LiczbaWariantow(), v0 = w.BiezacyWariant;
+  double wynik = 0;
+  bool jest = false;
+  for (std::int32_t v = v0 > 0 ? v0 : 1; v <= (v0 > 0 ? std::min(v0, V) : V); ++v) {
+    double suma = 0;
+    int n = 0;
+    for (std::int32_t e : elementy) {
+      TWynikPlaskiego r{};
+      if (!CzytajWynikPlaskiego(w, v, e + 1, r)) return 0;
+      suma -= (r.Naprezenia[0] + r.Naprezenia[1]) / 2 / 1000;
+      ++n;
+    }
+    if (n > 0 && (!jest || suma / n < wynik)) wynik = suma / n, jest = true;
+  }
+  return wynik;
+}
+
 }  // namespace
 
 PrzebicieOkna::PrzebicieOkna(Wyniki& w, TFormWyniki& okno)
@@ -1377,6 +1400,8 @@ bool PrzebicieOkna::ElementyWokolPrzebicia() {
     TZbrojenieObszaru trwala = z;
     trwala.Sytuacja = 1;
     d.GammaC = GammaCBetonuEN(trwala);
+    // A shell carries in-plane forces; a plate has none.
+    d.SigmaCp = powloka ? SigmaCpPowloki(w, Elementy_) : 0;
   }
   Zbo_ = z;
   Zbp_.clear();

@@ -89,14 +89,17 @@ TEST_F(ElementDrewniany, WymiarowanieSlupaPrzezDialog) {
   EXPECT_TRUE(jest("  Ściskanie (Nc)= 18 kN"));
   EXPECT_TRUE(jest("  Ściskanie (Nc)= 37 kN"));
   EXPECT_TRUE(jest("STOPIEŃ WYKORZYSTANIA NOŚNOŚCI PRZEKROJU"));
-  EXPECT_EQ(zaczyna("  Ściskanie:  Sc/fcd= "), "  Ściskanie:  Sc/fcd= " + FormatujWartosc(Stan().Liczby, 2, 4, 2, rs));
+  // Under PN-EN each check line names its formula of EN 1995-1-1.
+  EXPECT_EQ(zaczyna("  Ściskanie:  Sc/fcd= "),
+            "  Ściskanie:  Sc/fcd= " + FormatujWartosc(Stan().Liczby, 2, 4, 2, rs) + "  (6.2)");
   EXPECT_TRUE(jest("STATECZNOŚĆ OGÓLNA ELEMENTU - WYBOCZENIE"));
   EXPECT_NE(zaczyna("  Wsp.wyboczeniowy "), "");
   EXPECT_TRUE(jest("STOPIEŃ WYKORZYSTANIA NOŚNOŚCI ELEMENTU"));
   EXPECT_TRUE(jest("Dla obciążeń MIN"));
   const double kc = 0.284566;
-  EXPECT_TRUE(jest("  Wyboczenie:  Sc/(kc*fcd)= " + FormatujWartosc(Stan().Liczby, 2, 4, 2, 20 * double(0.9f) / 0.02 * 0.001 / (kc * fcd))));
-  EXPECT_TRUE(jest("  Wyboczenie:  Sc/(kc*fcd)= " + FormatujWartosc(Stan().Liczby, 2, 4, 2, Sc / (kc * fcd))));
+  EXPECT_TRUE(jest("  Wyboczenie:  Sc/(kc*fcd)= " +
+                   FormatujWartosc(Stan().Liczby, 2, 4, 2, 20 * double(0.9f) / 0.02 * 0.001 / (kc * fcd)) + "  (6.23)"));
+  EXPECT_TRUE(jest("  Wyboczenie:  Sc/(kc*fcd)= " + FormatujWartosc(Stan().Liczby, 2, 4, 2, Sc / (kc * fcd)) + "  (6.23)"));
   EXPECT_EQ(zaczyna("  Nośność elementu: "), "  Nośność elementu: " + FormatujWartosc(Stan().Liczby, 2, 4, 2, e.Re));
   // The report list is emptied after the run; the post is listed as designed.
   EXPECT_TRUE(Stan().BuforListy.Linie.empty());

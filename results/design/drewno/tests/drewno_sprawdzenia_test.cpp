@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 
 #include "drewno_zadanie.h"
 #include "results/design/drewno/drewno_sprawdzenia.h"
@@ -32,6 +33,18 @@ class SprawdzeniaDrewna : public ZadanieDrewna {
     Stan().Drewno.Kmod = kmod;
     Stan().Drewno.GammaMDrewna = gammaM;
     ASSERT_TRUE(CzytajPrzekrojDrewna(Stan(), numer, 1));
+  }
+  // A log of 20 cm: A = π·0,01 m², W = π·d³/32, the shear area 0,9·A of the file.
+  static Opis Bal20() {
+    Opis o;
+    o.ksztalt = 1;
+    o.teksty[3] = "20 cm";
+    o.A = M_PI * 100;
+    o.Avx = o.Avy = 0.9 * o.A;
+    o.Jx = o.Jy = M_PI * 160000 / 64;
+    o.Wcx = o.Wcy = M_PI * 8000 / 32;
+    o.Wt = M_PI * 8000 / 16;
+    return o;
   }
   double Sprawdz(const Sila& s, int tryb = 0) {
     TZestawSil& z = Stan().Wymiarowanie.SilyElementu.Max;
@@ -186,19 +199,30 @@ TEST_F(SprawdzeniaDrewna, KlejonyENIDrewnoInne) {
 TEST_F(SprawdzeniaDrewna, ProstokatWedlugEN) {
   Stan().Drewno.DrewnoEN = true;
   Przekroj(1, Prostokat(10, 20), 6, 0.8);
-  // 10 kN: τ = 1,5·10/(0,67·0,02)·0,001 = 1,1194 MPa, 0,4548 of fvd.
-  // 1 kNm of torsion over Wt = 4,902e-4 m³: 2,04 MPa against 1,3·fvd, 0,6375.
-  // Both: 0,6375 + 0,4548² = 0,8443.
+  // 10 kN: τ = 1,5·10/(0,67·0,02)·0,001 = 1,1194 MPa, 0,4548 of fvd (6.13).
+  // 1 kNm of torsion over Wt = 4,902e-4 m³: 2,04 MPa against 1,3·fvd, 0,6375
+  // (6.14). Both together: EN checks each alone (6.1.7, 6.1.8), so the
+  // larger, 0,6375, and no line of the Polish sum 0,6375 + 0,4548² = 0,8443.
   struct P {
     Sila s;
     double r;
     const char* wiersz;
+    const char* wzor;
   };
-  for (const P& p : {P{{.Vz = 10}, 0.4548, "  Ścinanie: tz/fvd= "}, P{{.Mt = 1}, 0.6375, "  Skręcanie: tt/(kshape*fvd)= "},
-                     P{{.Vz = 10, .Mt = 1}, 0.8443, "  Ścinanie+Skręcanie: tt/fvd+(t/fvd)^2= "}}) {
+  for (const P& p : {P{{.Vz = 10}, 0.4548, "  Ścinanie: tz/fvd= ", "  (6.13)"},
+                     P{{.Mt = 1}, 0.6375, "  Skręcanie: tt/(kshape*fvd)= ", "  (6.14)"},
+                     P{{.Vz = 10, .Mt = 1}, 0.6375, "  Skręcanie: tt/(kshape*fvd)= ", "  (6.14)"}}) {
     EXPECT_NEAR(Sprawdz(p.s, 1), p.r, 1e-4) << p.wiersz;
-    EXPECT_TRUE(JestWiersz(p.wiersz)) << p.wiersz;
+    const std::string w = Wiersz(p.wiersz);
+    ASSERT_GE(w.size(), std::strlen(p.wzor)) << p.wiersz;
+    EXPECT_EQ(w.substr(w.size() - std::strlen(p.wzor)), p.wzor) << w;
+    EXPECT_FALSE(JestWiersz("  Ścinanie+Skręcanie:"));
   }
+  // Bending names its formula too: 5 kNm over W = 6,667e-4 m³, 7,5 MPa
+  // against fmd = 24·0,8/1,3 = 14,769 MPa, 0,51 (6.11).
+  EXPECT_NEAR(Sprawdz({.Mz = 5}, 1), 7.5 / (24 * 0.8 / 1.3), 1e-9);
+  EXPECT_EQ(Wiersz("  Zginanie:  Sz/fmd= "),
+            "  Zginanie:  Sz/fmd= " + FormatujWartosc(Stan().Liczby, 2, 4, 2, 7.5 / (24 * 0.8 / 1.3)) + "  (6.11)");
   // With the strength increase a 10 x 12 cm bar in tension takes kh of its
   // 12 cm: (15/12)^0,2 = 1,0456, 50 kN over 0,012 m² = 4,1667 MPa, 0,4625;
   // the 10 x 20 cm bar none (its 20 cm is over 15 cm).
@@ -215,6 +239,26 @@ TEST_F(SprawdzeniaDrewna, ProstokatWedlugEN) {
   UstawBajt(OgZwiekszenieWytrzymalosci, 0);
 }
 
+// Under PN-EN a log and a built-up section of solid or glued laminated
+// timber take kcr 0,67 too (6.1.7(2)), and the parts of a built-up section
+// the γM of their own material (table 2.3: 1,25 for glulam), not 1,3.
+// The log of 20 cm, C24 (fvk 4,0), kmod 0,8, γM 1,3, fvd = 2,4615 MPa,
+// shear area 0,9·π·0,01 m²: V = 50 kN, τ = 50/(0,67·0,028274)·0,001 =
+// 2,6394 MPa, 1,0723. The rigid I of three GL24h boards (fvk 3,5), kmod 0,8:
+// the web's fvd = 3,5·0,8/1,25 = 2,24 MPa; Vy = 20 kN, Iz = 2,7253e-4 m⁴,
+// τ = (0,06·0,05²/2 + 0,2·0,04·0,12)·20/(0,67·0,06·Iz)·0,001 = 1,8894 MPa,
+// 0,8435 (with γM 1,3 and no kcr it was 0,5877).
+TEST_F(SprawdzeniaDrewna, OkraglyIZlozonyWedlugEN) {
+  Stan().Drewno.DrewnoEN = true;
+  const Opis o = Bal20();
+  Przekroj(1, o, 6, 0.8);
+  EXPECT_NEAR(Sprawdz({.Vz = 30, .Vy = 40}, 1), 1.0723, 1e-4);
+  Opis z = DwuteownikC24();
+  z.klasy = {27, 27, 27};
+  Przekroj(1, z, 27, 0.8, 1.25);
+  EXPECT_NEAR(Sprawdz({.Vy = 20}, 1), 0.8435, 1e-4);
+}
+
 TEST_F(SprawdzeniaDrewna, OslabieniePrzekrojuWNaprezeniachOsiowych) {
   Przekroj(1, Prostokat(10, 20), 6, 0.8);
   Stan().Drewno.DaneDrewna[0].Oslabienie = 20;
@@ -223,14 +267,7 @@ TEST_F(SprawdzeniaDrewna, OslabieniePrzekrojuWNaprezeniachOsiowych) {
 
 TEST_F(SprawdzeniaDrewna, PrzekrojOkragly) {
   // A log of 20 cm: A = π·0,01 m², W = π·d³/32, the shear area of the file.
-  Opis o;
-  o.ksztalt = 1;
-  o.teksty[3] = "20 cm";
-  o.A = M_PI * 100;
-  o.Avx = o.Avy = 0.9 * o.A;
-  o.Jx = o.Jy = M_PI * 160000 / 64;
-  o.Wcx = o.Wcy = M_PI * 8000 / 32;
-  o.Wt = M_PI * 8000 / 16;
+  const Opis o = Bal20();
   Przekroj(1, o, 6, 0.8);
   const double W = M_PI * 0.008 / 32, Ar = M_PI * 0.01;
   const double sm = std::sqrt(25.0 + 9.0) / W * 0.001 / fmdDrewna;

@@ -241,6 +241,72 @@ TEST(PrzebicieEN, BetaZMomentow) {
   EXPECT_NEAR(q.WynikEN.Beta, 1 + 0.7 * 0.1 * 4.498584 / 2.192858, 1e-6);
 }
 
+// An edge or a corner column under a moment takes β of 6.4.3(4) in place
+// of Figure 6.21N. The edge at the face (c1 = c2 = 0,4 m, d = 0,167 m):
+// u1 = 1,2 + π·0,334 = 2,249292 m; the reduced u1* of Figure 6.20 has legs
+// min(1,5·0,167; 0,5·0,4) = 0,2 m: u1* = 0,4 + 0,4 + π·0,334 = 1,849292 m;
+// My = 50 kNm under 500 kN (e = 0,1 m across the edge): β = u1/u1* =
+// 1,216299 (6.44). With Mx = 50 kNm too (e = 0,1 m along the edge), (6.45):
+// k of Table 6.1 at c1/2c2 = 0,5 is 0,45, W1 = 0,4²/4 + 0,16 + 4·0,4·0,167
+// + 8·0,167² + π·0,167·0,4 = 0,900170 m², β = 1,216299 + 0,45·2,249292/
+// 0,900170·0,1 = 1,328742. The corner: u1 = 0,8 + π·0,334/2 = 1,324646 m,
+// u1* = 0,2 + 0,2 + π·0,334/2 = 0,924646 m, β = 1,432598 (6.46).
+TEST(PrzebicieEN, BetaKrawedziINarozaZMomentem) {
+  struct P {
+    const char* nazwa;
+    std::vector<std::array<double, 4>> krawedzie;
+    double Mx, My, beta;
+    const char* wzor;
+  };
+  for (const P& c : {P{"krawedz", {KrawedzX(-0.2)}, 0, 50, 1.216299, "(6.44)"},
+                     P{"krawedz, oba momenty", {KrawedzX(-0.2)}, 50, 50, 1.328742, "(6.45)"},
+                     P{"krawedz bez momentu", {KrawedzX(-0.2)}, 0, 0, 1.4, "rys. 6.21N"},
+                     P{"naroze", {KrawedzX(-0.2), KrawedzY(-0.2)}, 0, 50, 1.432598, "(6.46)"}}) {
+    Przebicie p = PlytaEN(500, c.Mx, c.My);
+    p.OdcinkiKrawedzi = c.krawedzie;
+    ASSERT_TRUE(PrzeliczMiejsce(p)) << c.nazwa;
+    EXPECT_NEAR(p.WynikEN.Beta, c.beta, 1e-6) << c.nazwa;
+    EXPECT_EQ(p.WynikEN.WzorBeta, c.wzor) << c.nazwa;
+  }
+}
+
+// A foundation (a force on a footing slab, the subgrade pressing up with
+// 400 kPa) is checked on perimeters at a from d to 2d, 6.4.4(2): u(a) =
+// 1,6 + 2π·a, the plan area 0,16 + 1,6·a + π·a², VEd,red = VEd − 400·area,
+// vEd = VEd,red/(u·d), vRd = 0,744804·2d/a. Under 800 kN at a = 1,35·d =
+// 0,225450 m: u = 3,016544 m, area 0,680400 m², VEd,red = 527,840 kN, vEd =
+// 1,047795 MPa, vRd = 1,103413 MPa, 0,949594, above the 0,830485 of a = 2d
+// (and of every other step of d/20). Under 850 kN a = 1,4·d = 0,233800 m:
+// u = 3,069009 m, area 0,705807 m², vEd = 567,677/(3,069009·0,167)/1000 =
+// 1,107610 MPa over vRd = 1,064006 MPa, 1,040981: reinforcement, where the
+// perimeter at 2d alone (0,939171) would have said none.
+TEST(PrzebicieEN, FundamentObwodyOdDDo2d) {
+  struct P {
+    double Rz, a, u, pole, vEd, vRd, wykorzystanie;
+    KlasaPrzebicia klasa;
+  };
+  for (const P& c : {P{800, 0.225450, 3.016544, 0.680400, 1.047795, 1.103413, 0.949594, KlasaPrzebicia::StrefaOk},
+                     P{850, 0.233800, 3.069009, 0.705807, 1.107610, 1.064006, 1.040981, KlasaPrzebicia::Strzemiona}}) {
+    Przebicie p = PlytaEN(c.Rz);
+    p.Rodzaj = RodzajPrzebicia::SilySFund;
+    p.Dane.q1 = -400;
+    ASSERT_TRUE(PrzeliczMiejsce(p)) << p.WynikEN.BledneDane;
+    const WynikPrzebiciaEN& r = p.WynikEN;
+    EXPECT_TRUE(r.Fundament);
+    EXPECT_NEAR(r.aFund, c.a, 1e-6) << c.Rz;
+    EXPECT_NEAR(r.uFund, c.u, 1e-6) << c.Rz;
+    EXPECT_NEAR(r.PoleFund, c.pole, 1e-6) << c.Rz;
+    EXPECT_NEAR(r.vEdFund, c.vEd, 1e-5) << c.Rz;
+    EXPECT_NEAR(r.vRdFund, c.vRd, 1e-5) << c.Rz;
+    EXPECT_NEAR(r.Wykorzystanie, c.wykorzystanie, 1e-5) << c.Rz;
+    EXPECT_EQ(r.Klasa, c.klasa) << c.Rz;
+  }
+  // A slab column is not a foundation: only its perimeter at 2d counts.
+  Przebicie q = PlytaEN(850);
+  ASSERT_TRUE(PrzeliczMiejsce(q));
+  EXPECT_FALSE(q.WynikEN.Fundament);
+}
+
 TEST(PrzebicieEN, OtworSkracaObwod) {
   // An opening whose tangents from the column's centre span 45° to 135°:
   // the top side (x from −0,2 to 0,2 at y = 0,534, angles 69,5° to 110,5°)

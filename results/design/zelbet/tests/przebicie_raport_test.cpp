@@ -199,6 +199,39 @@ TEST(RaportPrzebicia, SilaTestowa) {
 namespace qd6::zelbet {
 namespace {
 
+// The EN check of a force on a footing slab (the slab of the EN case under
+// 850 kN, the subgrade pressing up with 400 kPa): the perimeters from d to
+// 2d of 6.4.4(2) by hand, a = 1,4·d = 0,2338 m, u = 1,6 + 2π·0,2338 =
+// 3,069 m, plan area 0,16 + 1,6·0,2338 + π·0,2338² = 0,706 m², VEd,red =
+// 850 − 400·0,705807 = 567,68 kN, vEd = 567,677/(3,069009·0,167)/1000 =
+// 1,108 MPa, vRd = 0,744804·0,334/0,2338 = 1,064 MPa, 1,041: the report
+// names the clause and its verdict is that of this perimeter.
+TEST(RaportPrzebicia, WedlugENFundamentObwodyOdDDo2d) {
+  Przebicie p;
+  p.EN = true;
+  p.Rodzaj = RodzajPrzebicia::SilySFund;
+  DanePrzebicia& d = p.Dane;
+  d.Bx = d.By = 0.4;
+  d.h = 0.2;
+  d.cX = 25;
+  d.cY = 33;
+  d.FiX = d.FiY = 8;
+  d.AsX = d.AsY = 1352.3;
+  d.Fck = 30;
+  d.Wariant = 1;
+  d.q1 = -400;
+  p.Sily[0] = {850, 0, 0};
+  ASSERT_TRUE(PrzeliczMiejsce(p));
+  const auto r = RaportPrzebicia(p, Opis(), Liczby());
+  for (const char* t : {" Fundament: obwody kontrolne w odległości a od d do 2d  (6.4.4(2))",
+                        " Decyduje a= 0,234 m;  u= 3,069 m;  pole wewnątrz= 0,706 m2",
+                        " Siła zredukowana o odpór wewnątrz obwodu VEd,red= 567,68 kN",
+                        " vEd= beta*VEd,red/(u*d)= 1,108 MPa  (6.51, beta= 1,000)",
+                        " vRd= vRd,c*2d/a= 1,064 MPa  (6.50)", " Wykorzystanie vEd/vRd= 1,041",
+                        " vEd= 1,108 MPa > vRd= 1,064 MPa", "Potrzebne zbrojenie na przebicie  (6.4.5)"})
+    EXPECT_TRUE(Zawiera(r, t)) << t << "\n" << ::testing::PrintToString(r);
+}
+
 // The check by EN 6.4 of the slab of the EN tests (0,20 m of C30/37, top
 // φ8 under 25 and 33 mm, As = 1352,3 mm²/m both ways) at an inner
 // 0,4 × 0,4 m column under 571,6 kN, with φ8 stirrups of fywd = 435 MPa;

@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "common/rekordy_wynikow.h"
+#include "common/rekordy_modelu.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_polecenie.h"
 #include "results/okno/przebicie/dialog_przebicia.h"
 #include "results/okno/przebicie/przebicie_okna.h"
 #include "results/okno/przebicie/wklady_jordahl.h"
@@ -39,6 +42,63 @@ class PrzebicieNaRysunku : public PlytaZelbetowaWOknie {
     return f;
   }
 };
+
+// A shell designed by PN-EN whose elements are squeezed in their plane
+// (σx = −3000 kPa, σy = −1000 kPa in every element, written over the real
+// solver's membrane results): the EN punching check at the centre takes
+// σcp = (3 + 1)/2 = 2,0 MPa, compression positive (6.47), and vRd,c grows
+// by k1·σcp = 0,1·2,0 = 0,2 MPa over the check with σcp = 0.
+TEST_F(PrzebicieNaRysunku, ShellInPlaneCompressionEntersTheEnCheck) {
+  ASSERT_NO_FATAL_FAILURE(PowlokaPodparta());
+  TylkoCiezar("Ciężar własny");
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  const PlikZadania swpPlik((folder_ / "Test.SWP").string(), sizeof(TWynikPlaskiego));
+  std::vector<TWynikPlaskiego> swp;
+  ASSERT_EQ(swpPlik.CzytajWszystkie(swp), StanPliku::Ok);
+  for (TWynikPlaskiego& r : swp) r.Naprezenia[0] = -3000, r.Naprezenia[1] = -1000;
+  ASSERT_EQ(swpPlik.ZapiszWszystkie(swp), StanPliku::Ok);
+  TFormWyniki& f = Otworz(false);
+  wyniki::Wyniki& w = wyniki::Stan();
+  w.NaglowekZadania.KodBetonu = 1;
+  wyniki::UstawMaterialZelbetu(w, 1);
+  TZbrojenieObszaru z{};
+  z.Wariant = 1;
+  z.Fck = 30, z.AlfaCC = 1, z.Kt = 1, z.Sytuacja = 1;
+  for (int k = 0; k < 4; ++k) z.Otulina[k] = 25, z.Srednica[k] = 8;
+  ASSERT_EQ(wyniki::PlikZestawow(w).ZapiszWszystkie(std::vector<TZbrojenieObszaru>{z}), StanPliku::Ok);
+  std::vector<TZbrojeniePowloki> zb3(static_cast<std::size_t>(w.LiczbaPlaskich()));
+  for (TZbrojeniePowloki& r : zb3) {
+    r.Miejsce = 1;
+    for (int k = 0; k < 4; ++k) r.Pola[k] = r.Rysy[k] = 1352.3f, r.Srednice[k] = 8, r.Otuliny[k] = 25;
+    r.Grubosc = 0.2f;
+  }
+  ASSERT_EQ(w.Plik("ZB3", sizeof(TZbrojeniePowloki)).ZapiszWszystkie(zb3), StanPliku::Ok);
+  wyniki::WymiarujZelbet(w);
+  komunikaty.clear();
+  f.SpeedButtonMenu.Click();
+  f.SpeedButtonWymiar.Click();
+  ASSERT_TRUE(f.SpeedButtonSlup.Visible()) << (komunikaty.empty() ? "" : komunikaty.front());
+  f.SpeedButtonSlup.Click();
+  ASSERT_TRUE(f.Przebicia);
+  if (!f.Przebicia->SilaTest.Checked()) f.Przebicia->SilaTest.Click();
+  const int wezel = (kN / 2) * (kN + 1) + kN / 2 + 1;
+  const ui::TPoint e = w.Rysunek.PunktyEkranu.at(static_cast<std::size_t>(Pozycja(wezel) - 1));
+  f.PaintBoxSzkic.MouseDown(ui::mbLeft, 0, e.X, e.Y);
+  f.PaintBoxSzkic.MouseUp(ui::mbLeft, 0, e.X, e.Y);
+  ASSERT_TRUE(f.Przebicia->Formularz && f.Przebicia->Formularz->Visible())
+      << (komunikaty.empty() ? "" : komunikaty.front());
+  const zelbet::Przebicie& p = f.Przebicia->Stan;
+  ASSERT_TRUE(p.EN);
+  EXPECT_NEAR(p.Dane.SigmaCp, 2.0, 1e-9);
+  // The test force typed into the dialog.
+  wyniki::TFormPrzebicie& d = *f.Przebicia->Formularz;
+  d.EditSilaPZ.SetText("200");
+  d.PressKey(&d.EditSilaPZ, ui::VK_RETURN, 0, 13);
+  ASSERT_TRUE(p.WynikEN.Policzone) << p.WynikEN.BledneDane;
+  EXPECT_NEAR(p.WynikEN.SigmaCp, 2.0, 1e-9);
+  const zelbet::WynikPrzebiciaEN& r = p.WynikEN;
+  EXPECT_NEAR(r.vRdc, std::max(r.CRdc * r.k * std::cbrt(100 * r.RhoL * 30), r.vmin) + 0.2, 1e-9);
+}
 
 // A thickness of 0,02 m leaves no effective depth under the covers and bars
 // (d = h − (cX + cY + φX/2 + φY/2)/2000 < 0): the contour has no area, so

@@ -340,9 +340,12 @@ TEST_F(SlupyPlyty, UdzialyMomentuZeSztywnosciSlupowNadIPod) {
 // second 200 × 200 plaque stands at the full height, 3 m, beside the one
 // at the plate. Under 1500 kN the column is slender by EN 1992-1-1 (5.13N):
 // λ = 2,1/(0,3/√12) = 24,2 over λlim = 10,78/√(1500/(0,09·30/1,4·1000)) =
-// 12,2, so every section adds M2 = 1500·(435/200000)/(0,45·0,264)·2,1²/10
-// = 12,111 kNm (d = 300 − 6 − 30 mm): 42,111 at the head, 27,111 at the
-// foot.
+// 12,2, so every section adds M2 = Kr·1500·(435/200000)/(0,45·0,264)·2,1²/10
+// = Kr·12,111 kNm (d = 300 − 6 − 30 mm) over 30 kNm at the head and 15 at
+// the foot. The relative force n = 1500/(0,09·21,4286·1000) = 0,7778 is past
+// nbal = 0,4, so Kr of (5.36) = (1 + ω − n)/(1 + ω − 0,4) < 1, ω = ρ·435/
+// 21,4286 of the bars the section got with Kr = 1 (which it keeps beside the
+// bars of its final design, never more than those).
 TEST_F(SlupyPlyty, InneZbrojenieStopyDajeDrugaPlakietke) {
   ASSERT_NO_FATAL_FAILURE(PlytaNaSlupach(Slup(kEcmC30, 3, true, false, 0.3)));
   slup = [&](TFormDaneZelbS_EN& d) {
@@ -354,8 +357,24 @@ TEST_F(SlupyPlyty, InneZbrojenieStopyDajeDrugaPlakietke) {
   const auto& P = wyniki::Stan().ProjektMiejscaPreta.Przekroje;
   ASSERT_EQ(P.size(), 7u) << (komunikaty.empty() ? "" : komunikaty.front());
   EXPECT_NEAR(P.front().NMax, 1500, 1e-6);
-  EXPECT_NEAR(std::fabs(P.front().MDuzy), 42.111, 0.001);
-  EXPECT_NEAR(std::fabs(P.back().MDuzy), 27.111, 0.001);
+  auto Kr = [](std::int32_t stopien) {
+    const double omega = stopien / 10000.0 * 435 / (30 / 1.4), n = 1500 / (0.09 * 30 / 1.4 * 1000);
+    return std::min(1.0, (1 + omega - n) / (1 + omega - 0.4));
+  };
+  for (const auto& [p, M0] : {std::pair{&P.front(), 30.0}, std::pair{&P.back(), 15.0}}) {
+    ASSERT_GT(p->StopienKr, 0);
+    EXPECT_LT(Kr(p->StopienKr), 0.95);
+    EXPECT_LE(p->Stopien, p->StopienKr);
+    EXPECT_NEAR(std::fabs(p->MDuzy), M0 + 12.111 * Kr(p->StopienKr), 0.002);
+  }
+  // The full report names the method, Kr and that Kφ stays 1.
+  okno->MenuWym.PelnaListaZbb.Click();
+  const auto zaczyna = [this](const std::string& t) {
+    return std::any_of(raport.begin(), raport.end(), [&t](const std::string& l) { return l.rfind(t, 0) == 0; });
+  };
+  EXPECT_TRUE(zaczyna("  Efekty II rzędu: metoda nominalnej krzywizny (5.8.8)"));
+  EXPECT_TRUE(zaczyna("    Kr= (nu-n)/(nu-nbal)= 0,"));
+  EXPECT_TRUE(zaczyna("    Kfi= 1  (brak współczynnika pełzania phi,ef"));
   ASSERT_TRUE(P.front().nDol != P.back().nDol || P.front().nGora != P.back().nGora)
       << P.front().nDol << " " << P.front().nGora << " " << P.back().nDol << " " << P.back().nGora;
   std::vector<std::tuple<double, int, int>> plakietki;

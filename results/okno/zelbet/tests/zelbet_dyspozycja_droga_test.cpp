@@ -110,6 +110,41 @@ TEST_F(DyspozycjaZelbetu, OutOfDateReinforcementIsComputedAgain) {
   EXPECT_EQ(h.Wypelnienie362, 0);
 }
 
+// An EN task whose set was stored without fcd and without a layer's fyd
+// (an older program left them 0): the recomputation takes γc and γs of EN
+// 1992-1-1 2.4.2.4 with the national choice, not the Polish 1,5/1,3. By
+// hand, C30/37 with αcc 1: persistent γc 1,4 → fcd = 30/1,4 = 21,4286 MPa,
+// fyd = 500/1,15 = 434,8 → 435 MPa; accidental γc 1,2 → 25,0 MPa, γs 1,0 →
+// 500 MPa; the recommended values (byte 624 set) γc 1,5 → 20,0 MPa.
+TEST_F(DyspozycjaZelbetu, EnSetWithoutStrengthsTakesTheEnPartialFactors) {
+  Zaprojektowana();
+  struct Przypadek {
+    std::uint8_t sytuacja, bezZalacznika;
+    double fcd, fyd;
+  };
+  for (const Przypadek& p : {Przypadek{1, 0, 30 / 1.4, 435}, Przypadek{0, 0, 30 / 1.2, 500},
+                             Przypadek{1, 1, 30 / 1.5, 435}}) {
+    std::vector<TZbrojenieObszaru> zbo = Czytaj<TZbrojenieObszaru>("ZBO");
+    ASSERT_EQ(zbo.size(), 1u);
+    zbo[0].Fck = 30, zbo[0].AlfaCC = 1, zbo[0].Fcd = 0, zbo[0].Sytuacja = p.sytuacja;
+    zbo[0].BezZalacznikaPL = p.bezZalacznika;
+    zbo[0].RysaGora = zbo[0].RysaDol = 0;
+    zbo[0].NazwaStali[0].Ustaw("500");
+    zbo[0].Fyd[0] = 0;
+    ASSERT_EQ(wyniki::Stan().Plik("ZBO", sizeof(TZbrojenieObszaru)).ZapiszWszystkie(zbo), StanPliku::Ok);
+    ZmienNaglowek([](TNaglowekZadania& h) {
+      h.Wypelnienie362 = 1;
+      h.KodBetonu = 1;
+    });
+    OtworzPonownie();
+    Wymiar();
+    zbo = Czytaj<TZbrojenieObszaru>("ZBO");
+    ASSERT_EQ(zbo.size(), 1u);
+    EXPECT_NEAR(zbo[0].Fcd, p.fcd, 1e-9) << int(p.sytuacja) << "/" << int(p.bezZalacznika);
+    EXPECT_EQ(zbo[0].Fyd[0], p.fyd) << int(p.sytuacja);
+  }
+}
+
 // A place number in the element results beyond the sets: the sets and the
 // results are deleted and the data of the design are asked for anew, which
 // designs the plate as one place again.
