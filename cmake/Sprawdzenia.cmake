@@ -13,8 +13,9 @@
 
 # The libraries that compute without any window and link no Qt.
 set(QD6_RDZENIE qd6_platform qd6_common kalder6_lib kalder6_prety kalder6_plaskie sekvio6_lib varnel6_zelbet)
-# The window libraries, whose files go into one sub-folder per subsystem.
-set(QD6_OKNA tobrin6_okno varnel6_okno sekvio6_okno)
+# The window libraries (the launcher's too), whose files go into one
+# sub-folder per subsystem.
+set(QD6_OKNA tobrin6_okno varnel6_okno sekvio6_okno vyr6_lib)
 
 function(qd6_sprawdz_biblioteki)
   if(NOT QD6_BUILD_TESTS)

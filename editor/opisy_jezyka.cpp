@@ -6,7 +6,6 @@
 #include "common/plik_tekstowy.h"
 #include "editor/edytor.h"
 #include "editor/komunikaty.h"
-#include "editor/obliczenia/obliczenia.h"
 #include "platform/instalacja.h"
 #include "platform/pliki.h"
 

@@ -67,6 +67,10 @@ struct StanProjektuMiejsca {
   // ("Max M i max T"), else at the picked abscissae (m) of "Odczyt wyników".
   bool EtykietyMaxMT = true;
   std::vector<double> Odczyty;
+  // "Odczyt miejsc": the next picked section is labelled with its
+  // abscissa (m); the abscissae labelled so far.
+  bool OdczytPolozen = false;
+  std::vector<double> OdczytyPolozen;
   // The record of the place designed last, as the design took it.
   TZbrojenieBelki Rekord{};
   StanSzkicuZelbetu Szkic;

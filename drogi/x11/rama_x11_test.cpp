@@ -26,6 +26,7 @@
 
 #include "common/liczby.h"
 #include "drogi/x11/droga_x11.h"
+#include "results/okno/menu_ugiec_okna.h"
 #include "results/okno/prety/prety_okna.h"
 #include "editor/okno/podpory/dialogi_podpor.h"
 #include "editor/okno/podpory/podpory_okna.h"
@@ -150,7 +151,7 @@ TEST_F(RamaX11, PierwszeKrokiDoWykresowIList) {
   // half the beam's shortening H L/(2EA) = 0,0112 mm, the middle 2,279 mm.
   {
     const std::vector<std::string> linie =
-        ListaWynikow(*wyniki_, wyniki_->SpeedButtonUgiecia, wyniki_->PopupMenuUgiecia, wyniki_->ListaUgNew);
+        ListaWynikow(*wyniki_, wyniki_->SpeedButtonUgiecia, wyniki_->MenuUgiec->PopupMenuUgiecia, wyniki_->MenuUgiec->ListaUgNew);
     ASSERT_EQ(linie.size(), 5u) << ::testing::PrintToString(linie);
     std::map<int, std::vector<double>> u;
     for (const std::string& l : linie) {

@@ -597,7 +597,7 @@ class TFormDane : public ui::Form {
   // "Pokaż" menu, the "?" button that follows it and key H; the switch is
   // the family setting `Sufler`, the texts are those of TOBRIN6.HLP.
   ui::MenuItem PokazSuflera{&PopupMenuPokaz, "PokazSuflera", "Pokazuj suflera"};
-  // "Porady i opisy": the prompter window (editor/okno/okno_suflera.cpp).
+  // "Porady i opisy": the prompter window (editor/okno/sufler_okna.cpp).
   ui::MenuItem PoradyiOpisy{&PopupMenuPokaz, "PoradyiOpisy", "Porady i opisy"};
   void PokazSufleraClick();
   // "[M] Bez opisu" (key M, digit command 70): the load and thickness

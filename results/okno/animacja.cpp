@@ -4,6 +4,7 @@
 #include "results/okno/animacja.h"
 
 #include "komunikaty/komunikat_sufler.h"
+#include "results/okno/menu_ugiec_okna.h"
 #include "results/okno/okno_wynikow.h"
 
 namespace qd6::wyniki {
@@ -25,7 +26,7 @@ void TFormAnima::Timer1Timer() {
 }
 
 void TFormWyniki::PodlaczAnimacje() {
-  Animacja = PopupMenuUgiecia.Add("Animacja", "Animacja");
+  Animacja = MenuUgiec->PopupMenuUgiecia.Add("Animacja", "Animacja");
   Animacja->SetVisible(false);
   Animacja->OnClick = [this](ui::Component*) { AnimacjaClick(); };
 }
@@ -34,7 +35,7 @@ void TFormWyniki::AnimacjaClick() {
   if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Animacja");
   Animacja->SetChecked(!Animacja->Checked());
   if (Animacja->Checked()) {
-    WidokUgiec.SetChecked(true);
+    MenuUgiec->WidokUgiec.SetChecked(true);
     w_.WarstwyPretow.Pokaz.WidokUgiec = true;
     PanelSklad.SetVisible(false);
     UruchomAnimacje();

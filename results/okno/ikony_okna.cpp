@@ -10,6 +10,7 @@
 #include "common/rejestr.h"
 #include "common/rekordy_modelu.h"
 #include "results/czytanie_zadania.h"
+#include "results/okno/menu_ikon_okna.h"
 #include "results/okno/okno_wynikow.h"
 
 namespace qd6::wyniki {
@@ -26,16 +27,18 @@ bool SaBelkiWPlycie(const Wyniki& w) {
 
 }  // namespace
 
-void TFormWyniki::PodlaczMenuIkon() {
-  RozmiarIkon.OnClick = [this](ui::Component*) { PokazOknoIkon(); };
+MenuIkonOkna::MenuIkonOkna(Wyniki& w, TFormWyniki& okno) : w_(w), Okno(okno), Forma(okno) {}
+
+void MenuIkonOkna::PodlaczMenuIkon() {
+  Okno.RozmiarIkon.OnClick = [this](ui::Component*) { PokazOknoIkon(); };
   CzcionkaPlus.OnClick = [this](ui::Component*) { CzcionkaPlusClick(); };
   CzcionkaMinus.OnClick = [this](ui::Component*) { CzcionkaMinusClick(); };
   BlizniakiIkon_ = {
-      {&WymiarIkon, &RozmiarIkon},         {&IkonaWezla, &IkonyWezlow},       {&NumeryW, &NumeryWezlow},
-      {&NumeryPr, &NumeryBelek},           {&NumeryPl, &NumeryPlaskich},      {&MarkeryWezlow, &TylkoMarkery},
-      {&MarkeryPlyt, &PokazMarkerEl},      {&IkonyPrzegubu, &PrzegubyPokaz},  {&IkonyMasy, &MasySkupione},
-      {&UkladyDlaPretow, &UkladyBelek},    {&UkladyDlaPlyt, &UkladyPlaskich}, {&IkonyOsiZ, &TylkoOsZ},
-      {&UkladyDlaWezlow, &UkladyWezlowe},  {&UkladyDlaScian, &UkladScian}};
+      {&WymiarIkon, &Okno.RozmiarIkon},         {&IkonaWezla, &Okno.IkonyWezlow},       {&NumeryW, &Okno.NumeryWezlow},
+      {&NumeryPr, &Okno.NumeryBelek},           {&NumeryPl, &Okno.NumeryPlaskich},      {&MarkeryWezlow, &Okno.TylkoMarkery},
+      {&MarkeryPlyt, &Okno.PokazMarkerEl},      {&IkonyPrzegubu, &Okno.PrzegubyPokaz},  {&IkonyMasy, &Okno.MasySkupione},
+      {&UkladyDlaPretow, &Okno.UkladyBelek},    {&UkladyDlaPlyt, &Okno.UkladyPlaskich}, {&IkonyOsiZ, &Okno.TylkoOsZ},
+      {&UkladyDlaWezlow, &Okno.UkladyWezlowe},  {&UkladyDlaScian, &Okno.UkladScian}};
   for (const auto& [ikona, pokaz] : BlizniakiIkon_)
     ikona->OnClick = [ikona = ikona, pokaz = pokaz](ui::Component*) {
       pokaz->Click();
@@ -43,12 +46,12 @@ void TFormWyniki::PodlaczMenuIkon() {
     };
   // The beams in plates have no twin in the display menu.
   IkonyBelek.OnClick = [this](ui::Component*) {
-    Przelacz(IkonyBelek, w_.Rysunek.Pokaz.BelkiWPlycie);
-    PaintBoxSzkicPaint();
+    Okno.Przelacz(IkonyBelek, w_.Rysunek.Pokaz.BelkiWPlycie);
+    Okno.PaintBoxSzkicPaint();
   };
 }
 
-void TFormWyniki::PokazMenuIkon() {
+void MenuIkonOkna::PokazMenuIkon() {
   const Wyniki& w = w_;
   const TypModeluZadania t = w.TypModelu();
   const bool prety = !w.ElementyPretowe.empty(), plaskie = w.LiczbaPlaskich() > 0;
@@ -62,11 +65,11 @@ void TFormWyniki::PokazMenuIkon() {
   MarkeryWezlow.SetVisible(wspolrzedne);
   MarkeryPlyt.SetVisible(!w.Rysunek.MarkeryElementow.empty() || !w.Rysunek.MarkeryPretow.empty());
   IkonyPrzegubu.SetVisible(SaPrzegubyModelu(w));
-  IkonyMasy.SetVisible(w.Plik("MAS", 1).Istnieje() && Dynamika.Checked());
+  IkonyMasy.SetVisible(w.Plik("MAS", 1).Istnieje() && Okno.Dynamika.Checked());
   UkladyDlaPretow.SetVisible(ramy && prety && !grunt);
   UkladyDlaPlyt.SetVisible(t == TypModeluZadania::Powloka && plaskie && !grunt);
   IkonyOsiZ.SetVisible(UkladyDlaPlyt.Visible());
-  WybranePlaskieIko.SetVisible(SpeedButtonMenu.Down() && plaskie);
+  WybranePlaskieIko.SetVisible(Okno.SpeedButtonMenu.Down() && plaskie);
   UkladyDlaWezlow.SetVisible(!w.UkladyWezlow.empty() && !grunt);
   UkladyDlaScian.SetVisible(SaPodporyWScianach(w));
   IkonyBelek.SetVisible(SaBelkiWPlycie(w));
@@ -74,21 +77,21 @@ void TFormWyniki::PokazMenuIkon() {
   // The ticks of the twins.
   for (const auto& [ikona, pokaz] : BlizniakiIkon_)
     ikona->SetChecked(pokaz->Checked());
-  const ui::TPoint p = Mysz();
+  const ui::TPoint p = Okno.Mysz();
   PopupMenuIkony.Popup(p.X, p.Y);
 }
 
 // The read-out font one step up or down within 1 to 14; the size is
 // written back to the settings at once and the picture repainted.
-void TFormWyniki::ZmienCzcionkeOdczytow(int krok) {
+void MenuIkonOkna::ZmienCzcionkeOdczytow(int krok) {
   int& czcionka = w_.Rysunek.CzcionkaRysunku;
   czcionka = std::clamp(czcionka + krok, 1, 14);
   static_cast<void>(ZapiszTekstRejestru(std::string(KluczBazowy) + "\\VURODA", "Czcionka", std::to_string(czcionka)));  // a setting: a failed write keeps the stored one
-  PaintBoxSzkicPaint();
+  Okno.PaintBoxSzkicPaint();
 }
 
-void TFormWyniki::CzcionkaPlusClick() { ZmienCzcionkeOdczytow(1); }
+void MenuIkonOkna::CzcionkaPlusClick() { ZmienCzcionkeOdczytow(1); }
 
-void TFormWyniki::CzcionkaMinusClick() { ZmienCzcionkeOdczytow(-1); }
+void MenuIkonOkna::CzcionkaMinusClick() { ZmienCzcionkeOdczytow(-1); }
 
 }  // namespace qd6::wyniki

@@ -9,6 +9,11 @@
 #include "common/liczby.h"
 #include "common/rejestr.h"
 #include "results/okno/fragmenty/fragmenty_okna.h"
+#include "results/okno/menu_ikon_okna.h"
+#include "results/okno/menu_pokazu_okna.h"
+#include "results/okno/menu_widoku_okna.h"
+#include "results/okno/menu_ugiec_okna.h"
+#include "results/okno/menu_rozne_okna.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/grunt/fundamenty_okna.h"
 #include "results/okno/prety/prety_okna.h"
@@ -59,8 +64,8 @@ void TFormWyniki::ButtonZamknijKeyPress(ui::KeyChar& klawisz) {
     case '+':
     case '-': {
       if (odczyty) {
-        if (k == '+') CzcionkaPlusClick();
-        else CzcionkaMinusClick();
+        if (k == '+') MenuIkon->CzcionkaPlusClick();
+        else MenuIkon->CzcionkaMinusClick();
         break;
       }
       int& czynnik = osie ? r.WielkoscOsi : r.SkalaSymboli;
@@ -72,7 +77,7 @@ void TFormWyniki::ButtonZamknijKeyPress(ui::KeyChar& klawisz) {
     case '/': {
       const double czynnik = k == '*' ? 2.0 : 0.5;
       if (w.Warstwa.ModelUgiety) {
-        UstawPowiekszenieUgiec(r.SkalaUgiec * czynnik);
+        MenuUgiec->UstawPowiekszenieUgiec(r.SkalaUgiec * czynnik);
         break;
       }
       r.SkalaWidokow *= czynnik;
@@ -122,7 +127,7 @@ void TFormWyniki::ButtonZamknijKeyPress(ui::KeyChar& klawisz) {
       PokazGrubosci.Click();
       break;
     case Ctrl('G'):
-      PokazOdcGrubClick();
+      MenuPokazu->PokazOdcGrubClick();
       break;
     case 'H':
       PokazSuflera.Click();
@@ -148,14 +153,14 @@ void TFormWyniki::ButtonZamknijKeyPress(ui::KeyChar& klawisz) {
       break;
     case 'L':
     case Ctrl('L'):
-      OdleglosciClick();
-      ZnacznikOdleglosci_ = k == Ctrl('L');
+      MenuPokazu->OdleglosciClick();
+      MenuPokazu->ZnacznikOdleglosci_ = k == Ctrl('L');
       break;
     case 'O':
       if (w.Plik("OSP", 1).Istnieje() && h.RzutPlaski == 0)
         NapisNaRysunku("Pokaż model w rzucie", ui::clPurple, r.WysokoscRysunku / 2);
       else if (w.Plik("OSP", 1).Istnieje())
-        PokazOsieClick();
+        MenuPokazu->PokazOsieClick();
       break;
     case Ctrl('N'):
       // The next beam of the plate as the fragment.
@@ -191,7 +196,7 @@ void TFormWyniki::ButtonZamknijKeyPress(ui::KeyChar& klawisz) {
       break;
     case Ctrl('S'):
       // The copy of the task, and nothing more for this key.
-      ZapiszKopieClick();
+      MenuRozne->ZapiszKopieClick();
       return;
     case 'T':
       Fundamenty->PokazDnoClick();
@@ -249,10 +254,10 @@ void TFormWyniki::ButtonZamknijKeyPress(ui::KeyChar& klawisz) {
       Warianty->DefiniujWariantDodany();
       break;
     case 'X':
-      PowiekszenieJedenDoJeden();
+      MenuWidoku->PowiekszenieJedenDoJeden();
       break;
     case Ctrl('X'):
-      PowiekszWSrodku();
+      MenuWidoku->PowiekszWSrodku();
       break;
     case 'Y':
     {
@@ -267,10 +272,10 @@ void TFormWyniki::ButtonZamknijKeyPress(ui::KeyChar& klawisz) {
       CiezarSlupow.Click();
       break;
     case 'Z':
-      ZoomOknemClick();
+      MenuWidoku->ZoomOknemClick();
       break;
     case Ctrl('Z'):
-      ZoomKlikiemClick();
+      MenuWidoku->ZoomKlikiemClick();
       break;
     case 'V':
     case Ctrl('V'):
@@ -295,12 +300,12 @@ void TFormWyniki::ZmienFormePokazu() {
   const TWarstwaWynikow& t = w.Warstwa;
   if (t.Ugiecia) {
     const TypModeluZadania typ = w.TypModelu();
-    const bool x = XUg.Checked(), y = YUg.Checked(), z = ZUg.Checked();
+    const bool x = MenuUgiec->XUg.Checked(), y = MenuUgiec->YUg.Checked(), z = MenuUgiec->ZUg.Checked();
     const bool powierzchnia = typ == TypModeluZadania::Plyta ||
                               ((typ == TypModeluZadania::OsiowaSymetria || typ == TypModeluZadania::Tarcza) && (x || y)) ||
                               (typ == TypModeluZadania::Powloka && (x || y || z));
     if (!powierzchnia) return;
-    ui::MenuItem& nastepna = MapaUgiec.Checked() ? WarstwiceUgiec : WarstwiceUgiec.Checked() ? WidokUgiec : MapaUgiec;
+    ui::MenuItem& nastepna = MenuUgiec->MapaUgiec.Checked() ? MenuUgiec->WarstwiceUgiec : MenuUgiec->WarstwiceUgiec.Checked() ? MenuUgiec->WidokUgiec : MenuUgiec->MapaUgiec;
     nastepna.Click();
     return;
   }
@@ -372,7 +377,7 @@ void TFormWyniki::PrzelaczPokazOdczytow() {
       {t.Reakcje, &PokazOdczytyRea},
       {t.SilyPretow, &Prety->PokazOdczytySW},
       {t.NaprezeniaPretow, &Prety->PokazOdczytySB},
-      {t.Ugiecia, &PokazOdczytyUg},
+      {t.Ugiecia, &MenuUgiec->PokazOdczytyUg},
       {t.Zbrojenie, Powierzchnie && Powierzchnie->Zelbet ? Powierzchnie->Zelbet->Pozycja("PokazOdczytyZelb") : nullptr},
       {t.Rysy, Powierzchnie && Powierzchnie->Rysy ? Powierzchnie->Rysy->Pozycja("PokazOdczytyRys") : nullptr},
       // Of steel the capacity read-outs, of timber the data read-outs.

@@ -11,6 +11,10 @@
 #include "results/listy/otwieracze.h"
 #include "results/okno/fragmenty/fragmenty_okna.h"
 #include "results/okno/okno_zestawienia.h"
+#include "results/okno/menu_ikon_okna.h"
+#include "results/okno/menu_pokazu_okna.h"
+#include "results/okno/menu_widoku_okna.h"
+#include "results/okno/menu_ugiec_okna.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/prety/prety_okna.h"
 #include "results/okno/warianty/warianty_okna.h"
@@ -153,7 +157,7 @@ void TFormWyniki::PokazKlawiszeSkrotow() {
 ui::Menu* TFormWyniki::MenuPokazanegoWyniku() {
   PowierzchnieOkna* p = Powierzchnie.get();
   switch (PierwszaWarstwa(w_.Warstwa, w_.Rysunek.TrybWykresu)) {
-    case WarstwaRysunku::Ugiecia: return &PopupMenuUgiecia;
+    case WarstwaRysunku::Ugiecia: return &MenuUgiec->PopupMenuUgiecia;
     case WarstwaRysunku::SilyPretow: return &Prety->PopupMenuSilyWew;
     case WarstwaRysunku::NaprezeniaPretow: return &Prety->PopupMenuSigmaB;
     case WarstwaRysunku::Reakcje: return &PopupMenuReakcje;
@@ -199,16 +203,16 @@ void TFormWyniki::WykonajPolecenieKlawisza(int numer) {
     }
     case 3: Warianty->ListaMnoznikow.Click(); return;
     case 4:
-      if (t.Ugiecia) SiatkaModelu.Click();
+      if (t.Ugiecia) MenuUgiec->SiatkaModelu.Click();
       return;
     case 5:
       if (t.Ugiecia && w.TypModelu() == TypModeluZadania::Powloka) ZarysDruciany.Click();
       return;
     case 6:
-      if (t.Ugiecia) SkalaUgiec.Click();
+      if (t.Ugiecia) MenuUgiec->SkalaUgiec.Click();
       return;
     case 7:
-      if (t.Ugiecia) StrzalkaUgiec.Click();
+      if (t.Ugiecia) MenuUgiec->StrzalkaUgiec.Click();
       return;
     case 8: wMenuWyniku({"Model ugięty"}); return;
     case 9: wMenuWyniku({"Odczyt wartości", "Odczyt ugięć", "Odczyt reakcji"}); return;
@@ -223,7 +227,7 @@ void TFormWyniki::WykonajPolecenieKlawisza(int numer) {
     case 18: MarkerElementu.Click(); return;
     // The thickness read-out and the walls' systems run whether or not the
     // menu shows their items.
-    case 19: OdczytGrubosciClick(); return;
+    case 19: MenuPokazu->OdczytGrubosciClick(); return;
     case 20: NumeryWezlow.Click(); return;
     case 21: NumeryBelek.Click(); return;
     case 22: NumeryPlaskich.Click(); return;
@@ -274,7 +278,7 @@ void TFormWyniki::WykonajPolecenieKlawisza(int numer) {
     case 45:
       if (f) f->PokazUsunFrag.Click();
       return;
-    case 46: ObrotOsi.Click(); return;
+    case 46: MenuWidoku->ObrotOsi.Click(); return;
     case 47:
     case 48:
     case 49:

@@ -37,6 +37,7 @@
 #include "results/okno/przebicie/przebicie_okna.h"
 #include "results/zestaw_okien/otoczenie_dialogow.h"
 #include "results/okno/warianty/numer_wariantu.h"
+#include "results/okno/menu_ugiec_okna.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/plaskie/plaskie_odczyty_okna.h"
 #include "results/okno/prety/prety_okna.h"
@@ -177,7 +178,7 @@ void PrzywrocNarzedziaListy(TFormWyniki& f) {
 }  // namespace
 
 void TFormWyniki::InstalujListy() {
-  ListaUgNew.OnClick = [this](ui::Component*) {
+  MenuUgiec->ListaUgNew.OnClick = [this](ui::Component*) {
     PanelSklad.SetVisible(false);
     RozpocznijListe(RodzajListy::Przemieszczenia);
   };
@@ -190,7 +191,7 @@ void TFormWyniki::InstalujListy() {
   };
   Prety->ListaSW.OnClick = [listaPretow](ui::Component*) { listaPretow(false); };
   Prety->ListaSB.OnClick = [listaPretow](ui::Component*) { listaPretow(true); };
-  ListaUgOld.OnClick = [this](ui::Component*) { StaraListaWezlowClick(RodzajListy::Przemieszczenia); };
+  MenuUgiec->ListaUgOld.OnClick = [this](ui::Component*) { StaraListaWezlowClick(RodzajListy::Przemieszczenia); };
   StaraListaRea.OnClick = [this](ui::Component*) { StaraListaWezlowClick(RodzajListy::Reakcje); };
   Prety->StaraListaSW.OnClick = [this](ui::Component*) { StaraListaPretowClick(false); };
   Prety->StaraListaSB.OnClick = [this](ui::Component*) { StaraListaPretowClick(true); };
@@ -224,7 +225,7 @@ void TFormWyniki::InstalujListy() {
     ZnakiRadiowe();
     return wynik;
   };
-  OdczytyUgiec.OnClick = [this](ui::Component*) { RozpocznijOdczyt(RodzajOdczytuWezlow::Ugiecia); };
+  MenuUgiec->OdczytyUgiec.OnClick = [this](ui::Component*) { RozpocznijOdczyt(RodzajOdczytuWezlow::Ugiecia); };
   OdczytReakcji.OnClick = [this, bezUgietegoRea](ui::Component*) {
     // The labels of reaction read-outs are shown from now on.
     PokazOdczytyRea.SetChecked(true);
@@ -236,7 +237,7 @@ void TFormWyniki::InstalujListy() {
       PaintBoxSzkicPaint();
     RozpocznijOdczyt(RodzajOdczytuWezlow::Reakcje);
   };
-  StrzalkaUgiec.OnClick = [this](ui::Component*) { RozpocznijStrzalke(); };
+  MenuUgiec->StrzalkaUgiec.OnClick = [this](ui::Component*) { RozpocznijStrzalke(); };
   Warianty->ListaSumSil.OnClick = [this](ui::Component*) { PokazListeSumSil(w_); };
   ListaPodatnosci.OnClick = [this](ui::Component*) { PokazListePodatnosci(w_, [this] { OdswiezWariant(); }); };
   CiezarSlupow.OnClick = [this](ui::Component*) {
@@ -441,7 +442,7 @@ void TFormWyniki::RozpocznijOdczyt(RodzajOdczytuWezlow rodzaj) {
   // The labels of the new read-out are shown; a deflection read-out also
   // shows the node icons to pick from.
   if (ugiecia) {
-    PokazOdczytyUg.SetChecked(true);
+    MenuUgiec->PokazOdczytyUg.SetChecked(true);
     w.WarstwyPretow.Pokaz.PokazOdczytyUg = true;
     IkonyWezlow.SetChecked(true);
     w.Rysunek.Pokaz.IkonyWezlow = true;

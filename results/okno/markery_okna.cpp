@@ -13,6 +13,8 @@
 #include "results/czytanie_zadania.h"
 #include "results/listy/otwieracze.h"
 #include "results/okno/fragmenty/fragmenty_okna.h"
+#include "results/okno/menu_ikon_okna.h"
+#include "results/okno/menu_pokazu_okna.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/rysunki/malarze.h"
 #include "results/rysunki/miejsca_odczytu.h"
@@ -20,109 +22,109 @@
 
 namespace qd6::wyniki {
 
-void TFormWyniki::PodlaczMarkery() {
-  MarkerElementu.OnClick = [this](ui::Component*) { MarkerElementuClick(); };
-  PokazMarkerEl.OnClick = [this](ui::Component*) { PokazMarkerElClick(); };
-  UsunMarkery.OnClick = [this](ui::Component*) { UsunMarkeryClick(); };
-  WybranePlaskie.OnClick = [this](ui::Component*) { WybranePlaskieClick(); };
-  WybranePlaskieIko.OnClick = [this](ui::Component*) { WybranePlaskieClick(); };
-  OdczytGrubosci.OnClick = [this](ui::Component*) { OdczytGrubosciClick(); };
-  PokazOdcGrub.OnClick = [this](ui::Component*) { PokazOdcGrubClick(); };
-  auto zakoncz = SpeedButtonZakoncz.OnClick;
-  SpeedButtonZakoncz.OnClick = [this, zakoncz](ui::Component* c) {
+void MenuPokazuOkna::PodlaczMarkery() {
+  Okno.MarkerElementu.OnClick = [this](ui::Component*) { MarkerElementuClick(); };
+  Okno.PokazMarkerEl.OnClick = [this](ui::Component*) { PokazMarkerElClick(); };
+  Okno.UsunMarkery.OnClick = [this](ui::Component*) { UsunMarkeryClick(); };
+  Okno.WybranePlaskie.OnClick = [this](ui::Component*) { WybranePlaskieClick(); };
+  Okno.MenuIkon->WybranePlaskieIko.OnClick = [this](ui::Component*) { WybranePlaskieClick(); };
+  Okno.OdczytGrubosci.OnClick = [this](ui::Component*) { OdczytGrubosciClick(); };
+  Okno.PokazOdcGrub.OnClick = [this](ui::Component*) { PokazOdcGrubClick(); };
+  auto zakoncz = Okno.SpeedButtonZakoncz.OnClick;
+  Okno.SpeedButtonZakoncz.OnClick = [this, zakoncz](ui::Component* c) {
     WyborMarkerow_ = WyborMarkerow::Brak;
     CiagnieOknoMarkerow_ = false;
     if (zakoncz) zakoncz(c);
   };
 }
 
-void TFormWyniki::UstawPozycjeMarkerow() {
+void MenuPokazuOkna::UstawPozycjeMarkerow() {
   const TStanRysunku& r = w_.Rysunek;
-  MarkerElementu.SetVisible(SpeedButtonMenu.Down());
-  MarkerElementu.SetCaption(MarkeryNaPretach(w_) ? "Marker pręta" : "Marker elementu");
-  const bool sa = MarkerElementu.Visible() && !(r.MarkeryPretow.empty() && r.MarkeryElementow.empty());
-  PokazMarkerEl.SetVisible(sa);
-  PokazMarkerEl.SetChecked(r.Pokaz.PokazMarkerEl);
-  UsunMarkery.SetVisible(sa);
+  Okno.MarkerElementu.SetVisible(Okno.SpeedButtonMenu.Down());
+  Okno.MarkerElementu.SetCaption(MarkeryNaPretach(w_) ? "Marker pręta" : "Marker elementu");
+  const bool sa = Okno.MarkerElementu.Visible() && !(r.MarkeryPretow.empty() && r.MarkeryElementow.empty());
+  Okno.PokazMarkerEl.SetVisible(sa);
+  Okno.PokazMarkerEl.SetChecked(r.Pokaz.PokazMarkerEl);
+  Okno.UsunMarkery.SetVisible(sa);
   // Walls, plates and shells (the types above the axisymmetric one).
-  OdczytGrubosci.SetVisible(SpeedButtonMenu.Down() && w_.TypModelu() > TypModeluZadania::OsiowaSymetria &&
+  Okno.OdczytGrubosci.SetVisible(Okno.SpeedButtonMenu.Down() && w_.TypModelu() > TypModeluZadania::OsiowaSymetria &&
                             w_.LiczbaPlaskich() > 0);
   const auto& M = r.MiejscaOdczytu;
-  PokazOdcGrub.SetVisible(std::any_of(M.begin(), M.end(), [](const TMiejsceOdczytu& m) {
+  Okno.PokazOdcGrub.SetVisible(std::any_of(M.begin(), M.end(), [](const TMiejsceOdczytu& m) {
                             return m.Rodzaj == kOdczytGrubosci;
                           }));
-  PokazOdcGrub.SetChecked(r.Pokaz.PokazOdcGrub);
+  Okno.PokazOdcGrub.SetChecked(r.Pokaz.PokazOdcGrub);
 }
 
-void TFormWyniki::MarkerElementuClick() { WybierzMarkerElementu(); }
+void MenuPokazuOkna::MarkerElementuClick() { WybierzMarkerElementu(); }
 
-void TFormWyniki::WybierzMarkerElementu() {
+void MenuPokazuOkna::WybierzMarkerElementu() {
   Wyniki& w = w_;
   TStanRysunku& r = w.Rysunek;
   bool prety = false, plaskie = false;
   for (std::int32_t p = 1; p <= static_cast<std::int32_t>(w.ElementyPretowe.size()) && !prety; ++p)
     prety = PretWidoczny(w, p);
   for (std::int32_t e = 1; e <= w.LiczbaPlaskich() && !plaskie; ++e) plaskie = ElementPlaskiWidoczny(w, e);
-  if (prety && plaskie && Fragmenty) {
+  if (prety && plaskie && Okno.Fragmenty) {
     // One kind of element in the picture; closed without a choice nothing
     // is picked.
-    if (!Fragmenty->WybierzPretyLubPowloki()) return;
+    if (!Okno.Fragmenty->WybierzPretyLubPowloki()) return;
   }
-  PokazMarkerEl.SetChecked(true);
+  Okno.PokazMarkerEl.SetChecked(true);
   r.Pokaz.PokazMarkerEl = true;
   w.Warstwa.ModelUgiety = false;
-  ZacznijWyborWezlow(CelWyboru::Brak, OknoWybor, "Wybierz miejsce");
+  Okno.ZacznijWyborWezlow(CelWyboru::Brak, Okno.OknoWybor, "Wybierz miejsce");
   // Bars or plane elements are picked, not nodes.
   r.WyborWezla = false;
   WyborMarkerow_ = MarkeryNaPretach(w) ? WyborMarkerow::Prety : WyborMarkerow::Plaskie;
   CiagnieOknoMarkerow_ = false;
-  PaintBoxSzkicPaint();
+  Okno.PaintBoxSzkicPaint();
 }
 
-void TFormWyniki::WybranePlaskieClick() {
+void MenuPokazuOkna::WybranePlaskieClick() {
   ZacznijWyborPlaskich(WyborMarkerow::OsiePlaskich, "Odczyt układów współrzędnych dla płaskich");
 }
 
-void TFormWyniki::ZacznijWyborPlaskich(WyborMarkerow rodzaj, const std::string& komunikat) {
+void MenuPokazuOkna::ZacznijWyborPlaskich(WyborMarkerow rodzaj, const std::string& komunikat) {
   Wyniki& w = w_;
   if (w.LiczbaPlaskich() <= 0) return;
   w.Warstwa.ModelUgiety = false;
-  ZacznijWyborWezlow(CelWyboru::Brak, OknoWybor, komunikat);
+  Okno.ZacznijWyborWezlow(CelWyboru::Brak, Okno.OknoWybor, komunikat);
   // Plane elements are picked, not nodes.
   w.Rysunek.WyborWezla = false;
   WyborMarkerow_ = rodzaj;
   CiagnieOknoMarkerow_ = false;
-  PaintBoxSzkicPaint();
+  Okno.PaintBoxSzkicPaint();
 }
 
-void TFormWyniki::OdczytGrubosciClick() {
+void MenuPokazuOkna::OdczytGrubosciClick() {
   TStanRysunku& r = w_.Rysunek;
-  PokazGrubosci.SetChecked(true);
+  Okno.PokazGrubosci.SetChecked(true);
   r.Pokaz.PokazGrubosci = true;
-  PokazOdcGrub.SetChecked(true);
+  Okno.PokazOdcGrub.SetChecked(true);
   r.Pokaz.PokazOdcGrub = true;
   WybierzOdczytGrubosci();
 }
 
-void TFormWyniki::WybierzOdczytGrubosci() {
+void MenuPokazuOkna::WybierzOdczytGrubosci() {
   ZacznijWyborPlaskich(WyborMarkerow::Grubosci, "Odczyt grubości - wybierz miejsce");
 }
 
-void TFormWyniki::PokazOdcGrubClick() {
-  Przelacz(PokazOdcGrub, w_.Rysunek.Pokaz.PokazOdcGrub);
-  PaintBoxSzkicPaint();
+void MenuPokazuOkna::PokazOdcGrubClick() {
+  Okno.Przelacz(Okno.PokazOdcGrub, w_.Rysunek.Pokaz.PokazOdcGrub);
+  Okno.PaintBoxSzkicPaint();
 }
 
-void TFormWyniki::PokazMarkerElClick() {
-  Przelacz(PokazMarkerEl, w_.Rysunek.Pokaz.PokazMarkerEl);
-  PaintBoxSzkicPaint();
+void MenuPokazuOkna::PokazMarkerElClick() {
+  Okno.Przelacz(Okno.PokazMarkerEl, w_.Rysunek.Pokaz.PokazMarkerEl);
+  Okno.PaintBoxSzkicPaint();
 }
 
-void TFormWyniki::UsunMarkeryClick() {
+void MenuPokazuOkna::UsunMarkeryClick() {
   Wyniki& w = w_;
   if (!Komunikat(w, "PYTANIE", "Usunąć markery elementów?", "", "Nie", "Tak"))
     (MarkeryNaPretach(w) ? w.Rysunek.MarkeryPretow : w.Rysunek.MarkeryElementow).clear();
-  PaintBoxSzkicPaint();
+  Okno.PaintBoxSzkicPaint();
 }
 
 bool TFormWyniki::InnyWyborTrwa() const {
@@ -134,10 +136,10 @@ bool TFormWyniki::InnyWyborTrwa() const {
 // A window dragged with the left button, or a click, marks the shown bars
 // (by their middle) or plane elements (by their centre) in it; an item
 // marked already keeps its one marker.
-bool TFormWyniki::MyszMarkerow(bool wDol, ui::MouseButton b, int x, int y) {
+bool MenuPokazuOkna::MyszMarkerow(bool wDol, ui::MouseButton b, int x, int y) {
   Wyniki& w = w_;
   // Another pick started since leaves the markers' pick behind.
-  const bool innyWybor = InnyWyborTrwa();
+  const bool innyWybor = Okno.InnyWyborTrwa();
   if (WyborMarkerow_ == WyborMarkerow::Brak || !w.Rysunek.WyborWToku || innyWybor || b != ui::mbLeft) return false;
   if (wDol) {
     PoczatekOknaMarkerow_ = {x, y};
@@ -153,13 +155,13 @@ bool TFormWyniki::MyszMarkerow(bool wDol, ui::MouseButton b, int x, int y) {
     bool nowe = false;
     for (std::int32_t e : WyborOknem(w, okno, RodzajWyboru::Plaskie))
       nowe = DodajMiejsceElementu(w.Rysunek.MiejscaOdczytu, kOdczytOsiPlaskich, e) || nowe;
-    if (nowe) PaintBoxSzkicPaint();
+    if (nowe) Okno.PaintBoxSzkicPaint();
     return true;
   }
   if (WyborMarkerow_ == WyborMarkerow::Grubosci) {
     // The first picked element gets the place of its thickness.
     const std::vector<std::int32_t> e = WyborOknem(w, okno, RodzajWyboru::Plaskie);
-    if (!e.empty() && DodajMiejsceElementu(w.Rysunek.MiejscaOdczytu, kOdczytGrubosci, e.front())) PaintBoxSzkicPaint();
+    if (!e.empty() && DodajMiejsceElementu(w.Rysunek.MiejscaOdczytu, kOdczytGrubosci, e.front())) Okno.PaintBoxSzkicPaint();
     return true;
   }
   std::vector<std::int32_t>& lista = naPretach ? w.Rysunek.MarkeryPretow : w.Rysunek.MarkeryElementow;
@@ -169,7 +171,7 @@ bool TFormWyniki::MyszMarkerow(bool wDol, ui::MouseButton b, int x, int y) {
       lista.push_back(n);
       nowe = true;
     }
-  if (nowe) PaintBoxSzkicPaint();
+  if (nowe) Okno.PaintBoxSzkicPaint();
   return true;
 }
 

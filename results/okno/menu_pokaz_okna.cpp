@@ -13,6 +13,7 @@
 #include "common/rekordy_podpor.h"
 #include "common/rodzaj_obliczen.h"
 #include "results/czytanie_zadania.h"
+#include "results/okno/menu_pokazu_okna.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/grunt/fundamenty_okna.h"
 #include "results/rysunki/warstwy_pretow.h"
@@ -41,11 +42,13 @@ bool KilkaGrubosci(const Wyniki& w) {
 
 }  // namespace
 
-void TFormWyniki::PrzygotujMenuPokaz() {
+MenuPokazuOkna::MenuPokazuOkna(Wyniki& w, TFormWyniki& okno) : w_(w), Okno(okno), Forma(okno) {}
+
+void MenuPokazuOkna::PrzygotujMenuPokaz() {
   Wyniki& w = w_;
   const TNaglowekZadania& h = w.NaglowekZadania;
   const TypModeluZadania t = w.TypModelu();
-  const bool pelne = SpeedButtonMenu.Down(), grunt = w.SiatkaGruntu;
+  const bool pelne = Okno.SpeedButtonMenu.Down(), grunt = w.SiatkaGruntu;
   const bool statyka = w.Menu.Statyka, dynamika = !statyka;
   const bool prety = !w.ElementyPretowe.empty(), plaskie = w.LiczbaPlaskich() > 0;
   const bool rzut = h.RzutPlaski != 0;
@@ -57,69 +60,69 @@ void TFormWyniki::PrzygotujMenuPokaz() {
 
   // Results and the task's files.
   const bool obie = w.Plik("PRS", 1).Istnieje() && w.Plik("PRD", 1).Istnieje();
-  Statyka.SetVisible(obie);
-  Dynamika.SetVisible(obie);
-  MasySkupione.SetVisible(w.Plik("MAS", 1).Istnieje() && dynamika);
-  PodkladCAD.SetVisible(w.Plik("CAD", 1).Istnieje() && h.RzutPlaski == 3 && statyka);
-  PokazOpisPodpor.SetVisible(RodzajObliczen(h) == RodzajObliczenZadania::ObciazeniaWyjatkowe);
+  Okno.Statyka.SetVisible(obie);
+  Okno.Dynamika.SetVisible(obie);
+  Okno.MasySkupione.SetVisible(w.Plik("MAS", 1).Istnieje() && dynamika);
+  Okno.PodkladCAD.SetVisible(w.Plik("CAD", 1).Istnieje() && h.RzutPlaski == 3 && statyka);
+  Okno.PokazOpisPodpor.SetVisible(RodzajObliczen(h) == RodzajObliczenZadania::ObciazeniaWyjatkowe);
   // The read-outs kept over other layers are offered once there are some.
-  RozneOdczyty.SetVisible(!M.empty());
-  PokazKalkulator.SetVisible(pelne && statyka);
-  UstawPozycjePamietaj();
-  Fundamenty->UstawPozycjeFundamentu();
+  Okno.RozneOdczyty.SetVisible(!M.empty());
+  Okno.PokazKalkulator.SetVisible(pelne && statyka);
+  Okno.UstawPozycjePamietaj();
+  Okno.Fundamenty->UstawPozycjeFundamentu();
 
   // The picture's own settings.
-  RoznePokaz.SetVisible(pelne);
+  Okno.RoznePokaz.SetVisible(pelne);
   const std::int8_t miejsca = h.MiejscaDziesietne;
-  FormatPokaz.SetVisible(pelne);
-  FormatPokaz.SetCaption(miejsca < 0 ? "[F] Format (+)" : "[F] Format (" + std::to_string(miejsca) + ")");
-  OdchylkaPokaz.SetCaption("[D] Odchyłka (" + FormatujWartosc(w.Liczby, 0, 4, 3, h.Odchylka) + " m)");
+  Okno.FormatPokaz.SetVisible(pelne);
+  Okno.FormatPokaz.SetCaption(miejsca < 0 ? "[F] Format (+)" : "[F] Format (" + std::to_string(miejsca) + ")");
+  Okno.OdchylkaPokaz.SetCaption("[D] Odchyłka (" + FormatujWartosc(w.Liczby, 0, 4, 3, h.Odchylka) + " m)");
   const double pole = h.StopienWypelnienia > 0 ? h.StopienWypelnienia : 0.85;
-  Gabaryty.SetVisible(rzut && pole < 0.9);
+  Okno.Gabaryty.SetVisible(rzut && pole < 0.9);
 
   // Description languages; the descriptions are edited in any but Polish.
   UstawPozycjeOpisow();
-  DodajOpis.SetVisible(h.JezykOpisow != 0);
+  Okno.DodajOpis.SetVisible(h.JezykOpisow != 0);
 
   // Read-outs of the model: coordinates, distances, markers, thicknesses.
   UstawPozycjeWspolrzednych();
-  Odleglosci.SetVisible(pelne);
-  PokazOdl.SetVisible(Odleglosci.Visible() && jestOdczyt(kOdczytOdleglosci));
-  PokazOdl.SetChecked(w.WarstwyPretow.Pokaz.PokazOdl);
+  Okno.Odleglosci.SetVisible(pelne);
+  Okno.PokazOdl.SetVisible(Okno.Odleglosci.Visible() && jestOdczyt(kOdczytOdleglosci));
+  Okno.PokazOdl.SetChecked(w.WarstwyPretow.Pokaz.PokazOdl);
   UstawPozycjeMarkerow();
   UstawPozycjeSzukania();
 
   // Dimension lines: drawn in a projection of the undeformed model.
   UstawPozycjeWymiarow();
   const bool wymiary = !w.Rysunek.WymiaryRysunku.empty();
-  Wymiary.SetVisible(pelne && rzut && !w.Warstwa.ModelUgiety);
-  for (ui::MenuItem* m : {&PokazWym, &UsunWym, &UsunAllWym}) m->SetVisible(wymiary);
+  Okno.Wymiary.SetVisible(pelne && rzut && !w.Warstwa.ModelUgiety);
+  for (ui::MenuItem* m : {&Okno.PokazWym, &Okno.UsunWym, &Okno.UsunAllWym}) m->SetVisible(wymiary);
 
   // Numbering, outlines and local systems.
-  NumeryWezlow.SetVisible(!grunt);
-  NumeryBelek.SetVisible(prety && !grunt);
-  NumeryPlaskich.SetVisible(plaskie && !grunt);
-  NumeryPlaskich.SetCaption(w.Rysunek.StareNazwy          ? "Elementów"
+  Okno.NumeryWezlow.SetVisible(!grunt);
+  Okno.NumeryBelek.SetVisible(prety && !grunt);
+  Okno.NumeryPlaskich.SetVisible(plaskie && !grunt);
+  Okno.NumeryPlaskich.SetCaption(w.Rysunek.StareNazwy          ? "Elementów"
                             : t == TypModeluZadania::Tarcza ? "Tarcz"
                             : t == TypModeluZadania::Plyta  ? "Płyt"
                             : t == TypModeluZadania::Powloka ? "Powłok"
                                                              : "Elementów");
-  PokazBrzegi.SetVisible(plaskie);
-  PokazGrubosci.SetVisible(pelne && KilkaGrubosci(w));
-  StronyElem.SetVisible(t == TypModeluZadania::Powloka && plaskie);
+  Okno.PokazBrzegi.SetVisible(plaskie);
+  Okno.PokazGrubosci.SetVisible(pelne && KilkaGrubosci(w));
+  Okno.StronyElem.SetVisible(t == TypModeluZadania::Powloka && plaskie);
   const bool ramy = (t >= TypModeluZadania::BelkaProsta && t <= TypModeluZadania::Rama3D) || t == TypModeluZadania::Powloka;
-  UkladyBelek.SetVisible(pelne && ramy && h.LiczbaPretow >= 1 && !grunt);
-  UkladyPlaskich.SetVisible(pelne && t == TypModeluZadania::Powloka && plaskie && !grunt);
-  TylkoOsZ.SetVisible(UkladyPlaskich.Visible());
-  WybranePlaskie.SetVisible(pelne && h.LiczbaPlaskich > 0);
-  UkladyWezlowe.SetVisible(pelne && !w.UkladyWezlow.empty() && !grunt);
-  UkladScian.SetVisible(pelne && !grunt && SaPodporyWScianach(w));
+  Okno.UkladyBelek.SetVisible(pelne && ramy && h.LiczbaPretow >= 1 && !grunt);
+  Okno.UkladyPlaskich.SetVisible(pelne && t == TypModeluZadania::Powloka && plaskie && !grunt);
+  Okno.TylkoOsZ.SetVisible(Okno.UkladyPlaskich.Visible());
+  Okno.WybranePlaskie.SetVisible(pelne && h.LiczbaPlaskich > 0);
+  Okno.UkladyWezlowe.SetVisible(pelne && !w.UkladyWezlow.empty() && !grunt);
+  Okno.UkladScian.SetVisible(pelne && !grunt && SaPodporyWScianach(w));
 
   // Supports, hinges and node icons.
-  PokazIkonyPodpor.SetVisible(podpory || w.Plik("PTX", 1).Istnieje());
-  PokazSlupy.SetVisible(pelne && podpory && !grunt && SaSlupyPodpor(w));
-  PrzegubyPokaz.SetVisible(pelne && !grunt && SaPrzegubyModelu(w));
-  IkonyWezlow.SetVisible(pelne);
+  Okno.PokazIkonyPodpor.SetVisible(podpory || w.Plik("PTX", 1).Istnieje());
+  Okno.PokazSlupy.SetVisible(pelne && podpory && !grunt && SaSlupyPodpor(w));
+  Okno.PrzegubyPokaz.SetVisible(pelne && !grunt && SaPrzegubyModelu(w));
+  Okno.IkonyWezlow.SetVisible(pelne);
 }
 
 }  // namespace qd6::wyniki

@@ -17,6 +17,7 @@
 #include "platform/pliki.h"
 #include "results/zestaw_okien/otoczenie_dialogow.h"
 #include "results/listy/raporty_obliczen.h"
+#include "results/okno/menu_rozne_okna.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/grunt/fundamenty_okna.h"
 #include "results/reakcje.h"
@@ -77,89 +78,91 @@ std::string TekstCzasuObliczen(std::int32_t s) {
 
 }  // namespace
 
-void TFormWyniki::PodlaczMenuRozne() {
-  PrzegubyPlast.OnClick = [this](ui::Component*) { PrzegubyPlastClick(); };
+MenuRozneOkna::MenuRozneOkna(Wyniki& w, TFormWyniki& okno) : w_(w), Okno(okno) {}
+
+void MenuRozneOkna::PodlaczMenuRozne() {
+  Okno.PrzegubyPlast.OnClick = [this](ui::Component*) { PrzegubyPlastClick(); };
   // The solver keeps the time of the static run at byte 220 of the task
   // header and that of the dynamic run at byte 228.
-  CzasObliczen.OnClick = [this](ui::Component*) {
+  Okno.CzasObliczen.OnClick = [this](ui::Component*) {
     const TNaglowekZadania& h = w_.NaglowekZadania;
-    Komunikat(w_, "INFORMACJA", TekstCzasuObliczen(Dynamika.Checked() ? h.Solver228 : h.Solver220));
+    Komunikat(w_, "INFORMACJA", TekstCzasuObliczen(Okno.Dynamika.Checked() ? h.Solver228 : h.Solver220));
   };
-  ZapiszKopie.OnClick = [this](ui::Component*) { ZapiszKopieClick(); };
-  Notka.OnClick = [this](ui::Component*) { NotkaClick(); };
-  UsunNotke.OnClick = [this](ui::Component*) { UsunNotkeClick(); };
-  DaneOIteracjach.OnClick = [this](ui::Component*) {
-    PokazDaneOIteracjach(w_, Dynamika.Checked());
-    UstawDostepPrzyciskow(true);
+  Okno.ZapiszKopie.OnClick = [this](ui::Component*) { ZapiszKopieClick(); };
+  Okno.Notka.OnClick = [this](ui::Component*) { Okno.NotkaClick(); };
+  Okno.UsunNotke.OnClick = [this](ui::Component*) { Okno.UsunNotkeClick(); };
+  Okno.DaneOIteracjach.OnClick = [this](ui::Component*) {
+    PokazDaneOIteracjach(w_, Okno.Dynamika.Checked());
+    Okno.UstawDostepPrzyciskow(true);
   };
 }
 
-void TFormWyniki::PokazMenuRozne() {
+void MenuRozneOkna::PokazMenuRozne() {
   Wyniki& w = w_;
   const RodzajObliczenZadania rodzaj = RodzajObliczen(w.NaglowekZadania);
-  ui::MenuItem* stany[] = {&NieczynnePodpory, &PodporyNieliniowe, &PodporyzTarciem,
-                           &NieczynnePodloze, &PodlozeNieliniowe, &PodlozezTarciem};
+  ui::MenuItem* stany[] = {&Okno.NieczynnePodpory, &Okno.PodporyNieliniowe, &Okno.PodporyzTarciem,
+                           &Okno.NieczynnePodloze, &Okno.PodlozeNieliniowe, &Okno.PodlozezTarciem};
   for (ui::MenuItem* m : stany) m->SetVisible(false);
   // The time of the run is offered once the solver has recorded one.
-  CzasObliczen.SetVisible((w.Menu.Statyka ? w.NaglowekZadania.Solver220 : w.NaglowekZadania.Solver228) > 0);
+  Okno.CzasObliczen.SetVisible((w.Menu.Statyka ? w.NaglowekZadania.Solver220 : w.NaglowekZadania.Solver228) > 0);
   // The component panel would stand over the menu; it comes back with the
   // next change of the layer or component.
-  PanelSklad.SetVisible(false);
+  Okno.PanelSklad.SetVisible(false);
   // The iteration data of a run that iterated (.ITE); with the dynamics
   // results the frequency list of .ITD.
-  DaneOIteracjach.SetCaption(w.Menu.Statyka ? "Dane o iteracjach" : "Lista częstości");
-  DaneOIteracjach.SetVisible(w.Plik(w.Menu.Statyka ? "ITE" : "ITD", 1).Istnieje());
-  UsunNotke.SetVisible(w.Plik("NOT", 1).Istnieje());
-  Fundamenty->UstawPozycjeFundamentu();
+  Okno.DaneOIteracjach.SetCaption(w.Menu.Statyka ? "Dane o iteracjach" : "Lista częstości");
+  Okno.DaneOIteracjach.SetVisible(w.Plik(w.Menu.Statyka ? "ITE" : "ITD", 1).Istnieje());
+  Okno.UsunNotke.SetVisible(w.Plik("NOT", 1).Istnieje());
+  Okno.Fundamenty->UstawPozycjeFundamentu();
   // The working area and the step of analysis along bars belong to the
   // full menu; the step is offered where bars carry diagrams (beams,
   // frames, grillages and shells with bars) and names its value.
-  const bool pelne = SpeedButtonMenu.Down();
+  const bool pelne = Okno.SpeedButtonMenu.Down();
   const int typ = w.NaglowekZadania.TypModelu;
-  PoleRobocze.SetVisible(pelne);
-  OdlegloscRob.SetVisible(pelne && ((typ >= 3 && typ <= 6) || typ == 10) && !w.ElementyPretowe.empty());
-  OdlegloscRob.SetCaption("Krok analizy (" + FormatujWartosc(w.Liczby, 0, 4, 2, w.OdlegloscRobocza) + "m)");
+  Okno.PoleRobocze.SetVisible(pelne);
+  Okno.OdlegloscRob.SetVisible(pelne && ((typ >= 3 && typ <= 6) || typ == 10) && !w.ElementyPretowe.empty());
+  Okno.OdlegloscRob.SetCaption("Krok analizy (" + FormatujWartosc(w.Liczby, 0, 4, 2, w.OdlegloscRobocza) + "m)");
   if (w.Menu.Statyka) {
     bool ciegna = false;
     for (const TPret& p : w.ElementyPretowe) ciegna = ciegna || p.RodzajPreta == 2 || p.RodzajPreta == 3;
-    WylaczoneCiegna.SetVisible(rodzaj == RodzajObliczenZadania::StatykaNieliniowa && w.BiezacyWariant > 0 && ciegna);
-    PrzegubyPlast.SetVisible(rodzaj == RodzajObliczenZadania::OdksztalceniaPlastyczne);
+    Okno.WylaczoneCiegna.SetVisible(rodzaj == RodzajObliczenZadania::StatykaNieliniowa && w.BiezacyWariant > 0 && ciegna);
+    Okno.PrzegubyPlast.SetVisible(rodzaj == RodzajObliczenZadania::OdksztalceniaPlastyczne);
     if (rodzaj == RodzajObliczenZadania::StatykaNieliniowa && w.Plik("NPD", 1).Istnieje()) {
       // The envelope is judged on the first variant.
       const StanyWyniku s = StanyWariantu(w, std::max(1, w.BiezacyWariant));
-      NieczynnePodpory.SetVisible(s.NieczynnePodpory);
-      PodporyNieliniowe.SetVisible(s.PodporyNieliniowe);
-      PodporyzTarciem.SetVisible(s.PodporyzTarciem);
-      NieczynnePodloze.SetVisible(s.NieczynnePodloze);
-      PodlozeNieliniowe.SetVisible(s.PodlozeNieliniowe);
-      PodlozezTarciem.SetVisible(s.PodlozezTarciem);
+      Okno.NieczynnePodpory.SetVisible(s.NieczynnePodpory);
+      Okno.PodporyNieliniowe.SetVisible(s.PodporyNieliniowe);
+      Okno.PodporyzTarciem.SetVisible(s.PodporyzTarciem);
+      Okno.NieczynnePodloze.SetVisible(s.NieczynnePodloze);
+      Okno.PodlozeNieliniowe.SetVisible(s.PodlozeNieliniowe);
+      Okno.PodlozezTarciem.SetVisible(s.PodlozezTarciem);
     }
   } else {
     // Mode shapes have no run states.
-    WylaczoneCiegna.SetVisible(false);
-    PrzegubyPlast.SetVisible(false);
+    Okno.WylaczoneCiegna.SetVisible(false);
+    Okno.PrzegubyPlast.SetVisible(false);
   }
-  PopupMenuRozne.Popup(PunktMenu.X, PunktMenu.Y);
+  Okno.PopupMenuRozne.Popup(Okno.PunktMenu.X, Okno.PunktMenu.Y);
 }
 
-void TFormWyniki::ZapiszKopieClick() {
+void MenuRozneOkna::ZapiszKopieClick() {
   Wyniki& w = w_;
-  UstawDostepPrzyciskow(false);
+  Okno.UstawDostepPrzyciskow(false);
   const std::string folder = w.Folder.empty() ? platform::GetCurrentFolder() : w.Folder;
-  OpenPictureDialog.Filter = "Bitmaps (*.bmp)|*.bmp";
-  OpenPictureDialog.InitialDir = folder;
-  OpenPictureDialog.FileName = w.NazwaZadania + "_Kopia";
+  Okno.OpenPictureDialog.Filter = "Bitmaps (*.bmp)|*.bmp";
+  Okno.OpenPictureDialog.InitialDir = folder;
+  Okno.OpenPictureDialog.FileName = w.NazwaZadania + "_Kopia";
   const std::string biezacy = platform::GetCurrentFolder();
-  const bool wybrany = OpenPictureDialog.Execute();
+  const bool wybrany = Okno.OpenPictureDialog.Execute();
   // The dialog moves the current folder to the file's; it goes back.
   (void)platform::SetCurrentFolder(biezacy);  // the folder the program works in; it stays while the program runs
   if (!wybrany) {
-    UstawDostepPrzyciskow(true);
+    Okno.UstawDostepPrzyciskow(true);
     return;
   }
   // The new task's name: the chosen file up to its first ".BMP" (a sketch
   // picked in the dialog names its task).
-  std::string nowa = OpenPictureDialog.FileName;
+  std::string nowa = Okno.OpenPictureDialog.FileName;
   if (const std::size_t b = nowa.find(".BMP"); b != std::string::npos) nowa.erase(b);
   if (!fs::path(nowa).is_absolute()) nowa = (fs::path(folder) / nowa).string();
   const fs::path zrodlo = fs::path(folder) / w.NazwaZadania;
@@ -172,7 +175,7 @@ void TFormWyniki::ZapiszKopieClick() {
   };
   if (Sciezka(fs::path(nowa)) == Sciezka(zrodlo)) {
     Komunikat(w, "UWAGA", "Kopia nie może mieć nazwy zadania", w.NazwaZadania);
-    UstawDostepPrzyciskow(true);
+    Okno.UstawDostepPrzyciskow(true);
     return;
   }
   // The task's files by their exact name and a point: the file layer's
@@ -193,13 +196,13 @@ void TFormWyniki::ZapiszKopieClick() {
   };
   if (platform::FileExists(nowa + ".BMP")) {
     if (!Komunikat(w, "PYTANIE", "Takie zadanie już jest", "Zastąpić?", "Tak", "Nie")) {
-      UstawDostepPrzyciskow(true);
+      Okno.UstawDostepPrzyciskow(true);
       return;
     }
     for (const fs::path& f : PlikiZadania(fs::path(nowa)))
       if (!platform::RemoveFile(f.string())) {
         Komunikat(w, "BŁĄD", "Błąd zapisu pliku", f.filename().string());
-        UstawDostepPrzyciskow(true);
+        Okno.UstawDostepPrzyciskow(true);
         return;
       }
   }
@@ -209,12 +212,12 @@ void TFormWyniki::ZapiszKopieClick() {
     if (!platform::CopyFile(f.string(), cel, false)) {
       // The copies made so far stay.
       Komunikat(w, "BŁĄD", "Błąd zapisu pliku", fs::path(cel).filename().string());
-      UstawDostepPrzyciskow(true);
+      Okno.UstawDostepPrzyciskow(true);
       return;
     }
   }
   Komunikat(w, "INFORMACJA", "Zadanie zapisane z nazwą:", nowa);
-  UstawDostepPrzyciskow(true);
+  Okno.UstawDostepPrzyciskow(true);
 }
 
 void TFormWyniki::NotkaClick() {
@@ -237,12 +240,12 @@ void TFormWyniki::UsunNotkeClick() {
     Komunikat(w, "BŁĄD", "Błąd zapisu pliku", w.NazwaZadania + ".NOT");
 }
 
-void TFormWyniki::PrzegubyPlastClick() {
+void MenuRozneOkna::PrzegubyPlastClick() {
   Wyniki& w = w_;
   TStanRysunku& r = w.Rysunek;
-  PrzegubyPlast.SetChecked(!PrzegubyPlast.Checked());
+  Okno.PrzegubyPlast.SetChecked(!Okno.PrzegubyPlast.Checked());
   r.ElementyUplastycznione.clear();
-  if (PrzegubyPlast.Checked()) {
+  if (Okno.PrzegubyPlast.Checked()) {
     const std::int32_t E = w.LiczbaPlaskich();
     const PlikZadania pes = w.Plik("PES", sizeof(TWynikPlastycznosci));
     std::vector<TWynikPlastycznosci> wartosci(static_cast<std::size_t>(std::max(0, E)));
@@ -259,7 +262,7 @@ void TFormWyniki::PrzegubyPlastClick() {
         r.ElementyUplastycznione[i] = !(wartosci[i].Wskaznik >= 1.0);
     }
   }
-  PaintBoxSzkicPaint();
+  Okno.PaintBoxSzkicPaint();
 }
 
 }  // namespace qd6::wyniki

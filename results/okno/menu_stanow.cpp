@@ -2,24 +2,25 @@
 // switched-off cables, inactive, non-linear and sliding supports and
 // subgrade. Each toggles its mark and names it in the picture's caption.
 #include "komunikaty/komunikat_sufler.h"
+#include "results/okno/menu_rozne_okna.h"
 #include "results/okno/okno_wynikow.h"
 
 namespace qd6::wyniki {
 
-void TFormWyniki::PodlaczStanyNieliniowe() {
+void MenuRozneOkna::PodlaczStanyNieliniowe() {
   struct Pozycja {
     ui::MenuItem* pozycja;
     bool PrzelacznikiWarstwPretow::*przelacznik;
     const char* haslo;
   };
   const Pozycja pozycje[] = {
-      {&WylaczoneCiegna, &PrzelacznikiWarstwPretow::WylaczoneCiegna, "Pokaż/Cięgna"},
-      {&NieczynnePodpory, &PrzelacznikiWarstwPretow::NieczynnePodpory, "Pokaż/Nieczynne podpory"},
-      {&PodporyNieliniowe, &PrzelacznikiWarstwPretow::PodporyNieliniowe, "Pokaż/Nieczynne podpory"},
-      {&PodporyzTarciem, &PrzelacznikiWarstwPretow::PodporyzTarciem, "Pokaż/Podpory z tarciem"},
-      {&NieczynnePodloze, &PrzelacznikiWarstwPretow::NieczynnePodloze, "Pokaż/Nieczynne podłoże"},
-      {&PodlozeNieliniowe, &PrzelacznikiWarstwPretow::PodlozeNieliniowe, "Pokaż/Podłoże nieliniowe"},
-      {&PodlozezTarciem, &PrzelacznikiWarstwPretow::PodlozezTarciem, "Pokaż/Podłoże z tarciem"},
+      {&Okno.WylaczoneCiegna, &PrzelacznikiWarstwPretow::WylaczoneCiegna, "Pokaż/Cięgna"},
+      {&Okno.NieczynnePodpory, &PrzelacznikiWarstwPretow::NieczynnePodpory, "Pokaż/Nieczynne podpory"},
+      {&Okno.PodporyNieliniowe, &PrzelacznikiWarstwPretow::PodporyNieliniowe, "Pokaż/Nieczynne podpory"},
+      {&Okno.PodporyzTarciem, &PrzelacznikiWarstwPretow::PodporyzTarciem, "Pokaż/Podpory z tarciem"},
+      {&Okno.NieczynnePodloze, &PrzelacznikiWarstwPretow::NieczynnePodloze, "Pokaż/Nieczynne podłoże"},
+      {&Okno.PodlozeNieliniowe, &PrzelacznikiWarstwPretow::PodlozeNieliniowe, "Pokaż/Podłoże nieliniowe"},
+      {&Okno.PodlozezTarciem, &PrzelacznikiWarstwPretow::PodlozezTarciem, "Pokaż/Podłoże z tarciem"},
   };
   for (const Pozycja& p : pozycje)
     p.pozycja->OnClick = [this, p](ui::Component*) {
@@ -32,7 +33,7 @@ void TFormWyniki::PodlaczStanyNieliniowe() {
         w.Rysunek.KomunikatRysunku = p.pozycja->Caption();
       else
         w.Rysunek.KomunikatRysunku.clear();
-      PaintBoxSzkicPaint();
+      Okno.PaintBoxSzkicPaint();
     };
 }
 

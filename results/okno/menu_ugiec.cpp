@@ -18,12 +18,15 @@
 #include "platform/pliki.h"
 #include "results/odswiezanie.h"
 #include "results/przemieszczenia.h"
+#include "results/okno/menu_ugiec_okna.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/widok.h"
 
 namespace qd6::wyniki {
 
-void TFormWyniki::PodlaczMenuUgiec() {
+MenuUgiecOkna::MenuUgiecOkna(Wyniki& w, TFormWyniki& okno) : w_(w), Okno(okno), Forma(okno) {}
+
+void MenuUgiecOkna::PodlaczMenuUgiec() {
   MapaUgiec.OnClick = [this](ui::Component*) { MapaUgiecClick(false); };
   WarstwiceUgiec.OnClick = [this](ui::Component*) { MapaUgiecClick(true); };
   // "Dodaj wektor..": the correction vector added to every displacement;
@@ -32,60 +35,60 @@ void TFormWyniki::PodlaczMenuUgiec() {
   dodaj->OnClick = [this](ui::Component*) {
     if (!PokazWektorKorekty(w_)) return;
     OdswiezWidok(w_);
-    PaintBoxSzkicPaint();
+    Okno.PaintBoxSzkicPaint();
   };
   SkalaUgiec.OnClick = [this](ui::Component*) { SkalaUgiecClick(); };
   // "Obc.pow.wpływu": the shown deflections of a plate taken as an
   // influence surface, its two signs written as loads for the editor.
   PopupMenuUgiecia.Add("ObcPowWplywu", "Obc.pow.wpływu")->OnClick = [this](ui::Component*) {
-    UstawDostepPrzyciskow(false);
+    Okno.UstawDostepPrzyciskow(false);
     static_cast<void>(ObciazeniePowierzchniWplywu(w_));  // the dialog says what it wrote
-    UstawDostepPrzyciskow(true);
+    Okno.UstawDostepPrzyciskow(true);
   };
   PopupMenuUgiecia.Add("DodajInne", "Dodaj inne")->OnClick = [this](ui::Component*) { DodajInneClick(); };
   PopupMenuUgiecia.Add("DodajOdSkurczu", "Dodaj od skurczu")->OnClick = [this](ui::Component*) {
     DodajOdSkurczuClick();
   };
-  PodlaczAnimacje();
+  Okno.PodlaczAnimacje();
 }
 
 // "Dodaj inne" / "Usuń inne": the deflections of a variant of another task
 // of the same model, times a scale, added to those shown, or removed; the
 // shown deflections are rebuilt and the picture fitted again.
-void TFormWyniki::DodajInneClick() {
+void MenuUgiecOkna::DodajInneClick() {
   Wyniki& w = w_;
   if (!w.UgieciaInnegoZadania.empty()) {
     if (!Komunikat(w, "PYTANIE", "Usunąć dodane ugięcia?", "", "Tak", "Nie")) return;
     w.UgieciaInnegoZadania.clear();
     w.ZadanieInne.clear();
   } else {
-    UstawDostepPrzyciskow(false);
+    Okno.UstawDostepPrzyciskow(false);
     const std::string folder = w.Folder.empty() ? platform::GetCurrentFolder() : w.Folder;
-    OpenPictureDialogSkurcz.Filter = "Zadania (*.OGL)|*.OGL";
-    OpenPictureDialogSkurcz.InitialDir = folder;
+    Okno.OpenPictureDialogSkurcz.Filter = "Zadania (*.OGL)|*.OGL";
+    Okno.OpenPictureDialogSkurcz.InitialDir = folder;
     const std::string biezacy = platform::GetCurrentFolder();
-    const bool wybrany = OpenPictureDialogSkurcz.Execute();
+    const bool wybrany = Okno.OpenPictureDialogSkurcz.Execute();
     // The dialog moves the current folder to the file's; it goes back.
     (void)platform::SetCurrentFolder(biezacy);  // the program's working folder, which exists
     if (wybrany) {
       // The task is the chosen name without its extension, in its folder.
-      std::filesystem::path p(OpenPictureDialogSkurcz.FileName);
+      std::filesystem::path p(Okno.OpenPictureDialogSkurcz.FileName);
       if (!p.is_absolute()) p = std::filesystem::path(folder) / p;
       p.replace_extension();
       const bool dodane = SprawdzInneZadanie(w, p.string()) && WybierzUgieciaInnegoZadania(w);
-      UstawDostepPrzyciskow(true);
+      Okno.UstawDostepPrzyciskow(true);
       if (!dodane) return;
     } else {
-      UstawDostepPrzyciskow(true);
+      Okno.UstawDostepPrzyciskow(true);
     }
   }
   PrzemieszczeniaWezlow(w);
   WyznaczMaksimaWynikow(w);
   OdswiezWidok(w);
-  PaintBoxSzkicPaint();
+  Okno.PaintBoxSzkicPaint();
 }
 
-void TFormWyniki::DodajOdSkurczuClick() {
+void MenuUgiecOkna::DodajOdSkurczuClick() {
   Wyniki& w = w_;
   if (!w.ZadanieDodanychUgiec.empty()) {
     w.ZadanieDodanychUgiec.clear();
@@ -99,17 +102,17 @@ void TFormWyniki::DodajOdSkurczuClick() {
     nazwa = nazwa.size() > z.size() && nazwa.compare(nazwa.size() - z.size(), z.size(), z) == 0
                 ? nazwa.substr(0, nazwa.size() - z.size()) + na
                 : std::string();
-    UstawDostepPrzyciskow(false);
+    Okno.UstawDostepPrzyciskow(false);
     const std::string folder = w.Folder.empty() ? platform::GetCurrentFolder() : w.Folder;
-    OpenPictureDialogSkurcz.Filter = "Zadania (*.OGL)|*.OGL";
-    OpenPictureDialogSkurcz.InitialDir = folder;
-    OpenPictureDialogSkurcz.FileName = nazwa.empty() ? std::string() : nazwa + ".OGL";
+    Okno.OpenPictureDialogSkurcz.Filter = "Zadania (*.OGL)|*.OGL";
+    Okno.OpenPictureDialogSkurcz.InitialDir = folder;
+    Okno.OpenPictureDialogSkurcz.FileName = nazwa.empty() ? std::string() : nazwa + ".OGL";
     const std::string biezacy = platform::GetCurrentFolder();
-    const bool wybrany = OpenPictureDialogSkurcz.Execute();
+    const bool wybrany = Okno.OpenPictureDialogSkurcz.Execute();
     (void)platform::SetCurrentFolder(biezacy);  // the program's working folder, which exists
-    UstawDostepPrzyciskow(true);
+    Okno.UstawDostepPrzyciskow(true);
     if (wybrany) {
-      std::filesystem::path p(OpenPictureDialogSkurcz.FileName);
+      std::filesystem::path p(Okno.OpenPictureDialogSkurcz.FileName);
       if (!p.is_absolute()) p = std::filesystem::path(folder) / p;
       p.replace_extension();
       // A refused task leaves the picture as it is.
@@ -119,10 +122,10 @@ void TFormWyniki::DodajOdSkurczuClick() {
   PrzemieszczeniaWezlow(w);
   WyznaczMaksimaWynikow(w);
   OdswiezWidok(w);
-  PaintBoxSzkicPaint();
+  Okno.PaintBoxSzkicPaint();
 }
 
-void TFormWyniki::UstawPowiekszenieUgiec(double s) {
+void MenuUgiecOkna::UstawPowiekszenieUgiec(double s) {
   Wyniki& w = w_;
   TStanRysunku& r = w.Rysunek;
   r.SkalaUgiec = s;
@@ -131,7 +134,7 @@ void TFormWyniki::UstawPowiekszenieUgiec(double s) {
   PoliczSkaleRysunku(w);
   r.SkalaUgiecStala = stala;
   UstawSrodekRysunku(w, r.SzerokoscRysunku / 2, r.WysokoscRysunku / 2, r.SrodekWidokuX, r.SrodekWidokuY);
-  PaintBoxSzkicPaint();
+  Okno.PaintBoxSzkicPaint();
 }
 
 namespace {
@@ -148,10 +151,10 @@ double KrokPowiekszenia(double s) {
 
 }  // namespace
 
-void TFormWyniki::SkalaUgiecClick() {
+void MenuUgiecOkna::SkalaUgiecClick() {
   Wyniki& w = w_;
   TStanRysunku& r = w.Rysunek;
-  UstawDostepPrzyciskow(false);
+  Okno.UstawDostepPrzyciskow(false);
   TFormSkalaU d(w, TFormSkalaU::Tryb::Powiekszenie);
   // The magnification is shown and typed times 1000.
   auto pokaz = [&](double v) { d.EditSkala.SetText(FormatujWartosc(w.Liczby, 0, 8, 2, v) + "x"); };
@@ -196,15 +199,15 @@ void TFormWyniki::SkalaUgiecClick() {
     // Fitted anew to the largest displacement, unless kept fixed.
     PoliczSkaleRysunku(w);
     UstawSrodekRysunku(w, r.SzerokoscRysunku / 2, r.WysokoscRysunku / 2, r.SrodekWidokuX, r.SrodekWidokuY);
-    PaintBoxSzkicPaint();
+    Okno.PaintBoxSzkicPaint();
   }
-  UstawDostepPrzyciskow(true);
+  Okno.UstawDostepPrzyciskow(true);
 }
 
-void TFormWyniki::MapaUgiecClick(bool izolinie) {
+void MenuUgiecOkna::MapaUgiecClick(bool izolinie) {
   Wyniki& w = w_;
   if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, izolinie ? "Ugięcia/Izolinie" : "Ugięcia/Mapa");
-  OtworzUgieciaPonownie();
+  Okno.OtworzUgieciaPonownie();
   // The map shows the whole range of the component.
   w.Plaskie.PrzedzialAktywny = false;
   w.Plaskie.ElementyWPrzedziale.clear();
@@ -219,20 +222,20 @@ void TFormWyniki::MapaUgiecClick(bool izolinie) {
   WarstwiceUgiec.SetChecked(izolinie);
   SprawdzPlikiWynikow(w);
   OdswiezWidok(w);
-  PaintBoxSzkicPaint();
+  Okno.PaintBoxSzkicPaint();
   // The painter may have chosen Z for a plate and the maxima of an
   // envelope shown together.
   ZaznaczSkladowaUgiec();
-  ZnakiRadiowe();
-  OpiszWariant();
-  OpiszPanelSkladowychPretow();
+  Okno.ZnakiRadiowe();
+  Okno.OpiszWariant();
+  Okno.OpiszPanelSkladowychPretow();
 }
 
-std::array<ui::MenuItem*, 10> TFormWyniki::PozycjeSkladowychUgiec() {
+std::array<ui::MenuItem*, 10> MenuUgiecOkna::PozycjeSkladowychUgiec() {
   return {&XYZUg, &XYUg, &YZUg, &ZXUg, &XUg, &YUg, &ZUg, &XxUg, &YyUg, &ZzUg};
 }
 
-void TFormWyniki::ZaznaczSkladowaUgiec() {
+void MenuUgiecOkna::ZaznaczSkladowaUgiec() {
   const std::array<ui::MenuItem*, 10> pozycje = PozycjeSkladowychUgiec();
   const std::uint8_t k = w_.WarstwyPretow.Pokaz.SkladowaUgiec;
   for (std::size_t i = 0; i < pozycje.size(); ++i) pozycje[i]->SetChecked(i == k);

@@ -4,6 +4,7 @@
 // its components; the pick goes on until "Zakończ".
 #include "komunikaty/komunikat_sufler.h"
 #include "results/listy/otwieracze.h"
+#include "results/okno/menu_pokazu_okna.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/przebiegi.h"
 #include "results/rysunki/warstwy_pretow.h"
@@ -40,28 +41,28 @@ void TFormWyniki::WiazNarzedziaWyboru() {
     };
 }
 
-void TFormWyniki::PodlaczOdleglosci() {
-  WiazNarzedziaWyboru();
-  Odleglosci.OnClick = [this](ui::Component*) { OdleglosciClick(); };
-  auto zakoncz = SpeedButtonZakoncz.OnClick;
-  SpeedButtonZakoncz.OnClick = [this, zakoncz](ui::Component* c) {
+void MenuPokazuOkna::PodlaczOdleglosci() {
+  Okno.WiazNarzedziaWyboru();
+  Okno.Odleglosci.OnClick = [this](ui::Component*) { OdleglosciClick(); };
+  auto zakoncz = Okno.SpeedButtonZakoncz.OnClick;
+  Okno.SpeedButtonZakoncz.OnClick = [this, zakoncz](ui::Component* c) {
     if (w_.WarstwyPretow.Wybor.Cel == CelWyboru::OdczytOdleglosci) {
       w_.WarstwyPretow.Wybor.Cel = CelWyboru::Brak;
       WezlyOdleglosci_.clear();
       w_.Rysunek.WyborWezla = false;
-      PokazMenuWyboru(false);
+      Okno.PokazMenuWyboru(false);
     }
     if (zakoncz) zakoncz(c);
   };
 }
 
-void TFormWyniki::OdleglosciClick() {
+void MenuPokazuOkna::OdleglosciClick() {
   Wyniki& w = w_;
   if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Pokaż/Odległości");
   w.WarstwyPretow.Pokaz.PokazOdl = true;
-  PanelSklad.SetVisible(false);
+  Okno.PanelSklad.SetVisible(false);
   WezlyOdleglosci_.clear();
-  ZacznijWyborWezlow(CelWyboru::OdczytOdleglosci, OdcinekWybor, "Odczyt odległości - wybierz węzły");
+  Okno.ZacznijWyborWezlow(CelWyboru::OdczytOdleglosci, Okno.OdcinekWybor, "Odczyt odległości - wybierz węzły");
 }
 
 void TFormWyniki::ZacznijWyborWezlow(CelWyboru cel, ui::MenuItem& narzedzie, const std::string& komunikat) {
@@ -86,7 +87,7 @@ void TFormWyniki::ZacznijWyborWezlow(CelWyboru cel, ui::MenuItem& narzedzie, con
 
 // A left release over a node adds it; a release over empty space adds
 // nothing. The second node of a pair makes the distance place.
-bool TFormWyniki::MyszOdleglosci(bool wDol, ui::MouseButton b, int x, int y) {
+bool MenuPokazuOkna::MyszOdleglosci(bool wDol, ui::MouseButton b, int x, int y) {
   Wyniki& w = w_;
   if (w.WarstwyPretow.Wybor.Cel != CelWyboru::OdczytOdleglosci || !w.Rysunek.WyborWToku || b != ui::mbLeft)
     return false;
@@ -102,7 +103,7 @@ bool TFormWyniki::MyszOdleglosci(bool wDol, ui::MouseButton b, int x, int y) {
   m.Flagi = ZnacznikOdleglosci_ ? 1 : 0;
   w.Rysunek.MiejscaOdczytu.push_back(m);
   WezlyOdleglosci_.clear();
-  PaintBoxSzkicPaint();
+  Okno.PaintBoxSzkicPaint();
   return true;
 }
 

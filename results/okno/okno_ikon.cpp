@@ -7,6 +7,7 @@
 #include "common/liczby.h"
 #include "common/rejestr.h"
 #include "results/czytanie_zadania.h"
+#include "results/okno/menu_ikon_okna.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/wyniki.h"
 
@@ -175,17 +176,17 @@ void TFormIkony::SpeedButtonAbortClick() {
   SetModalResult(ui::mrAbort);
 }
 
-void TFormWyniki::PokazOknoIkon() {
+void MenuIkonOkna::PokazOknoIkon() {
   Wyniki& w = w_;
-  UstawDostepPrzyciskow(false);
+  Okno.UstawDostepPrzyciskow(false);
   {
-    TFormIkony d(*this, w);
+    TFormIkony d(Okno, w);
     d.SetLeft(w.Sufler.PolozenieDialogu.X);
     d.SetTop(w.Sufler.PolozenieDialogu.Y);
     d.ShowModal();
     w.Sufler.PolozenieDialogu = {d.Left(), d.Top()};
   }
-  if (!w.Rysunek.WyborWToku) UstawDostepPrzyciskow(true);
+  if (!w.Rysunek.WyborWToku) Okno.UstawDostepPrzyciskow(true);
 }
 
 }  // namespace qd6::wyniki

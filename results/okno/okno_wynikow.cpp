@@ -1,6 +1,11 @@
 // The results window's controls: their places, captions and handlers, and
 // the links through which the computing code reaches the window.
 #include "results/okno/okno_zestawienia.h"
+#include "results/okno/menu_ikon_okna.h"
+#include "results/okno/menu_pokazu_okna.h"
+#include "results/okno/menu_widoku_okna.h"
+#include "results/okno/menu_ugiec_okna.h"
+#include "results/okno/menu_rozne_okna.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/plaskie/plaskie_odczyty_okna.h"
 #include "results/okno/grunt/fundamenty_okna.h"
@@ -39,6 +44,8 @@
 #include "results/rysunki/rysunek.h"
 #include "results/rysunki/wydruk.h"
 #include "results/sciany_odczytu.h"
+#include "results/warianty.h"
+#include "results/warstwy.h"
 #include "results/widok.h"
 #include "results/rysunki/malarze.h"
 #include "ui/aplikacja.h"
@@ -162,9 +169,9 @@ void TFormWyniki::UlozPrzyciskiModelu(int /*stopkaWynikow*/) {
   UlozPanelWidoku({{&SpeedButtonX, &SpeedButtonY, &SpeedButtonZ, &SpeedButtonXY, &SpeedButtonXZ, &SpeedButtonYZ,
                     &SpeedButtonXX, &SpeedButtonYY, &SpeedButtonZZ},
                    {&UpDownX, &UpDownY, &UpDownZ}},
-                  3, {[this](bool a, int k) { a ? PionowaClick(k) : RzutClick(k); },
-                      [this](int os) { SpeedButtonOsRolkiClick(os); },
-                      [this](int os, ui::UDBtnType b) { UpDownObrotClick(os, b); }});
+                  3, {[this](bool a, int k) { a ? MenuWidoku->PionowaClick(k) : MenuWidoku->RzutClick(k); },
+                      [this](int os) { MenuWidoku->SpeedButtonOsRolkiClick(os); },
+                      [this](int os, ui::UDBtnType b) { MenuWidoku->UpDownObrotClick(os, b); }});
   ButtonZamknij.SetCaption("Zamknij");
   ButtonZamknij.SetHint("Zakończenie przeglądania wyników");
   PanelWymiar.SetVisible(false);
@@ -237,20 +244,20 @@ void TFormWyniki::PodlaczPrzyciski(Wyniki& w) {
   SpeedButtonRozne.OnClick = [this](ui::Component*) {
     if (Powierzchnie) Powierzchnie->PanelWiodaca->SetVisible(false);
     PunktMenu = Mysz();
-    PokazMenuRozne();
+    MenuRozne->PokazMenuRozne();
   };
   SpeedButtonMenu.OnClick = [this](ui::Component*) { UstawZakresMenu(); };
   SpeedButtonPokaz.OnClick = [this](ui::Component*) {
-    PrzygotujMenuPokaz();
+    MenuPokazu->PrzygotujMenuPokaz();
     const ui::TPoint p = Mysz();
     PopupMenuPokaz.Popup(p.X, p.Y);
   };
   SpeedButtonDane.OnClick = [this](ui::Component*) { UruchomEdytorModelu(); };
   PokazKalkulator.OnClick = [&w](ui::Component*) { PokazKalkulatorWkladek(w); };
   SpeedButtonRys.OnClick = [&w](ui::Component*) { DrukujRysunek(w); };
-  SpeedButtonZoom.OnClick = [this](ui::Component*) { LabelZoomClick(); };
-  SpeedButton1do1.OnClick = [this](ui::Component*) { PowiekszenieJedenDoJeden(); };
-  SpeedButtonOsie.OnClick = [this](ui::Component*) { UstawMenuRzutow(); };
+  SpeedButtonZoom.OnClick = [this](ui::Component*) { MenuWidoku->LabelZoomClick(); };
+  SpeedButton1do1.OnClick = [this](ui::Component*) { MenuWidoku->PowiekszenieJedenDoJeden(); };
+  SpeedButtonOsie.OnClick = [this](ui::Component*) { MenuWidoku->UstawMenuRzutow(); };
   SpeedButtonHelp.OnClick = [this](ui::Component*) {
     PokazSuflera.SetChecked(SpeedButtonHelp.Down());
     w_.Sufler.PokazSuflera = SpeedButtonHelp.Down();
@@ -304,7 +311,7 @@ void TFormWyniki::PodlaczPrzyciski(Wyniki& w) {
 }
 
 // The view menu: projections, turns, zooms and the working field.
-void TFormWyniki::PodlaczMenuWidoku() {
+void MenuWidokuOkna::PodlaczMenuWidoku() {
   PionowaX.OnClick = [this](ui::Component*) { PionowaClick(1); };
   PionowaY.OnClick = [this](ui::Component*) { PionowaClick(2); };
   PionowaZ.OnClick = [this](ui::Component*) { PionowaClick(3); };
@@ -318,9 +325,9 @@ void TFormWyniki::PodlaczMenuWidoku() {
   ZoomOknem.OnClick = [this](ui::Component*) { ZoomOknemClick(); };
   ZoomKlikiem.OnClick = [this](ui::Component*) { ZoomKlikiemClick(); };
   Zoom1_1.OnClick = [this](ui::Component*) { PowiekszenieJedenDoJeden(); };
-  PoleRobocze.OnClick = [this](ui::Component*) { UstawPoleRobocze(); };
-  OdlegloscRob.OnClick = [this](ui::Component*) { UstawOdlegloscRobocza(); };
-  SkokRolki.OnClick = [this](ui::Component*) { UstawSkokRolki(); };
+  Okno.PoleRobocze.OnClick = [this](ui::Component*) { Okno.UstawPoleRobocze(); };
+  Okno.OdlegloscRob.OnClick = [this](ui::Component*) { Okno.UstawOdlegloscRobocza(); };
+  Okno.SkokRolki.OnClick = [this](ui::Component*) { Okno.UstawSkokRolki(); };
 }
 
 // Display switches: the mark and the state's switch together, then the
@@ -334,7 +341,7 @@ void TFormWyniki::PodlaczPrzelacznikiPokazu(Wyniki& w) {
       {&PokazOpisPodpor, &r.Pokaz.PokazOpisPodpor},   {&PokazBrzegi, &r.Pokaz.PokazBrzegi},
       {&Gabaryty, &r.Pokaz.Gabaryty},             {&UkladyWezlowe, &r.Pokaz.UkladyWezlowe},
       {&UkladScian, &r.Pokaz.UkladScian},
-      {&SiatkaModelu, &r.Pokaz.SiatkaModelu},     {&PrzegubyPokaz, &r.Pokaz.PrzegubyPokaz},
+      {&MenuUgiec->SiatkaModelu, &r.Pokaz.SiatkaModelu},     {&PrzegubyPokaz, &r.Pokaz.PrzegubyPokaz},
       {&RozneOdczyty, &r.Pokaz.RozneOdczyty},     {&PodkladCAD, &r.Pokaz.PodkladCAD},
       {&PokazOdl, &w.WarstwyPretow.Pokaz.PokazOdl}};
   // The prompter's entry of each switch that has one.
@@ -342,7 +349,7 @@ void TFormWyniki::PodlaczPrzelacznikiPokazu(Wyniki& w) {
       {&NumeryWezlow, "Pokaż/Numery węzłów"},  {&NumeryBelek, "Pokaż/Numery elementów"},
       {&NumeryPlaskich, "Pokaż/Numery elementów"}, {&PokazIkonyPodpor, "Pokaż/Ikony podpór"},
       {&UkladyWezlowe, "Pokaż/Układy węzłowe"}, {&Gabaryty, "Pokaż/Wymiary"},
-      {&PokazSlupy, "Pokaż/Zarys słupów"},     {&SiatkaModelu, "Pokaż/Zarys modelu"},
+      {&PokazSlupy, "Pokaż/Zarys słupów"},     {&MenuUgiec->SiatkaModelu, "Pokaż/Zarys modelu"},
       {&PokazBrzegi, "Pokaż/Brzegi"}};
   for (const auto& [pozycja, przelacznik] : przelaczniki) {
     std::string haslo;
@@ -379,14 +386,14 @@ void TFormWyniki::PodlaczPrzelacznikiPokazu(Wyniki& w) {
     r.ModelSam = r.Pokaz.StronyElem;
     PaintBoxSzkicPaint();
   };
-  BrzegiUgiec.OnClick = [this](ui::Component*) {
+  MenuUgiec->BrzegiUgiec.OnClick = [this](ui::Component*) {
     PokazBrzegi.Click();
-    BrzegiUgiec.SetChecked(PokazBrzegi.Checked());
+    MenuUgiec->BrzegiUgiec.SetChecked(PokazBrzegi.Checked());
   };
   // The wire frame is drawn over the model's outline: both take its mark.
   ZarysDruciany.OnClick = [this, &w, &r](ui::Component*) {
     Przelacz(ZarysDruciany, w.WarstwyPretow.Pokaz.ZarysDruciany);
-    SiatkaModelu.SetChecked(ZarysDruciany.Checked());
+    MenuUgiec->SiatkaModelu.SetChecked(ZarysDruciany.Checked());
     r.Pokaz.SiatkaModelu = ZarysDruciany.Checked();
     PaintBoxSzkicPaint();
   };
@@ -427,30 +434,43 @@ void TFormWyniki::PodlaczMenuWariantow(Wyniki& w) {
     OdswiezWariant();
     PaintBoxSzkicPaint();
   };
+  // The static results from their first variant, the picture fitted and
+  // centred anew.
   Statyka.OnClick = [this, &w](ui::Component*) {
     if (w.Sufler.PokazSuflera) PokazOpisHasla(w.Sufler, 1, "Wyniki statyki");
-    if (Statyka.Checked()) return;
+    Dynamika.SetChecked(false);
     Statyka.SetChecked(true);
     w.Menu.Statyka = true;
-    w.PrzemieszczeniaPunktow.clear();
+    SpeedButtonWariant.SetVisible(true);
+    w.BiezacyWariant = 1;
+    CzytajAtrybutyWariantow(w);
     UstawZakresMenu();
+    w.PrzemieszczeniaPunktow.clear();
+    OdswiezWidok(w);
     OdswiezWariant();
   };
+  // The mode shapes are displacements: the shown result closes, the
+  // deflection layer shows the first mode, fitted and centred anew; the
+  // variant's refresh writes the mode's frequencies in the status bar.
   Dynamika.OnClick = [this, &w](ui::Component*) {
     if (w.Sufler.PokazSuflera) PokazOpisHasla(w.Sufler, 1, "Wyniki dynamiki");
-    if (Dynamika.Checked()) return;
+    Statyka.SetChecked(false);
     Dynamika.SetChecked(true);
     w.Menu.Statyka = false;
-    w.PrzemieszczeniaPunktow.clear();
+    ZamknijWynikiWidoku();
+    WlaczWarstwe(w.Warstwa, WarstwaRysunku::Ugiecia);
+    w.BiezacyWariant = 1;
     UstawZakresMenu();
+    w.PrzemieszczeniaPunktow.clear();
+    OdswiezWidok(w);
     OdswiezWariant();
   };
   PokazGrubosci.OnClick = [this, &w](ui::Component*) {
     Przelacz(PokazGrubosci, w.Rysunek.Pokaz.PokazGrubosci);
     PaintBoxSzkicPaint();
   };
-  LiniaZerowa.OnClick = [this, &w](ui::Component*) {
-    Przelacz(LiniaZerowa, w.WarstwyPretow.Pokaz.LiniaZerowa);
+  MenuUgiec->LiniaZerowa.OnClick = [this, &w](ui::Component*) {
+    Przelacz(MenuUgiec->LiniaZerowa, w.WarstwyPretow.Pokaz.LiniaZerowa);
     PaintBoxSzkicPaint();
   };
   MasySkupione.OnClick = [this, &w](ui::Component*) {
@@ -615,6 +635,11 @@ TFormWyniki::TFormWyniki(Wyniki& w, std::vector<std::string> argumenty) : Form("
   Wykresy = std::make_unique<WykresyOkna>(w, *this);
   Fundamenty = std::make_unique<FundamentyOkna>(w, *this);
   Plaskie = std::make_unique<PlaskieOkna>(w, *this);
+  MenuPokazu = std::make_unique<MenuPokazuOkna>(w, *this);
+  MenuIkon = std::make_unique<MenuIkonOkna>(w, *this);
+  MenuWidoku = std::make_unique<MenuWidokuOkna>(w, *this);
+  MenuUgiec = std::make_unique<MenuUgiecOkna>(w, *this);
+  MenuRozne = std::make_unique<MenuRozneOkna>(w, *this);
   UlozPrzyciskiModelu(UlozPrzyciskiWynikow());
   UlozRysunekIPasekStanu();
   UlozKolumnePrzyciskow(*this, 680);
@@ -623,12 +648,12 @@ TFormWyniki::TFormWyniki(Wyniki& w, std::vector<std::string> argumenty) : Form("
   // The menus of bar results, deflections, non-linear states and the axes
   // of plane elements.
   Prety->PodlaczMenuPretow();
-  PodlaczMenuUgiec();
-  PodlaczStanyNieliniowe();
-  PodlaczMenuRozne();
+  MenuUgiec->PodlaczMenuUgiec();
+  MenuRozne->PodlaczStanyNieliniowe();
+  MenuRozne->PodlaczMenuRozne();
   Warianty->PodlaczPrzyciskNielin();
   PodlaczUkladyPlaskich();
-  PodlaczMenuWidoku();
+  MenuWidoku->PodlaczMenuWidoku();
   PodlaczPrzelacznikiPokazu(w);
   PodlaczMenuWariantow(w);
   PolaczZeStanem(w);
@@ -636,14 +661,14 @@ TFormWyniki::TFormWyniki(Wyniki& w, std::vector<std::string> argumenty) : Form("
   InstalujListy();
   PodlaczPrzebiegi();
   Wymiarowanie->PolaczWyboczenie();
-  PodlaczOdleglosci();
+  MenuPokazu->PodlaczOdleglosci();
   Wymiarowanie->PodlaczPolaczenia();
-  PodlaczWspolrzedne();
-  PodlaczMarkery();
+  MenuPokazu->PodlaczWspolrzedne();
+  MenuPokazu->PodlaczMarkery();
   Fundamenty->PodlaczFundament();
-  PodlaczWymiary();
-  PodlaczMenuIkon();
-  PodlaczOpisy();
+  MenuPokazu->PodlaczWymiary();
+  MenuIkon->PodlaczMenuIkon();
+  MenuPokazu->PodlaczOpisy();
   Prety->PodlaczSilyWBelce();
   Fundamenty->PodlaczFundamenty();
   Powierzchnie = std::make_unique<PowierzchnieOkna>(w, *this);
@@ -714,7 +739,7 @@ void TFormWyniki::ZapamietajPrzelaczniki() {
   p.Gabaryty = Gabaryty.Checked();
   p.UkladyWezlowe = UkladyWezlowe.Checked();
   p.UkladScian = UkladScian.Checked();
-  p.SiatkaModelu = SiatkaModelu.Checked();
+  p.SiatkaModelu = MenuUgiec->SiatkaModelu.Checked();
 }
 
 namespace {

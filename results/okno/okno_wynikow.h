@@ -60,6 +60,11 @@ class WykresyOkna;
 class MiejscaZelbetuOkna;
 class WymiarowanieOkna;
 class PretyOkna;
+class MenuPokazuOkna;
+class MenuIkonOkna;
+class MenuWidokuOkna;
+class MenuUgiecOkna;
+class MenuRozneOkna;
 struct OpisPrzyciskuSkladowej;
 class TFormDaneZelbR_EN;
 class TFormDaneZelbS_EN;
@@ -237,50 +242,6 @@ class TFormWyniki : public ui::Form {
   // The editor of the descriptions in the task's language (TFormOpisy).
   ui::MenuItem DodajOpis{&PopupMenuPokaz, "DodajOpis", "Edytuj opisy.."};
   ui::MenuItem Oprogramie{&PopupMenuPokaz, "Oprogramie", "O programie"};
-  // The direction of a dimension whose nodes share neither a screen
-  // vertical nor a horizontal.
-  ui::PopupMenu PopupMenuWymiar{this, "PopupMenuWymiar"};
-  ui::MenuItem WymiarPoziomy{&PopupMenuWymiar, "WymiarPoziomy", "Poziomo"};
-  ui::MenuItem WymiarPionowy{&PopupMenuWymiar, "WymiarPionowy", "Pionowo"};
-  // The icons menu of the status bar ("Ikony"): each item runs the
-  // handler of its twin in the "Pokaż" menu and carries its tick
-  // (ikony_okna.cpp).
-  ui::PopupMenu PopupMenuIkony{this, "PopupMenuIkony"};
-  ui::MenuItem WymiarIkon{&PopupMenuIkony, "WymiarIkon", "[I] Rozmiar ikon"};
-  ui::MenuItem IkonaWezla{&PopupMenuIkony, "IkonaWezla", "Ikony węzłów"};
-  ui::MenuItem NumeryW{&PopupMenuIkony, "NumeryW", "Numery węzłów"};
-  ui::MenuItem NumeryPr{&PopupMenuIkony, "NumeryPr", "Numery prętów"};
-  ui::MenuItem NumeryPl{&PopupMenuIkony, "NumeryPl", "Numery płaskich"};
-  ui::MenuItem MarkeryWezlow{&PopupMenuIkony, "MarkeryWezlow", "Markery węzłów"};
-  ui::MenuItem MarkeryPlyt{&PopupMenuIkony, "MarkeryPlyt", "Markery płaskich"};
-  ui::MenuItem IkonyPrzegubu{&PopupMenuIkony, "IkonyPrzegubu", "Ikony przegubów"};
-  ui::MenuItem IkonyBelek{&PopupMenuIkony, "IkonyBelek", "Belki w płycie"};
-  ui::MenuItem IkonyMasy{&PopupMenuIkony, "IkonyMasy", "Masy"};
-  ui::MenuItem UkladyDlaPretow{&PopupMenuIkony, "UkladyDlaPretow", "[V] Układy wsp.prętów"};
-  ui::MenuItem UkladyDlaPlyt{&PopupMenuIkony, "UkladyDlaPlyt", "[V] Układy wsp.płaskich"};
-  ui::MenuItem UkladyDlaWezlow{&PopupMenuIkony, "UkladyDlaWezlow", "Układy węzłowe"};
-  ui::MenuItem UkladyDlaScian{&PopupMenuIkony, "UkladyDlaScian", "Układy wsp.ścian"};
-  ui::MenuItem IkonyOsiZ{&PopupMenuIkony, "IkonyOsiZ", "Tylko oś z`"};
-  ui::MenuItem WybranePlaskieIko{&PopupMenuIkony, "WybranePlaskieIko", "Wybrane płaskie"};
-  // The read-out font, one step larger or smaller (1 to 14), kept in the
-  // settings (VURODA Czcionka).
-  ui::MenuItem CzcionkaPlus{&PopupMenuIkony, "CzcionkaPlus", "Czcionka odczytu (+)"};
-  ui::MenuItem CzcionkaMinus{&PopupMenuIkony, "CzcionkaMinus", "Czciionka odczytu (-)"};
-  ui::PopupMenu PopupMenuOsie{this, "PopupMenuOsie"};
-  ui::MenuItem PionowaX{&PopupMenuOsie, "PionowaX", "Pionowa X"};
-  ui::MenuItem PionowaY{&PopupMenuOsie, "PionowaY", "Pionowa Y"};
-  ui::MenuItem PionowaZ{&PopupMenuOsie, "PionowaZ", "Pionowa Z"};
-  ui::MenuItem RzutNaXY{&PopupMenuOsie, "RzutNaXY", "Rzut na XY"};
-  ui::MenuItem RzutNaXZ{&PopupMenuOsie, "RzutNaXZ", "Rzut na XZ"};
-  ui::MenuItem RzutNaYZ{&PopupMenuOsie, "RzutNaYZ", "Rzut na YZ"};
-  ui::MenuItem ObrotOsi{&PopupMenuOsie, "ObrotOsi", "Obrót.."};
-  ui::MenuItem WokolX{&PopupMenuOsie, "WokolX", "Wokół X"};
-  ui::MenuItem WokolY{&PopupMenuOsie, "WokolY", "Wokół Y"};
-  ui::MenuItem WokolZ{&PopupMenuOsie, "WokolZ", "Wokół Z"};
-  ui::PopupMenu PopupMenuZoom{this, "PopupMenuZoom"};
-  ui::MenuItem ZoomOknem{&PopupMenuZoom, "ZoomOknem", "[Z] Oknem"};
-  ui::MenuItem ZoomKlikiem{&PopupMenuZoom, "ZoomKlikiem", "Klikiem"};
-  ui::MenuItem Zoom1_1{&PopupMenuZoom, "Zoom1_1", "1:1"};
   ui::PopupMenu PopupMenuNielin{this, "PopupMenuNielin"};
   ui::MenuItem WymianaPodloza{&PopupMenuNielin, "WymianaPodloza", "Wymiana podłoża"};
   ui::MenuItem ObliczeniaNieliniowe{&PopupMenuNielin, "ObliczeniaNieliniowe", "Obliczenia nieliniowe"};
@@ -312,39 +273,6 @@ class TFormWyniki : public ui::Form {
   // The tasks of the copy dialog, shown by their sketches.
   ui::OpenPictureDialog OpenPictureDialog{this, "OpenPictureDialog"};
   ui::OpenPictureDialog OpenPictureDialogSkurcz{this, "OpenPictureDialogSkurcz"};
-  // The deflection menu: the component items and the outline under the layer.
-  ui::PopupMenu PopupMenuUgiecia{this, "PopupMenuUgiecia"};
-  ui::MenuItem XYZUg{&PopupMenuUgiecia, "XYZUg", "XYZ"};
-  ui::MenuItem XYUg{&PopupMenuUgiecia, "XYUg", "XY"};
-  ui::MenuItem YZUg{&PopupMenuUgiecia, "YZUg", "YZ"};
-  ui::MenuItem ZXUg{&PopupMenuUgiecia, "ZXUg", "ZX"};
-  ui::MenuItem XUg{&PopupMenuUgiecia, "XUg", "X"};
-  ui::MenuItem YUg{&PopupMenuUgiecia, "YUg", "Y"};
-  ui::MenuItem ZUg{&PopupMenuUgiecia, "ZUg", "Z"};
-  ui::MenuItem XxUg{&PopupMenuUgiecia, "XxUg", "Xx"};
-  ui::MenuItem YyUg{&PopupMenuUgiecia, "YyUg", "Yy"};
-  ui::MenuItem ZzUg{&PopupMenuUgiecia, "ZzUg", "Zz"};
-  ui::MenuItem MapaUgiec{&PopupMenuUgiecia, "MapaUgiec", "Mapa"};
-  ui::MenuItem WarstwiceUgiec{&PopupMenuUgiecia, "WarstwiceUgiec", "Izolinie"};
-  // The line of zero deflection over a plate's deformed view.
-  ui::MenuItem LiniaZerowa{&PopupMenuUgiecia, "LiniaZerowa", "Linia zerowa"};
-  // The leading component of the displacement envelope.
-  ui::MenuItem WyborWgUg{&PopupMenuUgiecia, "WyborWgUg", "Wiodąca"};
-  ui::MenuItem OsobnoUg{&WyborWgUg, "OsobnoUg", "Osobno"};
-  ui::MenuItem WgX{&WyborWgUg, "WgX", "wg  X"};
-  ui::MenuItem WgY{&WyborWgUg, "WgY", "wg  Y"};
-  ui::MenuItem WgZ{&WyborWgUg, "WgZ", "wg  Z"};
-  ui::MenuItem SiatkaModelu{&PopupMenuUgiecia, "SiatkaModelu", "Zarys modelu"};
-  // The twin of "[B] Brzegi" of "Pokaż": the same mark.
-  ui::MenuItem BrzegiUgiec{&PopupMenuUgiecia, "BrzegiUgiec", "[B]Brzegi"};
-  // The magnification of the deformed shape (menu_ugiec.cpp).
-  ui::MenuItem SkalaUgiec{&PopupMenuUgiecia, "SkalaUgiec", "Skala ugięć.."};
-  ui::MenuItem ListaUgNew{&PopupMenuUgiecia, "ListaUgNew", "Lista ugięć"};
-  ui::MenuItem ListaUgOld{&PopupMenuUgiecia, "ListaUgOld", "Stara lista"};
-  ui::MenuItem OdczytyUgiec{&PopupMenuUgiecia, "OdczytyUgiec", "Odczyt ugięć"};
-  ui::MenuItem PokazOdczytyUg{&PopupMenuUgiecia, "PokazOdczytyUg", "Pokaż odczyty"};
-  ui::MenuItem StrzalkaUgiec{&PopupMenuUgiecia, "StrzalkaUgiec", "Strzałka ugięć"};
-  ui::MenuItem PrzebiegUg{&PopupMenuUgiecia, "PrzebiegUg", "Przebieg"};
   // The reaction menu.
   ui::PopupMenu PopupMenuReakcje{this, "PopupMenuReakcje"};
   ui::MenuItem PokazReakcje{&PopupMenuReakcje, "PokazReakcje", "Reakcje"};
@@ -377,9 +305,6 @@ class TFormWyniki : public ui::Form {
   ui::MenuItem MuXObw{&WiodacaRea, "MuXObw", "Wg MuX"};
   ui::MenuItem MuYObw{&WiodacaRea, "MuYObw", "Wg MuY"};
   ui::MenuItem MuZObw{&WiodacaRea, "MuZObw", "Wg MuZ"};
-  // The deformed model of the deflection menu.
-  ui::MenuItem WidokUgiec{&PopupMenuUgiecia, "WidokUgiec", "Widok"};
-  ui::MenuItem PrzedzialUg{&PopupMenuUgiecia, "PrzedzialUg", "Przedział.."};
   // The picture's popup: the pick methods.
   // In place of the pick menu while the wall lines of the reaction averages
   // are picked.
@@ -442,7 +367,6 @@ class TFormWyniki : public ui::Form {
   void UlozRysunekIPasekStanu();
   void PodlaczZdarzeniaOkna(Wyniki& w);
   void PodlaczPrzyciski(Wyniki& w);
-  void PodlaczMenuWidoku();
   void PodlaczPrzelacznikiPokazu(Wyniki& w);
   void PodlaczMenuWariantow(Wyniki& w);
   void PolaczZeStanem(Wyniki& w);
@@ -486,19 +410,7 @@ class TFormWyniki : public ui::Form {
   // ---- painting and the view ----
   void PaintBoxSzkicPaint();
   void FormResize();
-  void PionowaClick(int os);
-  void RzutClick(int kod);
-  void WokolClick(int os);
-  void UpDownObrotClick(int os, ui::UDBtnType przycisk);
-  void SpeedButtonOsRolkiClick(int os);
-  void UstawMenuRzutow();
-  void ObrotOsiClick();
   void PokazOknoOpisuRysunku();
-  void LabelZoomClick();
-  void ZoomOknemClick();
-  void ZoomKlikiemClick();
-  void PowiekszenieJedenDoJeden();
-  void PowiekszWSrodku();
   // "Zarys siatki": the faint outline of the whole mesh under a fragment
   // shown or hidden; the picture painted again.
   void ZarysModeluClick();
@@ -598,10 +510,6 @@ class TFormWyniki : public ui::Form {
 
   // ---- the state of buttons and menus ----
   void UstawDostepPrzyciskow(bool wlacz);
-  void DodajInneClick();
-  // "Dodaj od skurczu" / "Dodaj iteracyjne" and their removal: the
-  // companion task of a cracked plate or of its shrinkage run.
-  void DodajOdSkurczuClick();
   // Ends whatever pick or tool mode runs before another result kind is chosen.
   void ZakonczTrybWyboru();
   void UstawZakresMenu();
@@ -637,19 +545,6 @@ class TFormWyniki : public ui::Form {
   void StaraListaWezlowClick(RodzajListy rodzaj);
   void WidokUgiecClick();
   void SkladoweUgiecClick(ui::MenuItem& pozycja);
-  void PodlaczMenuUgiec();
-  void PodlaczStanyNieliniowe();
-  void MapaUgiecClick(bool izolinie);
-  // "Skala ugięć..": the magnification dialog with its arithmetic steps;
-  // every change is drawn at once, "OK" keeps the typed value (and the
-  // dialog's "Stała dla wszystkich"), any other close fits it anew.
-  void SkalaUgiecClick();
-  // The deformed shape drawn with magnification s, the picture's scale
-  // recomputed around it and centred again.
-  void UstawPowiekszenieUgiec(double s);
-  void ZaznaczSkladowaUgiec();
-  // The items of "Składowe" in the order of PrzelacznikiWarstwPretow::SkladowaUgiec.
-  std::array<ui::MenuItem*, 10> PozycjeSkladowychUgiec();
   // The reaction menu: forces or fixing moments, all components or one,
   // the values beside the supports, the deformed model.
   void PokazMenuReakcji();
@@ -730,146 +625,46 @@ class TFormWyniki : public ui::Form {
   // The bar force and bar stress menus, the bar layers' read-outs and
   // component buttons, the sides of the diagrams, the forces of a beam.
   std::unique_ptr<PretyOkna> Prety;
+  // The "Pokaż" menu's commands: searches, read-outs of the model, markers,
+  // descriptions, dimensions, and the icons menu.
+  std::unique_ptr<MenuPokazuOkna> MenuPokazu;
+  // The icons menu of the status bar.
+  std::unique_ptr<MenuIkonOkna> MenuIkon;
+  // The axes menu (projections and turns) and the zoom menu.
+  std::unique_ptr<MenuWidokuOkna> MenuWidoku;
+  // The deflection menu.
+  std::unique_ptr<MenuUgiecOkna> MenuUgiec;
+  // The commands of the "Różne" menu (its items are the window's).
+  std::unique_ptr<MenuRozneOkna> MenuRozne;
   // ---- courses along a chain of bars (przebiegi_okna.cpp) ----
   void PodlaczPrzebiegi();
-  // "Różne": the items of the run's states set by the task's results, the
-  // menu popped up at the pointer; "Uplastycznienia" marks the plane
-  // elements that plastified (menu_rozne.cpp).
-  void PodlaczMenuRozne();
-  void PokazMenuRozne();
-  void PrzegubyPlastClick();
-  void ZapiszKopieClick();
-  void SzukajWezlaClick();
   void NumerWarClick();
-  void SzukajPretaClick();
-  void SzukajPlytyClick();
-  // The search items as the show menu pops up: ticked while their object
-  // is marked; the element's item named by the model type.
-  void UstawPozycjeSzukania();
-  // The items of the show menu as it pops up: offered by what the task
-  // holds, the results shown and the menu's range (menu_pokaz_okna.cpp).
-  void PrzygotujMenuPokaz();
+  // The task's note, shown and edited or deleted ("Notka", "Usuń Notkę" of
+  // the "Różne" menu and the note of the RC design dialog).
   void NotkaClick();
   void UsunNotkeClick();
   // The menu a right press on the picture opens: the wall-line menu while
   // wall lines of the reaction averages are picked (none before the first
   // line), else the pick menu.
   void UstawMenuRysunku();
-  // "[L]Odległości": pairs of nodes picked one by one until "Zakończ".
-  void PodlaczOdleglosci();
-  void OdleglosciClick();
-  bool MyszOdleglosci(bool wDol, ui::MouseButton b, int x, int y);
+  // "[M] Miejsca max.": the labels at the extremes shown or hidden.
+  void MiejscaMaxPokClick();
   // A pick of nodes on the picture for `cel` with the tool item given, the
   // other picks ended, the nodes marked, "Zakończ" shown and `komunikat`
   // in the status strip.
   void ZacznijWyborWezlow(CelWyboru cel, ui::MenuItem& narzedzie, const std::string& komunikat);
-  std::vector<std::int32_t> WezlyOdleglosci_;
-  // L leaves it off, Ctrl+L on: the distance places made next also read
-  // their midpoint and the nodes along them.
-  bool ZnacznikOdleglosci_ = false;
-  // "Współrzędne" of the "Pokaż" menu: the coordinate read-out of the nodes
-  // picked by windows until "Zakończ" (wspolrzedne_okna.cpp).
-  void PodlaczWspolrzedne();
-  void CzytajWspClick();
-  void WspDoPlikuClick();
-  void WspZPlikuClick();
-  void UsunPlikWspClick();
-  // The items of "Współrzędne" offered by the read-outs and the file.
-  void UstawPozycjeWspolrzednych();
-  bool MyszWspolrzednych(bool wDol, ui::MouseButton b, int x, int y);
-  // "Środek łuku": every three nodes clicked add the centre of the circle
-  // through them as a coordinate read-out, until "Zakończ".
-  void SrodekLukuClick();
-  bool MyszSrodkaLuku(bool wDol, ui::MouseButton b, int x, int y);
-  void PoliczSrodekLuku();
-  std::vector<std::int32_t> WezlyLuku_;
-  ui::TPoint PoczatekOknaWsp_{};
-  bool CiagnieOknoWsp_ = false;
-  // "Marker elementu", "Pokaż markery" and "Usuń markery" of the "Pokaż"
-  // menu: bars or plane elements picked by windows until "Zakończ" carry a
-  // marker (markery_okna.cpp).
-  void PodlaczMarkery();
-  void MiejscaMaxPokClick();
-  void UstawPozycjeMarkerow();
-  void MarkerElementuClick();
-  void WybierzMarkerElementu();
-  void PokazMarkerElClick();
-  void UsunMarkeryClick();
-  bool MyszMarkerow(bool wDol, ui::MouseButton b, int x, int y);
   // A read-out label moved with the mouse (przesuwanie_etykiet.cpp): the
   // press inside a label's box grabs it (the first place in the list whose
   // box holds the point), the moves carry its frame, the release stores the
   // place's new offset. True while the label takes the mouse.
   bool ChwycEtykiete(int x, int y);
   bool MyszEtykiety(int zdarzenie, int x, int y);  // 1 move, 2 release
-  // "Wybrane płaskie": the window pick of plane elements whose axes are
-  // drawn, until "Zakończ".
-  void WybranePlaskieClick();
-  // "Odczyt grubości": ticks "[G] Grubości" and its "Pokaż odczyty" and
-  // starts the pick, each picked window labelling its first element.
-  void OdczytGrubosciClick();
-  void WybierzOdczytGrubosci();
-  void PokazOdcGrubClick();
   // A pick of another command (a read-out, a list, a course, an RC place)
   // runs: the window and node picks of the "Pokaż" menu step aside.
   bool InnyWyborTrwa() const;
-  // The description languages "Polski" … "Inny język" and "O programie"
-  // of the "Pokaż" menu (opisy_okna.cpp).
-  void PodlaczOpisy();
-  void UstawPozycjeOpisow();
-  void OprogramieClick();
-  void DodajOpisClick();
-  // "Wymiary" of the "Pokaż" menu: dimension lines between two picked
-  // nodes, placed by a click, deleted by windows or all at once; and
-  // "[O]Pokaż osie", the construction axes (wymiary_okna.cpp).
-  void PodlaczWymiary();
-  void UstawPozycjeWymiarow();
-  void PokazWymClick();
-  void DodajWymClick();
-  void UsunWymClick();
-  void UsunAllWymClick();
-  void WymiarPoziomyClick();
-  void WymiarPionowyClick();
-  void PokazOsieClick();
-  // "[I]Rozmiar ikon": the icon-size dialog TFormIkony (okno_ikon.cpp).
-  void PokazOknoIkon();
   // Ctrl+B of a shell: the model-corners dialog TFormBrzeg (okno_brzegu.cpp).
   void PokazOknoBrzegu();
   bool OknoBrzeguOtwarte = false;
-  // The icons menu: its items wired to their twins, and its set-up and
-  // popup at the mouse from the status bar (ikony_okna.cpp).
-  void PodlaczMenuIkon();
-  void PokazMenuIkon();
-  void CzcionkaPlusClick();
-  void CzcionkaMinusClick();
-  void ZmienCzcionkeOdczytow(int krok);
-  // Each item of the icons menu with its twin.
-  std::vector<std::pair<ui::MenuItem*, ui::MenuItem*>> BlizniakiIkon_;
-  // A task with construction axes opens with "[O]Pokaż osie" ticked.
-  void ZaznaczOsieNaStart();
-  // After the direction is known: the line follows the pointer until the
-  // click that fixes it.
-  void UmieszczajWymiar();
-  bool MyszWymiarow(bool wDol, ui::MouseButton b, int x, int y);
-  // The line being placed follows the pointer; true while it is placed.
-  bool RuchWymiaru(int x, int y);
-  enum class TrybWymiarow : std::uint8_t { Brak, Dodawanie, Umieszczanie, Usuwanie };
-  TrybWymiarow TrybWymiarow_ = TrybWymiarow::Brak;
-  std::vector<std::int32_t> WezlyWymiaru_;
-  ui::TPoint PunktLiniiWymiaru_{};
-  bool LiniaWymiaruNarysowana_ = false;
-  bool PominZwolnienieWymiaru_ = false;  // the release of the placing click
-  ui::TPoint PoczatekOknaWymiarow_{};
-  bool CiagnieOknoWymiarow_ = false;
-  // The window pick of the element markers, or of the plane elements whose
-  // axes ("Wybrane płaskie") or thicknesses are read out.
-  enum class WyborMarkerow : std::uint8_t { Brak, Prety, Plaskie, OsiePlaskich, Grubosci };
-  // The window pick of plane elements of kind `rodzaj` until "Zakończ",
-  // with the status `komunikat`.
-  void ZacznijWyborPlaskich(WyborMarkerow rodzaj, const std::string& komunikat);
-  WyborMarkerow WyborMarkerow_ = WyborMarkerow::Brak;
-  ui::TPoint PoczatekOknaMarkerow_{};
-  bool CiagnieOknoMarkerow_ = false;
   // The tool items of the pick menu: each checks itself alone and sets the
   // pick's tool. Commands that give a tool item a meaning of their own give
   // these back when they end.
@@ -960,12 +755,14 @@ class TFormWyniki : public ui::Form {
   friend class MiejscaZelbetuOkna;
   friend class WymiarowanieOkna;
   friend class PretyOkna;
+  friend class MenuPokazuOkna;
+  friend class MenuIkonOkna;
+  friend class MenuWidokuOkna;
+  friend class MenuUgiecOkna;
+  friend class MenuRozneOkna;
   void UlozPanele();
   void Przelacz(ui::MenuItem& pozycja, bool& przelacznik);
   void NapisNaRysunku(const std::string& tekst, ui::Color kolor, int y);
-  void UstawKierunek(bool aksonometria, int kod);
-  void ZakonczPowiekszanieKlikiem();
-  void OpiszPowiekszenie();
   void ZnakiRadiowe();
   ui::TPoint Mysz() const;
   // Picks on the picture: the corner of a window zoom and the anchor of a

@@ -10,6 +10,7 @@
 #include "common/plik_tekstowy.h"
 #include "platform/instalacja.h"
 #include "platform/pliki.h"
+#include "results/okno/menu_pokazu_okna.h"
 #include "results/okno/okno_wynikow.h"
 #include "ui/rejestr_formularzy.h"
 
@@ -43,8 +44,8 @@ void CzytajOpisy(Wyniki& w, int jezyk) {
 
 }  // namespace
 
-void TFormWyniki::PodlaczOpisy() {
-  ui::MenuItem* pozycje[4] = {&PolskiOpis, &AngielskiOpis, &NiemieckiOpis, &InnyOpis};
+void MenuPokazuOkna::PodlaczOpisy() {
+  ui::MenuItem* pozycje[4] = {&Okno.PolskiOpis, &Okno.AngielskiOpis, &Okno.NiemieckiOpis, &Okno.InnyOpis};
   for (int j = 0; j < 4; ++j) {
     pozycje[j]->SetRadioItem(true);
     pozycje[j]->SetGroupIndex(41);
@@ -53,32 +54,32 @@ void TFormWyniki::PodlaczOpisy() {
       UstawPozycjeOpisow();
     };
   }
-  Oprogramie.OnClick = [this](ui::Component*) { OprogramieClick(); };
-  DodajOpis.OnClick = [this](ui::Component*) { DodajOpisClick(); };
-  SzukajWezla.OnClick = [this](ui::Component*) { SzukajWezlaClick(); };
-  SzukajPreta.OnClick = [this](ui::Component*) { SzukajPretaClick(); };
-  SzukajPlyty.OnClick = [this](ui::Component*) { SzukajPlytyClick(); };
+  Okno.Oprogramie.OnClick = [this](ui::Component*) { OprogramieClick(); };
+  Okno.DodajOpis.OnClick = [this](ui::Component*) { DodajOpisClick(); };
+  Okno.SzukajWezla.OnClick = [this](ui::Component*) { SzukajWezlaClick(); };
+  Okno.SzukajPreta.OnClick = [this](ui::Component*) { SzukajPretaClick(); };
+  Okno.SzukajPlyty.OnClick = [this](ui::Component*) { SzukajPlytyClick(); };
 }
 
-void TFormWyniki::UstawPozycjeOpisow() {
+void MenuPokazuOkna::UstawPozycjeOpisow() {
   const std::int32_t j = w_.NaglowekZadania.JezykOpisow;
-  PolskiOpis.SetChecked(j == 0);
-  AngielskiOpis.SetChecked(j == 1);
-  NiemieckiOpis.SetChecked(j == 2);
-  InnyOpis.SetChecked(j == 3);
+  Okno.PolskiOpis.SetChecked(j == 0);
+  Okno.AngielskiOpis.SetChecked(j == 1);
+  Okno.NiemieckiOpis.SetChecked(j == 2);
+  Okno.InnyOpis.SetChecked(j == 3);
 }
 
-void TFormWyniki::OprogramieClick() {
+void MenuPokazuOkna::OprogramieClick() {
   w_.OknoKomunikatow.PokazPytaj = false;
   Komunikat(w_, KomunikatInformacja, "Wersja 6." + std::to_string(24) + " z: " + "2024-02-15");
 }
 
-void TFormWyniki::DodajOpisClick() {
+void MenuPokazuOkna::DodajOpisClick() {
   Wyniki& w = w_;
   PrzywrocOpisyPolskie(
       w.Sufler, platform::DataFolderOf(w.Sufler.FolderProgramu), w.NaglowekZadania.JezykOpisow,
       [&w](const TrescKomunikatu& k) { return PokazKomunikat(w.OknoKomunikatow, k); }, w.Sufler.PolozenieDialogu,
-      [this](bool wlacz) { UstawDostepPrzyciskow(wlacz); });
+      [this](bool wlacz) { Okno.UstawDostepPrzyciskow(wlacz); });
 }
 
 namespace {

@@ -25,6 +25,10 @@
 #include "platform/pliki_tymczasowe.h"
 #include "results/czytanie_zadania.h"
 #include "results/odswiezanie.h"
+#include "results/okno/menu_ikon_okna.h"
+#include "results/okno/menu_pokazu_okna.h"
+#include "results/okno/menu_widoku_okna.h"
+#include "results/okno/menu_ugiec_okna.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/grunt/fundamenty_okna.h"
 #include "results/okno/prety/prety_okna.h"
@@ -145,24 +149,24 @@ void TFormWyniki::FormCreate(const std::vector<std::string>& argumenty) {
   auto ukryj = [](std::initializer_list<ui::MenuItem*> l) {
     for (ui::MenuItem* m : l) m->SetVisible(false);
   };
-  if (typ == 1 || typ == 4) ukryj({&XYZUg, &XYUg, &YZUg, &YUg, &XxUg, &YyUg, &ZzUg});
-  if (typ == 2 || typ == 6) ukryj({&XxUg, &YyUg, &ZzUg});
-  if (typ == 5 || typ == 9) ukryj({&XYZUg, &XYUg, &YZUg, &ZXUg, &XUg, &YUg, &ZzUg});
+  if (typ == 1 || typ == 4) ukryj({&MenuUgiec->XYZUg, &MenuUgiec->XYUg, &MenuUgiec->YZUg, &MenuUgiec->YUg, &MenuUgiec->XxUg, &MenuUgiec->YyUg, &MenuUgiec->ZzUg});
+  if (typ == 2 || typ == 6) ukryj({&MenuUgiec->XxUg, &MenuUgiec->YyUg, &MenuUgiec->ZzUg});
+  if (typ == 5 || typ == 9) ukryj({&MenuUgiec->XYZUg, &MenuUgiec->XYUg, &MenuUgiec->YZUg, &MenuUgiec->ZXUg, &MenuUgiec->XUg, &MenuUgiec->YUg, &MenuUgiec->ZzUg});
   if (typ == 3 || typ == 7 || typ == 8) {
-    ukryj({&XYZUg, &YZUg, &ZXUg, &ZUg, &XxUg, &YyUg, &ZzUg});
-    XYUg.SetVisible(true);
+    ukryj({&MenuUgiec->XYZUg, &MenuUgiec->YZUg, &MenuUgiec->ZXUg, &MenuUgiec->ZUg, &MenuUgiec->XxUg, &MenuUgiec->YyUg, &MenuUgiec->ZzUg});
+    MenuUgiec->XYUg.SetVisible(true);
   }
   if (typ == 7) {
-    XYUg.SetCaption("RY");
-    XUg.SetCaption("R");
-    WgX.SetCaption("wg  R");
+    MenuUgiec->XYUg.SetCaption("RY");
+    MenuUgiec->XUg.SetCaption("R");
+    MenuUgiec->WgX.SetCaption("wg  R");
     SpeedButtonX.SetCaption("R");
     SpeedButtonXY.SetCaption("RY");
     SpeedButtonXZ.SetCaption("RZ");
-    PionowaX.SetCaption("Pionowa R");
-    RzutNaXY.SetCaption("Rzut na RY");
-    RzutNaXZ.SetCaption("Rzut na RZ");
-    WokolX.SetCaption("Wokół R");
+    MenuWidoku->PionowaX.SetCaption("Pionowa R");
+    MenuWidoku->RzutNaXY.SetCaption("Rzut na RY");
+    MenuWidoku->RzutNaXZ.SetCaption("Rzut na RZ");
+    MenuWidoku->WokolX.SetCaption("Wokół R");
     EtykietySkladowych[0] = "R";
   }
   KluczRodziny = KluczModulu(typ);
@@ -423,19 +427,19 @@ bool TFormWyniki::PokazWynikiNaStart(Wyniki& w) {
   UstawDostepPrzyciskow(true);
   KolorujPrzyciskiWynikow();
   SpeedButtonUgiecia.GetFont().Color = ui::clPurple;
-  SiatkaModelu.SetChecked(true);
+  MenuUgiec->SiatkaModelu.SetChecked(true);
   r.Pokaz.SiatkaModelu = true;
   // Every component of the model shown: the item of all that it offers.
   const TypModeluZadania t = TypModelu(h);
-  (t == TypModeluZadania::Krata3D || t == TypModeluZadania::Rama3D || t == TypModeluZadania::Powloka ? XYZUg
-   : t == TypModeluZadania::KrataPlaska || t == TypModeluZadania::RamaPlaska                      ? ZXUg
-   : t == TypModeluZadania::Ruszt || t == TypModeluZadania::Plyta                                 ? ZUg
-                                                                                                    : XYUg)
+  (t == TypModeluZadania::Krata3D || t == TypModeluZadania::Rama3D || t == TypModeluZadania::Powloka ? MenuUgiec->XYZUg
+   : t == TypModeluZadania::KrataPlaska || t == TypModeluZadania::RamaPlaska                      ? MenuUgiec->ZXUg
+   : t == TypModeluZadania::Ruszt || t == TypModeluZadania::Plyta                                 ? MenuUgiec->ZUg
+                                                                                                    : MenuUgiec->XYUg)
       .SetChecked(true);
-  const std::array<ui::MenuItem*, 10> skladowe = PozycjeSkladowychUgiec();
+  const std::array<ui::MenuItem*, 10> skladowe = MenuUgiec->PozycjeSkladowychUgiec();
   for (std::size_t i = 0; i < skladowe.size(); ++i)
     if (skladowe[i]->Checked()) w.WarstwyPretow.Pokaz.SkladowaUgiec = static_cast<std::uint8_t>(i);
-  ZaznaczOsieNaStart();
+  MenuPokazu->ZaznaczOsieNaStart();
   ZapamietajPrzelaczniki();
   PaintBoxSzkicPaint();
   return true;

@@ -6,6 +6,7 @@
 
 #include "results/zestaw_okien/otoczenie_dialogow.h"
 #include "results/dialogi/odchylka.h"
+#include "results/okno/menu_pokazu_okna.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/rysunki/malarze.h"
 
@@ -62,45 +63,45 @@ void SzukajNumeru(Wyniki& w, std::int32_t& X, const std::string& naglowek, std::
 
 }  // namespace
 
-void TFormWyniki::SzukajWezlaClick() {
+void MenuPokazuOkna::SzukajWezlaClick() {
   Wyniki& w = w_;
   SzukajNumeru(
       w, w.Rysunek.SzukanyWezel, " Węzeł ", w.NaglowekZadania.LiczbaWezlowSolvera, "Liczba węzłów: ",
-      [this](bool d) { UstawDostepPrzyciskow(d); }, [this] { PaintBoxSzkicPaint(); }, [this] { PaintBoxSzkicPaint(); });
+      [this](bool d) { Okno.UstawDostepPrzyciskow(d); }, [this] { Okno.PaintBoxSzkicPaint(); }, [this] { Okno.PaintBoxSzkicPaint(); });
 }
 
-void TFormWyniki::SzukajPretaClick() {
+void MenuPokazuOkna::SzukajPretaClick() {
   Wyniki& w = w_;
   // The bar's mark goes straight onto the picture, without a repaint.
   SzukajNumeru(
       w, w.Rysunek.SzukanyPret, " Pręt ", w.NaglowekZadania.LiczbaPretow, "Liczba prętów: ",
-      [this](bool d) { UstawDostepPrzyciskow(d); }, [this] { PaintBoxSzkicPaint(); },
+      [this](bool d) { Okno.UstawDostepPrzyciskow(d); }, [this] { Okno.PaintBoxSzkicPaint(); },
       [this, &w] {
         if (w.Rysunek.SzukanyPret > 0)
-          RysujSzukanyPret(w, PaintBoxSzkic.Canvas(), w.Rysunek.SzerokoscRysunku, w.Rysunek.WysokoscRysunku);
+          RysujSzukanyPret(w, Okno.PaintBoxSzkic.Canvas(), w.Rysunek.SzerokoscRysunku, w.Rysunek.WysokoscRysunku);
       });
 }
 
-void TFormWyniki::SzukajPlytyClick() {
+void MenuPokazuOkna::SzukajPlytyClick() {
   Wyniki& w = w_;
   SzukajNumeru(
       w, w.Rysunek.SzukanyElement, " " + NazwaElementuSzukanego(w) + " ", w.NaglowekZadania.LiczbaPlaskich,
-      "Liczba elementów: ", [this](bool d) { UstawDostepPrzyciskow(d); }, [this] { PaintBoxSzkicPaint(); },
-      [this] { PaintBoxSzkicPaint(); });
+      "Liczba elementów: ", [this](bool d) { Okno.UstawDostepPrzyciskow(d); }, [this] { Okno.PaintBoxSzkicPaint(); },
+      [this] { Okno.PaintBoxSzkicPaint(); });
 }
 
-void TFormWyniki::UstawPozycjeSzukania() {
+void MenuPokazuOkna::UstawPozycjeSzukania() {
   const Wyniki& w = w_;
   const TStanRysunku& r = w.Rysunek;
-  SzukajWezla.SetChecked(r.SzukanyWezel > 0);
-  SzukajPreta.SetChecked(r.SzukanyPret > 0);
-  SzukajPlyty.SetChecked(r.SzukanyElement > 0);
+  Okno.SzukajWezla.SetChecked(r.SzukanyWezel > 0);
+  Okno.SzukajPreta.SetChecked(r.SzukanyPret > 0);
+  Okno.SzukajPlyty.SetChecked(r.SzukanyElement > 0);
   // Bars and plane elements are searched with the full menu, in a model
   // that has them.
-  SzukajPreta.SetVisible(SpeedButtonMenu.Down() && !w.ElementyPretowe.empty());
-  SzukajPlyty.SetVisible(SpeedButtonMenu.Down() && !w.ElementyPlaskie.empty());
+  Okno.SzukajPreta.SetVisible(Okno.SpeedButtonMenu.Down() && !w.ElementyPretowe.empty());
+  Okno.SzukajPlyty.SetVisible(Okno.SpeedButtonMenu.Down() && !w.ElementyPlaskie.empty());
   const TypModeluZadania t = w.TypModelu();
-  SzukajPlyty.SetCaption(r.StareNazwy                          ? "Pokaż element"
+  Okno.SzukajPlyty.SetCaption(r.StareNazwy                          ? "Pokaż element"
                          : t == TypModeluZadania::Powloka      ? "Pokaż powłokę"
                          : t == TypModeluZadania::Plyta        ? "Pokaż płytę"
                          : t == TypModeluZadania::Tarcza       ? "Pokaż tarczę"

@@ -11,6 +11,7 @@
 #include "results/design/drewno/drewno_element.h"
 #include "results/design/stal/stal_dane.h"
 #include "results/odswiezanie.h"
+#include "results/okno/menu_ugiec_okna.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/prety/prety_okna.h"
 #include "results/okno/warianty/warianty_okna.h"
@@ -99,45 +100,45 @@ void TFormWyniki::LabelUgieciaClick() {
     return;
   }
   // Maps and isolines need plane elements to colour.
-  MapaUgiec.SetVisible(!w.ElementyPlaskie.empty());
-  WarstwiceUgiec.SetVisible(!w.ElementyPlaskie.empty());
-  PrzedzialUg.SetVisible(SpeedButtonMenu.Down() && (MapaUgiec.Checked() || WarstwiceUgiec.Checked()) &&
+  MenuUgiec->MapaUgiec.SetVisible(!w.ElementyPlaskie.empty());
+  MenuUgiec->WarstwiceUgiec.SetVisible(!w.ElementyPlaskie.empty());
+  MenuUgiec->PrzedzialUg.SetVisible(SpeedButtonMenu.Down() && (MenuUgiec->MapaUgiec.Checked() || MenuUgiec->WarstwiceUgiec.Checked()) &&
                          !w.ElementyPlaskie.empty());
   // The zero line belongs to a plate's deformed view in the full menu.
-  LiniaZerowa.SetVisible(w.TypModelu() == TypModeluZadania::Plyta && WidokUgiec.Checked() && SpeedButtonMenu.Down());
+  MenuUgiec->LiniaZerowa.SetVisible(w.TypModelu() == TypModeluZadania::Plyta && MenuUgiec->WidokUgiec.Checked() && SpeedButtonMenu.Down());
   // A plate's variant may be loaded over its influence surface.
-  PopupMenuUgiecia.Find("ObcPowWplywu")->SetVisible(w.TypModelu() == TypModeluZadania::Plyta && w.BiezacyWariant > 0 &&
+  MenuUgiec->PopupMenuUgiecia.Find("ObcPowWplywu")->SetVisible(w.TypModelu() == TypModeluZadania::Plyta && w.BiezacyWariant > 0 &&
                                                     SpeedButtonMenu.Down());
   // Another task's deflections are added to a variant of statics.
-  ui::MenuItem* inne = PopupMenuUgiecia.Find("DodajInne");
+  ui::MenuItem* inne = MenuUgiec->PopupMenuUgiecia.Find("DodajInne");
   inne->SetVisible(w.BiezacyWariant > 0 && SpeedButtonMenu.Down() && w.Menu.Statyka);
   inne->SetCaption(w.UgieciaInnegoZadania.empty() ? "Dodaj inne" : "Usuń inne");
   // A cracked plate adds its shrinkage deflections, a shrinkage run those
   // of the cracked plate.
   const RodzajObliczenZadania rodzaj = RodzajObliczen(w.NaglowekZadania);
   const bool zarysowana = rodzaj == RodzajObliczenZadania::PlytaZarysowana;
-  ui::MenuItem* skurcz = PopupMenuUgiecia.Find("DodajOdSkurczu");
+  ui::MenuItem* skurcz = MenuUgiec->PopupMenuUgiecia.Find("DodajOdSkurczu");
   skurcz->SetVisible((zarysowana || rodzaj == RodzajObliczenZadania::SkurczPlyty) && SpeedButtonMenu.Down());
   const bool dodane = !w.ZadanieDodanychUgiec.empty();
   skurcz->SetCaption(zarysowana ? (dodane ? "Usuń od skurczu" : "Dodaj od skurczu")
                                 : (dodane ? "Usuń iteracyjne" : "Dodaj iteracyjne"));
   // The course runs along a chain of bars.
-  PrzebiegUg.SetVisible(!w.ElementyPretowe.empty());
-  ListaUgOld.SetVisible(!w.Listy.OstatnieWezly.empty());
+  MenuUgiec->PrzebiegUg.SetVisible(!w.ElementyPretowe.empty());
+  MenuUgiec->ListaUgOld.SetVisible(!w.Listy.OstatnieWezly.empty());
   Animacja->SetVisible(!w.Menu.Statyka && w.WarstwyPretow.Pokaz.WidokUgiec);
   // The deflection labels are shown or hidden once there are some.
-  PokazOdczytyUg.SetVisible(std::any_of(w.Rysunek.MiejscaOdczytu.begin(), w.Rysunek.MiejscaOdczytu.end(),
+  MenuUgiec->PokazOdczytyUg.SetVisible(std::any_of(w.Rysunek.MiejscaOdczytu.begin(), w.Rysunek.MiejscaOdczytu.end(),
                                         [](const TMiejsceOdczytu& m) { return m.Rodzaj == kOdczytUgiecWezla; }));
-  PokazOdczytyUg.SetChecked(w.WarstwyPretow.Pokaz.PokazOdczytyUg);
+  MenuUgiec->PokazOdczytyUg.SetChecked(w.WarstwyPretow.Pokaz.PokazOdczytyUg);
   // The leading component of the envelope, by the components the model has.
   const int t = w.NaglowekZadania.TypModelu;
-  WyborWgUg.SetVisible(SpeedButtonMenu.Down() && w.BiezacyWariant <= 0);
-  WgX.SetVisible(t != 5 && t != 9);
-  WgY.SetVisible(t != 1 && t != 4 && t != 5 && t != 9);
-  WgZ.SetVisible(t != 3 && t != 7 && t != 8);
+  MenuUgiec->WyborWgUg.SetVisible(SpeedButtonMenu.Down() && w.BiezacyWariant <= 0);
+  MenuUgiec->WgX.SetVisible(t != 5 && t != 9);
+  MenuUgiec->WgY.SetVisible(t != 1 && t != 4 && t != 5 && t != 9);
+  MenuUgiec->WgZ.SetVisible(t != 3 && t != 7 && t != 8);
   OpiszPanelSkladowychPretow();
-  BrzegiUgiec.SetChecked(PokazBrzegi.Checked());
-  PopupMenuUgiecia.Popup(PunktMenu.X, PunktMenu.Y);
+  MenuUgiec->BrzegiUgiec.SetChecked(PokazBrzegi.Checked());
+  MenuUgiec->PopupMenuUgiecia.Popup(PunktMenu.X, PunktMenu.Y);
 }
 
 // The reaction layer: the support reactions of the shown variant or the

@@ -13,6 +13,9 @@
 #include "results/okno/dialogi_widoku.h"
 #include "results/okno/fragmenty/fragmenty_okna.h"
 #include "results/okno/grunt/grunt_okna.h"
+#include "results/okno/menu_ikon_okna.h"
+#include "results/okno/menu_pokazu_okna.h"
+#include "results/okno/menu_widoku_okna.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/grunt/fundamenty_okna.h"
 #include "results/okno/wykresy/wykresy_okna.h"
@@ -59,15 +62,17 @@ void TFormWyniki::FormResize() {
   PaintBoxSzkicPaint();
 }
 
-void TFormWyniki::UstawKierunek(bool aksonometria, int kod) {
+MenuWidokuOkna::MenuWidokuOkna(Wyniki& w, TFormWyniki& okno) : w_(w), Okno(okno), Forma(okno) {}
+
+void MenuWidokuOkna::UstawKierunek(bool aksonometria, int kod) {
   Wyniki& w = w_;
   UstawKierunekWidoku(w, aksonometria, kod);
   OdswiezWidok(w);
-  PaintBoxSzkicPaint();
+  Okno.PaintBoxSzkicPaint();
 }
 
-void TFormWyniki::PionowaClick(int os) {
-  for (ui::SpeedButton* b : {&SpeedButtonXX, &SpeedButtonYY, &SpeedButtonZZ}) {
+void MenuWidokuOkna::PionowaClick(int os) {
+  for (ui::SpeedButton* b : {&Okno.SpeedButtonXX, &Okno.SpeedButtonYY, &Okno.SpeedButtonZZ}) {
     b->SetDown(false);
     b->GetFont().Color = ui::clBlue;
   }
@@ -75,36 +80,36 @@ void TFormWyniki::PionowaClick(int os) {
   UstawKierunek(true, os);
 }
 
-void TFormWyniki::RzutClick(int kod) { UstawKierunek(false, kod); }
+void MenuWidokuOkna::RzutClick(int kod) { UstawKierunek(false, kod); }
 
-void TFormWyniki::WokolClick(int os) {
+void MenuWidokuOkna::WokolClick(int os) {
   ObrocOCwiercKata(w_, os);
-  PaintBoxSzkicPaint();
-  PopupMenuOsie.Popup(PunktMenu.X, PunktMenu.Y);
+  Okno.PaintBoxSzkicPaint();
+  PopupMenuOsie.Popup(Okno.PunktMenu.X, Okno.PunktMenu.Y);
 }
 
-void TFormWyniki::UpDownObrotClick(int os, ui::UDBtnType przycisk) {
+void MenuWidokuOkna::UpDownObrotClick(int os, ui::UDBtnType przycisk) {
   Wyniki& w = w_;
   const double krok = KrokObrotu(w.NaglowekZadania);
   ObrocWidok(w, os, przycisk == ui::btNext ? krok : -krok);
-  PaintBoxSzkicPaint();
+  Okno.PaintBoxSzkicPaint();
 }
 
-void TFormWyniki::SpeedButtonOsRolkiClick(int os) {
-  ui::SpeedButton* przyciski[3] = {&SpeedButtonXX, &SpeedButtonYY, &SpeedButtonZZ};
+void MenuWidokuOkna::SpeedButtonOsRolkiClick(int os) {
+  ui::SpeedButton* przyciski[3] = {&Okno.SpeedButtonXX, &Okno.SpeedButtonYY, &Okno.SpeedButtonZZ};
   TStanRysunku& r = w_.Rysunek;
   for (int k = 0; k < 3; ++k) {
     przyciski[k]->GetFont().Color = ui::clBlue;
     r.OsObrotuRolki[k] = przyciski[k]->Down();
   }
   if (przyciski[os - 1]->Down()) przyciski[os - 1]->GetFont().Color = ui::clRed;
-  RysujUkladOsi(w_, PaintBoxSzkic.Canvas(), r.SzerokoscRysunku, r.WysokoscRysunku);
+  RysujUkladOsi(w_, Okno.PaintBoxSzkic.Canvas(), r.SzerokoscRysunku, r.WysokoscRysunku);
 }
 
-void TFormWyniki::UstawMenuRzutow() {
+void MenuWidokuOkna::UstawMenuRzutow() {
   const TNaglowekZadania& h = w_.NaglowekZadania;
-  PunktMenu = Mysz();
-  PanelSklad.SetVisible(false);
+  Okno.PunktMenu = Okno.Mysz();
+  Okno.PanelSklad.SetVisible(false);
   if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Osie");
   const int typ = h.TypModelu;
   RzutNaXZ.SetVisible(typ != 3);
@@ -121,84 +126,84 @@ void TFormWyniki::UstawMenuRzutow() {
   WokolX.SetVisible(przestrzenny);
   WokolY.SetVisible(przestrzenny || ((typ == 1 || typ == 3 || typ == 4 || typ == 7 || typ == 8) && PionowaY.Checked()));
   WokolZ.SetVisible(przestrzenny || ((typ == 5 || typ == 9) && PionowaZ.Checked()));
-  PopupMenuOsie.Popup(PunktMenu.X, PunktMenu.Y);
+  PopupMenuOsie.Popup(Okno.PunktMenu.X, Okno.PunktMenu.Y);
 }
 
 // ------------------------------------------------------------------ zoom
 
-void TFormWyniki::OpiszPowiekszenie() {
+void MenuWidokuOkna::OpiszPowiekszenie() {
   const double z = w_.Rysunek.Powiekszenie;
-  StatusBar1.Panels[5].Text = z == 1 ? "1 : 1" : FormatujWartosc(w_.Liczby, 2, 4, 1, z) + " x";
+  Okno.StatusBar1.Panels[5].Text = z == 1 ? "1 : 1" : FormatujWartosc(w_.Liczby, 2, 4, 1, z) + " x";
 }
 
-void TFormWyniki::LabelZoomClick() {
-  if (w_.Sufler.PokazSuflera && SpeedButtonZoom.GetFont().Color == ui::clBlue) PokazOpisHasla(w_.Sufler, 1, "Powiększ");
+void MenuWidokuOkna::LabelZoomClick() {
+  if (w_.Sufler.PokazSuflera && Okno.SpeedButtonZoom.GetFont().Color == ui::clBlue) PokazOpisHasla(w_.Sufler, 1, "Powiększ");
   if (w_.Rysunek.TrybPowiekszeniaKlikiem) {
     ZakonczPowiekszanieKlikiem();
     return;
   }
-  const ui::TPoint p = Mysz();
+  const ui::TPoint p = Okno.Mysz();
   PopupMenuZoom.Popup(p.X, p.Y);
 }
 
-void TFormWyniki::ZoomOknemClick() {
+void MenuWidokuOkna::ZoomOknemClick() {
   TStanRysunku& r = w_.Rysunek;
-  powiekszanieWWyborze_ = r.WyborWToku && !r.TrybPowiekszeniaOknem;
+  Okno.powiekszanieWWyborze_ = r.WyborWToku && !r.TrybPowiekszeniaOknem;
   r.WyborWToku = true;
   r.Metoda = MetodaWyboru::Okno;
-  OknoWybor.SetChecked(true);
+  Okno.OknoWybor.SetChecked(true);
   r.TrybPowiekszeniaOknem = true;
   r.KomunikatRysunku = "Powiększanie oknem";
-  UstawDostepPrzyciskow(false);
-  OpisTrybuWyboru(w_, PaintBoxSzkic.Canvas(), r.SzerokoscRysunku, r.WysokoscRysunku, r.KomunikatRysunku);
+  Okno.UstawDostepPrzyciskow(false);
+  OpisTrybuWyboru(w_, Okno.PaintBoxSzkic.Canvas(), r.SzerokoscRysunku, r.WysokoscRysunku, r.KomunikatRysunku);
 }
 
-void TFormWyniki::ZoomKlikiemClick() {
+void MenuWidokuOkna::ZoomKlikiemClick() {
   TStanRysunku& r = w_.Rysunek;
-  NapisNaRysunku(" Zakończ klikając w Koniec ", ui::clPurple, r.WysokoscRysunku / 2);
+  Okno.NapisNaRysunku(" Zakończ klikając w Koniec ", ui::clPurple, r.WysokoscRysunku / 2);
   r.TrybPowiekszeniaKlikiem = true;
-  UstawDostepPrzyciskow(false);
+  Okno.UstawDostepPrzyciskow(false);
   r.KomunikatRysunku = "Powiększanie klikiem";
-  OpisTrybuWyboru(w_, PaintBoxSzkic.Canvas(), r.SzerokoscRysunku, r.WysokoscRysunku, r.KomunikatRysunku);
-  SpeedButtonZoom.SetEnabled(true);
-  SpeedButtonZoom.SetCaption("Koniec");
-  SpeedButtonZoom.GetFont().Style = ui::fsBold;
-  SpeedButtonZoom.GetFont().Color = ui::clRed;
-  PaintBoxSzkic.SetCursor(ui::crSizeAll);
-  StatusBar1.SetEnabled(false);
+  OpisTrybuWyboru(w_, Okno.PaintBoxSzkic.Canvas(), r.SzerokoscRysunku, r.WysokoscRysunku, r.KomunikatRysunku);
+  Okno.SpeedButtonZoom.SetEnabled(true);
+  Okno.SpeedButtonZoom.SetCaption("Koniec");
+  Okno.SpeedButtonZoom.GetFont().Style = ui::fsBold;
+  Okno.SpeedButtonZoom.GetFont().Color = ui::clRed;
+  Okno.PaintBoxSzkic.SetCursor(ui::crSizeAll);
+  Okno.StatusBar1.SetEnabled(false);
 }
 
-void TFormWyniki::ZakonczPowiekszanieKlikiem() {
+void MenuWidokuOkna::ZakonczPowiekszanieKlikiem() {
   TStanRysunku& r = w_.Rysunek;
   r.TrybPowiekszeniaKlikiem = false;
-  if (!r.WyborWToku) UstawDostepPrzyciskow(true);
+  if (!r.WyborWToku) Okno.UstawDostepPrzyciskow(true);
   r.KomunikatRysunku.clear();
   ZoomOknem.SetVisible(true);
-  PaintBoxSzkic.SetCursor(ui::crDefault);
-  SpeedButtonZoom.SetCaption("Powiększ");
-  SpeedButtonZoom.GetFont().Style = ui::fsUnderline;
-  SpeedButtonZoom.GetFont().Color = ui::clBlue;
-  StatusBar1.SetEnabled(true);
-  PaintBoxSzkicPaint();
+  Okno.PaintBoxSzkic.SetCursor(ui::crDefault);
+  Okno.SpeedButtonZoom.SetCaption("Powiększ");
+  Okno.SpeedButtonZoom.GetFont().Style = ui::fsUnderline;
+  Okno.SpeedButtonZoom.GetFont().Color = ui::clBlue;
+  Okno.StatusBar1.SetEnabled(true);
+  Okno.PaintBoxSzkicPaint();
 }
 
-void TFormWyniki::PowiekszenieJedenDoJeden() {
+void MenuWidokuOkna::PowiekszenieJedenDoJeden() {
   Wyniki& w = w_;
   TStanRysunku& r = w.Rysunek;
-  SpeedButtonZakoncz.SetVisible(false);
+  Okno.SpeedButtonZakoncz.SetVisible(false);
   r.TrybPowiekszeniaOknem = false;
   if (r.Metoda == MetodaWyboru::Okno) r.Metoda = MetodaWyboru::Brak;
   wyniki::PowiekszenieJedenDoJeden(w);
   r.KomunikatRysunku.clear();
   r.TrybPowiekszeniaKlikiem = false;
-  PaintBoxSzkicPaint();
-  SpeedButtonZoom.SetCaption("Powiększ");
-  SpeedButtonZoom.GetFont().Style = ui::fsUnderline;
-  SpeedButtonZoom.GetFont().Color = ui::clBlue;
-  SpeedButtonFragment.SetEnabled(static_cast<bool>(SpeedButtonFragment.OnClick));
-  StatusBar1.Panels[5].Text = "1 : 1";
-  StatusBar1.SetEnabled(true);
-  PaintBoxSzkic.SetCursor(ui::crDefault);
+  Okno.PaintBoxSzkicPaint();
+  Okno.SpeedButtonZoom.SetCaption("Powiększ");
+  Okno.SpeedButtonZoom.GetFont().Style = ui::fsUnderline;
+  Okno.SpeedButtonZoom.GetFont().Color = ui::clBlue;
+  Okno.SpeedButtonFragment.SetEnabled(static_cast<bool>(Okno.SpeedButtonFragment.OnClick));
+  Okno.StatusBar1.Panels[5].Text = "1 : 1";
+  Okno.StatusBar1.SetEnabled(true);
+  Okno.PaintBoxSzkic.SetCursor(ui::crDefault);
   ZoomOknem.SetVisible(true);
 }
 
@@ -208,7 +213,7 @@ void TFormWyniki::ZarysModeluClick() {
   PaintBoxSzkicPaint();
 }
 
-void TFormWyniki::PowiekszWSrodku() {
+void MenuWidokuOkna::PowiekszWSrodku() {
   Wyniki& w = w_;
   TStanRysunku& r = w.Rysunek;
   const double sz = r.SkalaRysunku * r.Powiekszenie;
@@ -218,7 +223,7 @@ void TFormWyniki::PowiekszWSrodku() {
   r.Powiekszenie *= 2;
   UstawSrodekRysunku(w, W / 2, H / 2, u, v);
   OpiszPowiekszenie();
-  PaintBoxSzkicPaint();
+  Okno.PaintBoxSzkicPaint();
 }
 
 bool TFormWyniki::FormMouseWheel(ui::ShiftState shift, int delta, ui::TPoint mysz) {
@@ -258,7 +263,7 @@ bool TFormWyniki::FormMouseWheel(ui::ShiftState shift, int delta, ui::TPoint mys
     // The point under the pointer stays under it.
     const ui::TPoint p = PaintBoxSzkic.ScreenToClient(mysz);
     PowiekszWokolPunktu(w, p.X, p.Y, d * delta > 0 ? q : 1 / q);
-    OpiszPowiekszenie();
+    MenuWidoku->OpiszPowiekszenie();
     r.Przesuwanie = false;
   }
   PaintBoxSzkicPaint();
@@ -274,7 +279,7 @@ void TFormWyniki::PaintBoxMouseDown(ui::MouseButton b, ui::ShiftState, int x, in
   if (r.TrybPowiekszeniaKlikiem) {
     if (b == ui::mbLeft || b == ui::mbRight) {
       PowiekszWokolPunktu(w, x, y, b == ui::mbLeft ? 2.0 : 0.5);
-      OpiszPowiekszenie();
+      MenuWidoku->OpiszPowiekszenie();
       PaintBoxSzkicPaint();
     }
     return;
@@ -295,11 +300,11 @@ void TFormWyniki::PaintBoxMouseDown(ui::MouseButton b, ui::ShiftState, int x, in
   }
   if (Wymiarowanie->MyszPolaczen(true, b, x, y)) return;
   if (Grunt && Grunt->Mysz(true, b, x, y)) return;
-  if (MyszOdleglosci(true, b, x, y)) return;
-  if (MyszWspolrzednych(true, b, x, y)) return;
-  if (MyszSrodkaLuku(true, b, x, y)) return;
-  if (MyszWymiarow(true, b, x, y)) return;
-  if (MyszMarkerow(true, b, x, y)) return;
+  if (MenuPokazu->MyszOdleglosci(true, b, x, y)) return;
+  if (MenuPokazu->MyszWspolrzednych(true, b, x, y)) return;
+  if (MenuPokazu->MyszSrodkaLuku(true, b, x, y)) return;
+  if (MenuPokazu->MyszWymiarow(true, b, x, y)) return;
+  if (MenuPokazu->MyszMarkerow(true, b, x, y)) return;
   if (Fundamenty->MyszDna(true, b, x, y)) return;
   if (b == ui::mbLeft && Powierzchnie && Powierzchnie->MyszZelbetu(true, x, y)) return;
   if (Powierzchnie && Powierzchnie->UgieciaZelb && Powierzchnie->UgieciaZelb->Mysz(true, b, x, y)) return;
@@ -333,7 +338,7 @@ void TFormWyniki::PaintBoxMouseMove(ui::ShiftState, int x, int y) {
   // In a pick the crosshair follows the mouse, but not while a window is
   // dragged.
   // A dimension line being placed follows the mouse in its place.
-  if (!RuchWymiaru(x, y) && r.WyborWToku && !r.Przesuwanie && !ciagnieOkno_) PrzesunKrzyzWyboru(true, x, y);
+  if (!MenuPokazu->RuchWymiaru(x, y) && r.WyborWToku && !r.Przesuwanie && !ciagnieOkno_) PrzesunKrzyzWyboru(true, x, y);
   const int rzut = w.NaglowekZadania.RzutPlaski;
   Punkt3 p{};
   std::string t = "Widok";
@@ -376,7 +381,7 @@ void TFormWyniki::PaintBoxMouseUp(ui::MouseButton b, ui::ShiftState, int x, int 
                          std::max(poczatekOkna_.Y, y)};
     if (ZoomDoOkna(w, okno)) {
       PaintBoxSzkicPaint();
-      OpiszPowiekszenie();
+      MenuWidoku->OpiszPowiekszenie();
     }
     // The mode ends with or without a zoom, and with it the pick mode: a
     // pick it interrupted ends as by "Zakończ".
@@ -396,11 +401,11 @@ void TFormWyniki::PaintBoxMouseUp(ui::MouseButton b, ui::ShiftState, int x, int 
   }
   if (Wymiarowanie->MyszPolaczen(false, b, x, y)) return;
   if (Grunt && Grunt->Mysz(false, b, x, y)) return;
-  if (MyszOdleglosci(false, b, x, y)) return;
-  if (MyszWspolrzednych(false, b, x, y)) return;
-  if (MyszSrodkaLuku(false, b, x, y)) return;
-  if (MyszWymiarow(false, b, x, y)) return;
-  if (MyszMarkerow(false, b, x, y)) return;
+  if (MenuPokazu->MyszOdleglosci(false, b, x, y)) return;
+  if (MenuPokazu->MyszWspolrzednych(false, b, x, y)) return;
+  if (MenuPokazu->MyszSrodkaLuku(false, b, x, y)) return;
+  if (MenuPokazu->MyszWymiarow(false, b, x, y)) return;
+  if (MenuPokazu->MyszMarkerow(false, b, x, y)) return;
   if (Fundamenty->MyszDna(false, b, x, y)) return;
   if (b == ui::mbLeft && Powierzchnie && Powierzchnie->MyszZelbetu(false, x, y)) return;
   if (Powierzchnie && Powierzchnie->UgieciaZelb && Powierzchnie->UgieciaZelb->Mysz(false, b, x, y)) return;
@@ -438,7 +443,7 @@ void TFormWyniki::StatusBar1Click(int x) {
   switch (panel) {
     case 5:
       if (w_.Rysunek.Powiekszenie != 1)
-        PowiekszenieJedenDoJeden();
+        MenuWidoku->PowiekszenieJedenDoJeden();
       else
         UstawSkokRolki();
       break;
@@ -446,7 +451,7 @@ void TFormWyniki::StatusBar1Click(int x) {
       if (Fragmenty && w_.Rysunek.StanFragmentu != 0) Fragmenty->CalyModelFragClick();
       break;
     case 7: UstawKrokObrotu(); break;
-    case 10: PokazMenuIkon(); break;
+    case 10: MenuIkon->PokazMenuIkon(); break;
     case 9: FormatPokazClick(); break;
     case 11: klawisz = '+'; break;
     case 12: klawisz = '-'; break;

@@ -9,49 +9,50 @@
 #include "komunikaty/komunikat_sufler.h"
 #include "common/srodek_okregu.h"
 #include "results/listy/otwieracze.h"
+#include "results/okno/menu_pokazu_okna.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/przebiegi.h"
 
 namespace qd6::wyniki {
 
-void TFormWyniki::PodlaczWspolrzedne() {
-  CzytajWsp.OnClick = [this](ui::Component*) { CzytajWspClick(); };
-  PokazOdczytyWsp.OnClick = [this](ui::Component*) {
-    Przelacz(PokazOdczytyWsp, w_.WarstwyPretow.Pokaz.PokazOdczytyWsp);
-    PaintBoxSzkicPaint();
+void MenuPokazuOkna::PodlaczWspolrzedne() {
+  Okno.CzytajWsp.OnClick = [this](ui::Component*) { CzytajWspClick(); };
+  Okno.PokazOdczytyWsp.OnClick = [this](ui::Component*) {
+    Okno.Przelacz(Okno.PokazOdczytyWsp, w_.WarstwyPretow.Pokaz.PokazOdczytyWsp);
+    Okno.PaintBoxSzkicPaint();
   };
-  SrodekLuku.OnClick = [this](ui::Component*) { SrodekLukuClick(); };
-  WspDoPliku.OnClick = [this](ui::Component*) { WspDoPlikuClick(); };
-  WspZPliku.OnClick = [this](ui::Component*) { WspZPlikuClick(); };
-  UsunPlikWsp.OnClick = [this](ui::Component*) { UsunPlikWspClick(); };
-  TylkoMarkery.OnClick = [this](ui::Component*) {
-    Przelacz(TylkoMarkery, w_.WarstwyPretow.Pokaz.TylkoMarkery);
-    PaintBoxSzkicPaint();
+  Okno.SrodekLuku.OnClick = [this](ui::Component*) { SrodekLukuClick(); };
+  Okno.WspDoPliku.OnClick = [this](ui::Component*) { WspDoPlikuClick(); };
+  Okno.WspZPliku.OnClick = [this](ui::Component*) { WspZPlikuClick(); };
+  Okno.UsunPlikWsp.OnClick = [this](ui::Component*) { UsunPlikWspClick(); };
+  Okno.TylkoMarkery.OnClick = [this](ui::Component*) {
+    Okno.Przelacz(Okno.TylkoMarkery, w_.WarstwyPretow.Pokaz.TylkoMarkery);
+    Okno.PaintBoxSzkicPaint();
   };
-  auto zakoncz = SpeedButtonZakoncz.OnClick;
-  SpeedButtonZakoncz.OnClick = [this, zakoncz](ui::Component* c) {
+  auto zakoncz = Okno.SpeedButtonZakoncz.OnClick;
+  Okno.SpeedButtonZakoncz.OnClick = [this, zakoncz](ui::Component* c) {
     if (w_.WarstwyPretow.Wybor.Cel == CelWyboru::SrodekLuku) WezlyLuku_.clear();
     if (w_.WarstwyPretow.Wybor.Cel == CelWyboru::OdczytWspolrzednych || w_.WarstwyPretow.Wybor.Cel == CelWyboru::SrodekLuku) {
       w_.WarstwyPretow.Wybor.Cel = CelWyboru::Brak;
       w_.Rysunek.WyborWezla = false;
       CiagnieOknoWsp_ = false;
-      PokazMenuWyboru(false);
+      Okno.PokazMenuWyboru(false);
     }
     if (zakoncz) zakoncz(c);
   };
 }
 
-void TFormWyniki::CzytajWspClick() {
+void MenuPokazuOkna::CzytajWspClick() {
   Wyniki& w = w_;
   TStanRysunku& r = w.Rysunek;
-  PokazOdczytyWsp.SetChecked(true);
+  Okno.PokazOdczytyWsp.SetChecked(true);
   w.WarstwyPretow.Pokaz.PokazOdczytyWsp = true;
-  PaintBoxSzkicPaint();
+  Okno.PaintBoxSzkicPaint();
   if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Pokaż/Współrzędne");
   CiagnieOknoWsp_ = false;
-  ZacznijWyborWezlow(CelWyboru::OdczytWspolrzednych, OknoWybor, "Odczyt współrzędnych - wybierz węzły");
+  Okno.ZacznijWyborWezlow(CelWyboru::OdczytWspolrzednych, Okno.OknoWybor, "Odczyt współrzędnych - wybierz węzły");
   // The read-outs can be removed once one stands on the picture.
-  UsunStareOdc.SetVisible(std::any_of(r.MiejscaOdczytu.begin(), r.MiejscaOdczytu.end(),
+  Okno.UsunStareOdc.SetVisible(std::any_of(r.MiejscaOdczytu.begin(), r.MiejscaOdczytu.end(),
                                       [](const TMiejsceOdczytu& m) { return m.Rodzaj == kOdczytWspolrzednych; }));
 }
 
@@ -66,21 +67,21 @@ PlikZadania PlikWspolrzednych(const Wyniki& w) { return w.Plik("WSP", sizeof(std
 
 }  // namespace
 
-void TFormWyniki::UstawPozycjeWspolrzednych() {
+void MenuPokazuOkna::UstawPozycjeWspolrzednych() {
   const Wyniki& w = w_;
-  const bool pelne = SpeedButtonMenu.Down(), odczyty = JestOdczytWspolrzednych(w);
+  const bool pelne = Okno.SpeedButtonMenu.Down(), odczyty = JestOdczytWspolrzednych(w);
   const bool plik = PlikWspolrzednych(w).Istnieje();
-  PokazOdczytyWsp.SetVisible(odczyty);
-  TylkoMarkery.SetVisible(pelne && odczyty);
-  WspDoPliku.SetVisible(pelne && odczyty);
-  WspZPliku.SetVisible(pelne && plik);
-  UsunPlikWsp.SetVisible(pelne && plik);
+  Okno.PokazOdczytyWsp.SetVisible(odczyty);
+  Okno.TylkoMarkery.SetVisible(pelne && odczyty);
+  Okno.WspDoPliku.SetVisible(pelne && odczyty);
+  Okno.WspZPliku.SetVisible(pelne && plik);
+  Okno.UsunPlikWsp.SetVisible(pelne && plik);
 }
 
 // The file holds the model numbers of the places' nodes in the order of
 // the places; a node renumbered by the editor is written under each of its
 // model numbers.
-void TFormWyniki::WspDoPlikuClick() {
+void MenuPokazuOkna::WspDoPlikuClick() {
   Wyniki& w = w_;
   const std::vector<std::int32_t>& I = w.IndeksyWezlow;
   std::vector<std::int32_t> numery;
@@ -99,7 +100,7 @@ void TFormWyniki::WspDoPlikuClick() {
 
 // Every number of the file within the model's node count becomes a
 // coordinate place of its node; the others are passed over.
-void TFormWyniki::WspZPlikuClick() {
+void MenuPokazuOkna::WspZPlikuClick() {
   Wyniki& w = w_;
   std::vector<std::int32_t> numery;
   if (!CzytajPlik(w, PlikWspolrzednych(w), numery)) return;  // its message is shown
@@ -113,12 +114,12 @@ void TFormWyniki::WspZPlikuClick() {
     m.Wezel = poz;
     w.Rysunek.MiejscaOdczytu.push_back(m);
   }
-  PokazOdczytyWsp.SetChecked(true);
+  Okno.PokazOdczytyWsp.SetChecked(true);
   w.WarstwyPretow.Pokaz.PokazOdczytyWsp = true;
-  PaintBoxSzkicPaint();
+  Okno.PaintBoxSzkicPaint();
 }
 
-void TFormWyniki::UsunPlikWspClick() {
+void MenuPokazuOkna::UsunPlikWspClick() {
   Wyniki& w = w_;
   // The first button, "Tak", answers true.
   if (!Komunikat(w, "PYTANIE", "Usunąć plik ze współrzędnymi węzłów?", "", "Tak", "Nie")) return;
@@ -127,7 +128,7 @@ void TFormWyniki::UsunPlikWspClick() {
 
 // A window dragged with the left button, or a click, picks the shown nodes
 // in it; each becomes a coordinate place.
-bool TFormWyniki::MyszWspolrzednych(bool wDol, ui::MouseButton b, int x, int y) {
+bool MenuPokazuOkna::MyszWspolrzednych(bool wDol, ui::MouseButton b, int x, int y) {
   Wyniki& w = w_;
   if (w.WarstwyPretow.Wybor.Cel != CelWyboru::OdczytWspolrzednych || !w.Rysunek.WyborWToku || b != ui::mbLeft)
     return false;
@@ -146,24 +147,24 @@ bool TFormWyniki::MyszWspolrzednych(bool wDol, ui::MouseButton b, int x, int y) 
     m.Wezel = n;
     w.Rysunek.MiejscaOdczytu.push_back(m);
   }
-  if (!wezly.empty()) PaintBoxSzkicPaint();
+  if (!wezly.empty()) Okno.PaintBoxSzkicPaint();
   return true;
 }
 
-void TFormWyniki::SrodekLukuClick() {
+void MenuPokazuOkna::SrodekLukuClick() {
   Wyniki& w = w_;
   if (w.Sufler.PokazSuflera) PokazOpisHasla(w.Sufler, 1, "Pokaż/Środek łuku");
   // The centres are read on the model as it stands, not on its deformed shape.
   w.Warstwa.ModelUgiety = false;
-  PokazOdczytyWsp.SetChecked(true);
+  Okno.PokazOdczytyWsp.SetChecked(true);
   w.WarstwyPretow.Pokaz.PokazOdczytyWsp = true;
   WezlyLuku_.clear();
-  ZacznijWyborWezlow(CelWyboru::SrodekLuku, LukWybor, "Środek łuku - wybierz trzy węzły");
+  Okno.ZacznijWyborWezlow(CelWyboru::SrodekLuku, Okno.LukWybor, "Środek łuku - wybierz trzy węzły");
 }
 
 // A left release over a node adds it; the third node of a group makes the
 // centre.
-bool TFormWyniki::MyszSrodkaLuku(bool wDol, ui::MouseButton b, int x, int y) {
+bool MenuPokazuOkna::MyszSrodkaLuku(bool wDol, ui::MouseButton b, int x, int y) {
   Wyniki& w = w_;
   if (w.WarstwyPretow.Wybor.Cel != CelWyboru::SrodekLuku || !w.Rysunek.WyborWToku || b != ui::mbLeft) return false;
   if (wDol) return true;
@@ -174,7 +175,7 @@ bool TFormWyniki::MyszSrodkaLuku(bool wDol, ui::MouseButton b, int x, int y) {
   return true;
 }
 
-void TFormWyniki::PoliczSrodekLuku() {
+void MenuPokazuOkna::PoliczSrodekLuku() {
   Wyniki& w = w_;
   TStanRysunku& r = w.Rysunek;
   const std::vector<std::int32_t> wezly = WezlyLuku_;
@@ -185,7 +186,7 @@ void TFormWyniki::PoliczSrodekLuku() {
   if (!SrodekOkregu(punkt(wezly[0]), punkt(wezly[1]), punkt(wezly[2]), c)) {
     Komunikat(w, "UWAGA", "Trzy węzły na prostej", "", "OK");
     r.KomunikatRysunku = "Środek łuku - wybierz trzy węzły";
-    PaintBoxSzkicPaint();
+    Okno.PaintBoxSzkicPaint();
     return;
   }
   r.PunktyOdczytu.push_back(c);
@@ -194,10 +195,10 @@ void TFormWyniki::PoliczSrodekLuku() {
   m.Wezel = static_cast<std::int32_t>(r.PunktyOdczytu.size());
   m.Slowa[0] = kSrodekLuku;
   r.MiejscaOdczytu.push_back(m);
-  PokazOdczytyWsp.SetChecked(true);
+  Okno.PokazOdczytyWsp.SetChecked(true);
   w.WarstwyPretow.Pokaz.PokazOdczytyWsp = true;
   r.KomunikatRysunku = "Środek łuku - wybierz trzy węzły";
-  PaintBoxSzkicPaint();
+  Okno.PaintBoxSzkicPaint();
 }
 
 }  // namespace qd6::wyniki

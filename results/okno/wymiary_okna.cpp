@@ -15,23 +15,24 @@
 #include "common/obroty.h"
 #include "common/rekordy_modelu.h"
 #include "results/listy/otwieracze.h"
+#include "results/okno/menu_pokazu_okna.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/przebiegi.h"
 #include "results/rysunki/malarze.h"
 
 namespace qd6::wyniki {
 
-void TFormWyniki::PodlaczWymiary() {
-  PokazWym.OnClick = [this](ui::Component*) { PokazWymClick(); };
-  DodajWym.OnClick = [this](ui::Component*) { DodajWymClick(); };
-  UsunWym.OnClick = [this](ui::Component*) { UsunWymClick(); };
-  UsunAllWym.OnClick = [this](ui::Component*) { UsunAllWymClick(); };
+void MenuPokazuOkna::PodlaczWymiary() {
+  Okno.PokazWym.OnClick = [this](ui::Component*) { PokazWymClick(); };
+  Okno.DodajWym.OnClick = [this](ui::Component*) { DodajWymClick(); };
+  Okno.UsunWym.OnClick = [this](ui::Component*) { UsunWymClick(); };
+  Okno.UsunAllWym.OnClick = [this](ui::Component*) { UsunAllWymClick(); };
   WymiarPoziomy.OnClick = [this](ui::Component*) { WymiarPoziomyClick(); };
   WymiarPionowy.OnClick = [this](ui::Component*) { WymiarPionowyClick(); };
-  PokazOsie.OnClick = [this](ui::Component*) { PokazOsieClick(); };
-  w_.Okno.SzerokoscLegendy = [this] { return PanelLegenda.Visible() ? PanelLegenda.Width() : 0; };
-  auto zakoncz = SpeedButtonZakoncz.OnClick;
-  SpeedButtonZakoncz.OnClick = [this, zakoncz](ui::Component* c) {
+  Okno.PokazOsie.OnClick = [this](ui::Component*) { PokazOsieClick(); };
+  w_.Okno.SzerokoscLegendy = [this] { return Okno.PanelLegenda.Visible() ? Okno.PanelLegenda.Width() : 0; };
+  auto zakoncz = Okno.SpeedButtonZakoncz.OnClick;
+  Okno.SpeedButtonZakoncz.OnClick = [this, zakoncz](ui::Component* c) {
     TrybWymiarow_ = TrybWymiarow::Brak;
     WezlyWymiaru_.clear();
     LiniaWymiaruNarysowana_ = false;
@@ -40,75 +41,75 @@ void TFormWyniki::PodlaczWymiary() {
   };
 }
 
-void TFormWyniki::UstawPozycjeWymiarow() {
+void MenuPokazuOkna::UstawPozycjeWymiarow() {
   const TStanRysunku& r = w_.Rysunek;
-  PokazWym.SetChecked(r.Pokaz.PokazWym);
-  PokazOsie.SetVisible(w_.Plik("OSP", sizeof(TOsKonstrukcyjna)).Istnieje());
-  PokazOsie.SetChecked(r.Pokaz.PokazOsie);
+  Okno.PokazWym.SetChecked(r.Pokaz.PokazWym);
+  Okno.PokazOsie.SetVisible(w_.Plik("OSP", sizeof(TOsKonstrukcyjna)).Istnieje());
+  Okno.PokazOsie.SetChecked(r.Pokaz.PokazOsie);
 }
 
-void TFormWyniki::PokazWymClick() {
-  Przelacz(PokazWym, w_.Rysunek.Pokaz.PokazWym);
-  PaintBoxSzkicPaint();
+void MenuPokazuOkna::PokazWymClick() {
+  Okno.Przelacz(Okno.PokazWym, w_.Rysunek.Pokaz.PokazWym);
+  Okno.PaintBoxSzkicPaint();
 }
 
-void TFormWyniki::DodajWymClick() {
+void MenuPokazuOkna::DodajWymClick() {
   Wyniki& w = w_;
   if (w.Sufler.PokazSuflera) PokazOpisHasla(w.Sufler, 1, "Wybierz wymiary");
   WyborMarkerow_ = WyborMarkerow::Brak;
-  ZacznijWyborWezlow(CelWyboru::Brak, OdcinekWybor, "Wymiary - wybierz węzły");
+  Okno.ZacznijWyborWezlow(CelWyboru::Brak, Okno.OdcinekWybor, "Wymiary - wybierz węzły");
   TrybWymiarow_ = TrybWymiarow::Dodawanie;
   WezlyWymiaru_.clear();
   LiniaWymiaruNarysowana_ = false;
-  if (!w.Rysunek.WymiaryRysunku.empty()) RysujWymiary(w, PaintBoxSzkic.Canvas());
+  if (!w.Rysunek.WymiaryRysunku.empty()) RysujWymiary(w, Okno.PaintBoxSzkic.Canvas());
 }
 
-void TFormWyniki::UsunWymClick() {
+void MenuPokazuOkna::UsunWymClick() {
   Wyniki& w = w_;
   WyborMarkerow_ = WyborMarkerow::Brak;
-  PokazWym.SetChecked(true);
+  Okno.PokazWym.SetChecked(true);
   w.Rysunek.Pokaz.PokazWym = true;
-  ZacznijWyborWezlow(CelWyboru::Brak, OknoWybor, "Usuwanie wymiarów - wybierz wielkość wymiaru");
+  Okno.ZacznijWyborWezlow(CelWyboru::Brak, Okno.OknoWybor, "Usuwanie wymiarów - wybierz wielkość wymiaru");
   TrybWymiarow_ = TrybWymiarow::Usuwanie;
   CiagnieOknoWymiarow_ = false;
 }
 
-void TFormWyniki::UsunAllWymClick() {
+void MenuPokazuOkna::UsunAllWymClick() {
   Wyniki& w = w_;
   // The second button is "Tak".
   if (Komunikat(w, "PYTANIE", "Usunąć wszystkie wymiary?", "", "Nie", "Tak")) return;
   w.Rysunek.WymiaryRysunku.clear();
-  PaintBoxSzkicPaint();
+  Okno.PaintBoxSzkicPaint();
 }
 
-void TFormWyniki::WymiarPoziomyClick() {
+void MenuPokazuOkna::WymiarPoziomyClick() {
   if (w_.Rysunek.WymiaryRysunku.empty() || TrybWymiarow_ != TrybWymiarow::Dodawanie) return;
   w_.Rysunek.WymiaryRysunku.back().Poziomy = true;
   UmieszczajWymiar();
 }
 
-void TFormWyniki::WymiarPionowyClick() {
+void MenuPokazuOkna::WymiarPionowyClick() {
   if (w_.Rysunek.WymiaryRysunku.empty() || TrybWymiarow_ != TrybWymiarow::Dodawanie) return;
   w_.Rysunek.WymiaryRysunku.back().Pionowy = true;
   UmieszczajWymiar();
 }
 
-void TFormWyniki::UmieszczajWymiar() {
+void MenuPokazuOkna::UmieszczajWymiar() {
   Wyniki& w = w_;
   TStanRysunku& r = w.Rysunek;
   r.WyborWezla = false;
-  PrzesunKrzyzWyboru(false);
-  ui::Canvas& c = PaintBoxSzkic.Canvas();
+  Okno.PrzesunKrzyzWyboru(false);
+  ui::Canvas& c = Okno.PaintBoxSzkic.Canvas();
   OpisTrybuWyboru(w, c, r.SzerokoscRysunku, r.WysokoscRysunku, "Ustal miejsce wymiaru");
   TrybWymiarow_ = TrybWymiarow::Umieszczanie;
-  PunktLiniiWymiaru_ = PaintBoxSzkic.ScreenToClient(ui::Mouse().CursorPos());
+  PunktLiniiWymiaru_ = Okno.PaintBoxSzkic.ScreenToClient(ui::Mouse().CursorPos());
   RysujLinieWymiaru(w, c, PunktLiniiWymiaru_.X, PunktLiniiWymiaru_.Y);
   LiniaWymiaruNarysowana_ = true;
 }
 
-bool TFormWyniki::RuchWymiaru(int x, int y) {
+bool MenuPokazuOkna::RuchWymiaru(int x, int y) {
   if (TrybWymiarow_ != TrybWymiarow::Umieszczanie) return false;
-  ui::Canvas& c = PaintBoxSzkic.Canvas();
+  ui::Canvas& c = Okno.PaintBoxSzkic.Canvas();
   // Drawn again at the old point (not-XOR) the old line is gone.
   if (LiniaWymiaruNarysowana_) RysujLinieWymiaru(w_, c, PunktLiniiWymiaru_.X, PunktLiniiWymiaru_.Y);
   PunktLiniiWymiaru_ = {x, y};
@@ -117,11 +118,11 @@ bool TFormWyniki::RuchWymiaru(int x, int y) {
   return true;
 }
 
-bool TFormWyniki::MyszWymiarow(bool wDol, ui::MouseButton b, int x, int y) {
+bool MenuPokazuOkna::MyszWymiarow(bool wDol, ui::MouseButton b, int x, int y) {
   Wyniki& w = w_;
   TStanRysunku& r = w.Rysunek;
   // Another pick started since leaves the dimensions behind.
-  const bool innyWybor = InnyWyborTrwa() || WyborMarkerow_ != WyborMarkerow::Brak;
+  const bool innyWybor = Okno.InnyWyborTrwa() || WyborMarkerow_ != WyborMarkerow::Brak;
   if (TrybWymiarow_ == TrybWymiarow::Brak) return false;
   if (!r.WyborWToku || innyWybor) {
     TrybWymiarow_ = TrybWymiarow::Brak;
@@ -148,7 +149,7 @@ bool TFormWyniki::MyszWymiarow(bool wDol, ui::MouseButton b, int x, int y) {
       if (d.Poziomy && widok == 1) os = 1;
       if (d.Poziomy && (widok == 2 || widok == 3)) os = 0;
       d.Wartosc = os < 0 ? 0 : std::fabs(P1[os] - P2[os]);
-      PokazWym.SetChecked(true);
+      Okno.PokazWym.SetChecked(true);
       r.Pokaz.PokazWym = true;
       LiniaWymiaruNarysowana_ = false;
       // The pick of the next pair; the release of this click picks no node.
@@ -157,7 +158,7 @@ bool TFormWyniki::MyszWymiarow(bool wDol, ui::MouseButton b, int x, int y) {
       PominZwolnienieWymiaru_ = true;
       r.WyborWezla = true;
       r.KomunikatRysunku = "Wymiary - wybierz węzły";
-      PaintBoxSzkicPaint();
+      Okno.PaintBoxSzkicPaint();
       return true;
     }
     case TrybWymiarow::Dodawanie: {
@@ -173,7 +174,7 @@ bool TFormWyniki::MyszWymiarow(bool wDol, ui::MouseButton b, int x, int y) {
       // A new line from the two nodes, its direction from their places on
       // the screen.
       r.KomunikatRysunku.clear();
-      PunktMenu = Mysz();
+      Okno.PunktMenu = Okno.Mysz();
       TWymiar d;
       d.Wezel1 = WezlyWymiaru_[0];
       d.Wezel2 = WezlyWymiaru_[1];
@@ -186,7 +187,7 @@ bool TFormWyniki::MyszWymiarow(bool wDol, ui::MouseButton b, int x, int y) {
       if (d.Pionowy || d.Poziomy)
         UmieszczajWymiar();
       else
-        PopupMenuWymiar.Popup(PunktMenu.X, PunktMenu.Y);
+        PopupMenuWymiar.Popup(Okno.PunktMenu.X, Okno.PunktMenu.Y);
       return true;
     }
     case TrybWymiarow::Usuwanie: {
@@ -217,7 +218,7 @@ bool TFormWyniki::MyszWymiarow(bool wDol, ui::MouseButton b, int x, int y) {
         if (s.X >= x1 && s.X <= x2 && s.Y >= y1 && s.Y <= y2) d.Wartosc = 0;
       }
       std::erase_if(r.WymiaryRysunku, [](const TWymiar& d) { return d.Wartosc == 0; });
-      PaintBoxSzkicPaint();
+      Okno.PaintBoxSzkicPaint();
       return true;
     }
     case TrybWymiarow::Brak: break;
@@ -225,7 +226,7 @@ bool TFormWyniki::MyszWymiarow(bool wDol, ui::MouseButton b, int x, int y) {
   return false;
 }
 
-void TFormWyniki::PokazOsieClick() {
+void MenuPokazuOkna::PokazOsieClick() {
   Wyniki& w = w_;
   TStanRysunku& r = w.Rysunek;
   if (!r.Pokaz.PokazOsie) {
@@ -233,20 +234,20 @@ void TFormWyniki::PokazOsieClick() {
     // and the axes stay off.
     std::vector<TOsKonstrukcyjna> osie;
     if (!CzytajPlik(w, w.Plik("OSP", sizeof(TOsKonstrukcyjna)), osie)) {
-      PokazOsie.SetChecked(false);
+      Okno.PokazOsie.SetChecked(false);
       return;
     }
   }
-  Przelacz(PokazOsie, r.Pokaz.PokazOsie);
-  PaintBoxSzkicPaint();
+  Okno.Przelacz(Okno.PokazOsie, r.Pokaz.PokazOsie);
+  Okno.PaintBoxSzkicPaint();
 }
 
-void TFormWyniki::ZaznaczOsieNaStart() {
+void MenuPokazuOkna::ZaznaczOsieNaStart() {
   Wyniki& w = w_;
   const PlikZadania plik = w.Plik("OSP", sizeof(TOsKonstrukcyjna));
   std::vector<TOsKonstrukcyjna> osie;
   const bool jest = plik.Istnieje() && CzytajPlik(w, plik, osie);
-  PokazOsie.SetChecked(jest);
+  Okno.PokazOsie.SetChecked(jest);
   w.Rysunek.Pokaz.PokazOsie = jest;
 }
 

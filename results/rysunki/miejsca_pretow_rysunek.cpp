@@ -116,6 +116,11 @@ void RysujMiejscaPretow(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   const double tol = w.NaglowekZadania.Odchylka > 0 ? w.NaglowekZadania.Odchylka : 0.001;
   c.Font.Color = ui::clRed;
   const int h = c.TextHeight("1");
+  // "Odczyt miejsc": the abscissa of each picked section, under the bar.
+  for (double x : st.OdczytyPolozen) {
+    const ui::TPoint p = PunktMiejsca(w, prety, x);
+    c.TextOut(p.X + 4, p.Y + 2, "x=" + FormatujWartosc(w.Liczby, 0, 4, 4, x) + " m");
+  }
   if (!st.EtykietyMaxMT) {
     // "Odczyt wyników": the moment, the steel of the tension face and the
     // stirrup spacing of each picked section.

@@ -191,6 +191,9 @@ void RysujNaglowki(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
       c.TextOut(prawa / 2 - c.TextWidth(t) / 2 - 6, T + 3, t);
     }
   }
+  // The kind of steel connection being picked (the kind stays chosen
+  // after the pick, its caption does not).
+  if (w.Polaczenia.WyborTrwa) RysujTypPolaczenia(w, c);
   if (w.TypModelu() == TypModeluZadania::Tarcza && h.TarczaPSO) {
     CzerwonyPogrubiony(w, c);
     const std::string t = "Płaski Stan Odkształcenia";

@@ -8,6 +8,7 @@
 
 #include "common/liczby.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_rysy_mapa.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_rysy_powloki.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_rysy_tarczy.h"
 #include "results/rysunki/malarze.h"
 #include "results/rysunki/powierzchnie.h"
@@ -141,11 +142,14 @@ void RysujWybraneListy(Wyniki& w, ui::Canvas& c) {
 }
 
 
-// The layer to paint: the first of the chain; the reinforcement layer only
+// The layer to paint: the first of the chain; the reactions not under the
+// displacement vectors of picked places; the reinforcement layer only
 // with the task's RC design data, while no design place is being picked
 // and the element sides are not shown.
 WarstwaRysunku WarstwaDoRysowania(Wyniki& w) {
   WarstwaRysunku k = PierwszaWarstwa(w.Warstwa, w.Rysunek.TrybWykresu);
+  if (k == WarstwaRysunku::Reakcje && w.Rysunek.Wektory)
+    k = PierwszaWarstwa(w.Warstwa, w.Rysunek.TrybWykresu, WarstwaRysunku::Reakcje);
   if (k == WarstwaRysunku::Zbrojenie &&
       (w.ZelbetPlyt.DefiniowanieMiejsca || w.Rysunek.Pokaz.StronyElem || !w.Plik("ZBO", 632).Istnieje()))
     k = PierwszaWarstwa(w.Warstwa, w.Rysunek.TrybWykresu, WarstwaRysunku::Zbrojenie);
@@ -155,15 +159,68 @@ WarstwaRysunku WarstwaDoRysowania(Wyniki& w) {
 // The reinforcement layer; while own bars are given for the crack check,
 // the cracks they leave over it (computed first when no map is loaded).
 void RysujZbrojenieIRysy(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
-  RysujZbrojenie(w, c, szerokosc, wysokosc);
+  // The in-plane stresses typed or mapped from the EN data dialog take the
+  // reinforcement's place (they are drawn over every layer).
+  if (!w.ZelbetPlyt.ZadawanieNaprezen && !w.ZelbetPlyt.MapaNaprezenWidoczna) RysujZbrojenie(w, c, szerokosc, wysokosc);
   if (w.ZelbetPlyt.Menu.PokazZbrojStref) RysujOdczytyZbrojeniaWym(w, c, szerokosc, wysokosc);
   TMapaRys& r = w.ZelbetPlyt.MapaRys;
   if (!r.EdycjaWkladek) return;
   if (r.KierunkiRys.empty()) {
     if (w.TypModelu() == TypModeluZadania::Tarcza) RysyTarczy(w);
     if (w.TypModelu() == TypModeluZadania::Plyta) RysyPlyty(w);
+    if (w.TypModelu() == TypModeluZadania::Powloka) RysyPowloki(w);
   }
   RysujRysy(w, c, szerokosc, wysokosc);
+}
+
+// The nodes and bars of the steel connection being picked.
+void RysujWyborPolaczenia(Wyniki& w, ui::Canvas& c) {
+  const TStanPolaczen& s = w.Polaczenia;
+  if (s.WyborTrwa && (!s.PunktyWyboru.empty() || !s.PretyPolaczenia.empty())) RysujPolaczenie(w, c);
+}
+
+// The read-outs of every layer whose read-out item is checked, with its
+// layer or over any with "Różne odczyty", and the items of a running list.
+void RysujOdczytyWarstw(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
+  const TStanRysunku& r = w.Rysunek;
+  const bool rozne = r.Pokaz.RozneOdczyty;
+  const PrzelacznikiWarstwPretow& p = w.WarstwyPretow.Pokaz;
+  if ((w.Warstwa.Ugiecia || rozne) && p.PokazOdczytyUg) RysujOdczytyUgiec(w, c, szerokosc, wysokosc);
+  if ((w.Warstwa.SilyPretow || rozne) && p.PokazOdczytySW) RysujOdczytySilPretow(w, c, szerokosc, wysokosc);
+  if ((w.Warstwa.NaprezeniaPretow || rozne) && p.PokazOdczytySB) RysujOdczytyNaprezenPretow(w, c, szerokosc, wysokosc);
+  if ((w.Warstwa.MomentyPlyt || rozne) && w.Plaskie.Menu.PokazOdczytyMom) RysujOdczytyMomentow(w, c, szerokosc, wysokosc);
+  if ((w.Warstwa.SilyTarczowe || rozne) && w.Plaskie.Menu.PokazOdczytyTar)
+    RysujOdczytySilTarczowych(w, c, szerokosc, wysokosc);
+  if ((w.Warstwa.SilyPoprzeczne || rozne) && w.Plaskie.Menu.PokazOdczytyT)
+    RysujOdczytySilPoprzecznych(w, c, szerokosc, wysokosc);
+  if ((w.Warstwa.NaprezeniaPowierzchni || rozne) && w.Plaskie.Menu.PokazOdczytySig)
+    RysujOdczytyNaprezen(w, c, szerokosc, wysokosc);
+  if ((w.Warstwa.Odksztalcenia || rozne) && w.Plaskie.Menu.PokazOdczytyEps)
+    RysujOdczytyOdksztalcen(w, c, szerokosc, wysokosc);
+  if ((w.Warstwa.Reakcje || rozne) && p.PokazOdczytyRea) {
+    RysujOdczytyReakcji(w, c, szerokosc, wysokosc);
+  } else if (w.TrybLiniiFundamentu) {
+    // The strip footings or walls being picked show over any layer.
+    std::array<double, 6> sumaMax{}, sumaMin{};
+    static_cast<void>(RysujSrednieScian(w, c, szerokosc, wysokosc, sumaMax, sumaMin));
+  }
+  if ((w.Warstwa.Podloze || rozne) && w.Plaskie.Menu.PokazOdczytyOdp) RysujOdczytyOdporu(w, c, szerokosc, wysokosc);
+  RysujWybraneListy(w, c);
+  if (w.Warstwa.KlasyStali && w.Stal.Menu.PokazOdczytSt) RysujOdczytyNosnosci(w, c, szerokosc, wysokosc);
+  if (w.Warstwa.Drewno && !w.Warstwa.KlasyStali && w.Drewno.Pokaz.PokazOdczytyNo)
+    RysujOdczytyNosnosci(w, c, szerokosc, wysokosc);
+  if (w.Warstwa.Wyboczenie) RysujWynikiWyboczenia(w, c, szerokosc, wysokosc);
+  if (w.Warstwa.Drewno && w.Drewno.Pokaz.StareMiejsca) RysujStareMiejsca(w, c);
+  if (w.ProjektMiejscaPreta.Pokazane && !RysujMiejscaBelekPlyty(w, c, szerokosc, wysokosc)) RysujMiejscaPretow(w, c, szerokosc, wysokosc);
+  // The overloaded-zone labels go with the reinforcement layer itself when
+  // it is drawn.
+  if (rozne && !(WarstwaDoRysowania(w) == WarstwaRysunku::Zbrojenie && !r.ModelSam) &&
+      w.ZelbetPlyt.Menu.PokazZbrojStref)
+    RysujOdczytyZbrojeniaWym(w, c, szerokosc, wysokosc);
+  // The crack labels likewise go with the crack picture when it is drawn.
+  if (rozne && w.ZelbetPlyt.MapaRys.Menu.PokazOdczytyRys &&
+      !(WarstwaDoRysowania(w) == WarstwaRysunku::Rysy && !r.ModelSam))
+    RysujOdczytyRys(w, c, szerokosc, wysokosc);
 }
 
 void RysujZakresWartosci(Wyniki& w, ui::Canvas& c) {
@@ -193,12 +250,21 @@ void RysujZnaczniki(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   if (!r.MiejscaWymiarowania.empty()) RysujNumeryMiejsc(w, c, szerokosc, wysokosc);
   if (w.WarstwyPretow.LancuchPokazany) RysujWybranePrety(w, c);
   if (r.PasmaPokazane) RysujPasma(w, c, szerokosc, wysokosc);
+  // The outlines of the bars' sections in member design.
+  if (w.Stal.ZarysPrzekroju && (w.Warstwa.KlasyStali || w.Warstwa.Drewno || w.Warstwa.Wyboczenie))
+    RysujPrzekrojePretow(w, c,
+                         w.Warstwa.Wyboczenie  ? w.Wyboczenie.ZbiorWyboru
+                         : w.Warstwa.KlasyStali ? w.Stal.ZbiorWyboru
+                                                : w.Drewno.Element.Prety,
+                         w.Stal.SkalaZarysu);
   const PrzelacznikiWarstwPretow& stany = w.WarstwyPretow.Pokaz;
   if (stany.WylaczoneCiegna) RysujWylaczoneCiegna(w, c, szerokosc, wysokosc);
   if (stany.NieczynnePodpory || stany.PodporyNieliniowe || stany.PodporyzTarciem)
     RysujStanPodpor(w, c, szerokosc, wysokosc);
   if (stany.NieczynnePodloze || stany.PodlozeNieliniowe || stany.PodlozezTarciem)
     RysujStanPodloza(w, c, szerokosc, wysokosc);
+  // The caption of the deformed view (not of the maps and isolines).
+  if (w.Warstwa.Ugiecia && stany.WidokUgiec) OpisWidokuUgiec(w, c);
   if (ikonyPretow) {
     // Outside a pick the marks are the centres of "Wielkość ikon".
     if (r.Metoda == MetodaWyboru::Okno || r.Metoda == MetodaWyboru::Wielokat || r.Metoda == MetodaWyboru::Brak)
@@ -208,56 +274,27 @@ void RysujZnaczniki(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   } else if (ikonyPlaskich) {
     RysujZnacznikiElementow(w, c, szerokosc, wysokosc);
   }
-  // A read-out shows with its layer, or over any layer with "Różne odczyty".
-  const bool rozne = r.Pokaz.RozneOdczyty;
-  if ((w.Warstwa.Ugiecia || rozne) && w.WarstwyPretow.Pokaz.PokazOdczytyUg) RysujOdczytyUgiec(w, c, szerokosc, wysokosc);
-  if ((w.Warstwa.Reakcje || rozne) && w.WarstwyPretow.Pokaz.PokazOdczytyRea) {
-    RysujOdczytyReakcji(w, c, szerokosc, wysokosc);
-  } else if (w.TrybLiniiFundamentu) {
-    // The strip footings or walls being picked show over any layer.
-    std::array<double, 6> sumaMax{}, sumaMin{};
-    static_cast<void>(RysujSrednieScian(w, c, szerokosc, wysokosc, sumaMax, sumaMin));
-  }
-  if ((w.Warstwa.MomentyPlyt || rozne) && w.Plaskie.Menu.PokazOdczytyMom) RysujOdczytyMomentow(w, c, szerokosc, wysokosc);
-  if ((w.Warstwa.SilyTarczowe || rozne) && w.Plaskie.Menu.PokazOdczytyTar)
-    RysujOdczytySilTarczowych(w, c, szerokosc, wysokosc);
-  if ((w.Warstwa.SilyPoprzeczne || rozne) && w.Plaskie.Menu.PokazOdczytyT)
-    RysujOdczytySilPoprzecznych(w, c, szerokosc, wysokosc);
-  if ((w.Warstwa.NaprezeniaPowierzchni || rozne) && w.Plaskie.Menu.PokazOdczytySig)
-    RysujOdczytyNaprezen(w, c, szerokosc, wysokosc);
-  if ((w.Warstwa.Odksztalcenia || rozne) && w.Plaskie.Menu.PokazOdczytyEps)
-    RysujOdczytyOdksztalcen(w, c, szerokosc, wysokosc);
-  if ((w.Warstwa.Podloze || rozne) && w.Plaskie.Menu.PokazOdczytyOdp) RysujOdczytyOdporu(w, c, szerokosc, wysokosc);
-  RysujWybraneListy(w, c);
-  // The overloaded-zone labels go with the reinforcement layer itself when
-  // it is drawn.
-  if (rozne && !(WarstwaDoRysowania(w) == WarstwaRysunku::Zbrojenie && !r.ModelSam) &&
-      w.ZelbetPlyt.Menu.PokazZbrojStref)
-    RysujOdczytyZbrojeniaWym(w, c, szerokosc, wysokosc);
-  // The crack labels likewise go with the crack picture when it is drawn.
-  if (rozne && w.ZelbetPlyt.MapaRys.Menu.PokazOdczytyRys &&
-      !(WarstwaDoRysowania(w) == WarstwaRysunku::Rysy && !r.ModelSam))
-    RysujOdczytyRys(w, c, szerokosc, wysokosc);
-  if (w.Warstwa.KlasyStali && w.Stal.Menu.PokazOdczytSt) RysujOdczytyNosnosci(w, c, szerokosc, wysokosc);
-  if (w.Warstwa.Drewno && !w.Warstwa.KlasyStali && w.Drewno.Pokaz.PokazOdczytyNo)
-    RysujOdczytyNosnosci(w, c, szerokosc, wysokosc);
-  if (w.Warstwa.Drewno && w.Drewno.Pokaz.StareMiejsca) RysujStareMiejsca(w, c);
-  if (w.ProjektMiejscaPreta.Pokazane && !RysujMiejscaBelekPlyty(w, c, szerokosc, wysokosc)) RysujMiejscaPretow(w, c, szerokosc, wysokosc);
-  if ((w.Warstwa.SilyPretow || rozne) && w.WarstwyPretow.Pokaz.PokazOdczytySW)
-    RysujOdczytySilPretow(w, c, szerokosc, wysokosc);
-  if ((w.Warstwa.NaprezeniaPretow || rozne) && w.WarstwyPretow.Pokaz.PokazOdczytySB)
-    RysujOdczytyNaprezenPretow(w, c, szerokosc, wysokosc);
   if (r.Cel == CelRysunku::Ekran && !r.KomunikatRysunku.empty())
     OpisTrybuWyboru(w, c, szerokosc, wysokosc, r.KomunikatRysunku);
+  // Distances, coordinates and the local systems.
+  if (w.WarstwyPretow.Pokaz.PokazOdl) RysujOdczytyOdleglosci(w, c, szerokosc, wysokosc);
+  if (w.WarstwyPretow.Pokaz.PokazOdczytyWsp) RysujWspolrzedneOdczytu(w, c, szerokosc, wysokosc);
+  if (r.Pokaz.UkladyWezlowe) RysujUkladyWezlowe(w, c);
+  if (r.Pokaz.UkladScian) RysujUkladyScian(w, c);
+  if (w.WarstwyPretow.Pokaz.UkladyBelek) RysujUkladyPretow(w, c);
+  if (r.Pokaz.UkladyPlaskich || r.Pokaz.TylkoOsZ) RysujUkladyPlaskich(w, c);
+  RysujOdczytyWarstw(w, c, szerokosc, wysokosc);
 }
 
 
 // What stands over the marks and read-outs of every picture, drawn or
-// not: the steel summary of a bar, and the stresses in the plate axis
+// not: the solid of the picked RC beam, the steel summary of a bar, and
+// the stresses in the plate axis
 // while they are typed or shown from the EN data dialog (while the
 // elements to type them for are picked, those typed so far in the
 // component of the pick).
 void RysujZawsze(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
+  if (w.ProjektMiejscaPreta.OsBelkiWybrana) RysujBryleElementu(w, c);
   if (w.Stal.PodsumowanieElementu) RysujWynikStaliPreta(w, c, szerokosc, wysokosc);
   const std::uint8_t skladowa = w.ZelbetPlyt.SkladowaNaprezenPowloki;
   const bool wpisane = w.Listy.TrwaZadawanieNaprezen && (skladowa == 1 || skladowa == 2) &&
@@ -349,7 +386,10 @@ void RysujWyniki(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   if ((r.StanFragmentu != 0 && r.Pokaz.ZarysModelu) || w.Warstwa.Rysy) RysujZarysSiatki(w, c, szerokosc, wysokosc);
   // The model first when nothing else draws it, and alone while the
   // picture is dragged so that dragging stays fast.
+  // With the model alone, the deformed surface of a deflection sag being
+  // picked lies under it.
   if (r.TylkoModel) {
+    if (w.WarstwyPretow.Wybor.Tryby.StrzalkaUgiecia) RysujWidokPowierzchni(w, c, szerokosc, wysokosc);
     RysujModel(w, c, szerokosc, wysokosc);
   } else {
     if (r.ModelSam || r.Przesuwanie) {
@@ -357,9 +397,13 @@ void RysujWyniki(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
         RysujModelWypelniony(w, c, szerokosc, wysokosc);
       else
         RysujModel(w, c, szerokosc, wysokosc);
+      RysujWyborPolaczenia(w, c);
     }
     if (r.Przesuwanie) return;
     RysujWarstwe(w, c, szerokosc, wysokosc, WarstwaDoRysowania(w));
+    // The connection pick clears every layer, so the chain has just drawn
+    // the model its nodes and bars stand on.
+    if (!r.ModelSam) RysujWyborPolaczenia(w, c);
   }
 
   // Overlays of the whole window. The punching check's contour and
@@ -380,33 +424,15 @@ void RysujWyniki(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   if (r.Pokaz.NumeryPlaskich) RysujNumeryElementow(w, c);
   if (r.Pokaz.IkonyWezlow || r.WyborWezla) RysujIkonyWezlow(w, c, szerokosc, wysokosc);
   RysujPodpory(w, c, szerokosc, wysokosc);
-  if (w.WarstwyPretow.Pokaz.UkladyBelek) RysujUkladyPretow(w, c);
-  if (r.Pokaz.UkladyPlaskich || r.Pokaz.TylkoOsZ) RysujUkladyPlaskich(w, c);
-  if (r.Pokaz.UkladyWezlowe) RysujUkladyWezlowe(w, c);
-  if (r.Pokaz.UkladScian) RysujUkladyScian(w, c);
-  if (w.WarstwyPretow.Pokaz.PokazOdl) RysujOdczytyOdleglosci(w, c, szerokosc, wysokosc);
-  if (w.WarstwyPretow.Pokaz.PokazOdczytyWsp) RysujWspolrzedneOdczytu(w, c, szerokosc, wysokosc);
-  if (r.Pokaz.BelkiWPlycie) RysujElementyOznaczone(w, c);
-  if (w.ProjektMiejscaPreta.OsBelkiWybrana) RysujBryleElementu(w, c);
 
-  if (w.Warstwa.Wyboczenie && !r.Przesuwanie) RysujWynikiWyboczenia(w, c, szerokosc, wysokosc);
   RysujZnaczniki(w, c, szerokosc, wysokosc);
   RysujZawsze(w, c, szerokosc, wysokosc);
-  if (w.Stal.ZarysPrzekroju && (w.Warstwa.KlasyStali || w.Warstwa.Drewno || w.Warstwa.Wyboczenie))
-    RysujPrzekrojePretow(w, c,
-                         w.Warstwa.Wyboczenie  ? w.Wyboczenie.ZbiorWyboru
-                         : w.Warstwa.KlasyStali ? w.Stal.ZbiorWyboru
-                                                : w.Drewno.Element.Prety,
-                         w.Stal.SkalaZarysu);
-  // The steel connections: the stored places, and the one being picked.
+  // The stored steel connections.
   if (w.Polaczenia.WyborTrwa || !w.Polaczenia.MiejscaPolaczenZPliku.empty()) RysujPolaczenia(w, c);
-  if (w.Polaczenia.WyborTrwa) {
-    RysujPolaczenie(w, c);
-    RysujTypPolaczenia(w, c);
-  }
   // The CAD underlay of a plan view.
   if (r.Pokaz.PodkladCAD && !r.LinieCADEkranu.empty() && w.NaglowekZadania.RzutPlaski == 3)
     RysujPodkladCad(w, c, szerokosc, wysokosc);
+  if (r.Pokaz.BelkiWPlycie) RysujElementyOznaczone(w, c);
   RysujZakresWartosci(w, c);
   RysujOpisyModelu(w, c, szerokosc, wysokosc);
   // The courses window's box on paper or in a picture file.
@@ -433,7 +459,6 @@ void RysujWarstwe(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, Warstwa
       break;
     case WarstwaRysunku::Ugiecia:
       RysujUgiecia(w, c, szerokosc, wysokosc);
-      OpisWidokuUgiec(w, c);
       break;
     case WarstwaRysunku::NaprezeniaPretow:
       if (w.Rysunek.ModelSam) break;

@@ -17,7 +17,7 @@
 #include "editor/okno/obciazenia/obciazenia_okna.h"
 #include "editor/okno/obciazenia/okno_ciezaru.h"
 #include "editor/okno/obciazenia/okno_obciazen.h"
-#include "editor/okno/obciazenia/masy/obroty_okna.h"
+#include "editor/okno/obciazenia/masy/okno_obrotow.h"
 #include "editor/okno/obciazenia/okno_pokaz_nr.h"
 #include "editor/cofanie.h"
 #include "editor/okno/edycja/fragmenty_okna.h"

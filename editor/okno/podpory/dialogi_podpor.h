@@ -239,7 +239,7 @@ class TFormSlup : public ui::Form {
   ui::UpDown UpDownYf{&GroupBoxFund, "UpDownYf"};
   ui::Button ButtonOK{this, "ButtonOK"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
-  // The support base (editor/okno/podpory/baza_podpor_okna.cpp): the
+  // The support base (editor/okno/podpory/okno_bazy_podpor.cpp): the
   // description saved to or read from a ".slp" file.
   ui::SpeedButton SpeedButtonZapisz{this, "SpeedButtonZapisz"};
   ui::SpeedButton SpeedButtonCzytaj{this, "SpeedButtonCzytaj"};
@@ -371,7 +371,7 @@ class TFormSciana : public ui::Form {
   ui::OpenDialog OpenDialog{this, "OpenDialog"};
   ui::PaintBox PaintBox1{this, "PaintBox1"};
   // "Zmień beton na": while a stored type is rewritten, the class lists of
-  // the other concrete code (editor/okno/podpory/baza_podpor_okna.cpp).
+  // the other concrete code (editor/okno/podpory/okno_bazy_podpor.cpp).
   ui::SpeedButton SpeedButtonZmien{this, "SpeedButtonZmien"};
   ui::UpDown UpDownNext{this, "UpDownNext"};
   // "Rysuj", shown in show mode: runs Rysuj (the picture of the sketch).

@@ -13,6 +13,7 @@
 #include "results/fragmenty.h"
 #include "results/odswiezanie.h"
 #include "results/okno/fragmenty/fragmenty_okna.h"
+#include "results/okno/menu_widoku_okna.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/wymiarowanie/stal_drewno_okna.h"
 #include "results/okno/plaskie/plaskie_okna.h"
@@ -74,7 +75,7 @@ void FragmentyOkna::FragmentWgWyboru(RodzajFragmentu rodzaj) {
       GrupyPodgladu = g;
       Okno.PaintBoxSzkicPaint();
     };
-    d.OsZ = [this] { Okno.PionowaZ.Click(); };
+    d.OsZ = [this] { Okno.MenuWidoku->PionowaZ.Click(); };
     d.PrzypisanieZbrojenia = PrzypisanieZbrojenia;
     ElementyPrzypisania.clear();
     OpisGrupyPrzypisania.clear();

@@ -12,6 +12,7 @@
 #include "results/fragmenty.h"
 #include "results/odswiezanie.h"
 #include "results/okno/fragmenty/fragmenty_okna.h"
+#include "results/okno/menu_widoku_okna.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/wymiarowanie/stal_drewno_okna.h"
 #include "results/okno/plaskie/plaskie_okna.h"
@@ -109,7 +110,7 @@ std::vector<std::int32_t> FragmentyOkna::FragmentWgListy(RodzajFragmentu rodzaj,
     d.Podglad = [this] { Okno.PaintBoxSzkicPaint(); };
     d.CheckListBoxMaterClick();
     d.ZostawUsun = [this](bool z) { ZostawUsunClick(z); };
-    d.OsZ = [this] { Okno.PionowaZ.Click(); };
+    d.OsZ = [this] { Okno.MenuWidoku->PionowaZ.Click(); };
     const int wynik = d.ShowModal();
     // A dialog closed by its frame leaves no preview behind either.
     w.Rysunek.ZaznaczoneNaLiscie.clear();

@@ -21,6 +21,7 @@
 #include "results/okno/grunt/dialog_dlugosci_lawy.h"
 #include "results/okno/zelbet/dialog_obciazen_miejsca.h"
 #include "results/okno/dialogi_widoku.h"
+#include "results/okno/menu_widoku_okna.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/grunt/fundamenty_okna.h"
 #include "results/okno/zelbet/miejsca_zelbetu_okna.h"
@@ -427,7 +428,7 @@ bool FundamentyOkna::PokazPoziomPrzebicia(int x, int y) {
     jest = jest || w.WidoczneWezly[i] != 0;
   }
   if (!jest) w.WidoczneWezly = stare;
-  Okno.PowiekszenieJedenDoJeden();
+  Okno.MenuWidoku->PowiekszenieJedenDoJeden();
   return jest;
 }
 

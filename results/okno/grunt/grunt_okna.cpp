@@ -19,6 +19,7 @@
 #include "results/listy/otwieracze.h"
 #include "results/okno/dialogi_widoku.h"
 #include "results/okno/fragmenty/fragmenty_okna.h"
+#include "results/okno/menu_widoku_okna.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/zelbet/zelbet_okna.h"
 #include "results/rysunki/grunt_rysunek.h"
@@ -272,7 +273,7 @@ void GruntOkna::ZadajGruntWokolPlyty() {
   Wyniki& w = w_;
   TFormWyniki& F = Okno;
   TStanGruntu& G = w.Grunt;
-  if (!F.RzutNaXY.Checked()) F.RzutNaXY.Click();
+  if (!F.MenuWidoku->RzutNaXY.Checked()) F.MenuWidoku->RzutNaXY.Click();
   // The proposal: each cell takes the profile of the plate's subsoil under
   // it, 0 where there is none.
   TPlytaGruntu p;

@@ -1,5 +1,6 @@
 // The component mask of the read-outs from the check marks of the result
 // menus: each checked component item marks the bytes it stands for.
+#include "results/okno/menu_ugiec_okna.h"
 #include "results/okno/plaskie/maska_skladowych.h"
 
 #include <initializer_list>
@@ -34,8 +35,8 @@ MaskaSkladowych MaskaSkladowychMenu(const Wyniki& w, TFormWyniki& f) {
   MaskaSkladowych m{};
   const TWarstwaWynikow& t = w.Warstwa;
   if (t.Ugiecia)
-    Dodaj(m, {{&f.XYZUg, {0, 1, 2}}, {&f.XYUg, {0, 1}}, {&f.YZUg, {1, 2}}, {&f.ZXUg, {0, 2}}, {&f.XUg, {0}},
-              {&f.YUg, {1}}, {&f.ZUg, {2}}, {&f.XxUg, {3}}, {&f.YyUg, {4}}, {&f.ZzUg, {5}}});
+    Dodaj(m, {{&f.MenuUgiec->XYZUg, {0, 1, 2}}, {&f.MenuUgiec->XYUg, {0, 1}}, {&f.MenuUgiec->YZUg, {1, 2}}, {&f.MenuUgiec->ZXUg, {0, 2}}, {&f.MenuUgiec->XUg, {0}},
+              {&f.MenuUgiec->YUg, {1}}, {&f.MenuUgiec->ZUg, {2}}, {&f.MenuUgiec->XxUg, {3}}, {&f.MenuUgiec->YyUg, {4}}, {&f.MenuUgiec->ZzUg, {5}}});
   if (t.SilyPretow) {
     Dodaj(m, {{&f.Prety->SilaOsiowa, {0}}, {&f.Prety->SilaTnaca, {1}}, {&f.Prety->SilaTy, {1}}, {&f.Prety->SilaTz, {2}}, {&f.Prety->MomSkr, {3}},
               {&f.Prety->MomZg, {5}}, {&f.Prety->MomZgy, {4}}, {&f.Prety->MomZgz, {5}}});

@@ -8,6 +8,7 @@
 #include <array>
 #include <initializer_list>
 
+#include "results/okno/menu_ugiec_okna.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/plaskie/plaskie_odczyty_okna.h"
 #include "results/okno/plaskie/plaskie_okna.h"
@@ -37,7 +38,7 @@ void PlaskieOkna::WybierzSkladoweUgiec() {
   Wyniki& w = w_;
   // A new component shows every plane element on the map again.
   w.FiltrZakresuPlaskich.assign(w.ElementyPlaskie.size(), 1);
-  Wybierz(w.Listy.OpcjeOdczytuUgiec, nullptr, Okno.SpeedButtonMenu.Down(), {&Okno.XUg, &Okno.YUg, &Okno.ZUg, &Okno.XxUg, &Okno.YyUg, &Okno.ZzUg});
+  Wybierz(w.Listy.OpcjeOdczytuUgiec, nullptr, Okno.SpeedButtonMenu.Down(), {&Okno.MenuUgiec->XUg, &Okno.MenuUgiec->YUg, &Okno.MenuUgiec->ZUg, &Okno.MenuUgiec->XxUg, &Okno.MenuUgiec->YyUg, &Okno.MenuUgiec->ZzUg});
 }
 
 void PlaskieOkna::WybierzSkladoweMomentow() {

@@ -14,6 +14,7 @@
 #include "results/reakcje.h"
 #include "results/okno/dialogi_widoku.h"
 #include "results/listy/otwieracze.h"
+#include "results/okno/menu_ugiec_okna.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/plaskie/plaskie_odczyty_okna.h"
 #include "results/okno/wykresy/wykresy_okna.h"
@@ -65,10 +66,10 @@ void PretyOkna::PodlaczMenuPretow() {
   SkalaSW.OnClick = [this](ui::Component*) { SkalaRzednychClick(false); };
   SkalaSB.OnClick = [this](ui::Component*) { SkalaRzednychClick(true); };
   PrzedzialSW.OnClick = PrzedzialSB.OnClick = [this](ui::Component*) { PrzedzialPretowClick(); };
-  Okno.WidokUgiec.OnClick = [this](ui::Component*) { Okno.WidokUgiecClick(); };
+  Okno.MenuUgiec->WidokUgiec.OnClick = [this](ui::Component*) { Okno.WidokUgiecClick(); };
   // The prompter's entries of the displacement components: all three, two
   // or one (the rotations have none).
-  const std::array<ui::MenuItem*, 10> skladowe = Okno.PozycjeSkladowychUgiec();
+  const std::array<ui::MenuItem*, 10> skladowe = Okno.MenuUgiec->PozycjeSkladowychUgiec();
   for (std::size_t i = 0; i < skladowe.size(); ++i) {
     ui::MenuItem* m = skladowe[i];
     const char* haslo = i == 0 ? "Ugięcia/Składowe/Razem" : i <= 3 ? "Ugięcia/Składowe/Dwie" : i <= 6 ? "Ugięcia/Składowe/Jedna" : "";
@@ -105,7 +106,7 @@ void PretyOkna::PodlaczMenuPretow() {
   // The read-out labels of bar forces, bar stresses, reactions and
   // deflections shown or hidden.
   const std::pair<ui::MenuItem*, bool PrzelacznikiWarstwPretow::*> odczyty[] = {
-      {&Okno.PokazOdczytyUg, &PrzelacznikiWarstwPretow::PokazOdczytyUg},
+      {&Okno.MenuUgiec->PokazOdczytyUg, &PrzelacznikiWarstwPretow::PokazOdczytyUg},
       {&PokazOdczytySW, &PrzelacznikiWarstwPretow::PokazOdczytySW},
       {&PokazOdczytySB, &PrzelacznikiWarstwPretow::PokazOdczytySB},
       {&Okno.PokazOdczytyRea, &PrzelacznikiWarstwPretow::PokazOdczytyRea}};
@@ -266,13 +267,13 @@ void TFormWyniki::WidokUgiecClick() {
   Wyniki& w = w_;
   if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Ugięcia/Widok modelu");
   OtworzUgieciaPonownie();
-  WidokUgiec.SetChecked(true);
+  MenuUgiec->WidokUgiec.SetChecked(true);
   TStanWarstwPretow& s = w.WarstwyPretow;
   s.Pokaz.WidokUgiec = true;
   s.Pokaz.MapaUgiec = s.Pokaz.WarstwiceUgiec = false;
-  MapaUgiec.SetChecked(false);
-  WarstwiceUgiec.SetChecked(false);
-  if (XxUg.Checked() || YyUg.Checked() || ZzUg.Checked()) SkladoweUgiecClick(w.TypModelu() == TypModeluZadania::Plyta ? ZUg : XYZUg);
+  MenuUgiec->MapaUgiec.SetChecked(false);
+  MenuUgiec->WarstwiceUgiec.SetChecked(false);
+  if (MenuUgiec->XxUg.Checked() || MenuUgiec->YyUg.Checked() || MenuUgiec->ZzUg.Checked()) SkladoweUgiecClick(w.TypModelu() == TypModeluZadania::Plyta ? MenuUgiec->ZUg : MenuUgiec->XYZUg);
   w.Warstwa.ModelUgiety = true;
   w.PrzemieszczeniaPunktow.clear();
   SprawdzPlikiWynikow(w);
@@ -285,7 +286,7 @@ void TFormWyniki::WidokUgiecClick() {
 // Z follow the letters of the item's name, the scale fits them anew.
 void TFormWyniki::SkladoweUgiecClick(ui::MenuItem& pozycja) {
   Wyniki& w = w_;
-  const std::array<ui::MenuItem*, 10> pozycje = PozycjeSkladowychUgiec();
+  const std::array<ui::MenuItem*, 10> pozycje = MenuUgiec->PozycjeSkladowychUgiec();
   for (std::size_t i = 0; i < pozycje.size(); ++i) {
     pozycje[i]->SetChecked(pozycje[i] == &pozycja);
     if (pozycje[i] == &pozycja) w.WarstwyPretow.Pokaz.SkladowaUgiec = static_cast<std::uint8_t>(i);

@@ -14,6 +14,7 @@
 #include "results/listy/otwieracze.h"
 #include "results/listy/pelne_listy_pretow.h"
 #include "results/listy/lista_zmiennych.h"
+#include "results/okno/menu_ugiec_okna.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/prety/prety_okna.h"
 #include "results/okno/warianty/warianty_okna.h"
@@ -66,7 +67,7 @@ void PretyOkna::InstalujOdczytyPretow() {
   OdczytySW.OnClick = [this](ui::Component*) { OdczytPretowClick(true); };
   OdczytSB.OnClick = [this](ui::Component*) { OdczytPretowClick(false); };
   Okno.PrzedzialRea.OnClick = [this](ui::Component*) { Okno.PrzedzialReakcjiClick(); };
-  Okno.PrzedzialUg.OnClick = [this](ui::Component*) { Okno.PrzedzialUgiecClick(); };
+  Okno.MenuUgiec->PrzedzialUg.OnClick = [this](ui::Component*) { Okno.PrzedzialUgiecClick(); };
   // "Normalne" of the envelope: the normal stress of the plus side, which
   // the envelope shows with its minimum.
   NormalneB.OnClick = [this](ui::Component*) { WybierzSkladowaNaprezen(NormalneBp, 1); };

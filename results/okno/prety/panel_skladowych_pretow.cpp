@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "results/okno/menu_ugiec_okna.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/prety/prety_okna.h"
 #include "results/okno/plaskie/plaskie_okna.h"
@@ -54,10 +55,10 @@ ui::MenuItem* PretyOkna::PozycjaPrzyciskuSkladowej(int n) {
   const TWarstwaWynikow& W = w_.Warstwa;
   if (W.Ugiecia) {
     if (w_.NaglowekZadania.TypModelu == TypModeluZadania::OsiowaSymetria) {
-      ui::MenuItem* osiowa[3] = {&Okno.XYUg, &Okno.XUg, &Okno.YUg};
+      ui::MenuItem* osiowa[3] = {&Okno.MenuUgiec->XYUg, &Okno.MenuUgiec->XUg, &Okno.MenuUgiec->YUg};
       return i < 3 ? osiowa[i] : nullptr;
     }
-    return Okno.PozycjeSkladowychUgiec()[i];
+    return Okno.MenuUgiec->PozycjeSkladowychUgiec()[i];
   }
   if (W.SilyPretow) return i < 8 ? PozycjeSil(Okno, w_.Menu.UkladOsiEN)[i].first : nullptr;
   if (W.NaprezeniaPretow) {
@@ -105,20 +106,20 @@ void TFormWyniki::OpiszPanelSkladowychPretow() {
   bool pokaz = true;
   if (W.Ugiecia) {
     if (t == 7) {
-      B[0] = {"RY", "", XYUg.Checked(), true};
-      B[1] = {"R", "", XUg.Checked(), true};
-      B[2] = {"Y", "", YUg.Checked(), true};
+      B[0] = {"RY", "", MenuUgiec->XYUg.Checked(), true};
+      B[1] = {"R", "", MenuUgiec->XUg.Checked(), true};
+      B[2] = {"Y", "", MenuUgiec->YUg.Checked(), true};
       for (std::size_t i = 3; i < B.size(); ++i) B[i].widoczny = false;
     } else {
       // The rotations are offered on the map and the isolines only.
-      const std::array<ui::MenuItem*, 10> p = PozycjeSkladowychUgiec();
-      const bool mapa = MapaUgiec.Checked() || WarstwiceUgiec.Checked();
+      const std::array<ui::MenuItem*, 10> p = MenuUgiec->PozycjeSkladowychUgiec();
+      const bool mapa = MenuUgiec->MapaUgiec.Checked() || MenuUgiec->WarstwiceUgiec.Checked();
       for (std::size_t i = 0; i < B.size(); ++i) {
         B[i] = jakPozycja(*p[i]);
         B[i].widoczny = B[i].widoczny && (i < 7 || mapa);
       }
       B[8].kolor = B[9].kolor = ui::clBlue;
-      if (t == 9) pokaz = !WidokUgiec.Checked();
+      if (t == 9) pokaz = !MenuUgiec->WidokUgiec.Checked();
     }
   } else if (W.SilyPretow) {
     static const char* const hinty[8] = {"Siły osiowe",

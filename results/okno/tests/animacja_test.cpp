@@ -15,6 +15,7 @@
 #include "common/rekordy_podpor.h"
 #include "common/rekordy_wynikow.h"
 #include "editor/okno/przyklad/rama_przykladowa.h"
+#include "results/okno/menu_ugiec_okna.h"
 #include "results/okno/animacja.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/tests/listy_testowe.h"
@@ -81,7 +82,7 @@ class AnimacjaOkna : public Listy {
 TEST_F(AnimacjaOkna, TheModeShapeSwingsThroughItsFramesAndStoppingRestoresThePicture) {
   // Statics: the deflection menu has no animation.
   okno->SpeedButtonUgiecia.Click();
-  ui::MenuItem* a = okno->PopupMenuUgiecia.Find("Animacja");
+  ui::MenuItem* a = okno->MenuUgiec->PopupMenuUgiecia.Find("Animacja");
   ASSERT_NE(a, nullptr);
   EXPECT_EQ(a->Caption(), "Animacja");
   EXPECT_FALSE(a->Visible());
@@ -109,7 +110,7 @@ TEST_F(AnimacjaOkna, TheModeShapeSwingsThroughItsFramesAndStoppingRestoresThePic
   c.Clear();
   a->Click();
   EXPECT_TRUE(a->Checked());
-  EXPECT_TRUE(okno->WidokUgiec.Checked());
+  EXPECT_TRUE(okno->MenuUgiec->WidokUgiec.Checked());
   for (ui::Control* k : std::initializer_list<ui::Control*>{&okno->SpeedButtonPokaz, &okno->SpeedButtonRys,
                                                             &okno->SpeedButtonOsie, &okno->SpeedButtonFragment,
                                                             &okno->UpDownPrz, &okno->SpeedButtonZoom})
@@ -187,7 +188,7 @@ TEST_F(AnimacjaOkna, TheModeShapeSwingsThroughItsFramesAndStoppingRestoresThePic
 TEST_F(AnimacjaOkna, EnteringTheDeflectionsAgainStopsTheAnimation) {
   okno->Dynamika.Click();
   okno->SpeedButtonUgiecia.Click();
-  ui::MenuItem* a = okno->PopupMenuUgiecia.Find("Animacja");
+  ui::MenuItem* a = okno->MenuUgiec->PopupMenuUgiecia.Find("Animacja");
   ASSERT_NE(a, nullptr);
   a->Click();
   ASSERT_NE(okno->FormAnima, nullptr);
@@ -209,7 +210,7 @@ TEST_F(AnimacjaOkna, ElasticSupportRecordsLeadTheSupportList) {
   okno->Dynamika.Click();
   okno->SpeedButtonUgiecia.Click();
   if (!okno->PokazIkonyPodpor.Checked()) okno->PokazIkonyPodpor.Click();
-  ui::MenuItem* a = okno->PopupMenuUgiecia.Find("Animacja");
+  ui::MenuItem* a = okno->MenuUgiec->PopupMenuUgiecia.Find("Animacja");
   ASSERT_NE(a, nullptr);
   a->Click();
   ASSERT_NE(okno->FormAnima, nullptr);

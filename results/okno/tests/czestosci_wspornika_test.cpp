@@ -120,6 +120,9 @@ TEST_F(CzestosciWspornika, TheShownModeIsDescribedByItsFrequencies) {
   const double bL[2] = {1.875104, 4.694091};
   f->Dynamika.Click();
   ASSERT_FALSE(Stan().Menu.Statyka);
+  // The mode shapes are shown as displacements.
+  EXPECT_TRUE(Stan().Warstwa.Ugiecia);
+  EXPECT_FALSE(f->Statyka.Checked());
   auto liczbaPanelu = [this](int i, const std::string& przed, const std::string& za) {
     const std::string t = f->StatusBar1.Panels[static_cast<std::size_t>(i)].Text;
     EXPECT_EQ(t.rfind(przed, 0), 0u) << t;
@@ -141,6 +144,22 @@ TEST_F(CzestosciWspornika, TheShownModeIsDescribedByItsFrequencies) {
     liczbaPanelu(3, "Błąd: ", " %");
     f->UpDownNrWar.UserClick(ui::btNext);
   }
+  // Back to the statics: its first variant, the variant button shown; and
+  // the dynamics again from the third mode: the first mode, its ω anew.
+  f->Statyka.Click();
+  EXPECT_TRUE(Stan().Menu.Statyka);
+  EXPECT_TRUE(f->Statyka.Checked());
+  EXPECT_FALSE(f->Dynamika.Checked());
+  EXPECT_EQ(Stan().BiezacyWariant, 1);
+  EXPECT_TRUE(f->SpeedButtonWariant.Visible());
+  f->Dynamika.Click();
+  f->UpDownNrWar.UserClick(ui::btNext);
+  f->UpDownNrWar.UserClick(ui::btNext);
+  ASSERT_EQ(Stan().BiezacyWariant, 3);
+  f->Dynamika.Click();
+  EXPECT_EQ(Stan().BiezacyWariant, 1);
+  const double e1 = bL[0] * bL[0] * skala;
+  EXPECT_NEAR(liczbaPanelu(0, "w: ", " 1/s"), e1, 0.01 * e1);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "common/liczby.h"
 #include "common/naglowek_zadania.h"
 #include "komunikaty/okno_formatu.h"
+#include "results/okno/menu_ugiec_okna.h"
 #include "results/listy/okno_listy.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/warianty/warianty_okna.h"
@@ -165,8 +166,9 @@ TEST_F(FormatListy, FormatPanelOfTheStatusBarSetsTheDrawingDecimals) {
 struct StaraLista {
   const char* nazwa;
   ui::SpeedButton TFormWyniki::*przycisk;
-  ui::MenuItem TFormWyniki::*lista;
-  ui::MenuItem TFormWyniki::*stara;
+  // The list items, reached through the menu that holds them.
+  ui::MenuItem& (*lista)(TFormWyniki&);
+  ui::MenuItem& (*stara)(TFormWyniki&);
   std::size_t wiersze;
   int kolumna;                   // the column checked by hand
   std::vector<double> wartosci;  // its value in each of the first rows
@@ -181,13 +183,13 @@ TEST_P(StareListy, OldListListsTheNodesOfTheLastListAgain) {
   const StaraLista& p = GetParam();
   auto f = Otworz();
   Warstwa(*f, (*f).*p.przycisk);
-  EXPECT_FALSE(((*f).*p.stara).Visible());
-  ((*f).*p.lista).Click();
+  EXPECT_FALSE(p.stara(*f).Visible());
+  p.lista(*f).Click();
   ZapisujListe("pierwsza");
   WybierzWszystko(*f);
   ASSERT_EQ(otwarteListy, 1);
   ((*f).*p.przycisk).Click();
-  ui::MenuItem& stara = (*f).*p.stara;
+  ui::MenuItem& stara = p.stara(*f);
   ASSERT_TRUE(stara.Visible());
   EXPECT_EQ(stara.Caption(), "Stara lista");
   ZapisujListe("stara");
@@ -210,11 +212,13 @@ TEST_P(StareListy, OldListListsTheNodesOfTheLastListAgain) {
 
 INSTANTIATE_TEST_SUITE_P(
     MenuWynikow, StareListy,
-    ::testing::Values(StaraLista{"Ugiecia", &TFormWyniki::SpeedButtonUgiecia, &TFormWyniki::ListaUgNew,
-                                 &TFormWyniki::ListaUgOld, 4, 2, {0.0, -0.01125, -0.01125, 0.0}, 0.0002},
+    ::testing::Values(StaraLista{"Ugiecia", &TFormWyniki::SpeedButtonUgiecia,
+                                 [](TFormWyniki& f) -> ui::MenuItem& { return f.MenuUgiec->ListaUgNew; },
+                                 [](TFormWyniki& f) -> ui::MenuItem& { return f.MenuUgiec->ListaUgOld; }, 4, 2, {0.0, -0.01125, -0.01125, 0.0}, 0.0002},
                       // Two supports, the dashes, the sums.
-                      StaraLista{"Reakcje", &TFormWyniki::SpeedButtonReakcje, &TFormWyniki::ListaReakcji,
-                                 &TFormWyniki::StaraListaRea, 4, 2, {18.0, 18.0}, 0.01}),
+                      StaraLista{"Reakcje", &TFormWyniki::SpeedButtonReakcje,
+                                 [](TFormWyniki& f) -> ui::MenuItem& { return f.ListaReakcji; },
+                                 [](TFormWyniki& f) -> ui::MenuItem& { return f.StaraListaRea; }, 4, 2, {18.0, 18.0}, 0.01}),
     [](const ::testing::TestParamInfo<StaraLista>& i) { return std::string(i.param.nazwa); });
 
 // The prompter of the list window: on opening, while the prompter is on,
@@ -272,7 +276,7 @@ TEST_P(HaslaList, TheListWindowShowsTheKeywordOfItsKind) {
 
 INSTANTIATE_TEST_SUITE_P(
     MenuWynikow, HaslaList,
-    ::testing::Values(HasloListy{"Ugiecia", &TFormWyniki::SpeedButtonUgiecia, [](TFormWyniki& o) -> ui::MenuItem& { return o.ListaUgNew; }, true, "Ugięcia/Lista"},
+    ::testing::Values(HasloListy{"Ugiecia", &TFormWyniki::SpeedButtonUgiecia, [](TFormWyniki& o) -> ui::MenuItem& { return o.MenuUgiec->ListaUgNew; }, true, "Ugięcia/Lista"},
                       HasloListy{"SumySil", &TFormWyniki::SpeedButtonReakcje, [](TFormWyniki& o) -> ui::MenuItem& { return o.Warianty->ListaSumSil; }, false,
                                  "Lista/Sumy sił"},
                       HasloListy{"Reakcje", &TFormWyniki::SpeedButtonReakcje, [](TFormWyniki& o) -> ui::MenuItem& { return o.ListaReakcji; }, true, ""}),

@@ -13,6 +13,7 @@
 #include "common/rekordy_modelu.h"
 #include "common/rekordy_podpor.h"
 #include "results/okno/okno_ikon.h"
+#include "results/okno/menu_ikon_okna.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/tests/okno_testowe.h"
 #include "results/rysunki/rysunek.h"
@@ -181,27 +182,27 @@ TEST_F(RozmiarIkon, HingeRowOfATaskWithHingesKeepsItsOwnSizeInTheSettings) {
 TEST_F(RozmiarIkon, IconsMenuOffersWhatTheModelHasAndItsTwinsShareTheirHandlers) {
   auto ikony = [this] { OtworzMenuIkon(); };
   ikony();
-  EXPECT_TRUE(f_->NumeryPr.Visible());
-  EXPECT_FALSE(f_->NumeryPl.Visible());
-  EXPECT_FALSE(f_->MarkeryWezlow.Visible());
-  EXPECT_FALSE(f_->IkonyMasy.Visible());
-  EXPECT_FALSE(f_->NumeryPr.Checked());
-  f_->NumeryPr.Click();
+  EXPECT_TRUE(f_->MenuIkon->NumeryPr.Visible());
+  EXPECT_FALSE(f_->MenuIkon->NumeryPl.Visible());
+  EXPECT_FALSE(f_->MenuIkon->MarkeryWezlow.Visible());
+  EXPECT_FALSE(f_->MenuIkon->IkonyMasy.Visible());
+  EXPECT_FALSE(f_->MenuIkon->NumeryPr.Checked());
+  f_->MenuIkon->NumeryPr.Click();
   EXPECT_TRUE(f_->NumeryBelek.Checked());
   EXPECT_TRUE(Stan().Rysunek.Pokaz.NumeryBelek);
-  EXPECT_TRUE(f_->NumeryPr.Checked());
-  EXPECT_EQ(Dialog([&] { f_->WymiarIkon.Click(); }, [](TFormIkony& d) { d.ButtonOK.Click(); }), 1);
+  EXPECT_TRUE(f_->MenuIkon->NumeryPr.Checked());
+  EXPECT_EQ(Dialog([&] { f_->MenuIkon->WymiarIkon.Click(); }, [](TFormIkony& d) { d.ButtonOK.Click(); }), 1);
 
   TMiejsceOdczytu m{};
   m.Rodzaj = kOdczytWspolrzednych;
   m.Wezel = 1;
   Stan().Rysunek.MiejscaOdczytu.push_back(m);
   ikony();
-  ASSERT_TRUE(f_->MarkeryWezlow.Visible());
+  ASSERT_TRUE(f_->MenuIkon->MarkeryWezlow.Visible());
   const bool przed = f_->TylkoMarkery.Checked();
-  f_->MarkeryWezlow.Click();
+  f_->MenuIkon->MarkeryWezlow.Click();
   EXPECT_NE(f_->TylkoMarkery.Checked(), przed);
-  EXPECT_EQ(f_->MarkeryWezlow.Checked(), f_->TylkoMarkery.Checked());
+  EXPECT_EQ(f_->MenuIkon->MarkeryWezlow.Checked(), f_->TylkoMarkery.Checked());
   EXPECT_EQ(Stan().WarstwyPretow.Pokaz.TylkoMarkery, f_->TylkoMarkery.Checked());
 }
 
@@ -211,7 +212,7 @@ TEST_F(RozmiarIkon, IconsMenuOffersWhatTheModelHasAndItsTwinsShareTheirHandlers)
 // offered once the task has one (node 2 turned by 30° in .KIW).
 TEST_F(RozmiarIkon, EachTwinSwitchesItsDisplayItemOnAndOff) {
   ASSERT_NO_FATAL_FAILURE(OtworzMenuIkon());
-  EXPECT_FALSE(f_->UkladyDlaWezlow.Visible());
+  EXPECT_FALSE(f_->MenuIkon->UkladyDlaWezlow.Visible());
   TUkladWezla u{};
   u.Wezel = 2;
   u.Rodzaj = 3;
@@ -226,10 +227,10 @@ TEST_F(RozmiarIkon, EachTwinSwitchesItsDisplayItemOnAndOff) {
     bool* warstwa;
   };
   const Blizniak blizniaki[] = {
-      {&f_->NumeryW, &f_->NumeryWezlow, &r.Pokaz.NumeryWezlow},
-      {&f_->NumeryPr, &f_->NumeryBelek, &r.Pokaz.NumeryBelek},
-      {&f_->IkonaWezla, &f_->IkonyWezlow, &r.Pokaz.IkonyWezlow},
-      {&f_->UkladyDlaWezlow, &f_->UkladyWezlowe, &r.Pokaz.UkladyWezlowe},
+      {&f_->MenuIkon->NumeryW, &f_->NumeryWezlow, &r.Pokaz.NumeryWezlow},
+      {&f_->MenuIkon->NumeryPr, &f_->NumeryBelek, &r.Pokaz.NumeryBelek},
+      {&f_->MenuIkon->IkonaWezla, &f_->IkonyWezlow, &r.Pokaz.IkonyWezlow},
+      {&f_->MenuIkon->UkladyDlaWezlow, &f_->UkladyWezlowe, &r.Pokaz.UkladyWezlowe},
   };
   for (const Blizniak& b : blizniaki) {
     SCOPED_TRACE(b.ikona->Caption());
@@ -256,7 +257,7 @@ TEST_F(RozmiarIkon, WallSystemsOfTheIconsMenuDrawTheTurnedSupports) {
   f_->SpeedButtonMenu.Click();
   ASSERT_TRUE(f_->SpeedButtonMenu.Down());
   ASSERT_NO_FATAL_FAILURE(OtworzMenuIkon());
-  EXPECT_FALSE(f_->UkladyDlaScian.Visible());
+  EXPECT_FALSE(f_->MenuIkon->UkladyDlaScian.Visible());
   f_->SpeedButtonPokaz.Click();
   EXPECT_FALSE(f_->UkladScian.Visible());
 
@@ -269,11 +270,11 @@ TEST_F(RozmiarIkon, WallSystemsOfTheIconsMenuDrawTheTurnedSupports) {
   f_->SpeedButtonPokaz.Click();
   EXPECT_TRUE(f_->UkladScian.Visible());
   ASSERT_NO_FATAL_FAILURE(OtworzMenuIkon());
-  ASSERT_TRUE(f_->UkladyDlaScian.Visible());
-  EXPECT_FALSE(f_->UkladyDlaScian.Checked());
+  ASSERT_TRUE(f_->MenuIkon->UkladyDlaScian.Visible());
+  EXPECT_FALSE(f_->MenuIkon->UkladyDlaScian.Checked());
   auto& rys = dynamic_cast<ui::RecordingCanvas&>(f_->PaintBoxSzkic.Canvas());
   rys.Clear();
-  f_->UkladyDlaScian.Click();
+  f_->MenuIkon->UkladyDlaScian.Click();
   EXPECT_TRUE(f_->UkladScian.Checked());
   EXPECT_TRUE(Stan().Rysunek.Pokaz.UkladScian);
 
@@ -306,9 +307,9 @@ TEST_F(RozmiarIkon, WallSystemsOfTheIconsMenuDrawTheTurnedSupports) {
   EXPECT_NE(rys.FindText("x`"), nullptr);
 
   ASSERT_NO_FATAL_FAILURE(OtworzMenuIkon());
-  EXPECT_TRUE(f_->UkladyDlaScian.Checked());
+  EXPECT_TRUE(f_->MenuIkon->UkladyDlaScian.Checked());
   rys.Clear();
-  f_->UkladyDlaScian.Click();
+  f_->MenuIkon->UkladyDlaScian.Click();
   EXPECT_FALSE(f_->UkladScian.Checked());
   EXPECT_EQ(strzalki(), 0);
 }
@@ -329,8 +330,8 @@ TEST_F(RozmiarIkon, ReadOutFontItemsStepWithinOneToFourteenAndKeepTheSetting) {
     ui::MenuItem* pozycja;
     int po;
   };
-  const Krok kroki[] = {{13, &f_->CzcionkaPlus, 14}, {14, &f_->CzcionkaPlus, 14},
-                        {2, &f_->CzcionkaMinus, 1},  {1, &f_->CzcionkaMinus, 1}};
+  const Krok kroki[] = {{13, &f_->MenuIkon->CzcionkaPlus, 14}, {14, &f_->MenuIkon->CzcionkaPlus, 14},
+                        {2, &f_->MenuIkon->CzcionkaMinus, 1},  {1, &f_->MenuIkon->CzcionkaMinus, 1}};
   for (const Krok& k : kroki) {
     SCOPED_TRACE(k.pozycja->Caption() + " from " + std::to_string(k.przed));
     czcionka = k.przed;
@@ -340,8 +341,8 @@ TEST_F(RozmiarIkon, ReadOutFontItemsStepWithinOneToFourteenAndKeepTheSetting) {
     EXPECT_EQ(czcionka, k.po);
     EXPECT_EQ(ustawienie(), std::to_string(k.po));
   }
-  EXPECT_EQ(f_->CzcionkaPlus.Caption(), "Czcionka odczytu (+)");
-  EXPECT_EQ(f_->CzcionkaMinus.Caption(), "Czciionka odczytu (-)");
+  EXPECT_EQ(f_->MenuIkon->CzcionkaPlus.Caption(), "Czcionka odczytu (+)");
+  EXPECT_EQ(f_->MenuIkon->CzcionkaMinus.Caption(), "Czciionka odczytu (-)");
 
   TMiejsceOdczytu m{};
   m.Rodzaj = kOdczytWspolrzednych;

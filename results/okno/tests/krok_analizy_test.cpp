@@ -15,6 +15,7 @@
 
 #include "common/rejestr.h"
 #include "editor/okno/przyklad/rama_przykladowa.h"
+#include "results/okno/menu_ugiec_okna.h"
 #include "results/okno/dialogi_widoku.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/prety/prety_okna.h"
@@ -203,7 +204,7 @@ TEST_F(KrokAnalizy, OrdinateAndMagnificationModesShowTheirUnitsAndEntries) {
     EXPECT_EQ(wiadomosci[0].Linia2, "Ugięcia/Skala");
     d.SpeedButtonAnuluj.Click();
   };
-  f->SkalaUgiec.Click();
+  f->MenuUgiec->SkalaUgiec.Click();
   EXPECT_EQ(dialogi, 2);
 }
 

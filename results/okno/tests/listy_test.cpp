@@ -28,6 +28,7 @@
 #include "common/naglowek_zadania.h"
 #include "common/plik_tekstowy.h"
 #include "common/rejestr.h"
+#include "results/okno/menu_ugiec_okna.h"
 #include "results/dialogi/lista_atrybutow.h"
 #include "results/dialogi/opis_obciazenia.h"
 #include "results/listy/okno_listy.h"
@@ -47,7 +48,7 @@ namespace {
 TEST_F(Listy, DisplacementListOfTheFrameSavedAsTextHoldsTheHandWorkedCornerValues) {
   auto f = Otworz();
   Warstwa(*f, f->SpeedButtonUgiecia);
-  f->ListaUgNew.Click();
+  f->MenuUgiec->ListaUgNew.Click();
   ZapisujListe("ugiecia");
   WybierzWszystko(*f);
   ASSERT_EQ(otwarteListy, 1);
@@ -89,7 +90,7 @@ TEST_F(Listy, DeflectionsOfBarsWithoutSectionsAreRefused) {
   auto f = std::make_unique<TFormWyniki>(wyniki::Stan(), std::vector<std::string>{(folder_ / "Rama").string()});
   f->SetVisible(true);
   int menu = 0;
-  f->PopupMenuUgiecia.OnPopup = [&menu](ui::Component*) { ++menu; };
+  f->MenuUgiec->PopupMenuUgiecia.OnPopup = [&menu](ui::Component*) { ++menu; };
   f->SpeedButtonUgiecia.Click();
   ASSERT_EQ(wiadomosci.size(), 1u);
   EXPECT_EQ(wiadomosci[0].Tekst, "W modelu nie ma sztywności");
@@ -122,7 +123,7 @@ TEST_F(Listy, SavedListCarriesItsFixedWordsInTheLanguageOfThePrints) {
     if (auto* l = dynamic_cast<TFormListy*>(&form)) tytulNaEkranie = l->Caption();
     ZapiszListe(form, "angielska");
   };
-  f->ListaUgNew.Click();
+  f->MenuUgiec->ListaUgNew.Click();
   WybierzWszystko(*f);
   ASSERT_EQ(otwarteListy, 1);
   const ListaZPliku l = Czytaj("angielska.TXT");
@@ -152,7 +153,7 @@ TEST_F(Listy, PickedNodesOfADisplacementOrReactionListAreMarked) {
     SCOPED_TRACE(p.reakcje ? "reakcje" : "ugięcia");
     auto f = Otworz();
     Warstwa(*f, p.reakcje ? f->SpeedButtonReakcje : f->SpeedButtonUgiecia);
-    (p.reakcje ? f->ListaReakcji : f->ListaUgNew).Click();
+    (p.reakcje ? f->ListaReakcji : f->MenuUgiec->ListaUgNew).Click();
     obslugaOkna = [](ui::Form& form) {
       if (auto* l = dynamic_cast<TFormListy*>(&form)) l->ButtonOK.Click();
     };
@@ -671,7 +672,7 @@ TEST_F(Listy, ProfilesChooseTheColumns) {
     const std::string plik = "profil" + std::to_string(i++);
     Warstwa(*f, p.reakcje ? f->SpeedButtonReakcje : f->SpeedButtonUgiecia);
     obslugaOkna = p.ustaw;
-    (p.reakcje ? f->ListaReakcji : f->ListaUgNew).Click();
+    (p.reakcje ? f->ListaReakcji : f->MenuUgiec->ListaUgNew).Click();
     ZapisujListe(plik);
     std::vector<double> odleglosci;
     if (p.odcinek) {
@@ -821,7 +822,7 @@ TEST_F(Listy, DisplacementListAlongTheBeamGivesItsInnerPlaces) {
       }
       d->ButtonOK.Click();
     };
-    f->ListaUgNew.Click();
+    f->MenuUgiec->ListaUgNew.Click();
     ZapisujListe(plik);
     EXPECT_TRUE(f->OdcinekWybor.Checked());
     // The beam's ends are the frame's two highest nodes.
@@ -872,7 +873,7 @@ TEST_F(Listy, DisplacementListPickedByAWindowListsThePickedNodesOnly) {
     ASSERT_TRUE(d->CheckBoxS.Checked());
     d->ButtonOK.Click();
   };
-  f->ListaUgNew.Click();
+  f->MenuUgiec->ListaUgNew.Click();
   ZapisujListe("oknem");
   EXPECT_TRUE(f->OknoWybor.Checked());
   WybierzWszystko(*f);

@@ -65,6 +65,7 @@
 #include <vector>
 
 #include "common/plik_tekstowy.h"
+#include "results/okno/menu_ugiec_okna.h"
 #include "results/listy/odczyt_sil.h"
 #include "results/listy/plik_sil.h"
 #include "results/listy/okno_listy.h"
@@ -397,7 +398,7 @@ TEST_P(ListyTypowModeli, DisplacementListHoldsTheHandWorkedNodeDisplacements) {
             {"2", {0, 0, -4.125, -skret, t2, 0}},
             {"3", {0, 0, -15.375, -skret3, t2, 0}}};
   }
-  f->ListaUgNew.Click();
+  f->MenuUgiec->ListaUgNew.Click();
   ZapisujListe("ugiecia");
   WybierzWszystko(*f);
   ASSERT_EQ(otwarteListy, 1);
@@ -530,7 +531,7 @@ TEST_P(ListyTypowModeli, DisplacementReadOutLabelsTheComponentsOfTheModelType) {
   if (f->SpeedButtonMenu.Down()) f->SpeedButtonMenu.Click();
   Warstwa(*f, f->SpeedButtonUgiecia);
   const WezelReczny ma = WolnyWezel(GetParam().typ);
-  f->OdczytyUgiec.Click();
+  f->MenuUgiec->OdczytyUgiec.Click();
   Kliknij(*f, PunktWezla(ma.wezel));
   ASSERT_FALSE(Stan().Rysunek.MiejscaOdczytu.empty());
   auto& rysunek = dynamic_cast<ui::RecordingCanvas&>(f->PaintBoxSzkic.Canvas());
@@ -581,7 +582,7 @@ TEST_P(ListyTypowModeli, DisplacementFileWritesTheComponentsOfTheModelType) {
     l->PlikSilowy.Click();
     l->ButtonOK.Click();
   };
-  f->ListaUgNew.Click();
+  f->MenuUgiec->ListaUgNew.Click();
   WybierzWszystko(*f);
   ASSERT_EQ(nazwa, "Ugięcia_1");
   std::vector<std::string> linie;
@@ -660,8 +661,8 @@ TEST_P(ListyTypowModeli, DeflectionPictureNamesTheComponentsItDraws) {
                          : t == TypModeluZadania::Ruszt                          ? "Ugięcia: Z"
                                                                                  : "Przemieszczenia: XYZ";
   EXPECT_EQ(opis(), ma);
-  if (!f->ZUg.Visible() || t == TypModeluZadania::Ruszt) return;
-  f->ZUg.Click();
+  if (!f->MenuUgiec->ZUg.Visible() || t == TypModeluZadania::Ruszt) return;
+  f->MenuUgiec->ZUg.Click();
   EXPECT_EQ(opis(), "Przemieszczenia: Z");
 }
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "results/okno/menu_ugiec_okna.h"
+#include "results/okno/menu_widoku_okna.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/tests/arkusz_stali.h"
 #include "results/okno/tests/okno_testowe.h"
@@ -117,7 +119,7 @@ TEST_F(MenuPokazu, DistanceReadOutsAreSwitchedByTheirOwnItem) {
 // "Edytuj opisy.." comes with a language other than Polish.
 TEST_F(MenuPokazu, DimensionsAndDescriptionsComeWithWhatTheyServe) {
   ASSERT_NO_FATAL_FAILURE(Pelne(true));
-  if (Stan().NaglowekZadania.RzutPlaski != 2) f_->RzutNaXZ.Click();
+  if (Stan().NaglowekZadania.RzutPlaski != 2) f_->MenuWidoku->RzutNaXZ.Click();
   ASSERT_TRUE(Stan().Warstwa.ModelUgiety);
   Pokaz();
   EXPECT_FALSE(f_->Wymiary.Visible());  // the deflections draw the deformed model
@@ -194,10 +196,10 @@ TEST_F(MenuPokazuPowloki, TheShellOffersItsPlaneElementItems) {
 TEST_F(MenuPokazuPowloki, TheDeflectionListDrawsTheWireFrame) {
   ASSERT_FALSE(F().ZarysDruciany.Checked());
   F().SpeedButtonUgiecia.Click();
-  F().ListaUgNew.Click();
+  F().MenuUgiec->ListaUgNew.Click();
   EXPECT_TRUE(Stan().Rysunek.WyborWToku);
   EXPECT_TRUE(F().ZarysDruciany.Checked());
-  EXPECT_TRUE(F().SiatkaModelu.Checked());
+  EXPECT_TRUE(F().MenuUgiec->SiatkaModelu.Checked());
   EXPECT_TRUE(Stan().WarstwyPretow.Pokaz.ZarysDruciany);
 }
 

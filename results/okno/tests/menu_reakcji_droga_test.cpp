@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/plik_tekstowy.h"
+#include "results/okno/menu_widoku_okna.h"
 #include "results/listy/odczyty.h"
 #include "results/listy/plik_sil.h"
 #include "results/okno/tests/plyta_w_oknie.h"
@@ -41,7 +42,7 @@ class MenuReakcji : public PlytaWOknie {
               StanPliku::Ok);
     ASSERT_NO_FATAL_FAILURE(Licz());
     Otworz(false);
-    okno->RzutNaXZ.Click();
+    okno->MenuWidoku->RzutNaXZ.Click();
     okno->SpeedButtonReakcje.Click();
   }
 };
@@ -66,7 +67,7 @@ TEST_F(MenuReakcji, WithoutPermanentCasesTheEnvelopeKeepsTheVariableOne) {
             StanPliku::Ok);
   ASSERT_NO_FATAL_FAILURE(Licz());
   Otworz(false);
-  okno->RzutNaXZ.Click();
+  okno->MenuWidoku->RzutNaXZ.Click();
   okno->SpeedButtonReakcje.Click();
   wyniki::Wyniki& w = wyniki::Stan();
   okno->SpeedButtonReakcje.Click();

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "results/okno/menu_ugiec_okna.h"
 #include "results/design/stal/tests/stal_zadanie.h"
 #include "results/listy/odczyty.h"
 #include "results/okno/tests/wymiarowanie_testowe.h"
@@ -50,7 +51,7 @@ class OdcinekWezlow : public DrogaStali {
       d.PressKey(&d.EditOdl, 13, 0, '\r');
       d.ButtonOK.Click();
     };
-    f->OdczytyUgiec.Click();
+    f->MenuUgiec->OdczytyUgiec.Click();
     ASSERT_TRUE(f->OdcinekWybor.Checked());
     ASSERT_TRUE(Stan().Warstwa.ModelUgiety);
   }

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "komunikaty/komunikat_sufler.h"
+#include "results/okno/menu_ugiec_okna.h"
 #include "results/listy/odczyty.h"
 #include "results/listy/okno_listy.h"
 #include "results/okno/okno_wynikow.h"
@@ -82,7 +83,7 @@ TEST_F(Odczyty, DeflectionReadOutAtACornerLabelsTheColumnShorteningAndTheTurn) {
   auto f = Otworz();
   f->SpeedButtonUgiecia.Click();
   f->Warianty->CharakterWar.Click();
-  f->OdczytyUgiec.Click();
+  f->MenuUgiec->OdczytyUgiec.Click();
   EXPECT_EQ(Stan().Rysunek.KomunikatRysunku, "Odczyt ugięć - wybierz miejsca");
   // A click on empty space marks nothing and keeps the pick on.
   Kliknij(*f, {3, 3});
@@ -117,7 +118,7 @@ TEST_F(Odczyty, TheArcAndTheSegmentToolsPickTheNodesAlongTheirLine) {
   f->SpeedButtonUgiecia.Click();
   f->Warianty->CharakterWar.Click();
   if (f->SpeedButtonMenu.Down()) f->SpeedButtonMenu.Click();
-  f->OdczytyUgiec.Click();
+  f->MenuUgiec->OdczytyUgiec.Click();
   ASSERT_TRUE(f->OknoWybor.Checked());
   ASSERT_TRUE(f->LukWybor.Visible() && f->OdcinekWybor.Visible());
   f->LukWybor.Click();
@@ -149,7 +150,7 @@ TEST_F(Odczyty, TheArcAndTheSegmentToolsPickTheNodesAlongTheirLine) {
   for (std::size_t i = 0; i < 3; ++i) EXPECT_NEAR(Z[i], z[i], 0.0002) << i;
 
   // The next read-out starts with the window tool again.
-  f->OdczytyUgiec.Click();
+  f->MenuUgiec->OdczytyUgiec.Click();
   EXPECT_TRUE(f->OknoWybor.Checked());
   EXPECT_FALSE(f->LukWybor.Checked());
   f->OdcinekWybor.Click();
@@ -202,7 +203,7 @@ TEST_F(Odczyty, TheSegmentAndTheArcTakeTheSupportsAlongTheirLine) {
 void OdczytUgiec(TFormWyniki& f) {
   f.SpeedButtonUgiecia.Click();
   f.Warianty->CharakterWar.Click();
-  f.OdczytyUgiec.Click();
+  f.MenuUgiec->OdczytyUgiec.Click();
   ASSERT_TRUE(Stan().Rysunek.WyborWToku);
   ASSERT_EQ(Stan().Rysunek.Powiekszenie, 1);
 }
@@ -432,7 +433,7 @@ TEST_F(Odczyty, TheReadOutAtHingeNodesShowsTheHinges) {
     d->CheckBoxPrg.Click();
     d->ButtonOK.Click();
   };
-  f->OdczytyUgiec.Click();
+  f->MenuUgiec->OdczytyUgiec.Click();
   EXPECT_TRUE(pokazane);
   EXPECT_EQ(Stan().Listy.OpcjeOdczytuUgiec.Pole(16), 1);
   EXPECT_TRUE(f->PrzegubyPokaz.Checked());
@@ -450,7 +451,7 @@ TEST_F(Odczyty, TheReadOutTakesTheHingeNodesOnlyWhenAsked) {
   Stan().NaglowekZadania.LiczbaWezlow = 2;
   f->SpeedButtonUgiecia.Click();
   if (f->SpeedButtonMenu.Down()) f->SpeedButtonMenu.Click();
-  f->OdczytyUgiec.Click();
+  f->MenuUgiec->OdczytyUgiec.Click();
   WybierzWszystko(*f);
   std::vector<std::int32_t> wezly;
   for (const TMiejsceOdczytu& m : Stan().Rysunek.MiejscaOdczytu) wezly.push_back(m.Wezel);
@@ -463,7 +464,7 @@ TEST_F(Odczyty, TheReadOutTakesTheHingeNodesOnlyWhenAsked) {
     d->CheckBoxPrg.Click();
     d->ButtonOK.Click();
   };
-  f->OdczytyUgiec.Click();
+  f->MenuUgiec->OdczytyUgiec.Click();
   WybierzWszystko(*f);
   wezly.clear();
   for (const TMiejsceOdczytu& m : Stan().Rysunek.MiejscaOdczytu) wezly.push_back(m.Wezel);
@@ -497,14 +498,14 @@ TEST_F(Odczyty, DeflectionDialogFillsTheDefaultsOfAPlaneFrameAndKeepsThemWhenCan
     d->CheckBoxZ.Click();
     d->ButtonOK.Click();
   };
-  f->OdczytyUgiec.Click();
+  f->MenuUgiec->OdczytyUgiec.Click();
   ASSERT_EQ(otwarte, 1);
   // Cancelled: nothing is picked, the defaults stay in the record.
   EXPECT_FALSE(Stan().Rysunek.WyborWToku);
   EXPECT_EQ(Stan().Listy.OpcjeOdczytuUgiec.Pole(1), 1);
   EXPECT_EQ(Stan().Listy.OpcjeOdczytuUgiec.Pole(2), 1);
   anuluj = false;
-  f->OdczytyUgiec.Click();
+  f->MenuUgiec->OdczytyUgiec.Click();
   ASSERT_EQ(otwarte, 2);
   // OK stores only the shown boxes ticked: X and Z.
   const TOpcjeOdczytu& o = Stan().Listy.OpcjeOdczytuUgiec;
@@ -563,7 +564,7 @@ TEST_F(Odczyty, DeflectionDialogOffersTheNodeSystemOnlyWithoutADistance) {
     EXPECT_EQ(widoczne(), plaska);
     d->SpeedButtonAnuluj.Click();
   };
-  f->OdczytyUgiec.Click();
+  f->MenuUgiec->OdczytyUgiec.Click();
   EXPECT_EQ(otwarte, 1);
   EXPECT_FALSE(Stan().Rysunek.WyborWToku);
 }
@@ -592,7 +593,7 @@ TEST_F(Odczyty, KeysOnTheDialogsOkOpenTheAdviceOrReachTheMainWindow) {
     d->PressKey(&d->ButtonOK, 0, 0, '+');
     d->SpeedButtonAnuluj.Click();
   };
-  f->OdczytyUgiec.Click();
+  f->MenuUgiec->OdczytyUgiec.Click();
   EXPECT_EQ(porady, std::vector<std::string>{"Porada: Ugięcia/Odczyt"});
   EXPECT_EQ(Stan().Rysunek.SkalaSymboli, symbole + 1);
   std::filesystem::remove(opisy);
@@ -773,7 +774,7 @@ TEST_F(Odczyty, FullListsGiveEveryVariantAtThePickedNodes) {
     return v;
   };
   f->SpeedButtonUgiecia.Click();
-  f->OdczytyUgiec.Click();
+  f->MenuUgiec->OdczytyUgiec.Click();
   Kliknij(*f, Stan().Rysunek.PunktyEkranu[1]);
   ASSERT_EQ(listy, 1);
   // The pick stays on for further places; "Zakończ" ends it.
@@ -898,7 +899,7 @@ TEST_F(Odczyty, FullEnvelopeReadOutListsTheStatesOfTheExtremes) {
 TEST_F(Odczyty, EndingTheDeflectionReadOutTakesTheNodeIconsOff) {
   auto f = Otworz();
   f->SpeedButtonUgiecia.Click();
-  f->OdczytyUgiec.Click();
+  f->MenuUgiec->OdczytyUgiec.Click();
   ASSERT_TRUE(f->IkonyWezlow.Checked());
   ASSERT_TRUE(Stan().Rysunek.Pokaz.IkonyWezlow);
   ASSERT_TRUE(f->SpeedButtonZakoncz.Visible());
@@ -916,8 +917,8 @@ TEST_F(Odczyty, DeflectionAndReactionLabelsStayOverOtherLayersWithRozneOdczyty) 
   auto f = Otworz();
   f->SpeedButtonUgiecia.Click();
   f->Warianty->CharakterWar.Click();
-  f->OdczytyUgiec.Click();
-  EXPECT_TRUE(f->PokazOdczytyUg.Checked());
+  f->MenuUgiec->OdczytyUgiec.Click();
+  EXPECT_TRUE(f->MenuUgiec->PokazOdczytyUg.Checked());
   EXPECT_TRUE(f->IkonyWezlow.Checked());
   Kliknij(*f, Stan().Rysunek.PunktyEkranu[1]);
   ASSERT_FALSE(Stan().Rysunek.WyborWToku);
@@ -942,11 +943,11 @@ TEST_F(Odczyty, DeflectionAndReactionLabelsStayOverOtherLayersWithRozneOdczyty) 
   // Back on the deflections: their own item hides them there too.
   f->SpeedButtonUgiecia.Click();
   ASSERT_EQ(ugiecie().size(), 1u);
-  ASSERT_TRUE(f->PokazOdczytyUg.Visible());
-  f->PokazOdczytyUg.Click();
-  EXPECT_FALSE(f->PokazOdczytyUg.Checked());
+  ASSERT_TRUE(f->MenuUgiec->PokazOdczytyUg.Visible());
+  f->MenuUgiec->PokazOdczytyUg.Click();
+  EXPECT_FALSE(f->MenuUgiec->PokazOdczytyUg.Checked());
   EXPECT_TRUE(ugiecie().empty());
-  f->PokazOdczytyUg.Click();
+  f->MenuUgiec->PokazOdczytyUg.Click();
   EXPECT_EQ(ugiecie().size(), 1u);
 
   // The reactions of both feet, hidden over the bar forces until

@@ -10,6 +10,7 @@
 #include "common/rejestr.h"
 #include "common/rekordy_obciazen.h"
 #include "common/rekordy_solvera.h"
+#include "results/okno/menu_ugiec_okna.h"
 #include "results/okno/warianty/numer_wariantu.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/warianty/warianty_okna.h"
@@ -66,8 +67,8 @@ TEST_F(OknoWynikow, StartUpShowsTheSolvedFrameWithItsDeflectionLayer) {
   EXPECT_TRUE(f->SpeedButtonUgiecia.Enabled());
   EXPECT_EQ(f->SpeedButtonUgiecia.GetFont().Color, ui::clPurple);
   EXPECT_TRUE(f->SpeedButtonReakcje.Visible());
-  EXPECT_FALSE(f->XYZUg.Visible());
-  EXPECT_TRUE(f->ZXUg.Visible());
+  EXPECT_FALSE(f->MenuUgiec->XYZUg.Visible());
+  EXPECT_TRUE(f->MenuUgiec->ZXUg.Visible());
   // The self-weight bends the beam down: its midspan is lower on the deformed
   // Ctrl+U shows the undeformed model: the four nodes of the drawn frame are
   // the corners of the portal, 6 m by 3 m.

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "common/plik_tekstowy.h"
+#include "results/okno/menu_ugiec_okna.h"
 #include "results/listy/plik_sil.h"
 #include "results/okno/tests/listy_testowe.h"
 
@@ -79,7 +80,7 @@ class PlikiSil : public Listy {
       l->PlikSilowy.Click();
       l->ButtonOK.Click();
     };
-    f.ListaUgNew.Click();
+    f.MenuUgiec->ListaUgNew.Click();
     WybierzWszystko(f);
   }
   // The dialog saves into the test's folder under `nazwa`.

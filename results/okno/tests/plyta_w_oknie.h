@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "komunikaty/komunikat_formy.h"
+#include "results/okno/menu_widoku_okna.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_dialogi.h"
 #include "results/zestaw_okien/otoczenie_dialogow.h"
 #include "results/listy/okno_listy.h"
@@ -128,7 +129,7 @@ class PlytaWOknie : public TestPlytyNaviera {
     okno = std::make_unique<TFormWyniki>(wyniki::Stan(), std::vector<std::string>{(folder_ / "Test").string()});
     okno->SetVisible(true);
     // The plate seen from above, as a user turns the view ("Rzut na XY").
-    okno->RzutNaXY.Click();
+    okno->MenuWidoku->RzutNaXY.Click();
     return *okno;
   }
   decltype(auto) P_() { return TestPlytyNaviera::P(); }

@@ -9,6 +9,7 @@
 #include "common/naglowek_zadania.h"
 #include "common/rejestr.h"
 #include "platform/kodowanie.h"
+#include "results/okno/menu_ugiec_okna.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/tests/okno_testowe.h"
 
@@ -75,7 +76,7 @@ TEST_F(PrzelacznikiPokazu, TheWireFrameChecksAndUnchecksTheModelOutline) {
   auto f = OtworzOknoWynikow<TFormWyniki>(folder_);
   for (int i = 0; i < 2; ++i) {
     f->ZarysDruciany.Click();
-    EXPECT_EQ(f->SiatkaModelu.Checked(), f->ZarysDruciany.Checked()) << i;
+    EXPECT_EQ(f->MenuUgiec->SiatkaModelu.Checked(), f->ZarysDruciany.Checked()) << i;
   }
 }
 
@@ -92,13 +93,13 @@ TEST_F(PrzelacznikiPokazu, TheDeflectionMenuEdgesShareTheMarkOfTheShowMenu) {
   auto f = OtworzOknoWynikow<TFormWyniki>(folder_);
   f->SpeedButtonUgiecia.Click();
   const bool przed = f->PokazBrzegi.Checked();
-  f->BrzegiUgiec.Click();
+  f->MenuUgiec->BrzegiUgiec.Click();
   EXPECT_EQ(f->PokazBrzegi.Checked(), !przed);
-  EXPECT_EQ(f->BrzegiUgiec.Checked(), !przed);
+  EXPECT_EQ(f->MenuUgiec->BrzegiUgiec.Checked(), !przed);
   f->PokazBrzegi.Click();
   f->SpeedButtonUgiecia.Click();  // the menu of the open layer
   EXPECT_EQ(f->PokazBrzegi.Checked(), przed);
-  EXPECT_EQ(f->BrzegiUgiec.Checked(), przed);
+  EXPECT_EQ(f->MenuUgiec->BrzegiUgiec.Checked(), przed);
 }
 
 }  // namespace
@@ -133,8 +134,8 @@ TEST_F(PrzelacznikiPokazu, DeflectionComponentsShowTheirPrompterEntryOnce) {
   auto f = ZSuflerem("$$\r\n#Ugięcia/Składowe/Razem\r\nR\r\n#Ugięcia/Składowe/Dwie\r\nD\r\n#Ugięcia/Składowe/Jedna\r\nJ\r\n");
   f->SpeedButtonUgiecia.Click();
   const std::pair<ui::MenuItem*, const char*> tabela[] = {
-      {&f->XYZUg, "Razem"}, {&f->XYUg, "Dwie"}, {&f->YZUg, "Dwie"}, {&f->ZXUg, "Dwie"},
-      {&f->XUg, "Jedna"},   {&f->YUg, "Jedna"}, {&f->ZUg, "Jedna"}};
+      {&f->MenuUgiec->XYZUg, "Razem"}, {&f->MenuUgiec->XYUg, "Dwie"}, {&f->MenuUgiec->YZUg, "Dwie"}, {&f->MenuUgiec->ZXUg, "Dwie"},
+      {&f->MenuUgiec->XUg, "Jedna"},   {&f->MenuUgiec->YUg, "Jedna"}, {&f->MenuUgiec->ZUg, "Jedna"}};
   std::vector<std::string> oczekiwane, pokazane;
   ZbierajPorady(pokazane);
   int widoczne = 0;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "results/okno/menu_ugiec_okna.h"
 #include "results/okno/tests/plyta_w_oknie.h"
 #include "results/widok.h"
 
@@ -42,7 +43,7 @@ TEST_F(PunktyWskazane, KursPrzebieguStawiaPunktNaWezle) {
   const wyniki::Wyniki& w = wyniki::Stan();
   const std::int32_t n = WezelW(kA / 2, kA / 2);
   ASSERT_GE(n, 1);
-  okno->PrzebiegUg.Click();
+  okno->MenuUgiec->PrzebiegUg.Click();
   ASSERT_TRUE(w.Rysunek.WyborWToku);
   const ui::TPoint s = Ekran(kA / 2, kA / 2);
   okno->PaintBoxSzkic.MouseDown(ui::mbLeft, {}, s.X + 2, s.Y - 1);

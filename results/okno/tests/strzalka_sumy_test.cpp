@@ -17,6 +17,7 @@
 #include "common/plik_zadania.h"
 #include "common/rekordy_podpor.h"
 #include "editor/okno/przyklad/rama_przykladowa.h"
+#include "results/okno/menu_ugiec_okna.h"
 #include "results/listy/strzalka.h"
 #include "results/okno/tests/listy_testowe.h"
 #include "ui/canvas_recording.h"
@@ -79,7 +80,7 @@ class StrzalkaISumy : public Listy {
 TEST_F(StrzalkaISumy, SagOfTheBeamPickedByASegmentFollowsTheHandWorkedDeflectionLine) {
   auto f = Belka();
   Warstwa(*f, f->SpeedButtonUgiecia);
-  f->StrzalkaUgiec.Click();
+  f->MenuUgiec->StrzalkaUgiec.Click();
   EXPECT_TRUE(f->OdcinekWybor.Checked());
   EXPECT_FALSE(f->OknoWybor.Checked());
   ObsluzStrzalke("strzalka");
@@ -120,7 +121,7 @@ TEST_F(StrzalkaISumy, SagOfTheBeamPickedByASegmentFollowsTheHandWorkedDeflection
 TEST_F(StrzalkaISumy, SpanPickedBySegmentIsMeasuredFromItsOwnChordAlsoAlongTheBarsAxes) {
   auto f = Belka();
   Warstwa(*f, f->SpeedButtonUgiecia);
-  f->StrzalkaUgiec.Click();
+  f->MenuUgiec->StrzalkaUgiec.Click();
   // The segment from the support (node 1) to node 4 at 4.5 m, whose
   // deflection w(4.5) = 4.5 · 64.125 / 216 = 1.33594 mm the chord reaches;
   // below the chord node 3 at 3 m lies deepest:
@@ -161,8 +162,8 @@ TEST_F(StrzalkaISumy, SpanPickedBySegmentIsMeasuredFromItsOwnChordAlsoAlongTheBa
 TEST_F(StrzalkaISumy, AListStartedWhileTheSpanIsPickedTakesThePick) {
   auto f = Belka();
   Warstwa(*f, f->SpeedButtonUgiecia);
-  f->StrzalkaUgiec.Click();
-  f->ListaUgNew.Click();
+  f->MenuUgiec->StrzalkaUgiec.Click();
+  f->MenuUgiec->ListaUgNew.Click();
   ObsluzStrzalke("ugiecia");
   WybierzWszystko(*f);
   EXPECT_EQ(otwarteStrzalki, 0);

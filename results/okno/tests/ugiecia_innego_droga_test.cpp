@@ -17,6 +17,7 @@
 #include "common/plik_zadania.h"
 #include "common/rekordy_modelu.h"
 #include "common/rekordy_wynikow.h"
+#include "results/okno/menu_ugiec_okna.h"
 #include "results/dialogi/inne_zadanie.h"
 #include "platform/pliki.h"
 #include "platform/procesy.h"
@@ -76,7 +77,7 @@ class UgieciaInnego : public PlytaWOknie {
     ASSERT_TRUE(wyniki::Stan().Warstwa.Ugiecia);
   }
   ui::MenuItem& Pozycja() {
-    ui::MenuItem* m = okno->PopupMenuUgiecia.Find("DodajInne");
+    ui::MenuItem* m = okno->MenuUgiec->PopupMenuUgiecia.Find("DodajInne");
     EXPECT_NE(m, nullptr);
     return *m;
   }
@@ -215,7 +216,7 @@ TEST_F(UgieciaInnego, CrackedPlateAddsItsShrinkageRun) {
   ASSERT_NO_FATAL_FAILURE(rodzaj(folder_ / "inne" / "Test.OGL", 5));
   Otworz(false);
   ASSERT_NO_FATAL_FAILURE(Ugiecia());
-  ui::MenuItem* m = okno->PopupMenuUgiecia.Find("DodajOdSkurczu");
+  ui::MenuItem* m = okno->MenuUgiec->PopupMenuUgiecia.Find("DodajOdSkurczu");
   ASSERT_NE(m, nullptr);
   ASSERT_TRUE(m->Visible());
   EXPECT_EQ(m->Caption(), "Dodaj od skurczu");

@@ -12,6 +12,7 @@
 #include "komunikaty/okno_podpisu.h"
 #include "common/rejestr.h"
 #include "komunikaty/okno_strony_wydruku.h"
+#include "results/okno/menu_ugiec_okna.h"
 #include "results/listy/okno_listy.h"
 #include "results/listy/opis_wydruku.h"
 #include "results/okno/okno_wynikow.h"
@@ -50,7 +51,7 @@ TEST_F(Listy, PrintedListAndPictureOfTheFrameAreTextAndLinesInThePdf) {
   DrukujNaDrukarce();
   f->SpeedButtonRys.Click();
   ASSERT_TRUE(p.Printing());
-  f->ListaUgNew.Click();
+  f->MenuUgiec->ListaUgNew.Click();
   WybierzWszystko(*f);
   odpowiedzi = {false, false, false};
   f->ButtonZamknij.Click();

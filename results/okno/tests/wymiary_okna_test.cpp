@@ -10,6 +10,8 @@
 
 #include "common/liczby.h"
 #include "common/rekordy_modelu.h"
+#include "results/okno/menu_widoku_okna.h"
+#include "results/okno/menu_pokazu_okna.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/tests/okno_testowe.h"
 #include "ui/canvas_recording.h"
@@ -25,7 +27,7 @@ class WymiaryOkna : public TestOkna {
   }
   std::unique_ptr<TFormWyniki> Otworz() {
     auto f = OtworzOknoWynikow<TFormWyniki>(folder_);
-    if (Stan().NaglowekZadania.RzutPlaski != 2) f->RzutNaXZ.Click();
+    if (Stan().NaglowekZadania.RzutPlaski != 2) f->MenuWidoku->RzutNaXZ.Click();
     // The overall dimensions write their lengths as the dimension lines do.
     if (f->Gabaryty.Checked()) f->Gabaryty.Click();
     return f;
@@ -141,7 +143,7 @@ TEST_F(WymiaryOkna, SkewNodesAskTheDirectionAndTheLineKeepsToItsView) {
   EXPECT_FALSE(Stan().Rysunek.WymiaryRysunku[0].Pionowy);
   EXPECT_FALSE(Stan().Rysunek.WymiaryRysunku[0].Poziomy);
   EXPECT_NE(Stan().Rysunek.KomunikatRysunku, "Ustal miejsce wymiaru") << "waits for the direction";
-  f->WymiarPoziomy.Click();
+  f->MenuPokazu->WymiarPoziomy.Click();
   EXPECT_EQ(Stan().Rysunek.KomunikatRysunku, "Ustal miejsce wymiaru");
   const ui::TPoint A = Wezel(1), C = Wezel(3);
   KliknijRysunek(*f, {(A.X + C.X) / 2, A.Y + 30});
@@ -155,11 +157,11 @@ TEST_F(WymiaryOkna, SkewNodesAskTheDirectionAndTheLineKeepsToItsView) {
   EXPECT_TRUE(JestOdcinek(*f, {A.X, A.Y + 30}, {C.X, A.Y + 30}, model)) << Rysunek(*f).Listing();
   EXPECT_EQ(Teksty(*f), std::vector<double>{6.0});
 
-  f->RzutNaXY.Click();
+  f->MenuWidoku->RzutNaXY.Click();
   ASSERT_EQ(Stan().NaglowekZadania.RzutPlaski, 3);
   Przerysuj(*f);
   EXPECT_TRUE(Teksty(*f).empty());
-  f->RzutNaXZ.Click();
+  f->MenuWidoku->RzutNaXZ.Click();
   Przerysuj(*f);
   EXPECT_EQ(Teksty(*f), std::vector<double>{6.0});
 }

@@ -16,6 +16,7 @@
 #include "results/odswiezanie.h"
 #include "results/warstwy_plaskie.h"
 #include "results/okno/dialogi_widoku.h"
+#include "results/okno/menu_ugiec_okna.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/prety/prety_okna.h"
 #include "results/okno/warianty/warianty_okna.h"
@@ -389,7 +390,7 @@ void WariantyOkna::UstawWiodaca(int bajt, std::uint8_t skladowa, ui::MenuItem* p
 // show (2 and 6), which is where those models keep their shear and moment:
 // leading by the other number would lead by a component that is always 0.
 void TFormWyniki::WiazWiodace() {
-  const std::pair<ui::MenuItem*, std::uint8_t> ugiecia[] = {{&OsobnoUg, 0}, {&WgX, 1}, {&WgY, 2}, {&WgZ, 3}};
+  const std::pair<ui::MenuItem*, std::uint8_t> ugiecia[] = {{&MenuUgiec->OsobnoUg, 0}, {&MenuUgiec->WgX, 1}, {&MenuUgiec->WgY, 2}, {&MenuUgiec->WgZ, 3}};
   for (const auto& [m, k] : ugiecia)
     m->OnClick = [this, k = k](ui::Component*) {
       PokazOpisHasla(w_.Sufler, 1, "Ugięcia/Obwiednia/Wiodąca");

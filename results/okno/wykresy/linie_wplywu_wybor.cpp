@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "komunikaty/komunikat.h"
+#include "results/okno/menu_ugiec_okna.h"
 #include "results/czytanie_zadania.h"
 #include "results/linie_przebiegu.h"
 #include "results/linie_wykresu.h"
@@ -289,7 +290,7 @@ void PodlaczLinieWplywu(Wyniki& w, TFormWyniki& f) {
     };
     p->SetVisible(false);
   };
-  dodaj(f.PopupMenuUgiecia, "LinieUg", 1);
+  dodaj(f.MenuUgiec->PopupMenuUgiecia, "LinieUg", 1);
   dodaj(f.PopupMenuReakcje, "LinieRea", 7);
   f.Prety->LinieSW.OnClick = [&w, &f](ui::Component*) { LinieWynikow(w, f, 2); };
   // "Zakończ" ends the pick of the place too.

@@ -11,6 +11,7 @@
 #include "komunikaty/komunikat_sufler.h"
 #include "results/listy/otwieracze.h"
 #include "results/okno/wykresy/okno_przebiegow.h"
+#include "results/okno/menu_ugiec_okna.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/wykresy/wykresy_okna.h"
 #include "results/okno/prety/prety_okna.h"
@@ -46,7 +47,7 @@ void TFormWyniki::PodlaczPrzebiegi() {
     if (w_.Sufler.PokazSuflera) PokazOpisHasla(w_.Sufler, 1, "Naprężenia/Przebieg");
     Wykresy->WlaczPrzebiegiSil();
   };
-  PrzebiegUg.OnClick = [this](ui::Component*) { Wykresy->PrzebiegUgClick(); };
+  MenuUgiec->PrzebiegUg.OnClick = [this](ui::Component*) { Wykresy->PrzebiegUgClick(); };
   // "Zakończ" also ends the pick of a chain.
   auto zakoncz = SpeedButtonZakoncz.OnClick;
   SpeedButtonZakoncz.OnClick = [this, zakoncz](ui::Component* c) {
@@ -92,18 +93,18 @@ void WykresyOkna::WlaczPrzebiegiSil() {
 
 void WykresyOkna::PrzebiegUgClick() {
   Wyniki& w = w_;
-  if (!Okno.PrzebiegUg.Checked()) {
-    Okno.SiatkaModelu.SetChecked(true);
+  if (!Okno.MenuUgiec->PrzebiegUg.Checked()) {
+    Okno.MenuUgiec->SiatkaModelu.SetChecked(true);
     w.Rysunek.Pokaz.SiatkaModelu = true;
     Okno.ZarysDruciany.SetChecked(true);
     w.WarstwyPretow.Pokaz.ZarysDruciany = true;
     Okno.WidokUgiecClick();
   }
-  Okno.PrzebiegUg.SetChecked(true);
+  Okno.MenuUgiec->PrzebiegUg.SetChecked(true);
   WlaczPrzebiegiSil();
-  if (!Okno.XUg.Checked() && !Okno.YUg.Checked() && !Okno.ZUg.Checked())
-    Okno.SkladoweUgiecClick(w.TypModelu() == TypModeluZadania::Plyta ? Okno.ZUg : Okno.XUg);
-  WierszPrzebiegu = Okno.ZUg.Checked() ? UgiecieZ : Okno.YUg.Checked() ? UgiecieY : UgiecieX;
+  if (!Okno.MenuUgiec->XUg.Checked() && !Okno.MenuUgiec->YUg.Checked() && !Okno.MenuUgiec->ZUg.Checked())
+    Okno.SkladoweUgiecClick(w.TypModelu() == TypModeluZadania::Plyta ? Okno.MenuUgiec->ZUg : Okno.MenuUgiec->XUg);
+  WierszPrzebiegu = Okno.MenuUgiec->ZUg.Checked() ? UgiecieZ : Okno.MenuUgiec->YUg.Checked() ? UgiecieY : UgiecieX;
   w.Rysunek.KomunikatRysunku = "Przebieg ugięć - wybierz odcinek";
   Okno.PaintBoxSzkicPaint();
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "komunikaty/komunikat_sufler.h"
+#include "results/okno/menu_ugiec_okna.h"
 #include "results/linie_przebiegu.h"
 #include "results/linie_wykresu.h"
 #include "results/listy/otwieracze.h"
@@ -346,12 +347,12 @@ void WykresyPlaskieClick(Wyniki& w, TFormWyniki& f, RodzajLinii rodzaj) {
 }
 
 void WykresUgiecClick(Wyniki& w, TFormWyniki& f) {
-  if (!f.SiatkaModelu.Checked()) {
-    f.SiatkaModelu.SetChecked(true);
+  if (!f.MenuUgiec->SiatkaModelu.Checked()) {
+    f.MenuUgiec->SiatkaModelu.SetChecked(true);
     w.Rysunek.Pokaz.SiatkaModelu = true;
   }
   // The line is picked on the deformed view drawn over the wire outline.
-  if (!f.WidokUgiec.Checked() || !f.ZarysDruciany.Checked()) {
+  if (!f.MenuUgiec->WidokUgiec.Checked() || !f.ZarysDruciany.Checked()) {
     f.ZarysDruciany.SetChecked(true);
     w.WarstwyPretow.Pokaz.ZarysDruciany = true;
     f.WidokUgiecClick();
@@ -446,7 +447,7 @@ bool MyszWykresuLinii(Wyniki& w, TFormWyniki& f, bool wDol, ui::MouseButton b, i
 
 void PodlaczWykresLinii(Wyniki& w, TFormWyniki& f) {
   w.LinieWykresu = TLinieWykresu{};
-  ui::MenuItem* p = f.PopupMenuUgiecia.Add("WykresUgiec", "Wykres");
+  ui::MenuItem* p = f.MenuUgiec->PopupMenuUgiecia.Add("WykresUgiec", "Wykres");
   p->OnClick = [&f, &w](ui::Component*) {
     if (w.Sufler.PokazSuflera) PokazOpisHasla(w.Sufler, 1, "Ugięcia/Wykres");
     WykresUgiecClick(w, f);

@@ -17,6 +17,7 @@
 #include "results/fragmenty.h"
 #include "results/okno/fragmenty/fragmenty_okna.h"
 #include "results/okno/wymiarowanie/hipoteza_okna.h"
+#include "results/okno/menu_widoku_okna.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/plaskie/plaskie_odczyty_okna.h"
 #include "results/okno/wymiarowanie/stal_drewno_okna.h"
@@ -280,7 +281,7 @@ void WymiarowanieOkna::WybierzMiejsceStalPow(const std::string& napis) {
   for (int i = 0; i < Okno.MenuWym.MiejsceStp.Count(); ++i)
     Okno.MenuWym.MiejsceStp.Items(i)->SetChecked(Okno.MenuWym.MiejsceStp.Items(i)->Caption() == napis);
   Okno.MenuWym.ZalozeniaStp.SetVisible(s.NumerMiejscaStalPow > 0);
-  Okno.PowiekszenieJedenDoJeden();
+  Okno.MenuWidoku->PowiekszenieJedenDoJeden();
 }
 
 // The picked elements' utilisation labelled on the picture; the pick ends

@@ -7,6 +7,7 @@
 #include "komunikaty/komunikat_sufler.h"
 #include "results/zestaw_okien/otoczenie_dialogow.h"
 #include "results/listy/lista_nosnosci.h"
+#include "results/okno/menu_widoku_okna.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/wymiarowanie/stal_drewno_okna.h"
 #include "results/rysunki/rysunek.h"
@@ -156,7 +157,7 @@ void WymiarowanieOkna::PokazWyboczenie(const std::vector<std::int32_t>& prety, s
   TFormWyboczenie d(w);
   d.Odrysuj = [this] { Okno.PaintBoxSzkicPaint(); };
   d.Rysuj = [&w] { DrukujRysunek(w); };
-  d.Pionowa = [this](int os) { Okno.PionowaClick(os); };
+  d.Pionowa = [this](int os) { Okno.MenuWidoku->PionowaClick(os); };
   PrzygotujDialog(w_, d);
   const int wynik = PokazDialogWMiejscu(w_, d);
   Okno.SpeedButtonZakoncz.SetEnabled(true);

@@ -148,6 +148,7 @@ struct MenuWymiarowania {
   ui::MenuItem OdczytWynikow{&PopupMenuZbrPr, "OdczytWynikow", "Odczyt wyników"};
   ui::MenuItem ListaWynZbb{&PopupMenuZbrPr, "ListaWynZbb", "Lista wyników"};
   ui::MenuItem PelnaListaZbb{&PopupMenuZbrPr, "PelnaListaZbb", "Pełna lista"};
+  ui::MenuItem OdczytPrzekrojow{&PopupMenuZbrPr, "OdczytPrzekrojow", "Odczyt miejsc"};
   ui::MenuItem ZmianaZalozen{&PopupMenuZbrPr, "ZmianaZalozen", "Dane do zbrojenia"};
   // A beam of a plate: own bars and stirrups given to its segments, and
   // those they hold removed.

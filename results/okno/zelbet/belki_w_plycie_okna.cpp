@@ -23,6 +23,7 @@
 #include "results/okno/zelbet/dialog_belek_plyty.h"
 #include "results/okno/zelbet/dialog_wlasne_preta.h"
 #include "results/okno/dialogi_widoku.h"
+#include "results/okno/menu_widoku_okna.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/zelbet/miejsca_zelbetu_okna.h"
 #include "results/okno/wymiarowanie/stal_drewno_okna.h"
@@ -202,7 +203,7 @@ void MiejscaZelbetuOkna::WybierzOsBelki() {
     return;
   }
   // The axis is picked on the whole drawing.
-  if (w.Rysunek.Powiekszenie > 1) Okno.PowiekszenieJedenDoJeden();
+  if (w.Rysunek.Powiekszenie > 1) Okno.MenuWidoku->PowiekszenieJedenDoJeden();
   // Only the nodes of the shown elements may be picked.
   std::vector<std::uint8_t> wezly(w.WspolrzedneWezlow.size(), 0);
   for (std::int32_t e = 1; e <= static_cast<std::int32_t>(w.ElementyPlaskie.size()); ++e) {

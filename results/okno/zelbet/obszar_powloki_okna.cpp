@@ -8,6 +8,7 @@
 #include "results/design/zelbet_plyt/zelbet_plyt_obszar_powloki.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_polecenie.h"
 #include "results/listy/otwieracze.h"
+#include "results/okno/menu_widoku_okna.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/zelbet/panel_powloki_okna.h"
 #include "results/okno/zelbet/rysy_okna.h"
@@ -257,7 +258,7 @@ void ObszarPowlokiOkna::Powierzchnia1Click(std::uint8_t uklad) {
   Zelbet.PokazTylkoElementyMaterialu();
   Okno.PanelLegenda.SetVisible(false);
   ZaznaczRegion(uklad == 2 ? &TMenuZelbetu::Pow_Walec : &TMenuZelbetu::Pow_Stozek);
-  if (uklad == 2) Okno.PionowaZ.Click();
+  if (uklad == 2) Okno.MenuWidoku->PionowaZ.Click();
   ZacznijWyborPowierzchni(uklad);
   MiejscePrzed = przed;
   Okno.TylkoNoweZbr.SetVisible(true);

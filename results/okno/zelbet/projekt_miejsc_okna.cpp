@@ -67,8 +67,9 @@ void UsunPlakietki(Wyniki& w) {
 void MiejscaZelbetuOkna::MenuProjektuMiejsc() {
   MenuWymiarowania& m = Okno.MenuWym;
   auto lista = [this](int poziom) {
-    // A column under a plate has one report, of its whole height.
     StanProjektuMiejsca& st = w_.ProjektMiejscaPreta;
+    st.OdczytPolozen = false;
+    // A column under a plate has one report, of its whole height.
     if (w_.TypModelu() == TypModeluZadania::Plyta && MiejsceSlupa(st.Rekord) && !st.Przekroje.empty()) {
       if (poziom == 0) return;
       RaportSlupaWPlycie(w_, st.Rekord, st.TypSlupa, st.Przekroje, st.Szkic.ObjetoscStaliPodluznej,
@@ -94,6 +95,15 @@ void MiejscaZelbetuOkna::MenuProjektuMiejsc() {
     w_.ProjektMiejscaPreta.EtykietyMaxMT = false;
     lista(0);
   };
+  // The positions of the picked sections, the pick without a prompt.
+  m.OdczytPrzekrojow.OnClick = [this](ui::Component*) {
+    StanProjektuMiejsca& st = w_.ProjektMiejscaPreta;
+    st.OdczytPolozen = true;
+    Okno.MenuWym.PoziomRaportu = 0;
+    Okno.MenuWym.XRaportu = -1;
+    Okno.ZacznijWyborWymiarowania(WyborWymiarowania::PrzekrojMiejsca, "");
+    Okno.PokazWyborOknem();
+  };
   m.ListaWynZbb.OnClick = [lista](ui::Component*) { lista(1); };
   m.PelnaListaZbb.OnClick = [lista](ui::Component*) { lista(2); };
   m.ZmianaZalozen.OnClick = [this](ui::Component*) {
@@ -110,6 +120,8 @@ void MiejscaZelbetuOkna::MenuProjektuMiejsc() {
     StanProjektuMiejsca& st = w_.ProjektMiejscaPreta;
     st.Przekroje.clear();
     st.Odczyty.clear();
+    st.OdczytyPolozen.clear();
+    st.OdczytPolozen = false;
     st.EtykietyMaxMT = true;
     st.Miejsce = 0;
     st.Szkic.TrybSzkicuElementu = st.Szkic.WyborInnegoPrzekroju = false;
@@ -206,16 +218,25 @@ bool MiejscaZelbetuOkna::MyszPrzekrojuMiejsca(bool wDol, ui::MouseButton b, int 
   if (xp < 0) return true;
   m.XRaportu = xp;
   w_.ProjektMiejscaPreta.Szkic.WyborInnegoPrzekroju = false;
-  // "Odczyt wyników": a label at the picked section, a second pick takes it off.
-  if (m.PoziomRaportu == 0 && w_.ProjektMiejscaPreta.Szkic.TrybSzkicuElementu) {
-    PrzelaczPlakietki(w_, xp);
-  } else if (m.PoziomRaportu == 0) {
-    auto& o = w_.ProjektMiejscaPreta.Odczyty;
+  // A label at the picked abscissa; a second pick of it takes it off.
+  auto przelacz = [xp](std::vector<double>& o) {
     const auto jest = std::find(o.begin(), o.end(), xp);
     if (jest != o.end())
       o.erase(jest);
     else
       o.push_back(xp);
+  };
+  StanProjektuMiejsca& projekt = w_.ProjektMiejscaPreta;
+  if (projekt.OdczytPolozen) {
+    // "Odczyt miejsc": the section's abscissa.
+    przelacz(projekt.OdczytyPolozen);
+    projekt.OdczytPolozen = false;
+  } else if (m.PoziomRaportu == 0 && projekt.Szkic.TrybSzkicuElementu) {
+    // "Odczyt wyników" on the member sketch: the section's plaques.
+    PrzelaczPlakietki(w_, xp);
+  } else if (m.PoziomRaportu == 0) {
+    // "Odczyt wyników": the section's moment, steel and stirrups.
+    przelacz(projekt.Odczyty);
   }
   // The found section ends the pick: its labels, or its report.
   Okno.SpeedButtonZakoncz.Click();

@@ -22,6 +22,7 @@
 #include "results/listy/otwieracze.h"
 #include "results/okno/zelbet/dialogi_slupa_plyty.h"
 #include "results/okno/zelbet/dane_slupa_plyty.h"
+#include "results/okno/menu_widoku_okna.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/zelbet/miejsca_zelbetu_okna.h"
 #include "results/okno/plaskie/plaskie_okna.h"
@@ -124,7 +125,7 @@ void MiejscaZelbetuOkna::WybierzSlup() {
   StanProjektuMiejsca& st = w.ProjektMiejscaPreta;
   st.Przekroje.clear();
   // The column is picked on the whole drawing.
-  if (w.Rysunek.Powiekszenie > 1) Okno.PowiekszenieJedenDoJeden();
+  if (w.Rysunek.Powiekszenie > 1) Okno.MenuWidoku->PowiekszenieJedenDoJeden();
   Okno.PanelLegenda.SetVisible(false);
   // The nodes that carry a column under the plate and are shown.
   std::vector<TTypPodpory> typy;

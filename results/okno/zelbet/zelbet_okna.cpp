@@ -43,6 +43,8 @@
 #include "results/okno/fragmenty/fragmenty_okna.h"
 #include "results/okno/zelbet/panel_powloki_okna.h"
 #include "results/okno/plaskie/plaskie_okna.h"
+#include "results/okno/menu_ikon_okna.h"
+#include "results/okno/menu_widoku_okna.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/plaskie/plaskie_odczyty_okna.h"
 #include "results/okno/zelbet/miejsca_zelbetu_okna.h"
@@ -576,7 +578,7 @@ void ZelbetOkna::PodlaczOknoZelbetu() {
   o.WypelnijWybrane = [this] { WypelnijWybraneElementy(w_, Okno.PaintBoxSzkic.Canvas()); };
   o.WidokMiejsca = [this] { return SpeedButtonPlyta.Down(); };
   o.KursorLegendy = [this] { Okno.PanelLegenda.SetCursor(ui::crHandPoint); };
-  o.PowiekszenieJedenDoJeden = [this] { Okno.PowiekszenieJedenDoJeden(); };
+  o.PowiekszenieJedenDoJeden = [this] { Okno.MenuWidoku->PowiekszenieJedenDoJeden(); };
   o.OznaczFragment = [this] {
     if (Okno.Fragmenty) Okno.Fragmenty->OznaczFragment("Fragment");
   };
@@ -598,7 +600,7 @@ void ZelbetOkna::PodlaczOknoZelbetu() {
   o.ListaWariantuLiniowego = [this](std::int32_t v) {
     if (Okno.ListaWariantuLiniowego) Okno.ListaWariantuLiniowego(v);
   };
-  o.UkladyDlaPlytClick = [this] { Okno.UkladyDlaPlyt.Click(); };
+  o.UkladyDlaPlytClick = [this] { Okno.MenuIkon->UkladyDlaPlyt.Click(); };
   o.MaterialyFragmentu = [this] {
     return Okno.Fragmenty ? Okno.Fragmenty->WybraneMaterialy : std::vector<std::uint8_t>{};
   };
@@ -1023,7 +1025,7 @@ void ZelbetOkna::ObszarPowlokiWybrany(const std::vector<std::int32_t>& elementy)
 void ZelbetOkna::WyborXYClick() {
   const TypModeluZadania t = w_.TypModelu();
   if ((t != TypModeluZadania::Plyta && t != TypModeluZadania::Tarcza) || !Okno.Fragmenty) return;
-  Okno.PowiekszenieJedenDoJeden();
+  Okno.MenuWidoku->PowiekszenieJedenDoJeden();
   PanelZestaw.SetVisible(false);
   Okno.PanelLegenda.SetVisible(false);
   // A cancelled box changes nothing.

@@ -22,7 +22,7 @@
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/obciazenia/okno_obciazen.h"
 #include "editor/okno/obciazenia/panel_obciazen.h"
-#include "editor/okno/obciazenia/masy/obroty_okna.h"
+#include "editor/okno/obciazenia/masy/okno_obrotow.h"
 #include "editor/okno/obciazenia/rysunek_obciazen.h"
 #include "editor/okno/obciazenia/bazy_typow.h"
 #include "editor/okno/widok.h"

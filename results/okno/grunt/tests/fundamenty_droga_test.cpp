@@ -26,6 +26,7 @@
 #include "common/rekordy_podpor.h"
 #include "common/rekordy_wynikow.h"
 #include "platform/procesy.h"
+#include "results/okno/menu_widoku_okna.h"
 #include "results/okno/grunt/dialog_ciezaru_podpor.h"
 #include "results/okno/grunt/dialog_dlugosci_lawy.h"
 #include "results/okno/zelbet/dialog_obciazen_miejsca.h"
@@ -579,7 +580,7 @@ TEST_F(FundamentyPlyty, WallPlacesShowTheWallUnderTheLineInAnAxonometricView) {
   okno->PaintBoxSzkicPaint();
   const int d0 = static_cast<int>(std::lround(w.Rysunek.Powiekszenie * 3 * w.Rysunek.SkalaRysunku));
   EXPECT_TRUE(sciana(d0).empty()) << "no wall in a view onto a plane";
-  okno->PionowaZ.Click();
+  okno->MenuWidoku->PionowaZ.Click();
   ASSERT_EQ(w.NaglowekZadania.RzutPlaski, 0);
   Rysunek().Clear();
   okno->PaintBoxSzkicPaint();

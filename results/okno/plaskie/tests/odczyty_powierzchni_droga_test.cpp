@@ -21,6 +21,7 @@
 #include "common/plik_zadania.h"
 #include "common/rekordy_wynikow.h"
 #include "results/dialogi/mnozniki_grubosci.h"
+#include "results/okno/menu_ikon_okna.h"
 #include "results/okno/tests/plyta_w_oknie.h"
 #include "results/listy/odczyt_momentow.h"
 #include "results/listy/okno_listy.h"
@@ -761,8 +762,8 @@ TEST_F(OdczytyPowierzchni, ChosenPlaneElementsShowTheirAxesUntilTheEnd) {
   ASSERT_EQ(okno->StatusBar1.Panels[10].Text, "Ikony");
   ui::Mouse().SetCursorPos(okno->StatusBar1.ClientToScreen({lewa + 5, 5}));
   okno->StatusBar1.Click();
-  ASSERT_TRUE(okno->WybranePlaskieIko.Visible());
-  okno->WybranePlaskieIko.Click();
+  ASSERT_TRUE(okno->MenuIkon->WybranePlaskieIko.Visible());
+  okno->MenuIkon->WybranePlaskieIko.Click();
   EXPECT_EQ(w.Rysunek.KomunikatRysunku, "Odczyt układów współrzędnych dla płaskich");
   EXPECT_TRUE(okno->OknoWybor.Checked());
   EXPECT_TRUE(okno->SpeedButtonZakoncz.Visible());

@@ -22,6 +22,7 @@
 #include "komunikaty/okno_strony.h"
 #include "common/plik_tekstowy.h"
 #include "common/plik_zadania.h"
+#include "results/okno/menu_ugiec_okna.h"
 #include "results/okno/okno_zestawienia.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_dialogi.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_obliczenia.h"
@@ -728,21 +729,29 @@ TEST_F(PlytaWOknie, UszkodzonyPlikWynikowPlyt) {
 TEST_F(PlytaWOknie, MapOfTheSagAndOfTheEdgeRotationAgreeWithNaviersSeries) {
   TFormWyniki& f = Otworz();
   f.SpeedButtonUgiecia.Click();
-  ASSERT_TRUE(f.MapaUgiec.Visible());
-  f.MapaUgiec.Click();
+  ASSERT_TRUE(f.MenuUgiec->MapaUgiec.Visible());
+  f.MenuUgiec->MapaUgiec.Click();
   wyniki::Wyniki& w = wyniki::Stan();
   EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
   ASSERT_TRUE(w.Warstwa.Ugiecia);
   EXPECT_FALSE(w.Warstwa.ModelUgiety);
-  EXPECT_TRUE(f.MapaUgiec.Checked());
-  EXPECT_FALSE(f.WidokUgiec.Checked());
+  EXPECT_TRUE(f.MenuUgiec->MapaUgiec.Checked());
+  EXPECT_FALSE(f.MenuUgiec->WidokUgiec.Checked());
   // A plate's map shows Z although "XYZ" was checked.
-  EXPECT_TRUE(f.ZUg.Checked());
+  EXPECT_TRUE(f.MenuUgiec->ZUg.Checked());
   ASSERT_TRUE(f.PanelLegenda.Visible());
   EXPECT_EQ(P().LabelJedn->Caption(), "mm");
   Rysunek().Clear();
   f.PaintBoxSzkicPaint();
   EXPECT_NE(Rysunek().FindText("Ugięcia Z mm"), nullptr) << Rysunek().Listing().substr(0, 2000);
+  // The caption of the components and the scale belongs to the deformed
+  // view ("Widok"), not to its map.
+  auto opisWidoku = [this] {
+    for (const std::string& t : Rysunek().Texts())
+      if (t.rfind("Ugięcia: ", 0) == 0) return true;
+    return false;
+  };
+  EXPECT_FALSE(opisWidoku());
   // The plate sags: the lowest label is the centre's deflection (mm), the
   // highest the supported edge's zero. Mesh of 12 x 12: 3 %.
   std::vector<double> g = Granice();
@@ -754,7 +763,7 @@ TEST_F(PlytaWOknie, MapOfTheSagAndOfTheEdgeRotationAgreeWithNaviersSeries) {
 
   // The rotation about X: largest at the middle of the edges y = 0 and
   // y = a, in degrees (5 %: a slope of a mesh of 12 x 12).
-  f.XxUg.Click();
+  f.MenuUgiec->XxUg.Click();
   EXPECT_EQ(P().LabelJedn->Caption(), "°");
   g = Granice();
   ASSERT_EQ(g.size(), 11u);
@@ -767,22 +776,25 @@ TEST_F(PlytaWOknie, MapOfTheSagAndOfTheEdgeRotationAgreeWithNaviersSeries) {
   EXPECT_NE(Rysunek().FindText("Kąt obrotu wokół osi X°"), nullptr) << Rysunek().Listing().substr(0, 2000);
   // "Widok" cannot draw a rotation as a shape: the plate's deformed model
   // shows its sag Z, and the map is left.
-  f.WidokUgiec.Click();
-  EXPECT_TRUE(f.ZUg.Checked());
-  EXPECT_FALSE(f.XxUg.Checked());
-  EXPECT_FALSE(f.MapaUgiec.Checked());
+  f.MenuUgiec->WidokUgiec.Click();
+  EXPECT_TRUE(f.MenuUgiec->ZUg.Checked());
+  EXPECT_FALSE(f.MenuUgiec->XxUg.Checked());
+  EXPECT_FALSE(f.MenuUgiec->MapaUgiec.Checked());
   EXPECT_TRUE(w.Warstwa.ModelUgiety);
 
   // Isolines of the sag; "Widok" goes back to the deformed model.
-  f.ZUg.Click();
-  f.WarstwiceUgiec.Click();
-  EXPECT_TRUE(f.WarstwiceUgiec.Checked());
-  EXPECT_FALSE(f.MapaUgiec.Checked());
+  f.MenuUgiec->ZUg.Click();
+  f.MenuUgiec->WarstwiceUgiec.Click();
+  EXPECT_TRUE(f.MenuUgiec->WarstwiceUgiec.Checked());
+  EXPECT_FALSE(f.MenuUgiec->MapaUgiec.Checked());
   ASSERT_GT(w.Plaskie.LiczbaIzolinii, 2);
   EXPECT_EQ(P().LabelWjedn->Caption(), "mm") << "the sag's unit, as its map";
-  f.WidokUgiec.Click();
+  f.MenuUgiec->WidokUgiec.Click();
   EXPECT_TRUE(w.Warstwa.ModelUgiety);
-  EXPECT_FALSE(f.WarstwiceUgiec.Checked());
+  EXPECT_FALSE(f.MenuUgiec->WarstwiceUgiec.Checked());
+  Rysunek().Clear();
+  f.PaintBoxSzkicPaint();
+  EXPECT_TRUE(opisWidoku());
 }
 
 // A strip 3,25 m by 0,5 m resting on two lines across it, x = 0 and x = 2 m,
@@ -818,13 +830,13 @@ TEST_F(PlytaWOknie, ZeroLineCrossesTheSpanWhereTheOverhangTurnsItsDeflection) {
   ASSERT_NO_FATAL_FAILURE(Licz());
   TFormWyniki& f = Otworz(false);
   f.SpeedButtonUgiecia.Click();
-  if (!f.WidokUgiec.Checked()) f.WidokUgiec.Click();
-  ASSERT_TRUE(f.WidokUgiec.Checked());
+  if (!f.MenuUgiec->WidokUgiec.Checked()) f.MenuUgiec->WidokUgiec.Click();
+  ASSERT_TRUE(f.MenuUgiec->WidokUgiec.Checked());
   f.SpeedButtonUgiecia.Click();
-  EXPECT_FALSE(f.LiniaZerowa.Visible()) << "not without the full menu";
+  EXPECT_FALSE(f.MenuUgiec->LiniaZerowa.Visible()) << "not without the full menu";
   PelneMenu();
   f.SpeedButtonUgiecia.Click();
-  ASSERT_TRUE(f.LiniaZerowa.Visible());
+  ASSERT_TRUE(f.MenuUgiec->LiniaZerowa.Visible());
   auto zielone = [&] {
     std::vector<const ui::DrawOp*> v;
     for (const ui::DrawOp* o : Rysunek().OfKind(ui::DrawKind::LineTo))
@@ -834,8 +846,8 @@ TEST_F(PlytaWOknie, ZeroLineCrossesTheSpanWhereTheOverhangTurnsItsDeflection) {
   Rysunek().Clear();
   f.PaintBoxSzkicPaint();
   EXPECT_TRUE(zielone().empty());
-  f.LiniaZerowa.Click();
-  EXPECT_TRUE(f.LiniaZerowa.Checked());
+  f.MenuUgiec->LiniaZerowa.Click();
+  EXPECT_TRUE(f.MenuUgiec->LiniaZerowa.Checked());
   EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
   // Lines in the span's column; any other lies on the second support line,
   // where the held deflections are zero but for rounding.
@@ -859,8 +871,8 @@ TEST_F(PlytaWOknie, ZeroLineCrossesTheSpanWhereTheOverhangTurnsItsDeflection) {
   // Unticked, the line goes.
   f.SpeedButtonUgiecia.Click();
   Rysunek().Clear();
-  f.LiniaZerowa.Click();
-  EXPECT_FALSE(f.LiniaZerowa.Checked());
+  f.MenuUgiec->LiniaZerowa.Click();
+  EXPECT_FALSE(f.MenuUgiec->LiniaZerowa.Checked());
   EXPECT_FALSE(Rysunek().Ops().empty());
   EXPECT_TRUE(zielone().empty());
 }

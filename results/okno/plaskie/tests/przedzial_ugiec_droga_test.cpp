@@ -9,6 +9,7 @@
 #include <string>
 
 #include "common/liczby.h"
+#include "results/okno/menu_ugiec_okna.h"
 #include "results/okno/plaskie/dialog_przedzialu.h"
 #include "results/okno/tests/plyta_w_oknie.h"
 
@@ -29,10 +30,10 @@ TEST_F(PlytaWOknie, DeflectionRangeKeepsTheElementsThatSagMoreThanHalfTheCentre)
   TFormWyniki& f = Otworz();
   if (!f.SpeedButtonMenu.Down()) f.SpeedButtonMenu.Click();
   f.SpeedButtonUgiecia.Click();
-  f.MapaUgiec.Click();
+  f.MenuUgiec->MapaUgiec.Click();
   // The menu again: with the map shown and "M" down it offers the range.
   f.SpeedButtonUgiecia.Click();
-  ASSERT_TRUE(f.PrzedzialUg.Visible());
+  ASSERT_TRUE(f.MenuUgiec->PrzedzialUg.Visible());
   wyniki::Wyniki& w = wyniki::Stan();
   const double srodek = 1000 * SagNaviera(kA / 2, kA / 2);  // mm, drawn as -srodek
   const double gorna = -0.5 * srodek, dolna = -2 * srodek;
@@ -55,7 +56,7 @@ TEST_F(PlytaWOknie, DeflectionRangeKeepsTheElementsThatSagMoreThanHalfTheCentre)
   };
   const ui::TPoint rog = Ekran(0.25, 0.25), srodekEkranu = Ekran(kA / 2 + 0.25, kA / 2 + 0.25);
   ASSERT_NE(KolorW(rog), -1) << "the map colours the corner before the range";
-  f.PrzedzialUg.Click();
+  f.MenuUgiec->PrzedzialUg.Click();
   ASSERT_EQ(otwarte, 1);
   EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
   // The scale's upper bound is the typed maximum (inside the sags); the
@@ -87,7 +88,7 @@ TEST_F(PlytaWOknie, DeflectionRangeKeepsTheElementsThatSagMoreThanHalfTheCentre)
   EXPECT_EQ(KolorW(rog), -1);
   EXPECT_NE(KolorW(srodekEkranu), -1);
   // A new map shows every element again.
-  f.MapaUgiec.Click();
+  f.MenuUgiec->MapaUgiec.Click();
   EXPECT_FALSE(w.Plaskie.PrzedzialAktywny);
   Rysunek().Clear();
   f.PaintBoxSzkicPaint();

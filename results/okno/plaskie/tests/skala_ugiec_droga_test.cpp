@@ -11,6 +11,7 @@
 
 #include "komunikaty/okno_klawiszy.h"
 #include "common/rejestr.h"
+#include "results/okno/menu_ugiec_okna.h"
 #include "results/okno/dialogi_widoku.h"
 #include "results/okno/tests/plyta_w_oknie.h"
 
@@ -62,7 +63,7 @@ TEST_F(SkalaUgiec, TheDigitKeyOpensTheMagnificationDialog) {
   Klawisz('?');
   f.SpeedButtonUgiecia.Click();
   ASSERT_TRUE(w.Warstwa.Ugiecia);
-  EXPECT_EQ(f.SkalaUgiec.Caption(), "Skala ugięć..");
+  EXPECT_EQ(f.MenuUgiec->SkalaUgiec.Caption(), "Skala ugięć..");
   const double dopasowana = r.SkalaUgiec;
   ASSERT_GT(dopasowana, 0);
 
@@ -163,7 +164,7 @@ TEST_F(SkalaUgiec, DoublingArrowsApplyTheMagnificationAtOnce) {
     Enter(d, "1,25");
     d.ButtonOk.Click();
   };
-  f.SkalaUgiec.Click();
+  f.MenuUgiec->SkalaUgiec.Click();
   ASSERT_EQ(dialogi, 1);
   EXPECT_DOUBLE_EQ(r.SkalaUgiec, 0.00125);
   EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();

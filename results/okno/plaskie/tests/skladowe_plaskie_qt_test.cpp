@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "results/okno/menu_ugiec_okna.h"
 #include "results/okno/tests/menu_qt.h"
 #include "results/okno/tests/plyta_w_oknie.h"
 #include "results/tests/zadanie_qt.h"
@@ -120,7 +121,7 @@ TEST_F(SkladowePlaskieQt, DeflectionMapButtonsOfferThePlatesComponentsAndAClickC
   ASSERT_EQ(menu.otwarte.size(), 1u);
   const wyniki::Wyniki& w = wyniki::Stan();
   ASSERT_TRUE(w.Warstwa.Ugiecia);
-  ASSERT_TRUE(f.MapaUgiec.Checked());
+  ASSERT_TRUE(f.MenuUgiec->MapaUgiec.Checked());
   ASSERT_TRUE(ui::qt::WidgetOf(f.PanelSklad)->isVisible());
   std::vector<std::string> widoczne;
   QWidget* xx = nullptr;
@@ -134,8 +135,8 @@ TEST_F(SkladowePlaskieQt, DeflectionMapButtonsOfferThePlatesComponentsAndAClickC
   ASSERT_NE(xx, nullptr);
   Kliknij(xx);
   ui::App().ProcessMessages();
-  EXPECT_TRUE(f.XxUg.Checked());
-  EXPECT_FALSE(f.ZUg.Checked());
+  EXPECT_TRUE(f.MenuUgiec->XxUg.Checked());
+  EXPECT_FALSE(f.MenuUgiec->ZUg.Checked());
   EXPECT_EQ(w.WarstwyPretow.Pokaz.SkladowaUgiec, 7);
   EXPECT_TRUE(P().PrzyciskiSkladowych[7]->Down());
   EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "results/okno/menu_ugiec_okna.h"
 #include "results/listy/okno_listy.h"
 #include "results/listy/strzalka.h"
 #include "results/okno/okno_wynikow.h"
@@ -28,7 +29,7 @@ namespace {
 TEST_F(PlytaWOknie, ListaStrzalkiZnaczyPunktyRozpietosci) {
   TFormWyniki& f = Otworz();
   f.SpeedButtonUgiecia.Click();
-  f.StrzalkaUgiec.Click();
+  f.MenuUgiec->StrzalkaUgiec.Click();
   wyniki::Wyniki& w = wyniki::Stan();
   auto wezel = [](int i, int j) { return j * (kN + 1) + i + 1; };
   // The marks of the picture: the filled squares 3 px across by their

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "results/okno/menu_widoku_okna.h"
 #include "results/okno/tests/plyta_w_oknie.h"
 #include "results/okno/prety/prety_okna.h"
 
@@ -35,7 +36,7 @@ TEST_F(CiegnaWOknie, TheLeastAxialForceOfACableIsLabelledAtTheCablesLabelPoint) 
   // A linear run works the cables as bars and says so once.
   ASSERT_NO_FATAL_FAILURE(Licz("answer \"cięgna\" OK\n"));
   Otworz(false);
-  okno->RzutNaXZ.Click();
+  okno->MenuWidoku->RzutNaXZ.Click();
   okno->SpeedButtonSily.Click();
   if (!okno->Prety->SilaOsiowa.Checked()) okno->Prety->SilaOsiowa.Click();
   wyniki::Wyniki& w = wyniki::Stan();

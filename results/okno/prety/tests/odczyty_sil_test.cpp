@@ -20,6 +20,8 @@
 #include <vector>
 
 #include "common/liczby.h"
+#include "results/okno/menu_ugiec_okna.h"
+#include "results/okno/menu_widoku_okna.h"
 #include "results/design/kalkulator/tests/zadanie_kalkulatora.h"
 #include "results/listy/odczyt_sil.h"
 #include "results/listy/odczyty.h"
@@ -344,7 +346,7 @@ TEST_F(OdczytySil, DeflectionFromTheNodeAlongASegmentAndAtAClickedBar) {
     EXPECT_EQ(d.EditOdl.Text(), "2,25 m");
     d.ButtonOK.Click();
   };
-  f->OdczytyUgiec.Click();
+  f->MenuUgiec->OdczytyUgiec.Click();
   ASSERT_EQ(otwarte, 1);
   EXPECT_EQ(Stan().Listy.OpcjeOdczytuUgiec.Pole(18), 1);
   EXPECT_DOUBLE_EQ(Stan().Listy.OpcjeOdczytuUgiec.Odleglosc, 2.25);
@@ -375,7 +377,7 @@ TEST_F(OdczytySil, DeflectionFromTheNodeAlongASegmentAndAtAClickedBar) {
 
   // Without "Od węzła" the window tool picks, and a click on span 1 away
   // from its nodes reads at the clicked place: 3L/8 = 2.25 m from node 1.
-  f->OdczytyUgiec.Click();
+  f->MenuUgiec->OdczytyUgiec.Click();
   ASSERT_EQ(otwarte, 2);
   EXPECT_EQ(Stan().Listy.OpcjeOdczytuUgiec.Pole(18), 0);
   EXPECT_TRUE(f->OknoWybor.Checked());
@@ -542,7 +544,7 @@ class StronyRzednych : public OdczytySil {
 // task anew; "Usuń zmiany" erases the file and puts every diagram back.
 TEST_F(StronyRzednych, ChangedSidesOfTheDiagramsAreKeptInTheTask) {
   // The beam and its diagrams lie in XY: seen from above.
-  f->RzutNaXY.Click();
+  f->MenuWidoku->RzutNaXY.Click();
   Menu(true);
   f->SpeedButtonSily.Click();
   Charakterystyczne();
@@ -584,7 +586,7 @@ TEST_F(StronyRzednych, ChangedSidesOfTheDiagramsAreKeptInTheTask) {
   f.reset();
   ASSERT_NO_FATAL_FAILURE(OtworzWyniki());
   f = OtworzOkno(folder_);
-  f->RzutNaXY.Click();
+  f->MenuWidoku->RzutNaXY.Click();
   Menu(true);
   f->SpeedButtonSily.Click();
   Charakterystyczne();

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "results/okno/menu_ugiec_okna.h"
 #include "results/listy/odczyty.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/prety/prety_okna.h"
@@ -193,17 +194,17 @@ TEST_F(PanelSkladowychPretow, DeflectionComponentItemsRebuildTheReadOutChoice) {
     d.EditOdl.SetText("0,5 m");
     d.ButtonOK.Click();
   };
-  f->OdczytyUgiec.Click();
+  f->MenuUgiec->OdczytyUgiec.Click();
   ASSERT_TRUE(widziane.x && !widziane.z);
   EXPECT_DOUBLE_EQ(Stan().Listy.OpcjeOdczytuUgiec.Odleglosc, 0.5);
   f->SpeedButtonZakoncz.Click();
 
   // One component chosen: the item Z takes its place, the distance goes.
-  f->ZUg.Click();
+  f->MenuUgiec->ZUg.Click();
   const TOpcjeOdczytu& o = Stan().Listy.OpcjeOdczytuUgiec;
   EXPECT_EQ(o.Odleglosc, 0.0);
   odpowiedz = anuluj;
-  f->OdczytyUgiec.Click();
+  f->MenuUgiec->OdczytyUgiec.Click();
   EXPECT_FALSE(widziane.x);
   EXPECT_TRUE(widziane.z);
   EXPECT_FALSE(widziane.odWezla);
@@ -213,18 +214,18 @@ TEST_F(PanelSkladowychPretow, DeflectionComponentItemsRebuildTheReadOutChoice) {
     d.CheckBoxX.Click();
     d.ButtonOK.Click();
   };
-  f->OdczytyUgiec.Click();
+  f->MenuUgiec->OdczytyUgiec.Click();
   f->SpeedButtonZakoncz.Click();
-  f->XUg.Click();
-  EXPECT_TRUE(f->XUg.Checked());
+  f->MenuUgiec->XUg.Click();
+  EXPECT_TRUE(f->MenuUgiec->XUg.Checked());
   odpowiedz = anuluj;
-  f->OdczytyUgiec.Click();
+  f->MenuUgiec->OdczytyUgiec.Click();
   EXPECT_TRUE(widziane.x && widziane.z);
 
   // With "M" up the menu rules: X alone.
   f->SpeedButtonMenu.Click();
   ASSERT_FALSE(f->SpeedButtonMenu.Down());
-  f->XUg.Click();
+  f->MenuUgiec->XUg.Click();
   EXPECT_EQ(std::vector<int>(o.Pola.begin(), o.Pola.begin() + 6), (std::vector<int>{1, 0, 0, 0, 0, 0}));
 }
 

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "common/liczby.h"
+#include "results/okno/menu_ugiec_okna.h"
 #include "results/design/kalkulator/tests/zadanie_kalkulatora.h"
 #include "results/listy/odczyt_sil.h"
 #include "results/listy/odczyty.h"
@@ -633,7 +634,7 @@ TEST_F(PelneListyPretow, SavedFullListAtANodeCarriesItsCaptionAndTheSeparatorAlo
   };
   if (!f->Warianty->CharakterWar.Checked()) f->Warianty->CharakterWar.Click();
   f->SpeedButtonUgiecia.Click();
-  f->OdczytyUgiec.Click();
+  f->MenuUgiec->OdczytyUgiec.Click();
   Kliknij(Wezel(1));
   EXPECT_EQ(podpisy, std::vector<std::string>{"Lista wartości przemieszczeń (char.); "});
 }
@@ -730,7 +731,7 @@ TEST_F(PelneListyPretow, FullListsAtNodesTakeTheDesignFactorsOfEachVariant) {
     EXPECT_EQ(l[1].Max.size(), 2u);
     return l;
   };
-  const auto u = listy2(f->SpeedButtonUgiecia, f->OdczytyUgiec, 1, "Lista wartości przemieszczeń", kOdczytUgiecWezla);
+  const auto u = listy2(f->SpeedButtonUgiecia, f->MenuUgiec->OdczytyUgiec, 1, "Lista wartości przemieszczeń", kOdczytUgiecWezla);
   ASSERT_EQ(u[1].Max.size(), 2u);
   const double gorne[2] = {1.1, 1.4}, dolne[2] = {0.9, 1.2};
   for (std::size_t v = 0; v < 2; ++v) {
@@ -768,7 +769,7 @@ TEST_F(PelneListyPretow, FullListInsideABarGivesTheTranslationsOfEachVariant) {
     f->SpeedButtonUgiecia.Click();
     ui::MenuItem& wartosci = i == 0 ? f->Warianty->CharakterWar : f->Warianty->ObliczenWar;
     if (!wartosci.Checked()) wartosci.Click();
-    f->OdczytyUgiec.Click();
+    f->MenuUgiec->OdczytyUgiec.Click();
     ASSERT_TRUE(f->OknoWybor.Checked());
     Kliknij(NaPrecie(1, 0.5));
     ASSERT_EQ(listy.size(), 1u);
@@ -832,7 +833,7 @@ TEST_F(PelneListyPretow, FullListOkTakesOffTheMarksOfItsOwnKindOnly) {
   };
   using Para = std::pair<std::int32_t, std::int32_t>;
   f->SpeedButtonUgiecia.Click();
-  f->OdczytyUgiec.Click();
+  f->MenuUgiec->OdczytyUgiec.Click();
   Kliknij(Wezel(3));
   ASSERT_TRUE(listy.empty());
   ASSERT_EQ(Znaki(Stan().Rysunek.MiejscaOdczytu, kOdczytUgiecWezla), std::vector<Para>{Para(3, 0)});
@@ -867,7 +868,7 @@ TEST_F(PelneListyPretow, FullListFromNodeAlongASegmentListsBothPlacesOfTheChain)
   };
   f->SpeedButtonUgiecia.Click();
   if (!f->Warianty->CharakterWar.Checked()) f->Warianty->CharakterWar.Click();
-  f->OdczytyUgiec.Click();
+  f->MenuUgiec->OdczytyUgiec.Click();
   ASSERT_TRUE(f->OdcinekWybor.Checked());
   Kliknij(Wezel(1));
   ASSERT_TRUE(listy.empty());

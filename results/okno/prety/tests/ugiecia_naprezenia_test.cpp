@@ -21,6 +21,7 @@
 #include "common/zadanie.h"
 #include "editor/okno/przyklad/rama_przykladowa.h"
 #include "common/rekordy_obciazen.h"
+#include "results/okno/menu_ugiec_okna.h"
 #include "results/dialogi/wektor_korekty.h"
 #include "results/okno/plaskie/dialog_przedzialu.h"
 #include "results/okno/dialogi_widoku.h"
@@ -178,10 +179,10 @@ TEST_F(UgieciaNaprezenia, DeformedViewDrawsMidspanAndTipAtTheirClosedFormDeflect
     ui::RecordingCanvas& c = Rysunek(*f);
     c.Clear();
     f->SpeedButtonUgiecia.Click();
-    f->WidokUgiec.Click();
+    f->MenuUgiec->WidokUgiec.Click();
     ASSERT_TRUE(w.Warstwa.Ugiecia);
     ASSERT_TRUE(w.Warstwa.ModelUgiety);
-    EXPECT_TRUE(f->WidokUgiec.Checked());
+    EXPECT_TRUE(f->MenuUgiec->WidokUgiec.Checked());
     EXPECT_EQ(f->SpeedButtonUgiecia.GetFont().Color, ui::clPurple);
 
     const auto mm = Liczby(c, "mm");
@@ -231,14 +232,14 @@ TEST_F(UgieciaNaprezenia, KindOfValuesOfTheDeflectionsStaysThroughTheirPresentat
   f->LabelReakcjeClick();
   EXPECT_NEAR(ugiecie([&] { f->SpeedButtonUgiecia.Click(); }), 1.875, 0.01);
   EXPECT_TRUE(f->Warianty->CharakterWar.Checked());
-  EXPECT_NEAR(ugiecie([&] { f->WidokUgiec.Click(); }), 1.875, 0.01);
+  EXPECT_NEAR(ugiecie([&] { f->MenuUgiec->WidokUgiec.Click(); }), 1.875, 0.01);
   EXPECT_TRUE(f->Warianty->CharakterWar.Checked());
   EXPECT_NEAR(ugiecie([&] { f->Warianty->ObliczenWar.Click(); }), 2.0625, 0.01);
-  EXPECT_NEAR(ugiecie([&] { f->WidokUgiec.Click(); }), 2.0625, 0.01);
+  EXPECT_NEAR(ugiecie([&] { f->MenuUgiec->WidokUgiec.Click(); }), 2.0625, 0.01);
   EXPECT_TRUE(f->Warianty->ObliczenWar.Checked());
   EXPECT_FALSE(f->Warianty->CharakterWar.Checked());
   EXPECT_NEAR(ugiecie([&] { f->Warianty->CharakterWar.Click(); }), 1.875, 0.01);
-  EXPECT_NEAR(ugiecie([&] { f->WidokUgiec.Click(); }), 1.875, 0.01);
+  EXPECT_NEAR(ugiecie([&] { f->MenuUgiec->WidokUgiec.Click(); }), 1.875, 0.01);
   EXPECT_TRUE(f->Warianty->CharakterWar.Checked());
 }
 
@@ -249,20 +250,20 @@ TEST_F(UgieciaNaprezenia, DeflectionComponentItemsSwitchTheDrawnComponents) {
   auto f = Otworz("Belka");
   Wyniki& w = Stan();
   // A plane frame in XZ offers X, Z and both; both are shown at the start.
-  EXPECT_TRUE(f->ZXUg.Checked());
-  EXPECT_TRUE(f->ZXUg.Visible());
+  EXPECT_TRUE(f->MenuUgiec->ZXUg.Checked());
+  EXPECT_TRUE(f->MenuUgiec->ZXUg.Visible());
   f->SpeedButtonUgiecia.Click();
-  f->WidokUgiec.Click();
+  f->MenuUgiec->WidokUgiec.Click();
   const TStanRysunku& r = w.Rysunek;
   ASSERT_GT(r.PunktyEkranuUgiete[1].Y, r.PunktyEkranu[1].Y + 10);
-  f->XUg.Click();
-  EXPECT_TRUE(f->XUg.Checked());
-  EXPECT_FALSE(f->ZUg.Checked());
-  EXPECT_FALSE(f->ZXUg.Checked());
+  f->MenuUgiec->XUg.Click();
+  EXPECT_TRUE(f->MenuUgiec->XUg.Checked());
+  EXPECT_FALSE(f->MenuUgiec->ZUg.Checked());
+  EXPECT_FALSE(f->MenuUgiec->ZXUg.Checked());
   EXPECT_NEAR(r.PunktyEkranuUgiete[1].Y, r.PunktyEkranu[1].Y, 1);
-  f->ZUg.Click();
-  EXPECT_TRUE(f->ZUg.Checked());
-  EXPECT_FALSE(f->XUg.Checked());
+  f->MenuUgiec->ZUg.Click();
+  EXPECT_TRUE(f->MenuUgiec->ZUg.Checked());
+  EXPECT_FALSE(f->MenuUgiec->XUg.Checked());
   EXPECT_GT(r.PunktyEkranuUgiete[1].Y, r.PunktyEkranu[1].Y + 10);
 }
 
@@ -276,7 +277,7 @@ TEST_F(UgieciaNaprezenia, CorrectionVectorOfAPlaneFrameMovesItAlongZ) {
   auto f = Otworz("Belka");
   Wyniki& w = Stan();
   f->SpeedButtonUgiecia.Click();
-  f->WidokUgiec.Click();
+  f->MenuUgiec->WidokUgiec.Click();
   const TStanRysunku& r = w.Rysunek;
   std::size_t srodek = 0;
   while (srodek < w.WspolrzedneWezlow.size() && std::fabs(w.WspolrzedneWezlow[srodek][0] - 3.0) > 1e-9) ++srodek;
@@ -286,7 +287,7 @@ TEST_F(UgieciaNaprezenia, CorrectionVectorOfAPlaneFrameMovesItAlongZ) {
                       r.PunktyEkranuUgiete.at(i).Y - r.PunktyEkranu.at(i).Y};
   };
   ASSERT_EQ(przesuniecie(0), (ui::TPoint{0, 0}));
-  ui::MenuItem* m = f->PopupMenuUgiecia.Find("DodajUgiecie");
+  ui::MenuItem* m = f->MenuUgiec->PopupMenuUgiecia.Find("DodajUgiecie");
   ASSERT_NE(m, nullptr);
   bool pokazany = false;
   obslugaOkna = [&pokazany](ui::Form& d) {

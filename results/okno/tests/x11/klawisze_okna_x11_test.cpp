@@ -15,6 +15,7 @@
 #include "common/plik_zadania.h"
 #include "common/rejestr.h"
 #include "common/rekordy_modelu.h"
+#include "results/okno/menu_ugiec_okna.h"
 #include "results/fragmenty.h"
 #include "results/okno/fragmenty/fragmenty_okna.h"
 #include "results/okno/okno_wynikow.h"
@@ -428,12 +429,12 @@ TEST_F(KlawiszeOknaX11, CtrlDAndCtrlEActOnTheResultShown) {
 
   w.Warstwa = {};
   w.Warstwa.Ugiecia = true;
-  const bool mapa = f.MapaUgiec.Checked(), izolinie = f.WarstwiceUgiec.Checked(), widok = f.WidokUgiec.Checked();
+  const bool mapa = f.MenuUgiec->MapaUgiec.Checked(), izolinie = f.MenuUgiec->WarstwiceUgiec.Checked(), widok = f.MenuUgiec->WidokUgiec.Checked();
   ASSERT_NO_FATAL_FAILURE(Klawisz(okno, "ctrl+d"));
   ui::testy::Czekaj([] { return false; }, 300);
-  EXPECT_EQ(f.MapaUgiec.Checked(), mapa);
-  EXPECT_EQ(f.WarstwiceUgiec.Checked(), izolinie);
-  EXPECT_EQ(f.WidokUgiec.Checked(), widok);
+  EXPECT_EQ(f.MenuUgiec->MapaUgiec.Checked(), mapa);
+  EXPECT_EQ(f.MenuUgiec->WarstwiceUgiec.Checked(), izolinie);
+  EXPECT_EQ(f.MenuUgiec->WidokUgiec.Checked(), widok);
   const bool odczytyUg = w.WarstwyPretow.Pokaz.PokazOdczytyUg;
   ASSERT_NO_FATAL_FAILURE(Klawisz(okno, "ctrl+e"));
   EXPECT_TRUE(ui::testy::Czekaj([&] { return w.WarstwyPretow.Pokaz.PokazOdczytyUg != odczytyUg; }, 5000));

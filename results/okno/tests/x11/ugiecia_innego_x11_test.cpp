@@ -10,6 +10,7 @@
 #include <string>
 #include <thread>
 
+#include "results/okno/menu_ugiec_okna.h"
 #include "results/design/stal/tests/stal_zadanie.h"
 #include "results/dialogi/inne_zadanie.h"
 #include "results/okno/tests/menu_qt.h"
@@ -84,8 +85,8 @@ TEST_F(UgieciaInnegoX11, TheOtherTaskTimesMinusOneCancelsTheDeflections) {
   // Escape) and offers the removal.
   menu_.Odpowiedz({""});
   ASSERT_NO_FATAL_FAILURE(Kliknij(f_->SpeedButtonUgiecia));
-  ASSERT_NE(f_->PopupMenuUgiecia.Find("DodajInne"), nullptr);
-  EXPECT_EQ(f_->PopupMenuUgiecia.Find("DodajInne")->Caption(), "Usuń inne");
+  ASSERT_NE(f_->MenuUgiec->PopupMenuUgiecia.Find("DodajInne"), nullptr);
+  EXPECT_EQ(f_->MenuUgiec->PopupMenuUgiecia.Find("DodajInne")->Caption(), "Usuń inne");
   EXPECT_TRUE(f_->SpeedButtonUgiecia.Enabled());
 }
 

@@ -18,6 +18,7 @@
 
 #include "common/naglowek_zadania.h"
 #include "editor/okno/przyklad/rama_przykladowa.h"
+#include "results/okno/menu_ugiec_okna.h"
 #include "results/listy/lista_zmiennych.h"
 #include "results/listy/odczyty.h"
 #include "results/okno/tests/listy_testowe.h"
@@ -88,7 +89,7 @@ TEST_F(ListaZmiennych, ExtremesOfTheCornerNameTheirVariants) {
       EXPECT_EQ(PoradyListy(*l), std::vector<std::string>{"Porada: Obwiednia/Wybór ze stałych/Ekstrema"}); }
     ZapiszListe(form, "zmienne");
   };
-  f->OdczytyUgiec.Click();
+  f->MenuUgiec->OdczytyUgiec.Click();
   ASSERT_EQ(dialogi, 1);
   // A small window round the left corner.
   std::size_t naroze = w.WspolrzedneWezlow.size();

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "common/liczby.h"
+#include "results/okno/menu_ugiec_okna.h"
 #include "results/design/kalkulator/tests/zadanie_kalkulatora.h"
 #include "results/listy/odczyt_sil.h"
 #include "results/listy/odczyty.h"
@@ -521,7 +522,7 @@ TEST_F(SkladnikiObwiedni, TurnAtTheEndSupportIsMadeOfBothCasesWithoutFactors) {
     d.SpeedButtonWarMin.Click();
     d.ButtonOK.Click();
   };
-  f->OdczytyUgiec.Click();
+  f->MenuUgiec->OdczytyUgiec.Click();
   const ui::TPoint w1 = Wezel(1);
   f->PaintBoxSzkic.MouseDown(ui::mbLeft, 0, w1.X - 4, w1.Y - 4);
   f->PaintBoxSzkic.MouseUp(ui::mbLeft, 0, w1.X + 4, w1.Y + 4);

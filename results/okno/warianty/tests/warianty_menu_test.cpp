@@ -11,6 +11,7 @@
 
 #include "common/naglowek_zadania.h"
 #include "common/rekordy_obciazen.h"
+#include "results/okno/menu_ugiec_okna.h"
 #include "results/okno/okno_wynikow.h"
 #include "results/okno/prety/prety_okna.h"
 #include "results/okno/warianty/warianty_okna.h"
@@ -234,10 +235,10 @@ TEST_F(MenuWariantow, LeadingDisplacementTakesTheWholeStateOfItsExtreme) {
   f->Warianty->WyborObw.Click();
   ASSERT_TRUE(w.Menu.WyborObw);
   f->SpeedButtonUgiecia.Click();
-  ASSERT_TRUE(f->WyborWgUg.Visible());
-  EXPECT_FALSE(f->WgY.Visible());  // a plane frame in XZ has no Y
-  f->WgX.Click();
-  EXPECT_FALSE(f->WgX.Checked());
+  ASSERT_TRUE(f->MenuUgiec->WyborWgUg.Visible());
+  EXPECT_FALSE(f->MenuUgiec->WgY.Visible());  // a plane frame in XZ has no Y
+  f->MenuUgiec->WgX.Click();
+  EXPECT_FALSE(f->MenuUgiec->WgX.Checked());
   EXPECT_EQ(BajtNaglowkaPliku(OgWiodacaPrzemieszczen), 1);
   ASSERT_EQ(w.BiezacyWariant, 0);
   // By hand: the variant of the largest factor·ux carries its own uz.
@@ -248,7 +249,7 @@ TEST_F(MenuWariantow, LeadingDisplacementTakesTheWholeStateOfItsExtreme) {
   EXPECT_NEAR(w.PrzemieszczeniaPunktow[n][2], *najX * uz, 1e-4 + 1e-4 * std::fabs(uz));
 
   f->SpeedButtonUgiecia.Click();
-  f->OsobnoUg.Click();
+  f->MenuUgiec->OsobnoUg.Click();
   EXPECT_EQ(BajtNaglowkaPliku(OgWiodacaPrzemieszczen), 0);
   double maxZ = -1e30;
   for (double s : stany) maxZ = std::max(maxZ, s * uz);
@@ -308,9 +309,9 @@ TEST_F(MenuWariantow, DeflectionListStartsItsPickOfPoints) {
   Rozwiazana();
   auto f = Otworz();
   f->SpeedButtonUgiecia.Click();
-  EXPECT_EQ(f->ListaUgNew.Caption(), "Lista ugięć");
+  EXPECT_EQ(f->MenuUgiec->ListaUgNew.Caption(), "Lista ugięć");
   f->PanelSklad.SetVisible(true);
-  f->ListaUgNew.Click();
+  f->MenuUgiec->ListaUgNew.Click();
   EXPECT_FALSE(f->PanelSklad.Visible());
   EXPECT_TRUE(Stan().Rysunek.WyborWToku);
   EXPECT_EQ(Stan().Rysunek.KomunikatRysunku, "Lista ugięć - wybierz punkty");
@@ -387,7 +388,7 @@ TEST_F(MenuWariantow, TheMultiplierListEndsARunningPick) {
   Rozwiazana();
   auto f = Otworz();
   f->SpeedButtonUgiecia.Click();
-  f->ListaUgNew.Click();
+  f->MenuUgiec->ListaUgNew.Click();
   ASSERT_TRUE(Stan().Rysunek.WyborWToku);
   bool otwarta = false;
   obslugaOkna = [&](ui::Form& o) {

@@ -14,6 +14,7 @@
 #include "komunikaty/okno_podpisu.h"
 #include "common/rekordy_obciazen.h"
 #include "common/rekordy_wynikow.h"
+#include "results/okno/menu_ugiec_okna.h"
 #include "results/linie_wykresu.h"
 #include "editor/okno/przyklad/rama_przykladowa.h"
 #include "results/okno/wykresy/linie_wplywu.h"
@@ -469,7 +470,7 @@ TEST_F(LiniaWplywuBelki, AWindowPicksTheFirstSupportInside) {
 // a unit force at node 3, P x (3 L² − 4 x²) / (48 EI) for x ≤ L/2:
 // 0.152778 mm at 1.5 m, L³ / (48 EI) = 0.222222 mm at mid-span, downward.
 TEST_F(LiniaWplywuBelki, DeflectionLineIsTheElasticLineOfAUnitForceAtThePlace) {
-  ASSERT_NO_FATAL_FAILURE(Rozpocznij(okno->SpeedButtonUgiecia, okno->PopupMenuUgiecia, "LinieUg"));
+  ASSERT_NO_FATAL_FAILURE(Rozpocznij(okno->SpeedButtonUgiecia, okno->MenuUgiec->PopupMenuUgiecia, "LinieUg"));
   Kliknij(Wezel(3));
   TFormWykres* d = OknoWykresu(*okno);
   ASSERT_NE(d, nullptr);
@@ -579,7 +580,7 @@ TEST_F(LiniaWplywuBelki, CancelledDialogPicksNothing) {
   obslugaOkna = [](ui::Form& f) {
     if (auto* d = dynamic_cast<TFormLinie*>(&f)) d->SpeedButtonAnuluj.Click();
   };
-  okno->PopupMenuUgiecia.Find("LinieUg")->Click();
+  okno->MenuUgiec->PopupMenuUgiecia.Find("LinieUg")->Click();
   obslugaOkna = nullptr;
   EXPECT_EQ(Stan().LinieWykresu.RodzajLiniiWplywu, 0);
   EXPECT_FALSE(Stan().Rysunek.WyborWToku);
@@ -592,9 +593,9 @@ TEST_F(LiniaWplywuBelki, CancelledDialogPicksNothing) {
 TEST_F(LinieWplywu, NotOfferedWithoutMovingLoads) {
   if (!okno->SpeedButtonMenu.Down()) okno->SpeedButtonMenu.Click();
   okno->SpeedButtonUgiecia.Click();
-  okno->PopupMenuUgiecia.Popup(0, 0);
-  ASSERT_NE(okno->PopupMenuUgiecia.Find("LinieUg"), nullptr);
-  EXPECT_FALSE(okno->PopupMenuUgiecia.Find("LinieUg")->Visible());
+  okno->MenuUgiec->PopupMenuUgiecia.Popup(0, 0);
+  ASSERT_NE(okno->MenuUgiec->PopupMenuUgiecia.Find("LinieUg"), nullptr);
+  EXPECT_FALSE(okno->MenuUgiec->PopupMenuUgiecia.Find("LinieUg")->Visible());
 }
 
 // Two spans of L = 6 m (supports at nodes 1, 3, 5, nodes every 3 m), a unit

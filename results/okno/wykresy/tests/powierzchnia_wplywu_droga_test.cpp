@@ -18,6 +18,7 @@
 #include "editor/edytor.h"
 #include "editor/obciazenia/obciazenia.h"
 #include "editor/obciazenia/powierzchnie_wplywu.h"
+#include "results/okno/menu_ugiec_okna.h"
 #include "results/dialogi/obciazenie_ciagle.h"
 #include "results/listy/odczyt_momentow.h"
 #include "results/okno/tests/plyta_w_oknie.h"
@@ -58,7 +59,7 @@ class PowierzchniaWplywu : public PlytaWOknie {
     if (!okno->SpeedButtonMenu.Down()) okno->SpeedButtonMenu.Click();
     okno->SpeedButtonUgiecia.Click();
     ASSERT_TRUE(wyniki::Stan().Warstwa.Ugiecia);
-    ui::MenuItem* m = okno->PopupMenuUgiecia.Find("ObcPowWplywu");
+    ui::MenuItem* m = okno->MenuUgiec->PopupMenuUgiecia.Find("ObcPowWplywu");
     ASSERT_NE(m, nullptr);
     ASSERT_TRUE(m->Visible());
     m->Click();

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "results/okno/menu_ugiec_okna.h"
+#include "results/okno/menu_widoku_okna.h"
 #include "results/dialogi/wektor_korekty.h"
 #include "results/linie_wykresu.h"
 #include "results/okno/wykresy/okno_wykresu.h"
@@ -328,17 +330,17 @@ TEST_F(PrzebiegReakcji, CorrectionVectorLiftsTheDeformedPlate) {
   ASSERT_NO_FATAL_FAILURE(Plyta());
   ASSERT_NO_FATAL_FAILURE(Licz());
   Otworz(false);
-  okno->RzutNaXZ.Click();
+  okno->MenuWidoku->RzutNaXZ.Click();
   okno->SpeedButtonUgiecia.Click();
   ASSERT_TRUE(wyniki::Stan().Warstwa.Ugiecia);
-  if (!okno->WidokUgiec.Checked()) okno->WidokUgiec.Click();
+  if (!okno->MenuUgiec->WidokUgiec.Checked()) okno->MenuUgiec->WidokUgiec.Click();
   const wyniki::TStanRysunku& r = wyniki::Stan().Rysunek;
   const std::size_t srodek = static_cast<std::size_t>((kN / 2) * (kN + 1) + kN / 2);
   auto przesuniecie = [&r](std::size_t i) { return r.PunktyEkranuUgiete.at(i).Y - r.PunktyEkranu.at(i).Y; };
   ASSERT_EQ(przesuniecie(0), 0);
   const int ugiecieSrodka = przesuniecie(srodek);
   ASSERT_GT(ugiecieSrodka, 5);
-  ui::MenuItem* m = okno->PopupMenuUgiecia.Find("DodajUgiecie");
+  ui::MenuItem* m = okno->MenuUgiec->PopupMenuUgiecia.Find("DodajUgiecie");
   ASSERT_NE(m, nullptr);
   EXPECT_EQ(m->Caption(), "Dodaj wektor..");
   bool pokazany = false;

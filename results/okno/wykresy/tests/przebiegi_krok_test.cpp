@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "results/design/kalkulator/tests/zadanie_kalkulatora.h"
+#include "results/okno/menu_widoku_okna.h"
 #include "results/okno/wykresy/okno_przebiegow.h"
 #include "results/okno/tests/przebiegi_testowe.h"
 #include "results/okno/tests/wymiarowanie_testowe.h"
@@ -86,7 +87,7 @@ TEST_F(PrzebiegiKrok, TooManyPointsForTheWindowGiveTheWarningInPlaceOfTheRows) {
 TEST_F(PrzebiegiKrok, TwoSpansFitAndOneToOneBringsThePictureBackFromTheZoom) {
   ASSERT_NO_FATAL_FAILURE(BelkaDwuprzeslowa(35));
   Otworz();
-  f->PowiekszWSrodku();
+  f->MenuWidoku->PowiekszWSrodku();
   ASSERT_EQ(Stan().Rysunek.Powiekszenie, 2);
   bool pokazane = false;
   akcje["TFormPrzebiegSW"] = [&](ui::Form& forma) {

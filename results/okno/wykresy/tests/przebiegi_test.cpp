@@ -26,6 +26,7 @@
 
 #include "common/liczby.h"
 #include "komunikaty/okno_podpisu.h"
+#include "results/okno/menu_ugiec_okna.h"
 #include "results/design/kalkulator/tests/zadanie_kalkulatora.h"
 #include "common/plik_tekstowy.h"
 #include "results/listy/okno_listy.h"
@@ -415,7 +416,7 @@ TEST_F(Przebiegi, ThePickToolsGoWithThePickAndComeBackWithTheNext) {
   f->SpeedButtonMenu.Click();
   ASSERT_FALSE(f->SpeedButtonMenu.Down());
   f->SpeedButtonUgiecia.Click();
-  f->ListaUgNew.Click();
+  f->MenuUgiec->ListaUgNew.Click();
   ASSERT_TRUE(Stan().Rysunek.WyborWToku);
   EXPECT_EQ(widoczne(), "1111");
   EXPECT_TRUE(f->OknoWybor.Checked());
@@ -424,7 +425,7 @@ TEST_F(Przebiegi, ThePickToolsGoWithThePickAndComeBackWithTheNext) {
   f->SpeedButtonMenu.Click();
   ASSERT_TRUE(f->SpeedButtonMenu.Down());
 
-  f->StrzalkaUgiec.Click();
+  f->MenuUgiec->StrzalkaUgiec.Click();
   ASSERT_TRUE(Stan().WarstwyPretow.Wybor.Tryby.StrzalkaUgiecia);
   EXPECT_EQ(widoczne(), "0111");
   f->SpeedButtonZakoncz.Click();
@@ -486,8 +487,8 @@ TEST_F(Przebiegi, EnvelopeShowsTheGreatestMaximumAndTheLeastMinimum) {
 
 TEST_F(Przebiegi, DeflectionCourseShowsTheChosenComponent) {
   f->SpeedButtonUgiecia.Click();
-  ASSERT_TRUE(f->PrzebiegUg.Visible());
-  f->YUg.Click();
+  ASSERT_TRUE(f->MenuUgiec->PrzebiegUg.Visible());
+  f->MenuUgiec->YUg.Click();
   akcje["TFormPrzebiegSW"] = [&](ui::Form& forma) {
     auto& d = static_cast<TFormPrzebiegSW&>(forma);
     EXPECT_EQ(d.Caption().rfind("Przebieg ugięć (", 0), 0u) << d.Caption();
@@ -499,8 +500,8 @@ TEST_F(Przebiegi, DeflectionCourseShowsTheChosenComponent) {
     EXPECT_NEAR(Srodek(d, u.front().op), d.Kolumna(xMax), 2);
     d.ButtonOK.Click();
   };
-  f->PrzebiegUg.Click();
-  EXPECT_TRUE(f->PrzebiegUg.Checked());
+  f->MenuUgiec->PrzebiegUg.Click();
+  EXPECT_TRUE(f->MenuUgiec->PrzebiegUg.Checked());
   EXPECT_EQ(Stan().Rysunek.KomunikatRysunku, "Przebieg ugięć - wybierz odcinek");
   KliknijWezel(1);
   KliknijWezel(3);
@@ -511,9 +512,9 @@ TEST_F(Przebiegi, DeflectionCourseShowsTheChosenComponent) {
   // the user stays off.
   f->ZarysDruciany.Click();
   ASSERT_FALSE(f->ZarysDruciany.Checked());
-  f->PrzebiegUg.Click();
+  f->MenuUgiec->PrzebiegUg.Click();
   EXPECT_FALSE(f->ZarysDruciany.Checked());
-  EXPECT_TRUE(f->YUg.Checked());
+  EXPECT_TRUE(f->MenuUgiec->YUg.Checked());
   EXPECT_EQ(Stan().Rysunek.KomunikatRysunku, "Przebieg ugięć - wybierz odcinek");
 }
 
@@ -522,9 +523,9 @@ TEST_F(Przebiegi, DeflectionCourseShowsTheChosenComponent) {
 // menu puts it back. A force course's end leaves the model as it was.
 TEST_F(Przebiegi, ZakonczAfterADeflectionCourseSwitchesTheDeformedModelOff) {
   f->SpeedButtonUgiecia.Click();
-  f->YUg.Click();
+  f->MenuUgiec->YUg.Click();
   akcje["TFormPrzebiegSW"] = [&](ui::Form& forma) { static_cast<TFormPrzebiegSW&>(forma).ButtonOK.Click(); };
-  f->PrzebiegUg.Click();
+  f->MenuUgiec->PrzebiegUg.Click();
   ASSERT_TRUE(Stan().Warstwa.ModelUgiety);
   KliknijWezel(1);
   KliknijWezel(3);
@@ -534,7 +535,7 @@ TEST_F(Przebiegi, ZakonczAfterADeflectionCourseSwitchesTheDeformedModelOff) {
   EXPECT_FALSE(Stan().WarstwyPretow.Wybor.Tryby.LancuchPrzebiegow);
   EXPECT_FALSE(Stan().Warstwa.ModelUgiety);
   EXPECT_TRUE(Stan().Warstwa.Ugiecia) << "the deflection layer stays";
-  f->WidokUgiec.Click();
+  f->MenuUgiec->WidokUgiec.Click();
   EXPECT_TRUE(Stan().Warstwa.ModelUgiety);
 
   // The force course over the deformed model (Ctrl+U): its end keeps it.
@@ -623,7 +624,7 @@ class UgieciaBelek : public Przebiegi, public ::testing::WithParamInterface<Belk
 TEST_P(UgieciaBelek, CourseShowsTheBeamTableDeflection) {
   const BelkaJednoprzeslowa& b = GetParam();
   f->SpeedButtonUgiecia.Click();
-  (b.skladowaZ ? f->ZUg : f->YUg).Click();
+  (b.skladowaZ ? f->MenuUgiec->ZUg : f->MenuUgiec->YUg).Click();
   bool pokazany = false;
   akcje["TFormPrzebiegSW"] = [&](ui::Form& forma) {
     auto& d = static_cast<TFormPrzebiegSW&>(forma);
@@ -636,7 +637,7 @@ TEST_P(UgieciaBelek, CourseShowsTheBeamTableDeflection) {
     if (b.x < 6) { EXPECT_NEAR(Srodek(d, m.op), d.Kolumna(b.x), 2); }
     d.ButtonOK.Click();
   };
-  f->PrzebiegUg.Click();
+  f->MenuUgiec->PrzebiegUg.Click();
   KliknijWezel(1);
   KliknijWezel(ostatni);
   EXPECT_TRUE(pokazany);

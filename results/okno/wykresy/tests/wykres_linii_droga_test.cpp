@@ -26,6 +26,7 @@
 #include "common/rekordy_obciazen.h"
 #include "common/rekordy_wynikow.h"
 #include "editor/okno/przyklad/rama_przykladowa.h"
+#include "results/okno/menu_ugiec_okna.h"
 #include "results/linie_wykresu.h"
 #include "results/listy/okno_listy.h"
 #include "results/okno/wykresy/okno_wykresu.h"
@@ -112,11 +113,11 @@ class WykresLinii : public Listy {
   void Wykres() {
     okno->SpeedButtonUgiecia.Click();
     ASSERT_TRUE(Stan().Warstwa.Ugiecia);
-    ui::MenuItem* m = okno->PopupMenuUgiecia.Find("WykresUgiec");
+    ui::MenuItem* m = okno->MenuUgiec->PopupMenuUgiecia.Find("WykresUgiec");
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->Caption(), "Wykres");
     m->Click();
-    EXPECT_TRUE(okno->WidokUgiec.Checked());
+    EXPECT_TRUE(okno->MenuUgiec->WidokUgiec.Checked());
     if (!Stan().Menu.CharakterWar) okno->Warianty->CharakterWar.Click();
     ASSERT_TRUE(Stan().Menu.CharakterWar);
     EXPECT_EQ(Stan().Rysunek.KomunikatRysunku, "Wykres ugięć - wybierz odcinek");
@@ -247,7 +248,7 @@ TEST_F(WykresLinii, EnvelopeOfWeightAndUpliftGivesBothLinesByHand) {
   if (Stan().Menu.CharakterObw) okno->Warianty->ObliczenObw.Click();
   ASSERT_FALSE(Stan().Menu.CharakterObw);
   if (!Stan().Menu.RazemObw) okno->Warianty->RazemObw.Click();
-  okno->PopupMenuUgiecia.Find("WykresUgiec")->Click();
+  okno->MenuUgiec->PopupMenuUgiecia.Find("WykresUgiec")->Click();
   KliknijWezel(1);
   KliknijWezel(5);
   TFormWykres* d = OknoWykresu(*okno);
@@ -308,7 +309,7 @@ TEST_F(WykresLinii, CharacteristicEnvelopeTakesEveryFactorAsOne) {
   ASSERT_EQ(Stan().BiezacyWariant, 0);
   if (!Stan().Menu.AutomatEN) okno->Warianty->AutomatEN.Click();
   if (!Stan().Menu.RazemObw) okno->Warianty->RazemObw.Click();
-  okno->PopupMenuUgiecia.Find("WykresUgiec")->Click();
+  okno->MenuUgiec->PopupMenuUgiecia.Find("WykresUgiec")->Click();
   KliknijWezel(1);
   KliknijWezel(5);
   TFormWykres* d = OknoWykresu(*okno);
@@ -611,7 +612,7 @@ TEST_F(WykresLinii, ModeShapesAlongTheBeamAreTheirOwnComponents) {
   okno->Dynamika.Click();
   ASSERT_FALSE(Stan().Menu.Statyka);
   okno->SpeedButtonUgiecia.Click();
-  ui::MenuItem* m = okno->PopupMenuUgiecia.Find("WykresUgiec");
+  ui::MenuItem* m = okno->MenuUgiec->PopupMenuUgiecia.Find("WykresUgiec");
   ASSERT_NE(m, nullptr);
   m->Click();
   for (const auto& w : wiadomosci) ADD_FAILURE() << w.Naglowek << ": " << w.Tekst;

@@ -13,6 +13,7 @@
 #include <numbers>
 #include <vector>
 
+#include "results/okno/menu_ugiec_okna.h"
 #include "results/linie_wykresu.h"
 #include "results/okno/wykresy/okno_wykresu.h"
 #include "results/okno/tests/plyta_w_oknie.h"
@@ -41,7 +42,7 @@ class WykresUgiecLuku : public PlytaWOknie {
     Otworz();
     if (!okno->SpeedButtonMenu.Down()) okno->SpeedButtonMenu.Click();
     okno->SpeedButtonUgiecia.Click();
-    ui::MenuItem* m = okno->PopupMenuUgiecia.Find("WykresUgiec");
+    ui::MenuItem* m = okno->MenuUgiec->PopupMenuUgiecia.Find("WykresUgiec");
     ASSERT_NE(m, nullptr);
     ASSERT_TRUE(m->Visible());
     m->Click();

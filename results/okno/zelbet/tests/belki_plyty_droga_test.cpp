@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "results/okno/menu_ikon_okna.h"
 #include "results/okno/okno_zestawienia.h"
 #include "results/okno/zelbet/dialog_belek_plyty.h"
 #include "results/okno/fragmenty/fragmenty_okna.h"
@@ -637,20 +638,20 @@ TEST_F(BelkiPlyty, BeamsInThePlateItemFillsTheElementsOfTheBeamWidth) {
   }
 
   ASSERT_NO_FATAL_FAILURE(ikony());
-  ASSERT_TRUE(okno->IkonyBelek.Visible());
-  EXPECT_FALSE(okno->IkonyBelek.Checked());
+  ASSERT_TRUE(okno->MenuIkon->IkonyBelek.Visible());
+  EXPECT_FALSE(okno->MenuIkon->IkonyBelek.Checked());
   Rysunek().Clear();
   okno->PaintBoxSzkicPaint();
   EXPECT_TRUE(wypelnione().empty());
   Rysunek().Clear();
-  okno->IkonyBelek.Click();
+  okno->MenuIkon->IkonyBelek.Click();
   EXPECT_TRUE(w.Rysunek.Pokaz.BelkiWPlycie);
   EXPECT_EQ(wypelnione(), oczekiwane);
   ASSERT_NO_FATAL_FAILURE(ikony());
-  EXPECT_TRUE(okno->IkonyBelek.Checked());
+  EXPECT_TRUE(okno->MenuIkon->IkonyBelek.Checked());
   Rysunek().Clear();
-  okno->IkonyBelek.Click();
-  EXPECT_FALSE(okno->IkonyBelek.Checked());
+  okno->MenuIkon->IkonyBelek.Click();
+  EXPECT_FALSE(okno->MenuIkon->IkonyBelek.Checked());
   EXPECT_TRUE(wypelnione().empty());
 }
 

@@ -346,6 +346,24 @@ TEST_F(MiejscaPretow, MiejsceZaprojektowaneIRaport) {
   EXPECT_FALSE(Narysowano(*f, "M=-212,6 kNm"));
   EXPECT_TRUE(Narysowano(*f, "As,g=12,04 cm2 (6#)"));
 
+  // "Odczyt miejsc": the same window pick with no prompt on the picture;
+  // the section over the middle support is labelled with its abscissa,
+  // 6 m from the place's start, and a second pick of it takes that off.
+  for (bool dalej : {true, false}) {
+    f->SpeedButtonWymiar.Click();
+    f->MenuWym.OdczytPrzekrojow.Click();
+    ASSERT_EQ(f->MenuWym.Wybor, WyborWymiarowania::PrzekrojMiejsca);
+    EXPECT_TRUE(Stan().Rysunek.KomunikatRysunku.empty());
+    EXPECT_TRUE(f->OknoWybor.Checked());
+    KliknijWezel(*f, 2);
+    EXPECT_EQ(f->MenuWym.Wybor, WyborWymiarowania::Brak);
+    Rysunek(*f).Clear();
+    f->PaintBoxSzkicPaint();
+    EXPECT_EQ(Narysowano(*f, "x=6 m"), dalej);
+    EXPECT_FALSE(Narysowano(*f, "x=0 m"));
+    EXPECT_FALSE(Narysowano(*f, "M=-212,6 kNm"));
+  }
+
   // "Pełna lista" of the section over the middle support.
   std::vector<std::string> raport;
   PelnaListaMiejsca(*f, akcje, raport);

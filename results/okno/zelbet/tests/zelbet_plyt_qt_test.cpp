@@ -17,6 +17,7 @@
 #include "common/rekordy_wynikow.h"
 #include "platform/kodowanie.h"
 #include "common/rekordy_zbrojenia_plyt.h"
+#include "results/okno/menu_widoku_okna.h"
 #include "results/okno/okno_zestawienia.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_dialog_powloki_en.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_dialogi.h"
@@ -82,7 +83,7 @@ class ZelbetPlytyQt : public wyniki::testy::ZadanieQt<PlytaZelbetowaWOknie> {
          ++proba) {
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
       ui::App().ProcessMessages();
-      if (proba % 20 == 19) f.RzutNaXY.Click();
+      if (proba % 20 == 19) f.MenuWidoku->RzutNaXY.Click();
     }
     return f;
   }

@@ -1,4 +1,4 @@
-#include "editor/okno/obciazenia/masy/obroty_okna.h"
+#include "editor/okno/obciazenia/masy/okno_obrotow.h"
 
 #include <algorithm>
 #include <cmath>
