@@ -110,6 +110,69 @@ std::size_t ArenaPamieci::ZnajdzWolny(std::size_t dlugosc) {
   return od;
 }
 
+void ArenaPamieci::OdetnijOddane(std::size_t od, std::size_t do_) {
+  // [od, do_) taken by a block: resident again once it is written.
+  auto it = oddane_.lower_bound(od);
+  if (it != oddane_.begin() && std::prev(it)->first + std::prev(it)->second > od) --it;
+  while (it != oddane_.end() && it->first < do_) {
+    const std::size_t a = it->first, b = a + it->second;
+    bajtyOddane_ -= it->second;
+    it = oddane_.erase(it);
+    if (a < od) {
+      oddane_.emplace(a, od - a);
+      bajtyOddane_ += od - a;
+    }
+    if (b > do_) {
+      oddane_.emplace(do_, b - do_);
+      bajtyOddane_ += b - do_;
+    }
+  }
+}
+
+void ArenaPamieci::Zbierz(std::size_t od, std::size_t do_, bool zera) {
+  // [od, do_) is the part of a new block that was never touched: the
+  // resident pages of the free ranges below dotkniete_ (their given-back
+  // parts left out) are moved there, the free ranges left as given back.
+  std::vector<std::pair<std::size_t, std::size_t>> zrodla;
+  std::size_t potrzeba = do_ - od;
+  for (const auto& [a, dl] : wolne_) {
+    if (a >= dotkniete_ || potrzeba == 0) break;
+    std::size_t x = a;
+    const std::size_t b = std::min(a + dl, dotkniete_);
+    auto o = oddane_.lower_bound(x);
+    if (o != oddane_.begin() && std::prev(o)->first + std::prev(o)->second > x) --o;
+    while (x < b && potrzeba > 0) {
+      std::size_t y = b;
+      if (o != oddane_.end() && o->first < b) {
+        if (o->first <= x) {
+          x = std::max(x, o->first + o->second);
+          ++o;
+          continue;
+        }
+        y = o->first;
+      }
+      const std::size_t n = std::min(y - x, potrzeba);
+      zrodla.emplace_back(x, n);
+      potrzeba -= n;
+      x += n;
+    }
+  }
+  std::size_t cel = od;
+  for (const auto& [z, n] : zrodla) {
+    // MREMAP_DONTUNMAP leaves the source mapped, its pages gone (zeros when
+    // touched again): the range stays the arena's.
+    void* r = mremap(poczatek_ + z, n, n, MREMAP_MAYMOVE | MREMAP_FIXED | MREMAP_DONTUNMAP, poczatek_ + cel);
+    if (r == MAP_FAILED) {
+      przenoszenie_ = false;
+      break;
+    }
+    if (zera) std::memset(poczatek_ + cel, 0, n);
+    oddane_.emplace(z, n);
+    bajtyOddane_ += n;
+    cel += n;
+  }
+}
+
 bool ArenaPamieci::Zatwierdz(std::size_t koniec) {
   if (koniec <= zatwierdzone_) return true;
   for (std::size_t cel : {std::min(rozmiar_, ZaokraglijW(koniec, kKrokZatwierdzania)), ZaokraglijW(koniec, kStrona)}) {
@@ -131,9 +194,12 @@ void* ArenaPamieci::Przydziel(std::size_t bajty, bool zera) {
       if (Zatwierdz(od + dlugosc)) {
         zajete_.emplace(od, dlugosc);
         bajtyZajete_ += dlugosc;
+        if (!oddane_.empty()) OdetnijOddane(od, od + dlugosc);
         // What earlier blocks left below dotkniete_ is cleared; beyond it
         // the memory was never touched and reads as zeros.
         if (zera && od < dotkniete_) std::memset(poczatek_ + od, 0, std::min(dotkniete_, od + dlugosc) - od);
+        if (dlugosc >= kProgDuzychStron && od + dlugosc > dotkniete_ && przenoszenie_)
+          Zbierz(std::max(od, dotkniete_), od + dlugosc, zera);
         dotkniete_ = std::max(dotkniete_, od + dlugosc);
         if (dlugosc >= kProgDuzychStron) {
           const std::size_t a = ZaokraglijW(od, kDuzaStrona), b = (od + dlugosc) / kDuzaStrona * kDuzaStrona;
@@ -198,6 +264,7 @@ void* ArenaPamieci::Zmien(void* blok, std::size_t bajty) {
       const std::size_t reszta = stara + nast->second - dlugosc;
       UsunWolny(nast);
       if (reszta > 0) DodajWolny(od + dlugosc, reszta);
+      if (!oddane_.empty()) OdetnijOddane(od + stara, od + dlugosc);
       it->second = dlugosc;
       bajtyZajete_ += dlugosc - stara;
       dotkniete_ = std::max(dotkniete_, od + dlugosc);
@@ -219,6 +286,8 @@ void ArenaPamieci::OddajWolne() {
     madvise(poczatek_ + od, std::min(dlugosc, dotkniete_ - od), MADV_DONTNEED);
   }
   dotkniete_ = zajete_.empty() ? 0 : std::prev(zajete_.end())->first + std::prev(zajete_.end())->second;
+  oddane_.clear();
+  bajtyOddane_ = 0;
 }
 
 std::uint64_t ArenaPamieci::Zajete() const {
@@ -233,7 +302,7 @@ std::uint64_t ArenaPamieci::WolneRezydentne() const {
     if (od >= dotkniete_) break;
     w += std::min(dlugosc, dotkniete_ - od);
   }
-  return w;
+  return w - std::min<std::uint64_t>(w, bajtyOddane_);
 }
 
 ArenaPamieci& ArenaPrzebiegu() {

@@ -12,7 +12,12 @@
 // blocks on huge pages where the system offers them); a freed block stays
 // resident and the next block is placed in the free range that fits it
 // best, so that memory a run has touched once serves it again and again.
-// What a run leaves free goes back to the system at its end (OddajWolne).
+// A large block that reaches past the memory touched so far first takes
+// the pages of the free ranges that are resident (moved into its range, not
+// copied: Zbierz), so that the memory freed in small ranges among blocks
+// still held, where no large block fits, serves it instead of fresh memory
+// beside it. What a run leaves free goes back to the system at its end
+// (OddajWolne).
 //
 // Blocks below kProgAreny bytes come from the heap as before. When the
 // range cannot be had (an address-space limit) or is full, a block comes
@@ -69,6 +74,8 @@ class ArenaPamieci {
   void DodajWolny(std::size_t od, std::size_t dlugosc);
   void UsunWolny(std::map<std::size_t, std::size_t>::iterator it);
   std::size_t ZnajdzWolny(std::size_t dlugosc);
+  void OdetnijOddane(std::size_t od, std::size_t do_);
+  void Zbierz(std::size_t od, std::size_t do_, bool zera);
 
   mutable std::mutex m_;
   char* poczatek_ = nullptr;
@@ -80,6 +87,11 @@ class ArenaPamieci {
   std::multimap<std::size_t, std::size_t> wolneWgDlugosci_;
   std::size_t zatwierdzone_ = 0;  // the range [0, zatwierdzone_) may be read and written
   std::size_t dotkniete_ = 0;     // [0, dotkniete_) may hold what blocks left there
+  // Free ranges below dotkniete_ whose pages went to a large block
+  // (Zbierz): not resident, whatever dotkniete_ says (offset -> length).
+  std::map<std::size_t, std::size_t> oddane_;
+  std::uint64_t bajtyOddane_ = 0;
+  bool przenoszenie_ = true;  // false once the system refused to move pages
   std::uint64_t bajtyZajete_ = 0;
 };
 

@@ -119,7 +119,7 @@ bool PlikWPamieci::Zapisz(std::int64_t nr, const void* bufor, std::size_t ile) {
     const char* dane = z + k * rozmiar_;
     std::uint32_t forma = 0;
     std::size_t n = 0;
-    if (magazyn_->zajete_ < magazyn_->sciskane_) {
+    if (!magazyn_->Sciskac()) {
       n = BezZer(dane, robocze_.data());
       if (n >= rozmiar_) forma = kSurowy;
     } else {
@@ -145,6 +145,7 @@ bool PlikWPamieci::Zapisz(std::int64_t nr, const void* bufor, std::size_t ile) {
     std::memcpy(bloki_.back() + (kBlok - wolne_), kopia, n);
     wolne_ -= n;
     magazyn_->zajete_ += static_cast<std::uint64_t>(n);
+    magazyn_->oferowane_ += rozmiar_;
     const std::size_t r = static_cast<std::size_t>(nr) + k;
     const std::uint32_t dlugosc = static_cast<std::uint32_t>(n) | forma;
     if (r == poczatki_.size()) {
@@ -187,7 +188,7 @@ bool PlikWPamieci::DopiszRekordy(const void* const* rekordy, std::size_t ile, in
   kopie.reserve(ile);
   std::size_t k = 0;
   for (; k < ile; ++k) {
-    if (magazyn_->zajete_ >= magazyn_->sciskane_) break;
+    if (magazyn_->Sciskac()) break;
     const bool surowy = dlugosci[k] >= rozmiar_;
     const std::size_t n = surowy ? rozmiar_ : dlugosci[k];
     if (magazyn_->zajete_ + static_cast<std::uint64_t>(n) > magazyn_->limit_) break;
@@ -203,6 +204,7 @@ bool PlikWPamieci::DopiszRekordy(const void* const* rekordy, std::size_t ile, in
                      surowy ? static_cast<const char*>(rekordy[k]) : formy.data() + k * miejsce, n});
     wolne_ -= n;
     magazyn_->zajete_ += static_cast<std::uint64_t>(n);
+    magazyn_->oferowane_ += rozmiar_;
   }
   // 3. The copies (the first touch of the blocks' memory among them).
   Rownolegle(watki, static_cast<std::int64_t>((kopie.size() + kWCzesci - 1) / kWCzesci), [&](std::int64_t c) {
@@ -301,10 +303,27 @@ bool MagazynPlikow::Przechowywany(const std::string& nazwa) {
   return false;
 }
 
-void MagazynPlikow::Wlacz(std::uint64_t limit) {
+void MagazynPlikow::Wlacz(std::uint64_t limit, std::uint64_t oczekiwane) {
   Wyczysc();
   limit_ = limit;
   sciskane_ = limit / 4 * 3;
+  oczekiwane_ = oczekiwane;
+}
+
+bool MagazynPlikow::Sciskac() const {
+  if (oczekiwane_ == 0) return zajete_ >= sciskane_;
+  if (oferowane_ == 0) return false;
+  // The records of the stage as kept, foreseen from what was kept of what
+  // was written so far. While they fit, none is compressed; else the first
+  // S bytes stay without zeros and the rest, at the compressor's two thirds,
+  // fills the budget: S + (U - S) * 2/3 = L.
+  const long double U = static_cast<long double>(zajete_) * static_cast<long double>(oczekiwane_) /
+                        static_cast<long double>(oferowane_);
+  const long double L = static_cast<long double>(limit_);
+  if (U <= L) return false;
+  constexpr long double kSciskanie = 2.0L / 3.0L;
+  const long double S = (L - U * kSciskanie) / (1.0L - kSciskanie);
+  return static_cast<long double>(zajete_) >= S;
 }
 
 void MagazynPlikow::Wyczysc() {
@@ -316,6 +335,8 @@ void MagazynPlikow::Wyczysc() {
   limit_ = 0;
   sciskane_ = 0;
   zajete_ = 0;
+  oczekiwane_ = 0;
+  oferowane_ = 0;
 }
 
 MagazynPlikow::~MagazynPlikow() { Wyczysc(); }
@@ -332,6 +353,13 @@ std::shared_ptr<PlikWPamieci> MagazynPlikow::Utworz(const std::string& sciezka, 
 std::shared_ptr<PlikWPamieci> MagazynPlikow::Otworz(const std::string& sciezka) {
   const auto p = pliki_.find(sciezka);
   return p == pliki_.end() ? nullptr : p->second;
+}
+
+void MagazynPlikow::Porzuc(const std::string& sciezka) {
+  const auto p = pliki_.find(sciezka);
+  if (p == pliki_.end()) return;
+  const std::shared_ptr<PlikWPamieci> plik = p->second;
+  plik->Usun();
 }
 
 void MagazynPlikow::Odlacz(const PlikWPamieci& plik) {

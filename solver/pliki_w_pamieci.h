@@ -10,9 +10,10 @@
 // zero 8-byte words, a map of which words it holds before them -- a copy
 // of a quarter of the record, no search for matches, read back by a copy
 // into zeros. A record that this would not make smaller is kept as it is.
-// Past three quarters of the budget the records are compressed (LZ4: about
-// two thirds of that size again, at several times the cost), so that the
-// rest of the budget holds more of them; a file whose records would take
+// The records stay so while those the stage will write, foreseen from what
+// it wrote so far, fit the budget; when they would not, the part beyond it
+// is compressed (LZ4: about two thirds of that size again, at several times
+// the cost), just so much that the budget holds them all; a file whose records would take
 // the store past its budget goes to disk whole and stays there for the rest
 // of the run. The file of the name stays on disk empty, so that the run's
 // files look as they always did: a run in progress shows them, and deleting
@@ -91,7 +92,11 @@ class MagazynPlikow {
 
   // From now on the element records are kept in memory, up to `limit`
   // bytes of records as kept; everything kept before is dropped.
-  void Wlacz(std::uint64_t limit);
+  // `oczekiwane`: the bytes of the records the stage will write, whole;
+  // with it the records stay without their zeros alone while those
+  // foreseen fit the budget, and only the part beyond it is compressed
+  // (without it, the part past three quarters of the budget).
+  void Wlacz(std::uint64_t limit, std::uint64_t oczekiwane = 0);
   // Drops everything and keeps nothing more (the run's temp files deleted).
   void Wyczysc();
   bool Wlaczony() const { return limit_ > 0; }
@@ -102,6 +107,11 @@ class MagazynPlikow {
   // not keep files of that name or holds none under the path.
   std::shared_ptr<PlikWPamieci> Utworz(const std::string& sciezka, const std::string& nazwa, std::size_t rozmiar);
   std::shared_ptr<PlikWPamieci> Otworz(const std::string& sciezka);
+  // The records kept under `sciezka` dropped once nothing of the run reads
+  // them again: their memory serves the large blocks of the factorisation
+  // that follows (arena_pamieci.h), which do not fit in their blocks among
+  // the other files' blocks.
+  void Porzuc(const std::string& sciezka);
 
   // Whether files of this name are kept in memory.
   static bool Przechowywany(const std::string& nazwa);
@@ -112,6 +122,8 @@ class MagazynPlikow {
   std::map<std::string, std::shared_ptr<PlikWPamieci>> pliki_;
   std::uint64_t limit_ = 0, zajete_ = 0;
   std::uint64_t sciskane_ = 0;  // past this the records are compressed
+  std::uint64_t oczekiwane_ = 0, oferowane_ = 0;  // whole bytes foreseen, and written so far
+  bool Sciskac() const;
 };
 
 // The share of the available memory that the element records may take in

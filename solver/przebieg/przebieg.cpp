@@ -560,7 +560,13 @@ bool MacierzeElementow(Solver& s, OknoPrzebiegu& okno, const EtapyPrzebiegu& e) 
   const std::int64_t potrzeba = 4584 * prety + 19064 * plaskie + 144ll * std::max(0, h.LiczbaPodpor) + egr;
   LicznikiElementow liczniki{prety, plaskie, std::max(0, h.LiczbaPodpor), egr};
   if (!SprawdzMiejsceNaDysku(potrzeba, true, liczniki, s.DyskTymczasowy, s.SciezkaZadania(), okno)) return false;
-  s.magazyn->Wlacz(LimitRekordowWPamieci(DostepnaPamiec(s.rownania)));
+  // The records the stage writes, whole: a bar's stiffness and forces, a
+  // plane element's stiffness, stresses and nodal shares, and but for a
+  // plate its strains.
+  const std::int64_t plaskiego = static_cast<std::int64_t>(tymczasowe::MacPly + tymczasowe::MacPSW + tymczasowe::MacPSE) +
+                                 (TypModelu(h) == TypModeluZadania::Plyta ? 0 : static_cast<std::int64_t>(tymczasowe::MacPls));
+  const std::int64_t rekordy = static_cast<std::int64_t>(tymczasowe::MacBel + tymczasowe::MacBSW) * prety + plaskiego * plaskie;
+  s.magazyn->Wlacz(LimitRekordowWPamieci(DostepnaPamiec(s.rownania)), static_cast<std::uint64_t>(rekordy));
   okno.WlaczEtap(EtapObliczen::MacierzeElementow, "");
   okno.PrzetworzKomunikaty();
 
@@ -927,6 +933,11 @@ Krok IterujPrzebieg(Obliczenia& o, int nr) {
     if (RodzajObliczen(h) > RodzajObliczenZadania::StatykaLiniowa || o.uwarstwione)
       o.okno.LiniaPostepu(nr, p.NumerIteracji);
     if (!AgregujMacierzSztywnosci(s)) return Przerwij(s, p);
+    // The last assembly of the run: nothing reads the plane elements'
+    // stiffness records after it (their stresses and nodal shares are
+    // records of their own), and their memory serves the factorisation
+    // instead of fresh memory beside it.
+    if (!o.iteruje && nr == p.LiczbaPrzebiegow) s.magazyn->Porzuc(s.PlikTymczasowy("MacPly.$$$"));
     o.okno.WlaczEtap(EtapObliczen::Rozklad, "");
     const WynikRozkladu rozklad = RozkladMacierzy(s.rownania, s.Kontekst(), o.okno);
     if (rozklad.stan == StanRozkladu::BrakPamieci || rozklad.stan == StanRozkladu::BladPliku) return Przerwij(s, p);

@@ -118,6 +118,43 @@ TEST(ArenaPamieci, WolnaPamiecWracaDoSystemu) {
   a.Zwolnij(q);
 }
 
+// Memory freed among blocks still held serves the next large block that
+// reaches past the memory touched so far: the freed range's pages move into
+// it (resident before the block is written, its asked-for zeros there), the
+// freed range is resident no more, and a block placed there later gets
+// zeros.
+TEST(ArenaPamieci, DuzyBlokZbieraZwolnionePomiedzy) {
+  ArenaPamieci a(64 * MB);
+  char* p1 = static_cast<char*>(a.Przydziel(2 * MB, false));
+  char* p2 = static_cast<char*>(a.Przydziel(4 * MB, false));
+  char* p3 = static_cast<char*>(a.Przydziel(2 * MB, false));
+  for (char* p : {p1, p3}) std::memset(p, 1, 2 * MB);
+  std::memset(p2, 7, 4 * MB);
+  a.Zwolnij(p2);
+  EXPECT_EQ(a.WolneRezydentne(), 4 * MB);
+  // 16 MB does not fit where p2 was: it lies beyond p3, on fresh memory
+  // but for the 4 MB it gathers.
+  char* q = static_cast<char*>(a.Przydziel(16 * MB, true));
+  ASSERT_TRUE(a.Zawiera(q));
+  EXPECT_GT(q, p3);
+  EXPECT_TRUE(Rezydentne(q, 4 * MB));
+  for (std::size_t i = 0; i < 16 * MB; i += 4093) ASSERT_EQ(q[i], 0) << i;
+  EXPECT_FALSE(Rezydentne(p2, 4 * MB));
+  EXPECT_EQ(a.WolneRezydentne(), 0u);
+  EXPECT_TRUE(Rezydentne(p1, 2 * MB));
+  // The range where p2 was serves the next block that fits; written, it
+  // counts as resident once freed, the rest of it not.
+  char* r = static_cast<char*>(a.Przydziel(1 * MB, true));
+  ASSERT_EQ(r, p2);
+  EXPECT_EQ(r[MB - 1], 0);
+  std::memset(r, 3, 1 * MB);
+  a.Zwolnij(r);
+  EXPECT_EQ(a.WolneRezydentne(), 1 * MB);
+  a.Zwolnij(q);
+  a.Zwolnij(p1);
+  a.Zwolnij(p3);
+}
+
 // The vectors of a run on the arena: a long one in it, a short one on the
 // heap, both as any vector.
 TEST(ArenaPamieci, WektorAreny) {

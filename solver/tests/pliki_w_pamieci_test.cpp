@@ -122,6 +122,45 @@ TEST(RekordyWPamieci, PonadTrzyCwierciLimituRekordySaSciskane) {
   }
 }
 
+// With the stage's records foreseen, they stay without zeros while those
+// foreseen fit the budget: forty records in a budget of their size without
+// zeros keep that size when forty are foreseen; with forty-eight foreseen
+// (a fifth beyond the budget) the part beyond it is compressed, so that the
+// forty take less and still read back as written.
+TEST(RekordyWPamieci, SciskaneTylkoPonadBudzetPrzewidzianych) {
+  FolderTestu folder;
+  std::vector<TMacierzPlaska> rekordy;
+  for (unsigned k = 0; k < 40; ++k) rekordy.push_back(Rekord(k + 7));
+  std::uint64_t bezZer = 0;
+  {
+    Solver& s = NowyStanSolvera();
+    s.magazyn->Wlacz(std::uint64_t{1} << 24);
+    PlikRoboczy p;
+    ASSERT_TRUE(p.Utworz(s.PlikTymczasowy("MacPly.$$$"), tymczasowe::MacPly));
+    ASSERT_TRUE(p.Dopisz(rekordy.data(), 40));
+    bezZer = s.magazyn->Zajete();
+  }
+  for (const std::uint64_t przewidziane : {40u, 48u}) {
+    SCOPED_TRACE(przewidziane);
+    Solver& s = NowyStanSolvera();
+    s.magazyn->Wlacz(bezZer, przewidziane * tymczasowe::MacPly);
+    PlikRoboczy p;
+    ASSERT_TRUE(p.Utworz(s.PlikTymczasowy("MacPly.$$$"), tymczasowe::MacPly));
+    ASSERT_TRUE(p.Dopisz(rekordy.data(), 40));
+    p.Zamknij();
+    EXPECT_EQ(fs::file_size("MacPly.$$$"), 0u);
+    if (przewidziane == 40)
+      EXPECT_EQ(s.magazyn->Zajete(), bezZer);
+    else
+      EXPECT_LT(s.magazyn->Zajete(), bezZer);
+    PlikRoboczy q;
+    ASSERT_TRUE(q.Otworz(s.PlikTymczasowy("MacPly.$$$"), tymczasowe::MacPly));
+    std::vector<TMacierzPlaska> odczyt(40);
+    ASSERT_TRUE(q.Czytaj(0, odczyt.data(), 40));
+    for (int k = 0; k < 40; ++k) EXPECT_TRUE(Rowne(odczyt[k], rekordy[k])) << k;
+  }
+}
+
 // A record of no zero words is kept as it is (its map would only add to
 // it), one of a few non-zero bytes in a fraction of its size; a record whose
 // size is no multiple of 8 keeps its last bytes, and nothing past them is
@@ -219,6 +258,45 @@ TEST(RekordyWPamieci, UsunieciePlikuPoNazwieUsuwaRekordy) {
   PlikRoboczy q;
   EXPECT_FALSE(q.Otworz(s.PlikTymczasowy("MacBel.$$$"), tymczasowe::MacBel));
   EXPECT_EQ(s.magazyn->Zajete(), 0u);
+}
+
+// Records dropped once nothing reads them: the store holds the other
+// file's records alone, their memory serves the next large block, and the
+// other file reads as before.
+TEST(RekordyWPamieci, PorzuconeRekordyOddajaPamiec) {
+  FolderTestu folder;
+  Solver& s = NowyStanSolvera();
+  s.magazyn->Wlacz(64 << 20);
+  PlikRoboczy ply, bel;
+  ASSERT_TRUE(ply.Utworz(s.PlikTymczasowy("MacPly.$$$"), tymczasowe::MacPly));
+  ASSERT_TRUE(bel.Utworz(s.PlikTymczasowy("MacBel.$$$"), tymczasowe::MacBel));
+  TMacierzPreta pret{};
+  pret.K[0][0].Ustaw(2.5);
+  // Some 8 MB of plane records, kept without zeros in blocks of their own.
+  for (unsigned i = 0; i < 3000; ++i) {
+    const TMacierzPlaska r = Rekord(i);
+    ASSERT_TRUE(ply.Dopisz(&r));
+    ASSERT_TRUE(bel.Dopisz(&pret));
+  }
+  const std::uint64_t zBelkami = s.magazyn->Zajete();
+  const std::uint64_t wolnePrzed = ArenaPrzebiegu().WolneRezydentne();
+  s.magazyn->Porzuc(s.PlikTymczasowy("MacPly.$$$"));
+  EXPECT_GE(ArenaPrzebiegu().WolneRezydentne(), wolnePrzed + 4 * (1u << 20));
+  EXPECT_EQ(s.magazyn->Otworz(s.PlikTymczasowy("MacPly.$$$")), nullptr);
+  EXPECT_LT(s.magazyn->Zajete(), zBelkami / 4);
+  EXPECT_GT(s.magazyn->Zajete(), 0u);
+  // Their memory serves the next large block (the factor, in a run)
+  // rather than staying resident beside it.
+  {
+    BlokAreny<char> duzy(64u << 20);
+    ASSERT_NE(duzy.data(), nullptr);
+    EXPECT_LE(ArenaPrzebiegu().WolneRezydentne(), wolnePrzed);
+  }
+  TMacierzPreta z{};
+  ASSERT_TRUE(bel.Czytaj(2999, &z));
+  EXPECT_EQ(z.K[0][0].Wartosc(), 2.5L);
+  TMacierzPlaska r{};
+  EXPECT_FALSE(ply.Czytaj(0, &r));
 }
 
 // Past the budget the file goes to disk whole: the file of the name then
