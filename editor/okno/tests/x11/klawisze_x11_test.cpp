@@ -191,10 +191,11 @@ TEST_F(OknoX11, ObrotZMenuOsiStrzalkaIEnter) {
     strzalka = WOknie(wzor.UpDownY, {wzor.UpDownY.Width() * 3 / 4, wzor.UpDownY.Height() / 2});
   }
   auto chwila = [] { std::this_thread::sleep_for(std::chrono::milliseconds(300)); };
+  const MenuNaEkranie otwarte;
   Sesja s([&](Uzytkownik& u) {
     u.Aktywuj(okno);
     u.Kliknij(okno, osie.X, osie.Y);
-    chwila();
+    if (!otwarte.Czekaj(1)) return;
     // The last item shown for a plane frame is "Obrót...".
     u.Klawisz("Up");
     u.Klawisz("Return");

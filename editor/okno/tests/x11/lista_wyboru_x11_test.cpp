@@ -55,12 +55,13 @@ TEST_F(OknoX11, ListaSilDwuklikiemZadajeSileWWybranymWezle) {
     {
       // The button's menu pops up and the list shows beside it; Escape
       // closes the menu only.
+      const MenuNaEkranie otwarte;
       Sesja s([&](Uzytkownik& u) {
         u.Aktywuj(okno);
         u.Kliknij(okno, silyS.X, silyS.Y);
-        chwila();
+        if (!otwarte.Czekaj(1)) return;
         u.Klawisz("Escape");
-        chwila();
+        otwarte.Czekaj(0);
       });
       ASSERT_TRUE(s.Zakoncz());
       ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();
@@ -165,12 +166,13 @@ TEST_F(OknoX11, OgolneChowaListeWyboru) {
   podglad.start();
   const ui::TPoint p = Srodek(f.SpeedButtonOgolne);
   {
+    const MenuNaEkranie otwarte;
     Sesja s([&](Uzytkownik& u) {
       u.Aktywuj(okno);
       u.Kliknij(okno, p.X, p.Y);
-      std::this_thread::sleep_for(std::chrono::milliseconds(400));
+      if (!otwarte.Czekaj(1)) return;
       u.Klawisz("Escape");
-      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+      otwarte.Czekaj(0);
     });
     ASSERT_TRUE(s.Zakoncz());
     ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();

@@ -50,10 +50,14 @@ TEST_F(OknoX11, PrzyciskiPaneluObciazenPrawdziwymiKliknieciami) {
   // The top of the left column, node 2 at (0, 0, 3).
   const ui::TPoint w2 = WOknie(f.PaintBoxSzkic, RzutujPunkt(StanEdytora(), TPunkt3{0, 0, 3}));
   {
+    // The keys walk the force menu once it is on the screen; the drag
+    // picks once the pick runs ("Zakończ" shown).
+    const MenuNaEkranie otwarte;
+    const WarunekProgramu wybor([&] { return f.SpeedButtonZakoncz.Visible() && !panel.SpeedButtonSilyS.Enabled(); });
     Sesja s([&](Uzytkownik& u) {
       u.Aktywuj(okno);
       u.Kliknij(okno, silyS.X, silyS.Y);
-      chwila();
+      if (!otwarte.Czekaj(1)) return;
       // "Siła węzłowa.." heads the point-force menu.
       u.Klawisz("Down");
       u.Klawisz("Return");
@@ -67,7 +71,7 @@ TEST_F(OknoX11, PrzyciskiPaneluObciazenPrawdziwymiKliknieciami) {
       u.Klawisz("0");
       u.Kliknij(d, zadaj.X, zadaj.Y);
       u.Zamkniete("Obci.*enia w.*z.*owe");
-      chwila();
+      if (!wybor.Czekaj()) return;
       u.Przeciagnij(okno, w2.X - 25, w2.Y - 25, w2.X + 25, w2.Y + 25);
       chwila();
       u.Kliknij(okno, zakoncz.X, zakoncz.Y);
@@ -98,7 +102,6 @@ TEST_F(OknoX11, PrzyciskiPaneluWylaczoneWCzasieWyboru) {
   f.SetVisible(true);
   ASSERT_TRUE(Czekaj([&] { return OknoX(f) != 0; }));
   const unsigned long okno = OknoX(f);
-  auto chwila = [] { std::this_thread::sleep_for(std::chrono::milliseconds(300)); };
   ASSERT_NO_FATAL_FAILURE(OtworzJedynySchemat(f));
   PanelObciazen& panel = *f.PrzyciskiObciazen;
   EXPECT_TRUE(panel.SpeedButtonOpisObc.Enabled());
@@ -112,10 +115,11 @@ TEST_F(OknoX11, PrzyciskiPaneluWylaczoneWCzasieWyboru) {
     zadaj = Srodek(wzor.ButtonOK);
   }
   {
+    const MenuNaEkranie otwarte;
     Sesja s([&](Uzytkownik& u) {
       u.Aktywuj(okno);
       u.Kliknij(okno, silyS.X, silyS.Y);
-      chwila();
+      if (!otwarte.Czekaj(1)) return;
       u.Klawisz("Down");
       u.Klawisz("Return");
       const unsigned long d = u.Okno("Obci.*enia w.*z.*owe");
@@ -148,10 +152,12 @@ TEST_F(OknoX11, PrzyciskiPaneluWylaczoneWCzasieWyboru) {
     EXPECT_EQ(wczasieWyboru, 0u);
   }
   {
+    // "Opis obciąż." is clicked once the pick has ended and turned it on.
+    const WarunekProgramu wlaczone([&] { return panel.SpeedButtonOpisObc.Enabled(); });
     Sesja s([&](Uzytkownik& u) {
       u.Aktywuj(okno);
       u.Kliknij(okno, zakoncz.X, zakoncz.Y);
-      chwila();
+      if (!wlaczone.Czekaj()) return;
       u.Kliknij(okno, opis.X, opis.Y);
       const unsigned long d = u.Okno("S.*owny opis schematu");
       if (d == 0) return;

@@ -6,9 +6,7 @@
 // window answers afterwards (its bar-force menu opens).
 #include <QApplication>
 #include <algorithm>
-#include <chrono>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "results/okno/dialogi_widoku.h"
@@ -18,6 +16,7 @@
 #include "ui/qt/canvas_app.h"
 #include "ui/qt/okna.h"
 #include "results/okno/tests/x11/klik_okna.h"
+#include "ui/qt/tests/x11/miejsce_kontrolki.h"
 #include "ui/qt/tests/x11/serwer_x.h"
 
 namespace qd6::wyniki::test {
@@ -59,6 +58,10 @@ TEST_F(KrokAnalizyX11, TheTypedDistanceDividesTheBars) {
     auto* d = dynamic_cast<TFormSkalaU*>(&forma);
     if (!d) return;
     const ui::TPoint pole = Srodek(d->EditSkala), ok = Srodek(d->ButtonOk);
+    // Enter has ended the field once "OK" holds the focus; the click on it
+    // has closed the dialog once its result is OK.
+    WarunekProgramu zakonczone([d] { return FokusKontrolki(d->ButtonOk); });
+    WarunekProgramu przyjete([d] { return d->GetModalResult() == ui::mrOk; });
     Sesja s([&](Uzytkownik& u) {
       const unsigned long o = u.Okno("Krok analizy");
       if (o == 0) return;
@@ -71,9 +74,9 @@ TEST_F(KrokAnalizyX11, TheTypedDistanceDividesTheBars) {
       u.Klawisz("2");
       u.Klawisz("BackSpace");
       u.Klawisz("Return");
-      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      zakonczone.Czekaj();
       u.Kliknij(o, ok.X, ok.Y);
-      std::this_thread::sleep_for(std::chrono::milliseconds(500));
+      przyjete.Czekaj();
     });
     EXPECT_TRUE(s.Zakoncz());
     EXPECT_TRUE(s.U().Ok()) << s.U().Bledy();

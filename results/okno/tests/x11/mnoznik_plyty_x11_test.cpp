@@ -61,7 +61,7 @@ class MnoznikPlytyX11 : public PlytaWOknieX11T<PlytaZelbetowaWOknie> {
   wyniki::TFormWyniki& Pokazana() {
     wyniki::TFormWyniki& f = PlytaRozwiazana(kRazy);
     EXPECT_TRUE(ui::testy::Czekaj([&] { return ui::testy::OknoX(f) != 0; }));
-    ui::testy::Czekaj([] { return false; }, 300);
+    ui::testy::Czekaj([&] { return ui::testy::OknoAktywne(f); });
     // The dialogs and their messages come in real windows from here on.
     ui::App().ModalHandler = nullptr;
     komunikatyX_ = std::make_unique<ui::testy::KomunikatyNaEkranie>();

@@ -5,11 +5,9 @@
 // okna" makes the next Ctrl+B only toggle the edges, and the window answers
 // after the dialog closes.
 #include <QApplication>
-#include <chrono>
 #include <cmath>
 #include <numbers>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "common/naglowek_zadania.h"
@@ -19,6 +17,7 @@
 #include "testy_wsparcie/uszkodzenia_pliku.h"
 #include "ui/qt/canvas_app.h"
 #include "ui/qt/okna.h"
+#include "ui/qt/tests/x11/miejsce_kontrolki.h"
 #include "ui/qt/tests/x11/serwer_x.h"
 
 namespace qd6::droga {
@@ -76,6 +75,8 @@ TEST_F(NaroznikiX11, CtrlBAsksForTheCornersKeepsTheAngleAndCanBeSwitchedOff) {
     ++otwarte;
     EXPECT_FALSE(f.SpeedButtonUgiecia.Enabled()) << "the result buttons stay enabled under the dialog";
     const ui::TPoint pole = ui::testy::Srodek(d->EditKat), nie = ui::testy::Srodek(d->CheckBoxNiePokazuj);
+    ui::testy::WarunekProgramu naOK([d] { return ui::testy::FokusKontrolki(d->ButtonOK); });
+    ui::testy::WarunekProgramu przyjete([d] { return d->GetModalResult() == ui::mrOk; });
     ui::testy::Sesja s([&](ui::testy::Uzytkownik& u) {
       const unsigned long o = u.Okno("Naro.*niki modelu");
       if (o == 0) return;
@@ -87,9 +88,9 @@ TEST_F(NaroznikiX11, CtrlBAsksForTheCornersKeepsTheAngleAndCanBeSwitchedOff) {
       u.Klawisz("3");
       u.Klawisz("0");
       u.Klawisz("Return");  // the field ends, the focus goes to "OK"
-      std::this_thread::sleep_for(std::chrono::milliseconds(400));
+      naOK.Czekaj();
       u.Klawisz("Return");  // "OK"
-      std::this_thread::sleep_for(std::chrono::milliseconds(400));
+      przyjete.Czekaj();
     });
     EXPECT_TRUE(s.Zakoncz());
     EXPECT_TRUE(s.U().Ok()) << s.U().Bledy();

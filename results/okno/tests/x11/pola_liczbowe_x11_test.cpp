@@ -8,13 +8,12 @@
 // hundredths) is taken.
 #include <QTimer>
 
-#include <chrono>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "results/design/stal/stal_forma_zalozenia.h"
 #include "results/okno/tests/x11/okno_wynikow_x11.h"
+#include "ui/qt/tests/x11/miejsce_kontrolki.h"
 
 namespace qd6::wyniki::testy {
 namespace {
@@ -61,6 +60,9 @@ TEST_P(PolaLiczboweX11, MnoznikWpisanyIPozostawionyJestPrzyjety) {
   zapis.start(30);
   const ui::TPoint wymiar = ui::testy::Srodek(f_->SpeedButtonWymiar);
   bool dialog = false;
+  // The steel menu that follows the dialog is closed once it is on the
+  // screen.
+  ui::testy::MenuNaEkranie menu;
   ui::testy::Sesja s([&](ui::testy::Uzytkownik& u) {
     u.Aktywuj(okno_);
     u.Kliknij(okno_, wymiar.X, wymiar.Y);
@@ -84,8 +86,7 @@ TEST_P(PolaLiczboweX11, MnoznikWpisanyIPozostawionyJestPrzyjety) {
     }
     u.Kliknij(d, ok.X, ok.Y);
     u.Zamkniete("Zalo.*enia do wymiarowania stali");
-    // The steel menu that follows is closed.
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    menu.Czekaj(1, 5000);
     u.Klawisz("Escape");
   });
   ASSERT_TRUE(s.Zakoncz(60000));

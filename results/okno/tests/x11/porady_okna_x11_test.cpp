@@ -3,12 +3,11 @@
 // hint of its keyword from the program folder's VARNEL6.HLP; closed by a
 // real click on its "Zamknij", the user's very next click, on OK, closes
 // the dialog.
-#include <chrono>
 #include <string>
-#include <thread>
 
 #include "results/design/stal/stal_forma_zalozenia.h"
 #include "results/okno/tests/x11/okno_wynikow_x11.h"
+#include "ui/qt/tests/x11/miejsce_kontrolki.h"
 
 namespace qd6::wyniki::testy {
 namespace {
@@ -60,6 +59,9 @@ TEST_F(PoradyOknaX11, PoradaPytajnikaIPierwszyKlikPoJejZamknieciu) {
   zapis.start(20);
   const ui::TPoint wymiar = ui::testy::Srodek(f_->SpeedButtonWymiar);
   bool zamkniety = false;
+  // The steel menu that follows the dialog is closed once it is on the
+  // screen.
+  ui::testy::MenuNaEkranie menu;
   ui::testy::Sesja s([&](ui::testy::Uzytkownik& u) {
     u.Aktywuj(okno_);
     u.Kliknij(okno_, wymiar.X, wymiar.Y);
@@ -77,7 +79,7 @@ TEST_F(PoradyOknaX11, PoradaPytajnikaIPierwszyKlikPoJejZamknieciu) {
     u.Kliknij(d, ok.X, ok.Y);
     zamkniety = u.Zamkniete("Zalo.*enia do wymiarowania stali", 3000);
     if (!zamkniety) u.Kliknij(d, ok.X, ok.Y);
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    menu.Czekaj(1, 5000);
     u.Klawisz("Escape");
   });
   ASSERT_TRUE(s.Zakoncz(60000));

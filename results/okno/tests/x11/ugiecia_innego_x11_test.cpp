@@ -4,11 +4,9 @@
 // scale −1 typed into "Inne zadanie" cancel the shown ones at every node,
 // and the main window answers afterwards.
 #include <QApplication>
-#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <string>
-#include <thread>
 
 #include "results/okno/menu_ugiec_okna.h"
 #include "results/design/stal/tests/stal_zadanie.h"
@@ -17,6 +15,7 @@
 #include "results/okno/tests/x11/okno_wynikow_x11.h"
 #include "ui/qt/canvas_app.h"
 #include "ui/qt/okna.h"
+#include "ui/qt/tests/x11/miejsce_kontrolki.h"
 #include "ui/qt/tests/x11/serwer_x.h"
 
 namespace qd6::wyniki::testy {
@@ -46,6 +45,10 @@ TEST_F(UgieciaInnegoX11, TheOtherTaskTimesMinusOneCancelsTheDeflections) {
   bool otwarty = false, zamkniety = false;
   Akcja<TFormInne>("TFormInne", [&](TFormInne& d) {
     const ui::TPoint pole = Srodek(d.EditSkala);
+    // The first Enter has ended the field once "OK" holds the focus; the
+    // second has closed the dialog once its result is OK.
+    WarunekProgramu zakonczone([&d] { return FokusKontrolki(d.ButtonOK); });
+    WarunekProgramu przyjete([&d] { return d.GetModalResult() == ui::mrOk; });
     Sesja s([&](Uzytkownik& u) {
       const unsigned long o = u.Okno("Inne zadanie");
       if (o == 0) return;
@@ -57,9 +60,9 @@ TEST_F(UgieciaInnegoX11, TheOtherTaskTimesMinusOneCancelsTheDeflections) {
       u.Klawisz("minus");
       u.Klawisz("1");
       u.Klawisz("Return");
-      std::this_thread::sleep_for(std::chrono::milliseconds(500));
+      zakonczone.Czekaj();
       u.Klawisz("Return");
-      std::this_thread::sleep_for(std::chrono::milliseconds(500));
+      przyjete.Czekaj();
     });
     EXPECT_TRUE(s.Zakoncz());
     // The window goes when the test's handler of the modal form returns.
@@ -71,7 +74,8 @@ TEST_F(UgieciaInnegoX11, TheOtherTaskTimesMinusOneCancelsTheDeflections) {
   menu_.Odpowiedz({"Dodaj inne"});
   ASSERT_NO_FATAL_FAILURE(Kliknij(f_->SpeedButtonUgiecia));
   ASSERT_TRUE(Czekaj([&] { return zamkniety; }, 20000)) << "dialog shown: " << otwarty;
-  Czekaj([] { return false; }, 300);
+  // The program reads the other task once the dialog has closed.
+  Czekaj([&] { return !Stan().UgieciaInnegoZadania.empty(); }, 5000);
   const Wyniki& w = Stan();
   ASSERT_FALSE(w.UgieciaInnegoZadania.empty());
   EXPECT_DOUBLE_EQ(w.DaneInnegoZadania.Skala, -1);

@@ -72,6 +72,10 @@ TEST_F(WydrukStaliX11, RaportElementuDrukujeJedenDialogDrukowania) {
   });
   Akcja<TFormListaSt>("TFormListaSt", [&](TFormListaSt& l) {
     ASSERT_TRUE(Czekaj([&] { return OknoX(l) != 0; }));
+    // The list opens over the result dialog: "Drukuj" is clicked once the
+    // window manager has made the list the active window, as a click sent
+    // before is lost.
+    ASSERT_TRUE(Czekaj([&] { return OknoAktywne(l); }));
     tytulListy = l.Caption();
     KliknijWOknie(l, l.SpeedButtonDruk);
     lista = true;
