@@ -992,8 +992,10 @@ bool TFormWyniki::MyszOdczytuPowierzchni(Wyniki& w, bool wDol, int x, int y) {
   }
   if (l.PelneMenu && o && o->Pole(23) && l.TrwaOdczytPowierzchni == kOdczytSilTarczowych)
     PokazPelnyOdczytPlaskichMaxMin(w, kOdczytSilTarczowych);
-  else if (l.PelneMenu && o && l.TrwaOdczytPowierzchni == kOdczytSilTarczowych && o->Pole(15) && w.BiezacyWariant <= 0 &&
-           (w.Menu.SumujObw || w.Menu.AutomatEN) && wybor.size() == 1)
+  else if (l.PelneMenu && o &&
+           (l.TrwaOdczytPowierzchni == kOdczytSilTarczowych || l.TrwaOdczytPowierzchni == kOdczytSilPoprzecznych ||
+            l.TrwaOdczytPowierzchni == kOdczytNaprezenPlaskich) &&
+           o->Pole(15) && w.BiezacyWariant <= 0 && (w.Menu.SumujObw || w.Menu.AutomatEN) && wybor.size() == 1)
     Warianty->ListaWariantowObwiedni();
   // "Składniki obwiedni" of the subgrade at one place of a summed or
   // automatic EN envelope: the variants that make its extremes (under

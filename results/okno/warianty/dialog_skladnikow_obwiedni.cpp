@@ -16,6 +16,7 @@
 #include "results/listy/odczyt_sil.h"
 #include "results/listy/okno_listy.h"
 #include "results/odpory_podloza.h"
+#include "results/obwiednia.h"
 #include "results/odswiezanie.h"
 #include "results/przemieszczenia.h"
 #include "results/reakcje.h"
@@ -123,6 +124,8 @@ RodzajSkladnikow RodzajSkladnikowMiejsca(const TMiejsceOdczytu& m) {
          : m.Rodzaj == kOdczytOdporu         ? RodzajSkladnikow::Odpory
          : m.Rodzaj == kOdczytMomentow       ? RodzajSkladnikow::Momenty
          : m.Rodzaj == kOdczytSilTarczowych  ? RodzajSkladnikow::SilyTarczowe
+         : m.Rodzaj == kOdczytSilPoprzecznych ? RodzajSkladnikow::SilyPoprzeczne
+         : m.Rodzaj == kOdczytNaprezenPlaskich ? RodzajSkladnikow::NaprezeniaPlaskie
                                                : RodzajSkladnikow::SilyPretow;
 }
 
@@ -202,9 +205,69 @@ bool SkladnikiPlaskie(Wyniki& w, const TMiejsceOdczytu& m, bool tarczowe, TSklad
   s.WzorMaks = {w.WzorMaksimum[0], w.WzorMaksimum[1], w.WzorMaksimum[c3], 0, 0, 0, 0, 0};
   s.WzorMin = {w.WzorMinimum[0], w.WzorMinimum[1], w.WzorMinimum[c3], 0, 0, 0, 0, 0};
   s.Plaskie.clear();
-  for (const Wektor8& x : w.WartosciWariantow) s.Plaskie.push_back({x[0], x[1], x[c3]});
+  for (const Wektor8& x : w.WartosciWariantow) s.Plaskie.push_back({x[0], x[1], x[c3], 0.0});
   const int L = BajtNaglowka(w.NaglowekZadania, tarczowe ? OgWiodacaSilTarczowych : OgWiodacaMomentow);
   s.Wiodaca = tarczowe ? (L == 1 || L == 2 ? L : L == 4 ? 3 : 0) : (L >= 1 && L <= 3 ? L : 0);
+  return true;
+}
+
+// The envelope of a plane element's transverse forces (qx, qy and their
+// shear stress, each variant's as the layer takes them), of the transverse
+// nodal forces summed at a node, or of its surface stresses (sx, sy, sz,
+// txy at the face and angle of the stress read-out), each variant's own
+// components kept. Only the stresses have a leading component.
+bool SkladnikiPowierzchni(Wyniki& w, const TMiejsceOdczytu& m, bool tnace, TSkladnikiMiejsca& s) {
+  if (w.BiezacyWariant >= 1) return false;
+  int n = 4;
+  if (tnace && m.Wezel > 0) {
+    double A = 0, B = 0;
+    if (!SumujSilyWezlowe(w, m.Wezel, A, B)) return false;
+    n = 1;
+  } else {
+    const std::int32_t e = m.Element;
+    if (e < 1 || e > static_cast<std::int32_t>(w.ElementyPlaskie.size())) return false;
+    if (tnace) {
+      const int V = std::max(0, w.LiczbaWariantow());
+      std::vector<Wektor8> wartosci(static_cast<std::size_t>(V), Wektor8{});
+      for (int v = 1; v <= V; ++v) {
+        const std::array<double, 3> q = SilyTnaceWariantu(w, e, v);
+        std::copy(q.begin(), q.end(), wartosci[static_cast<std::size_t>(v - 1)].begin());
+      }
+      w.WartosciWariantow = std::move(wartosci);
+      Wektor8 mx{}, mn{};
+      PoliczObwiednie(w, 3, 0, mx, mn);
+      n = 3;
+    } else {
+      double wsp = 0, fx = 0, fy = 0, fxy = 0;
+      if (!CzynnikiLicaElementu(w, e, wsp, fx, fy, fxy)) return false;
+      const TOpcjeOdczytu& o = w.Listy.OpcjeOdczytuNaprezenPlaskich;
+      std::array<double, 11> wynik{};
+      NaprezeniaPlaskieWPunkcie(w, e, o.Pole(19) != 0, o.Kat * std::numbers::pi / 180, wsp, fx, fy, fxy, wynik);
+      const int L = BajtNaglowka(w.NaglowekZadania, OgWiodacaNaprezen);
+      s.Wiodaca = L >= 1 && L <= 4 ? L : 0;
+    }
+  }
+  const std::size_t k = static_cast<std::size_t>(n);
+  auto tabela = [k](const std::vector<Warianty8>& t) {
+    std::vector<std::array<std::int32_t, 8>> r;
+    for (const Warianty8& x : t) {
+      std::array<std::int32_t, 8> y{};
+      std::copy(x.begin(), x.begin() + static_cast<std::ptrdiff_t>(k), y.begin());
+      r.push_back(y);
+    }
+    return r;
+  };
+  s.Maks = tabela(w.WariantyMaksimum);
+  s.Min = tabela(w.WariantyMinimum);
+  s.WzorMaks = {};
+  s.WzorMin = {};
+  for (std::size_t c = 0; c < k; ++c) s.WzorMaks[c] = w.WzorMaksimum[c], s.WzorMin[c] = w.WzorMinimum[c];
+  s.Plaskie.clear();
+  for (const Wektor8& x : w.WartosciWariantow) {
+    std::array<double, 4> r{};
+    std::copy(x.begin(), x.begin() + static_cast<std::ptrdiff_t>(k), r.begin());
+    s.Plaskie.push_back(r);
+  }
   return true;
 }
 
@@ -212,6 +275,8 @@ bool SkladnikiPlaskie(Wyniki& w, const TMiejsceOdczytu& m, bool tarczowe, TSklad
 
 bool SkladnikiMiejsca(Wyniki& w, const TMiejsceOdczytu& m, TSkladnikiMiejsca& s) {
   const RodzajSkladnikow rodzaj = RodzajSkladnikowMiejsca(m);
+  if (rodzaj == RodzajSkladnikow::SilyPoprzeczne || rodzaj == RodzajSkladnikow::NaprezeniaPlaskie)
+    return SkladnikiPowierzchni(w, m, rodzaj == RodzajSkladnikow::SilyPoprzeczne, s);
   if (rodzaj == RodzajSkladnikow::Momenty || rodzaj == RodzajSkladnikow::SilyTarczowe)
     return SkladnikiPlaskie(w, m, rodzaj == RodzajSkladnikow::SilyTarczowe, s);
   if (rodzaj == RodzajSkladnikow::Ugiecia) {
@@ -553,6 +618,19 @@ void BudujListeSkladnikowPlaskich(const Wyniki& w, const std::vector<std::int32_
                        wzor610a, false, tarczowe ? " kN/m" : " kNm", l);
 }
 
+void BudujListeSkladnikowPowierzchni(const Wyniki& w, const std::vector<std::int32_t>& warianty,
+                                     const std::vector<double>& wartosci, const std::string& naglowek,
+                                     const std::string& jednostka, bool maks, bool wzor610a, TLista& l) {
+  l.Naglowki.fill("");
+  l.Naglowki[0] = "Nr";
+  l.Naglowki[1] = " " + naglowek;
+  l.Naglowki[2] = " Mnoż.";
+  l.Naglowki[3] = " Oblicz.";
+  l.Naglowki[4] = " Atrybut";
+  ListaJednejSkladowej(w, warianty, wartosci, [&](std::int32_t e) { return MnoznikSkladnika(w, e, maks, wzor610a); },
+                       wzor610a, false, " " + jednostka, l);
+}
+
 void BudujListeSkladnikowOdporu(const Wyniki& w, const std::vector<std::int32_t>& warianty,
                                 const std::vector<double>& wartosci, bool maks, bool wzor610a, TLista& l) {
   const TOpcjeOdczytu& o = w.Listy.OpcjeOdczytuOdporu;
@@ -659,6 +737,8 @@ TOpcjeOdczytu& TFormNumeryZ::Opcje() const {
     case RodzajSkladnikow::Odpory: return w_.Listy.OpcjeOdczytuOdporu;
     case RodzajSkladnikow::Momenty: return w_.Listy.OpcjeOdczytuMomentow;
     case RodzajSkladnikow::SilyTarczowe: return w_.Listy.OpcjeOdczytuTarczowych;
+    case RodzajSkladnikow::SilyPoprzeczne: return w_.Listy.OpcjeOdczytuPoprzecznych;
+    case RodzajSkladnikow::NaprezeniaPlaskie: return w_.Listy.OpcjeOdczytuNaprezenPlaskich;
     default: return w_.Listy.OpcjeOdczytuSil;
   }
 }
@@ -700,6 +780,28 @@ void TFormNumeryZ::UstawSkladowe(std::array<bool, 6>& widoczne) {
         const char* sily[3] = {"nx`", "ny`", "nx`y`"};
         b->SetCaption(i >= 3 ? ugiecia[i] : rodzaj_ == RodzajSkladnikow::Momenty ? momenty[i] : sily[i]);
         widoczne[k] = i < 3 && o.Pole(i + 1) != 0;
+        break;
+      }
+      case RodzajSkladnikow::SilyPoprzeczne: {
+        // The nodal force alone, else qx and qy (a plate's in its main
+        // axes).
+        const char* tnace[2] = {w_.TypModelu() == TypModeluZadania::Plyta ? "qX" : "qx`",
+                                w_.TypModelu() == TypModeluZadania::Plyta ? "qY" : "qy`"};
+        b->SetCaption(Wezlowe() && i == 0 ? "T" : i < 2 ? tnace[i] : ugiecia[i]);
+        widoczne[k] = Wezlowe() ? i == 0 : i < 2 && o.Pole(i + 1) != 0;
+        break;
+      }
+      case RodzajSkladnikow::NaprezeniaPlaskie: {
+        // sz only of axisymmetric solids and walls in plane strain.
+        const TypModeluZadania t = w_.TypModelu();
+        const bool osiowa = t == TypModeluZadania::OsiowaSymetria;
+        const bool powloka = t >= TypModeluZadania::Powloka;
+        const char* naprezenia[6] = {powloka ? "Sigx`" : osiowa ? "sigR" : "sigX", powloka ? "Sigy`" : "sigY",
+                                     osiowa ? "sigO" : "sigZ", powloka ? "tx`y`" : osiowa ? "tRY" : "tXY",
+                                     ugiecia[4], ugiecia[5]};
+        b->SetCaption(naprezenia[i]);
+        const bool zWlasnym = osiowa || t == TypModeluZadania::Tarcza;
+        widoczne[k] = i < 4 && (i != 2 || zWlasnym) && o.Pole(i + 1) != 0;
         break;
       }
       case RodzajSkladnikow::NaprezeniaPretow: {
@@ -773,6 +875,8 @@ int TFormNumeryZ::Skladowa(bool maks) const {
     const TOpcjeOdczytu& o = w_.Listy.OpcjeOdczytuNaprezenPretow;
     return o.Pole(5) ? 3 : o.Pole(4) ? 2 : 1;
   }
+  // The transverse read-out of the shear stress explains tau.
+  if (rodzaj_ == RodzajSkladnikow::SilyPoprzeczne && !Wezlowe() && Opcje().Pole(3)) return 3;
   return s_.Wiodaca > 0 ? s_.Wiodaca : SkladowaObwiedni;
 }
 
@@ -792,6 +896,13 @@ std::string TFormNumeryZ::Podpis(bool maks, bool wartosci) const {
     const char* wg[3] = {"nx`", "ny`", "nx`y`"};
     t = s_.Wiodaca == 0 ? "Sily tarczowe [kN/m] dla " + m
                         : std::string("Sily tarczowe [kN/m] wg ") + wg[s_.Wiodaca - 1] + " dla " + m;
+  } else if (rodzaj_ == RodzajSkladnikow::SilyPoprzeczne) {
+    t = Wezlowe() ? "Siły węzłowe" : Opcje().Pole(3) ? "Naprężenia tnące [MPa]" : "Siły poprzeczne [kN/m]";
+    t += m;
+  } else if (rodzaj_ == RodzajSkladnikow::NaprezeniaPlaskie) {
+    const bool powloka = w_.TypModelu() >= TypModeluZadania::Powloka;
+    const char* wg[4] = {powloka ? "sigx`" : "sigX", powloka ? "sigy`" : "sigY", "sigZ", powloka ? "tx`y`" : "tXY"};
+    t = s_.Wiodaca == 0 ? "Naprężenia [MPa] dla " + m : std::string("Naprężenia [MPa] wg ") + wg[s_.Wiodaca - 1] + " dla " + m;
   } else if (rodzaj_ == RodzajSkladnikow::Odpory) {
     // The normal pressure; the tangential ones are not offered here.
     t = "Odpory" + m;
@@ -912,6 +1023,13 @@ void TFormNumeryZ::ListaWartosci(bool maks) {
   }
   if (rodzaj_ == RodzajSkladnikow::SilyPretow) w_.Dialogi.SkladowaListy = w_.SkladowaSilPretow;
   const std::string tytul = Podpis(maks, true);
+  // A plane element's component heads its column by the button's caption.
+  std::string naglowek, jednostka = "MPa";
+  if (k >= 1 && k <= 6) naglowek = Przyciski()[static_cast<std::size_t>(k - 1)]->Caption();
+  if (rodzaj_ == RodzajSkladnikow::SilyPoprzeczne) {
+    jednostka = Wezlowe() ? "kN" : k == 3 ? "MPa" : "kN/m";
+    if (k == 3) naglowek = "tau";
+  }
   TFormListy f(w_, [&](TLista& l) {
     if (rodzaj_ == RodzajSkladnikow::NaprezeniaPretow)
       BudujListeSkladnikowNaprezenPretow(w_, z, wartosci, maks, wzor, l);
@@ -919,6 +1037,8 @@ void TFormNumeryZ::ListaWartosci(bool maks) {
       BudujListeSkladnikowOdporu(w_, z, wartosci, maks, wzor, l);
     else if (rodzaj_ == RodzajSkladnikow::Ugiecia)
       BudujListeSkladnikowUgiec(w_, z, wiersze, k, s_.Wiodaca != 0, maks, wzor, l);
+    else if (rodzaj_ == RodzajSkladnikow::SilyPoprzeczne || rodzaj_ == RodzajSkladnikow::NaprezeniaPlaskie)
+      BudujListeSkladnikowPowierzchni(w_, z, wartosci, naglowek, jednostka, maks, wzor, l);
     else if (Plaski())
       BudujListeSkladnikowPlaskich(w_, z, wiersze, rodzaj_ == RodzajSkladnikow::SilyTarczowe, k, maks, wzor, l);
     else if (rodzaj_ == RodzajSkladnikow::Reakcje)

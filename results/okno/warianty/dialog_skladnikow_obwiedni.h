@@ -1,7 +1,8 @@
 #pragma once
 // "Obwiednia" after a read-out of the envelope at one place (bar forces,
-// displacements at a node, a support's reactions, the plate moments or
-// membrane forces of a plane element):
+// displacements at a node, a support's reactions, the plate moments,
+// membrane forces, transverse forces or surface stresses of a plane
+// element, the transverse nodal forces at a node):
 // which load variants make the maximum and the minimum of one chosen force
 // there ("Lista wariantów"), and what each of them gives at the place with
 // its factor and the sum ("Lista wartości").
@@ -39,14 +40,26 @@ struct TSkladnikiMiejsca {
   // place, and each variant's own (characteristic) normal pressure there.
   int KolumnaOdporu = 0;
   std::vector<double> Odpory;
-  // Plate moments and membrane forces: each variant's own three components
-  // at the element (mx, my, -mxy, or my, mx, -mxy under "Wektor"; nx, ny,
-  // nxy), the tables' columns in the same order.
-  std::vector<std::array<double, 3>> Plaskie;
+  // Plane elements: each variant's own components at the element (mx, my,
+  // -mxy, or my, mx, -mxy under "Wektor"; nx, ny, nxy; qx, qy, tau, or the
+  // nodal force alone; sx, sy, sz, txy), the tables' columns in the same
+  // order.
+  std::vector<std::array<double, 4>> Plaskie;
 };
 // The kind of result a place of the envelope read-out is of: bar forces,
-// node displacements, support reactions or the subgrade's pressure.
-enum class RodzajSkladnikow { SilyPretow, NaprezeniaPretow, Ugiecia, Reakcje, Odpory, Momenty, SilyTarczowe };
+// node displacements, support reactions, the subgrade's pressure or a
+// plane element's result.
+enum class RodzajSkladnikow {
+  SilyPretow,
+  NaprezeniaPretow,
+  Ugiecia,
+  Reakcje,
+  Odpory,
+  Momenty,
+  SilyTarczowe,
+  SilyPoprzeczne,
+  NaprezeniaPlaskie
+};
 RodzajSkladnikow RodzajSkladnikowMiejsca(const TMiejsceOdczytu& m);
 // False when the results cannot give the place's envelope.
 bool SkladnikiMiejsca(Wyniki& w, const TMiejsceOdczytu& m, TSkladnikiMiejsca& s);
@@ -87,6 +100,14 @@ void BudujListeSkladnikowReakcji(const Wyniki& w, const std::vector<std::int32_t
 void BudujListeSkladnikowPlaskich(const Wyniki& w, const std::vector<std::int32_t>& warianty,
                                   const std::vector<std::array<double, 6>>& wartosci, bool tarczowe, int skladowa,
                                   bool maks, bool wzor610a, TLista& l);
+
+// The same of one component of a plane element's transverse forces (kN/m),
+// their shear stress (MPa), a transverse nodal force (kN) or a surface
+// stress (MPa): `naglowek` heads the value column, `jednostka` follows the
+// sum.
+void BudujListeSkladnikowPowierzchni(const Wyniki& w, const std::vector<std::int32_t>& warianty,
+                                     const std::vector<double>& wartosci, const std::string& naglowek,
+                                     const std::string& jednostka, bool maks, bool wzor610a, TLista& l);
 
 // The same of the subgrade's normal pressure at the place (kPa).
 void BudujListeSkladnikowOdporu(const Wyniki& w, const std::vector<std::int32_t>& warianty,
@@ -141,8 +162,13 @@ class TFormNumeryZ : public ui::Form {
   // Each listed variant's own values at the place (the six components).
   std::vector<std::array<double, 6>> WartosciWariantow(const std::vector<std::int32_t>& warianty) const;
   TOpcjeOdczytu& Opcje() const;
-  // Plate moments or membrane forces.
-  bool Plaski() const { return rodzaj_ == RodzajSkladnikow::Momenty || rodzaj_ == RodzajSkladnikow::SilyTarczowe; }
+  // The results of a plane element (or the transverse nodal forces).
+  bool Plaski() const {
+    return rodzaj_ == RodzajSkladnikow::Momenty || rodzaj_ == RodzajSkladnikow::SilyTarczowe ||
+           rodzaj_ == RodzajSkladnikow::SilyPoprzeczne || rodzaj_ == RodzajSkladnikow::NaprezeniaPlaskie;
+  }
+  // The transverse forces read as the nodal forces at a node.
+  bool Wezlowe() const { return rodzaj_ == RodzajSkladnikow::SilyPoprzeczne && miejsce_.Wezel > 0; }
   Wyniki& w_;
   RodzajSkladnikow rodzaj_ = RodzajSkladnikow::SilyPretow;
   TMiejsceOdczytu miejsce_;

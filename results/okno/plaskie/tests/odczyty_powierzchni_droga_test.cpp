@@ -72,6 +72,37 @@ class OdczytyPowierzchni : public PlytaWOknie {
     ASSERT_TRUE(w.Menu.SumujObw);
     okno->Warianty->CharakterObw.Click();
   }
+  // The simply supported plate under its weight (permanent) and half of
+  // it (variable), solved and shown in the transverse-force (else the
+  // stress) layer with "M"
+  // down, in the summed characteristic envelope (factors 1); lists with
+  // three decimals.
+  void ObwiedniaPlyty(bool tnace) {
+    ASSERT_NO_FATAL_FAILURE(Plyta());
+    StalyIZmienny(2);
+    ASSERT_NO_FATAL_FAILURE(Licz());
+    Otworz(false);
+    wyniki::Wyniki& w = wyniki::Stan();
+    ASSERT_EQ(w.LiczbaWariantow(), 2);
+    w.NaglowekZadania.MiejscaListy = 3;
+    MenuW(true);
+    (tnace ? okno->SpeedButtonTnace : okno->SpeedButtonNaprezenia).Click();
+    okno->SpeedButtonObwiednia.Click();
+    ASSERT_EQ(w.BiezacyWariant, 0);
+    if (!okno->Warianty->SumujObw.Checked()) okno->Warianty->SumujObw.Click();
+    ASSERT_TRUE(w.Menu.SumujObw);
+    okno->Warianty->CharakterObw.Click();
+  }
+  // "Obwiednia" answered by both value lists (caught) and OK; `dla` tells
+  // whether " Dla " was shown.
+  void ChwytajListyWartosci(bool& dla) {
+    ChwytajSkladnikiObwiedni([&dla](wyniki::TFormNumeryZ& z) {
+      dla = z.GroupBoxDla.Visible();
+      z.SpeedButtonWarMax.Click();
+      z.SpeedButtonWarMin.Click();
+      z.ButtonOK.Click();
+    });
+  }
   void MenuW(bool dol) {
     if (okno->SpeedButtonMenu.Down() != dol) okno->SpeedButtonMenu.Click();
     ASSERT_EQ(okno->SpeedButtonMenu.Down(), dol);
@@ -416,12 +447,7 @@ TEST_F(OdczytyPowierzchni, EnvelopeComponentsOfMembraneForceAreTheCasesOfEachExt
     d.ButtonOK.Click();
   };
   bool dla = true;
-  ChwytajSkladnikiObwiedni([&dla](wyniki::TFormNumeryZ& z) {
-    dla = z.GroupBoxDla.Visible();
-    z.SpeedButtonWarMax.Click();
-    z.SpeedButtonWarMin.Click();
-    z.ButtonOK.Click();
-  });
+  ChwytajListyWartosci(dla);
   P().Tar.Pozycja("OdczytTar")->Click();
   ASSERT_EQ(dialogi, 1);
   Wybierz(ElementW(w, 0.25, 0.5));
@@ -447,6 +473,111 @@ TEST_F(OdczytyPowierzchni, EnvelopeComponentsOfMembraneForceAreTheCasesOfEachExt
   ASSERT_GE(mn[2].size(), 2u);
   EXPECT_EQ(mn[2][0], "Suma:");
   EXPECT_NEAR(Liczba(mn[2][1]), -31.5, 0.01);
+}
+
+// One side of "Lista wartości" of the envelope's components: `sam` the
+// value of the permanent case alone (one line, no sum), or with the
+// variable case at half of it the two lines and their sum 1.5 `sam`; the
+// tolerance `tol` of the mesh against the closed form.
+void StronaSkladnikow(const std::vector<std::vector<std::string>>& l, bool obaPrzypadki, double sam, double tol) {
+  ASSERT_FALSE(l.empty());
+  ASSERT_GE(l[0].size(), 2u);
+  EXPECT_EQ(l[0][0], "1");
+  EXPECT_NEAR(Liczba(l[0][1]), sam, tol);
+  if (!obaPrzypadki) {
+    EXPECT_EQ(l.size(), 1u);
+    return;
+  }
+  ASSERT_EQ(l.size(), 3u);
+  ASSERT_GE(l[1].size(), 2u);
+  EXPECT_EQ(l[1][0], "2");
+  EXPECT_NEAR(Liczba(l[1][1]), sam / 2, tol / 2);
+  ASSERT_GE(l[2].size(), 2u);
+  EXPECT_EQ(l[2][0], "Suma:");
+  EXPECT_NEAR(Liczba(l[2][1]), 1.5 * sam, 1.5 * tol);
+}
+
+// "Składniki obwiedni" of the transverse force qX beside the middle of the
+// left edge: Navier's Qx of the weight (3.5 %) is the permanent case's,
+// the variable case gives half of it; the side of Qx's sign sums both
+// (1.5 Qx), the other is the permanent case alone. Read as the shear
+// stress (no component button: the window explains tau), tau =
+// max(|Qx|, |Qy|) / t is positive: its maximum sums both.
+TEST_F(OdczytyPowierzchni, EnvelopeComponentsOfTransverseForceAndShearStressAreTheCasesOfEachExtreme) {
+  ASSERT_NO_FATAL_FAILURE(ObwiedniaPlyty(true));
+  wyniki::Wyniki& w = wyniki::Stan();
+  ASSERT_TRUE(w.Warstwa.SilyPoprzeczne);
+  const double x = 0.25, y = 2.75, qx = QxNaviera(x, y);
+  const double tau = std::max(std::fabs(qx), std::fabs(QxNaviera(y, x))) / kH / 1000;
+  struct Przypadek {
+    bool naprezenie;
+    std::vector<std::string> skladowe;
+    std::string max, min;
+    double sam;
+  };
+  for (const Przypadek& c : {Przypadek{false, {"qX"}, "Siły poprzeczne [kN/m]MAX", "Siły poprzeczne [kN/m]MIN", qx},
+                             Przypadek{true, {}, "Naprężenia tnące [MPa]MAX", "Naprężenia tnące [MPa]MIN", tau}}) {
+    SCOPED_TRACE(c.naprezenie ? "tau" : "qX");
+    listySkladnikow.clear();
+    oknaSkladnikow = 0;
+    dialog = [&c](ui::Form& f) {
+      auto& d = dynamic_cast<wyniki::TFormOdczytTna&>(f);
+      (c.naprezenie ? d.RadioButtonT : d.RadioButtonX).Click();
+      ASSERT_TRUE(d.RadioButtonObw.Visible());
+      d.RadioButtonObw.Click();
+      d.ButtonOK.Click();
+    };
+    bool dla = true;
+    ChwytajListyWartosci(dla);
+    P().Tnace.Pozycja("OdczytT")->Click();
+    Wybierz(ElementW(w, x, y));
+    ASSERT_EQ(oknaSkladnikow, 1) << (komunikaty.empty() ? "" : komunikaty.front());
+    EXPECT_EQ(skladoweObwiedni, c.skladowe);
+    EXPECT_FALSE(dla);
+    ASSERT_EQ(listySkladnikow.size(), 2u);
+    EXPECT_EQ(listySkladnikow[0].tytul, c.max);
+    EXPECT_EQ(listySkladnikow[1].tytul, c.min);
+    const bool dodatnia = c.sam > 0;
+    const double tol = 0.035 * std::fabs(c.sam);
+    StronaSkladnikow(listySkladnikow[0].wiersze, dodatnia, c.sam, tol);
+    StronaSkladnikow(listySkladnikow[1].wiersze, !dodatnia, c.sam, tol);
+  }
+}
+
+// "Składniki obwiedni" of the bottom-face stress sigX of the centre
+// element: 6 Mx / h² with Navier's Mx (3 %) of the weight, positive, so
+// the maximum sums both cases (1.5 times) and the minimum is the weight
+// alone; a plate offers no sigZ, and with sigX alone no " Dla ".
+TEST_F(OdczytyPowierzchni, EnvelopeComponentsOfFaceStressAreTheCasesOfEachExtreme) {
+  ASSERT_NO_FATAL_FAILURE(ObwiedniaPlyty(false));
+  wyniki::Wyniki& w = wyniki::Stan();
+  ASSERT_TRUE(w.Warstwa.NaprezeniaPowierzchni);
+  P().Sig.Pozycja("DolPlyty")->Click();
+  dialog = [](ui::Form& f) {
+    auto& d = dynamic_cast<wyniki::TFormOdczytSig&>(f);
+    for (ui::CheckBox* b : {&d.CheckBoxSX, &d.CheckBoxSY, &d.CheckBoxSZ, &d.CheckBoxTXY, &d.CheckBoxS1, &d.CheckBoxS2,
+                            &d.CheckBoxAlfa, &d.CheckBoxTMax, &d.CheckBoxReduk, &d.CheckBoxTGruntu, &d.CheckBoxPGruntu})
+      b->SetChecked(false);
+    d.CheckBoxSX.SetChecked(true);
+    d.CheckBoxSZ.SetChecked(true);
+    d.RadioButtonElem.SetChecked(true);
+    ASSERT_TRUE(d.RadioButtonZmienne.Visible());
+    d.RadioButtonZmienne.Click();
+    d.ButtonOK.Click();
+  };
+  bool dla = true;
+  ChwytajListyWartosci(dla);
+  P().Sig.Pozycja("OdczytSig")->Click();
+  Wybierz(ElementW(w, 2.75, 2.75));
+  ASSERT_EQ(oknaSkladnikow, 1) << (komunikaty.empty() ? "" : komunikaty.front());
+  EXPECT_EQ(skladoweObwiedni, (std::vector<std::string>{"sigX"}));
+  EXPECT_FALSE(dla);
+  ASSERT_EQ(listySkladnikow.size(), 2u);
+  EXPECT_EQ(listySkladnikow[0].tytul, "Naprężenia [MPa] dla MAX");
+  EXPECT_EQ(listySkladnikow[1].tytul, "Naprężenia [MPa] dla MIN");
+  const double sx = 6 * Navier(2.75, 2.75).Mx / (kH * kH) / 1000;
+  StronaSkladnikow(listySkladnikow[0].wiersze, true, sx, 0.03 * sx);
+  StronaSkladnikow(listySkladnikow[1].wiersze, false, sx, 0.03 * sx);
 }
 
 // "Pełna lista" of the transverse-force read-out on the simply supported
