@@ -238,9 +238,38 @@ struct TBelkaWPlycie {
   std::uint8_t Zarezerwowane97[3];   // 97
 };
 
+// The kind of a hinge type (TTypPrzegubu::Rodzaj). Kinds below 8 release
+// freedoms in the bar's local axes, 8 in the global axes; 5 and 6 are line
+// hinges kept in .PGP, never as a type.
+enum class TRodzajPrzegubu : std::uint8_t {
+  Belkowy = 1,      // beam hinge
+  Kulowy = 2,       // ball hinge
+  Teleskopowy = 3,  // telescopic hinge
+  Platwiowy = 4,    // purlin hinge
+  Slizgowy = 5,     // sliding hinge of walls
+  Plytowy = 6,      // plate hinge
+  Definiowany = 7,  // defined in the bar's local axes
+  Obiektowy = 8,    // object hinge, or defined in the global axes
+};
+static_assert(sizeof(TRodzajPrzegubu) == 1);
+
+// A hinge in the bar's local axes (any kind below 8, as read).
+constexpr bool PrzegubWOsiachPreta(TRodzajPrzegubu r) {
+  return static_cast<std::uint8_t>(r) < static_cast<std::uint8_t>(TRodzajPrzegubu::Obiektowy);
+}
+// A kind whose freedoms are fixed by the kind (below 7); the defined and the
+// object hinge choose theirs.
+constexpr bool PrzegubStalychSwobod(TRodzajPrzegubu r) {
+  return static_cast<std::uint8_t>(r) < static_cast<std::uint8_t>(TRodzajPrzegubu::Definiowany);
+}
+// A line hinge: sliding or plate.
+constexpr bool JestPrzegubemLiniowym(TRodzajPrzegubu r) {
+  return r == TRodzajPrzegubu::Slizgowy || r == TRodzajPrzegubu::Plytowy;
+}
+
 // .TYG: a hinge type (68 bytes).
 struct TTypPrzegubu {
-  std::uint8_t Rodzaj;               // 0
+  TRodzajPrzegubu Rodzaj;            // 0
   std::uint8_t Nieuzywane1[3];       // 1
   float Odleglosc;                   // 4: m from the bar end
   float MnoznikSztywnosci;           // 8

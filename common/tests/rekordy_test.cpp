@@ -179,7 +179,7 @@ TEST(Rekordy, PropertyRecords) {
            {128, 'd', 3.5}, {176, 'd', 18}, {184, 'b', 3}});
 
   TTypPrzegubu h{};
-  h.Rodzaj = 8;
+  h.Rodzaj = TRodzajPrzegubu::Obiektowy;
   h.Odleglosc = 0.25f;
   h.Nosnosci[5] = 12;
   h.Zwolnione[4] = 1;

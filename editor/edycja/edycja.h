@@ -220,7 +220,7 @@ bool PrzypiszPrzegubyObiektowe(Edytor& e);
 struct TLiniaPrzegubow {
   bool Skrzyzowanie = false, Naroznik = false;
 };
-TLiniaPrzegubow DopiszLiniePrzegubow(Edytor& e, const std::vector<std::int32_t>& wezly, std::uint8_t rodzaj);
+TLiniaPrzegubow DopiszLiniePrzegubow(Edytor& e, const std::vector<std::int32_t>& wezly, TRodzajPrzegubu rodzaj);
 // Clears the crossing flag of every line hinge.
 void UsunSkrzyzowaniaPrzegubow(Edytor& e);
 // Stores the beam hinge of the model type (rotations released as the model

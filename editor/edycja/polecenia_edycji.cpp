@@ -789,7 +789,7 @@ bool UstawPrzegubBelkowy(Edytor& e) {
   }
   // A beam hinge released about y′ and z′; every real of it 0.
   e.OpisPrzegubu = TTypPrzegubu{};
-  e.OpisPrzegubu.Rodzaj = 1;
+  e.OpisPrzegubu.Rodzaj = TRodzajPrzegubu::Belkowy;
   e.OpisPrzegubu.Zwolnione[4] = 1;
   e.OpisPrzegubu.Zwolnione[5] = 1;
   DopiszTypPrzegubu(e);
@@ -804,7 +804,7 @@ bool UstawPrzegubNowychPretow(Edytor& e) {
   }
   const TypModeluZadania t = e.TypModelu();
   e.OpisPrzegubu = TTypPrzegubu{};
-  e.OpisPrzegubu.Rodzaj = 1;
+  e.OpisPrzegubu.Rodzaj = TRodzajPrzegubu::Belkowy;
   e.OpisPrzegubu.MnoznikSztywnosci = 1.0f;
   // A grillage bar's y' axis is vertical (its axis code is +Z), so its
   // bending is the rotation about z'; the rotation about y' would turn it
@@ -819,12 +819,12 @@ bool UstawPrzegubNowychPretow(Edytor& e) {
   return e.NumerTypu > 0;
 }
 
-TLiniaPrzegubow DopiszLiniePrzegubow(Edytor& e, const std::vector<std::int32_t>& wezly, std::uint8_t rodzaj) {
+TLiniaPrzegubow DopiszLiniePrzegubow(Edytor& e, const std::vector<std::int32_t>& wezly, TRodzajPrzegubu rodzaj) {
   TLiniaPrzegubow wynik;
   std::vector<std::int32_t> n;
   for (std::int32_t w : wezly)
     if (w >= 1 && w <= e.LiczbaWezlow()) n.push_back(w);
-  if (n.empty() || (rodzaj == 6 && n.size() < 2)) return wynik;
+  if (n.empty() || (rodzaj == TRodzajPrzegubu::Plytowy && n.size() < 2)) return wynik;
   if (e.PrzegubyLiniowe.empty() && e.Pliki().PGP.Istnieje()) CzytajPrzegubyWezlowe(e, false);
   // The line's direction from its first node to its last (the segment pick
   // gives them in order along the segment).
@@ -837,7 +837,7 @@ TLiniaPrzegubow DopiszLiniePrzegubow(Edytor& e, const std::vector<std::int32_t>&
     p.Kierunek = kierunek;
     e.PrzegubyLiniowe.push_back(p);
   };
-  if (rodzaj == 5) {
+  if (rodzaj == TRodzajPrzegubu::Slizgowy) {
     // Sliding hinges: one record per node each time.
     for (std::int32_t w : n) dopisz(w);
   } else {

@@ -69,15 +69,15 @@ std::vector<std::string> LinieOdczytuPrzegubu(const Edytor& e, const TTypPrzegub
   std::vector<std::string> l;
   const std::string n = std::to_string(numer) + ".";
   switch (t.Rodzaj) {
-    case 1: l.push_back(n + "Belkowy"); break;
-    case 2: l.push_back(n + "Kulowy"); break;
-    case 3: l.push_back(n + "Teleskopowy"); break;
-    case 5: l.push_back(n + "Ślizgowy"); break;
-    case 6: l.push_back(n + "Płytowy"); break;
-    case 7:
-    case 8: {
-      const bool def = t.Rodzaj == 7 || typModelu == 6;
-      const auto& nazwy = t.Rodzaj == 8    ? kNazwyGlobalne
+    case TRodzajPrzegubu::Belkowy: l.push_back(n + "Belkowy"); break;
+    case TRodzajPrzegubu::Kulowy: l.push_back(n + "Kulowy"); break;
+    case TRodzajPrzegubu::Teleskopowy: l.push_back(n + "Teleskopowy"); break;
+    case TRodzajPrzegubu::Slizgowy: l.push_back(n + "Ślizgowy"); break;
+    case TRodzajPrzegubu::Plytowy: l.push_back(n + "Płytowy"); break;
+    case TRodzajPrzegubu::Definiowany:
+    case TRodzajPrzegubu::Obiektowy: {
+      const bool def = t.Rodzaj == TRodzajPrzegubu::Definiowany || typModelu == 6;
+      const auto& nazwy = t.Rodzaj == TRodzajPrzegubu::Obiektowy    ? kNazwyGlobalne
                           : typModelu == 3 ? kNazwyBelki
                           : normaEN        ? kNazwyLokalneEN
                                            : kNazwyLokalne;
@@ -87,7 +87,7 @@ std::vector<std::string> LinieOdczytuPrzegubu(const Edytor& e, const TTypPrzegub
     default: break;  // kind 4 has no kind line
   }
   // The stiffness names: global for kind 8 and in beams, local otherwise.
-  const bool globalne = t.Rodzaj == 8 || typModelu == 3;
+  const bool globalne = t.Rodzaj == TRodzajPrzegubu::Obiektowy || typModelu == 3;
   const char* const* osieL = NazwyOsiLokalnych(normaEN);
   static constexpr const char* obrotyPN[3] = {"xx`", "yy`", "zz`"};
   static constexpr const char* obrotyEN[3] = {"xx`", "zz`", "yy`"};
@@ -180,14 +180,14 @@ TListaPrzegubow ListaPrzegubow(Edytor& e, bool tylkoPrety) {
       if (t == nullptr) return "-";
       std::string s = typy.size() >= 2 ? std::to_string(kod) + "." : "";
       switch (t->Rodzaj) {
-        case 1: s += "Belkowy"; break;
-        case 2: s += "Kulowy"; break;
-        case 3: s += "Teleskopowy"; break;
-        case 7:
-        case 8: {
+        case TRodzajPrzegubu::Belkowy: s += "Belkowy"; break;
+        case TRodzajPrzegubu::Kulowy: s += "Kulowy"; break;
+        case TRodzajPrzegubu::Teleskopowy: s += "Teleskopowy"; break;
+        case TRodzajPrzegubu::Definiowany:
+        case TRodzajPrzegubu::Obiektowy: {
           static constexpr const char* lokalne[6] = {" x ", " y ", " z ", " xx ", " yy ", " zz "};
-          const char* const* nazwy = t->Rodzaj == 7 ? lokalne : kNazwyGlobalne;
-          s += t->Rodzaj == 7 || typ == 6 ? "Def(" : "Obiekt(";
+          const char* const* nazwy = t->Rodzaj == TRodzajPrzegubu::Definiowany ? lokalne : kNazwyGlobalne;
+          s += t->Rodzaj == TRodzajPrzegubu::Definiowany || typ == 6 ? "Def(" : "Obiekt(";
           std::string z;
           for (int i = 0; i < 6; ++i)
             if (t->Zwolnione[i]) z += std::string(z.empty() ? "" : "/") + nazwy[i];

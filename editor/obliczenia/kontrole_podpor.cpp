@@ -78,8 +78,8 @@ KonceWWezlach PoliczKonceWWezlach(const Edytor& e) {
   return k;
 }
 
-int RodzajPrzegubu(const std::vector<TTypPrzegubu>& typy, std::uint8_t k) {
-  return k >= 1 && k <= typy.size() ? typy[k - 1].Rodzaj : 0;
+TRodzajPrzegubu RodzajPrzegubu(const std::vector<TTypPrzegubu>& typy, std::uint8_t k) {
+  return k >= 1 && k <= typy.size() ? typy[k - 1].Rodzaj : TRodzajPrzegubu{};
 }
 
 // A bar hinge where a single bar meets a shell's plane elements: the shell
@@ -97,7 +97,7 @@ bool PrzegubyBelkoweNaPowloce(const Edytor& e, const std::vector<TTypPrzegubu>& 
       const std::uint8_t c = k == 0 ? p.Koniec1 : p.Koniec2;
       const std::int32_t w = k == 0 ? std::abs(p.Wezel1) : p.Wezel2;
       if (c < 1 || c > 99 || !wNodze(w)) continue;
-      if (konce[w] == 1 && naPlaskim[w] && TypModelu(h) == TypModeluZadania::Powloka && rodzaj(c) != 8) zle = true;
+      if (konce[w] == 1 && naPlaskim[w] && TypModelu(h) == TypModeluZadania::Powloka && rodzaj(c) != TRodzajPrzegubu::Obiektowy) zle = true;
     }
   return zle;
 }
@@ -137,7 +137,7 @@ KodKontroli SprawdzDlugosciIPrzegubyWezlow(Edytor& e, const std::vector<TTypPrze
       const std::uint8_t c = k == 0 ? p.Koniec1 : p.Koniec2;
       if (!wNodze(w)) continue;
       ++pretow[w];
-      if (c >= 1 && c <= 99 && rodzaj(c) < 8) ++przegubowych[w];
+      if (c >= 1 && c <= 99 && PrzegubWOsiachPreta(rodzaj(c))) ++przegubowych[w];
     }
   }
   // Taking a hinge off where every bar is hinged changes nothing while the

@@ -246,7 +246,7 @@ void PodzialPretow::RozdzielPrzegubyPretow() {
         const std::int32_t wezelKonca = KoniecPreta(e.ElementyPretowe[i], k);
         TZaleznoscWezlow zal{};
         const std::int32_t n1 = DopiszWezelModelu(e, WezelModelu(e, wezelKonca), 0);
-        const bool odsuniety = typ.Odleglosc > 0 || (typ.Rodzaj < 8 && WNodze(wezelKonca) && licznik[wezelKonca] > 1);
+        const bool odsuniety = typ.Odleglosc > 0 || (PrzegubWOsiachPreta(typ.Rodzaj) && WNodze(wezelKonca) && licznik[wezelKonca] > 1);
         if (odsuniety) {
           double d = typ.Odleglosc > 0 ? typ.Odleglosc : h.DlugoscPrzegubu;
           if (d == 0) d = 0.01;
@@ -266,14 +266,14 @@ void PodzialPretow::RozdzielPrzegubyPretow() {
           zal.WezelA = n1;
           zal.WezelB = n2;
           const TPret& b = e.ElementyPretowe[i];
-          if (typ.Rodzaj < 8) {
+          if (PrzegubWOsiachPreta(typ.Rodzaj)) {
             DodajUkladPomocniczy(e, n1, KoniecPreta(e.ElementyPretowe[i], o), b.KodOsi, b.WektorKIE);
             DodajUkladPomocniczy(e, n2, KoniecPreta(e.ElementyPretowe[i], o), b.KodOsi, b.WektorKIE);
           }
           wspolczynniki.push_back({typ.MnoznikSztywnosci, typ.MnoznikSztywnosci});
         } else {
           const TPret& b = e.ElementyPretowe[i];
-          if (typ.Rodzaj < 8) {
+          if (PrzegubWOsiachPreta(typ.Rodzaj)) {
             DodajUkladPomocniczy(e, wezelKonca, KoniecPreta(e.ElementyPretowe[i], o), b.KodOsi, b.WektorKIE);
             DodajUkladPomocniczy(e, n1, KoniecPreta(e.ElementyPretowe[i], o), b.KodOsi, b.WektorKIE);
           }

@@ -16,10 +16,10 @@ std::int32_t TypPrzegubuSlupa(Edytor& e) {
   std::vector<TTypPrzegubu> typy;
   if (tyg.Istnieje() && !OdczytUdany(e, tyg, tyg.CzytajWszystkie(typy))) return 0;
   for (std::size_t i = 0; i < typy.size(); ++i)
-    if (typy[i].Rodzaj == 8 && typy[i].Zwolnione[3] != 0 && typy[i].Zwolnione[4] != 0)
+    if (typy[i].Rodzaj == TRodzajPrzegubu::Obiektowy && typy[i].Zwolnione[3] != 0 && typy[i].Zwolnione[4] != 0)
       return static_cast<std::int32_t>(i + 1);
   TTypPrzegubu t{};
-  t.Rodzaj = 8;
+  t.Rodzaj = TRodzajPrzegubu::Obiektowy;
   t.Zwolnione[3] = t.Zwolnione[4] = 1;
   typy.push_back(t);
   if (!ZapisUdany(e, tyg, tyg.ZapiszWszystkie(typy))) return 0;

@@ -102,7 +102,7 @@ class Model : public TestEdytora {
     typ.Nazwa.Ustaw("Sztywna X/Y/Z");
     EXPECT_EQ(pl.TYP.ZapiszWszystkie(std::vector<TTypPodpory>{typ}), StanPliku::Ok);
     TTypPrzegubu tyg{};
-    tyg.Rodzaj = 1;
+    tyg.Rodzaj = TRodzajPrzegubu::Belkowy;
     tyg.Zwolnione[4] = tyg.Zwolnione[5] = 1;
     EXPECT_EQ(pl.TYG.ZapiszWszystkie(std::vector<TTypPrzegubu>{tyg}), StanPliku::Ok);
     TKoniecPreta kon{0.5, 0.001, 1};

@@ -67,7 +67,7 @@ TEST_F(Typy, UnusedSupportTypesAreRemovedAndSupportsRenumbered) {
 
 TEST_F(Typy, HingeTypesAndEndZones) {
   TTypPrzegubu belkowy{};
-  belkowy.Rodzaj = 1;
+  belkowy.Rodzaj = TRodzajPrzegubu::Belkowy;
   belkowy.Zwolnione[4] = belkowy.Zwolnione[5] = 1;
   E().OpisPrzegubu = belkowy;
   DopiszTypPrzegubu(E());

@@ -341,7 +341,7 @@ TEST_F(Edycja, HingeGoesToTheEndsAtThePickedNode) {
   std::vector<TTypPrzegubu> typy;
   ASSERT_EQ(e.Pliki().TYG.CzytajWszystkie(typy), StanPliku::Ok);
   ASSERT_EQ(typy.size(), 1u);
-  EXPECT_EQ(typy[0].Rodzaj, 1);
+  EXPECT_EQ(typy[0].Rodzaj, TRodzajPrzegubu::Belkowy);
   EXPECT_EQ(typy[0].Zwolnione[4] + typy[0].Zwolnione[5], 2);
   e.Edycja.ElementyPrzegubu = {1, 2};
   e.ZbiorWyboru = {3};
@@ -1109,10 +1109,10 @@ class Przeguby : public Edycja {
     Edycja::SetUp();
     Portal();
     TTypPrzegubu belkowy{}, kulowy{};
-    belkowy.Rodzaj = 1;
+    belkowy.Rodzaj = TRodzajPrzegubu::Belkowy;
     belkowy.Odleglosc = 0.3f;
     belkowy.Zwolnione[5] = 1;
-    kulowy.Rodzaj = 2;
+    kulowy.Rodzaj = TRodzajPrzegubu::Kulowy;
     kulowy.Zwolnione[3] = kulowy.Zwolnione[5] = 1;
     ASSERT_EQ(E().Pliki().TYG.ZapiszWszystkie(std::vector<TTypPrzegubu>{belkowy, kulowy}), StanPliku::Ok);
     ASSERT_EQ(E().Pliki().KON.ZapiszWszystkie(std::vector<TKoniecPreta>{{0.5, 1, 0.2}}), StanPliku::Ok);
@@ -1317,7 +1317,7 @@ TEST_F(Edycja, CrossingBarsAreJoinedAtTheirCrossing) {
 
 struct OdczytTypu {
   const char* nazwa;
-  std::uint8_t rodzaj;
+  TRodzajPrzegubu rodzaj;
   std::vector<int> zwolnione;  // freedoms 0..5 released
   float odleglosc;
   std::vector<std::pair<int, float>> sztywnosci;  // freedom, stiffness
@@ -1334,26 +1334,26 @@ struct OdczytTypu {
 // then the stiffnesses above 0 and the distance from the node.
 TEST(OdczytPrzegubow, LabelLinesOfHingeTypes) {
   const std::vector<OdczytTypu> przypadki = {
-      {"beam hinge 0.3 m from the node", 1, {5}, 0.3f, {}, 4, 1, {"1.Belkowy", "dL=0,3m"}},
-      {"ball hinge at the node", 2, {3, 4, 5}, 0, {}, 6, 2, {"2.Kulowy"}},
-      {"telescopic", 3, {0}, 0, {}, 4, 7, {"7.Teleskopowy"}},
-      {"defined in a space frame", 7, {0, 5}, 0, {}, 6, 3, {"3.Def(x/zz)"}},
-      {"defined, nothing released", 7, {}, 0, {}, 6, 2, {"2.Def(Sztywny)"}},
-      {"defined, everything released", 7, {0, 1, 2, 3, 4, 5}, 0, {}, 6, 2, {"2.Def(Przerwa)"}},
-      {"defined in a beam", 7, {1, 5}, 0, {}, 3, 1, {"1.Def(Z/Yy)"}},
-      {"object hinge in a shell", 8, {2, 4}, 0, {}, 10, 5, {"5.Obiekt(Z/Yy)"}},
-      {"object kind in a space frame", 8, {2, 4}, 0, {}, 6, 5, {"5.Def(Z/Yy)"}},
-      {"kind 4: no kind line", 4, {5}, 0.5f, {}, 4, 1, {"dL=0,5m"}},
-      {"stiffnesses along y` and about z`", 1, {5}, 0, {{1, 200}, {5, 15.5f}}, 4, 1,
+      {"beam hinge 0.3 m from the node", TRodzajPrzegubu::Belkowy, {5}, 0.3f, {}, 4, 1, {"1.Belkowy", "dL=0,3m"}},
+      {"ball hinge at the node", TRodzajPrzegubu::Kulowy, {3, 4, 5}, 0, {}, 6, 2, {"2.Kulowy"}},
+      {"telescopic", TRodzajPrzegubu::Teleskopowy, {0}, 0, {}, 4, 7, {"7.Teleskopowy"}},
+      {"defined in a space frame", TRodzajPrzegubu::Definiowany, {0, 5}, 0, {}, 6, 3, {"3.Def(x/zz)"}},
+      {"defined, nothing released", TRodzajPrzegubu::Definiowany, {}, 0, {}, 6, 2, {"2.Def(Sztywny)"}},
+      {"defined, everything released", TRodzajPrzegubu::Definiowany, {0, 1, 2, 3, 4, 5}, 0, {}, 6, 2, {"2.Def(Przerwa)"}},
+      {"defined in a beam", TRodzajPrzegubu::Definiowany, {1, 5}, 0, {}, 3, 1, {"1.Def(Z/Yy)"}},
+      {"object hinge in a shell", TRodzajPrzegubu::Obiektowy, {2, 4}, 0, {}, 10, 5, {"5.Obiekt(Z/Yy)"}},
+      {"object kind in a space frame", TRodzajPrzegubu::Obiektowy, {2, 4}, 0, {}, 6, 5, {"5.Def(Z/Yy)"}},
+      {"kind 4: no kind line", TRodzajPrzegubu::Platwiowy, {5}, 0.5f, {}, 4, 1, {"dL=0,5m"}},
+      {"stiffnesses along y` and about z`", TRodzajPrzegubu::Belkowy, {5}, 0, {{1, 200}, {5, 15.5f}}, 4, 1,
        {"1.Belkowy", "y`=200kN", "zz`=15,5kNm"}},
-      {"stiffness of kind 8 by global name", 8, {0}, 0, {{0, 12}}, 10, 2, {"2.Obiekt(X)", "X=12kN"}},
+      {"stiffness of kind 8 by global name", TRodzajPrzegubu::Obiektowy, {0}, 0, {{0, 12}}, 10, 2, {"2.Obiekt(X)", "X=12kN"}},
       // The EN convention: the record's y is the bar's z′ and its rotation
       // about z the rotation about y′; beams and kind 8 keep their names.
-      {"EN: defined in a space frame", 7, {1, 5}, 0, {}, 6, 3, {"3.Def(z/yy)"}, true},
-      {"EN: stiffnesses along z` and about y`", 1, {5}, 0, {{1, 200}, {5, 15.5f}}, 4, 1,
+      {"EN: defined in a space frame", TRodzajPrzegubu::Definiowany, {1, 5}, 0, {}, 6, 3, {"3.Def(z/yy)"}, true},
+      {"EN: stiffnesses along z` and about y`", TRodzajPrzegubu::Belkowy, {5}, 0, {{1, 200}, {5, 15.5f}}, 4, 1,
        {"1.Belkowy", "z`=200kN", "yy`=15,5kNm"}, true},
-      {"EN: defined in a beam", 7, {1, 5}, 0, {}, 3, 1, {"1.Def(Z/Yy)"}, true},
-      {"EN: object kind", 8, {2, 4}, 0, {}, 10, 5, {"5.Obiekt(Z/Yy)"}, true},
+      {"EN: defined in a beam", TRodzajPrzegubu::Definiowany, {1, 5}, 0, {}, 3, 1, {"1.Def(Z/Yy)"}, true},
+      {"EN: object kind", TRodzajPrzegubu::Obiektowy, {2, 4}, 0, {}, 10, 5, {"5.Obiekt(Z/Yy)"}, true},
   };
   for (const OdczytTypu& p : przypadki) {
     TTypPrzegubu t{};

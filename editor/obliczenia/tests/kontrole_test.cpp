@@ -149,7 +149,7 @@ TEST_F(Kontrole, OneBarModelIsDivided) {
 TEST_F(Kontrole, HingesAndMinimumLength) {
   // Two hinged bars meeting at node 2 and nothing else: the lower bar loses
   // its hinge there.
-  EXPECT_EQ(P().TYG.ZapiszWszystkie(std::vector<TTypPrzegubu>{Przegub(1, 5)}), StanPliku::Ok);
+  EXPECT_EQ(P().TYG.ZapiszWszystkie(std::vector<TTypPrzegubu>{Przegub(TRodzajPrzegubu::Belkowy, 5)}), StanPliku::Ok);
   Rama({Pret(1, 2, 0, 1), Pret(2, 3, 1, 0)});
   EXPECT_EQ(Kod(), KodKontroli::Poprawny);
   EXPECT_EQ(E().ElementyPretowe[0].Koniec2, 0);
@@ -164,7 +164,7 @@ TEST_F(Kontrole, HingesAndMinimumLength) {
   };
   for (const Stopa& c : {Stopa{5, 1, 0}, Stopa{1, 1, 1}, Stopa{0, 1, 1}}) {
     SCOPED_TRACE(c.zwolniony);
-    EXPECT_EQ(P().TYG.ZapiszWszystkie(std::vector<TTypPrzegubu>{Przegub(1, 5), Przegub(7, c.zwolniony)}),
+    EXPECT_EQ(P().TYG.ZapiszWszystkie(std::vector<TTypPrzegubu>{Przegub(TRodzajPrzegubu::Belkowy, 5), Przegub(TRodzajPrzegubu::Definiowany, c.zwolniony)}),
               StanPliku::Ok);
     E().ElementyPretowe[0].Koniec1 = 2;
     E().ElementyPretowe[1].Koniec2 = 2;
@@ -175,9 +175,9 @@ TEST_F(Kontrole, HingesAndMinimumLength) {
   }
   E().ElementyPretowe[0].Koniec1 = 0;
   E().ElementyPretowe[1].Koniec2 = 0;
-  EXPECT_EQ(P().TYG.ZapiszWszystkie(std::vector<TTypPrzegubu>{Przegub(1, 5)}), StanPliku::Ok);
+  EXPECT_EQ(P().TYG.ZapiszWszystkie(std::vector<TTypPrzegubu>{Przegub(TRodzajPrzegubu::Belkowy, 5)}), StanPliku::Ok);
   // An object-hinge type (kind 8) does not count as hinged.
-  EXPECT_EQ(P().TYG.ZapiszWszystkie(std::vector<TTypPrzegubu>{Przegub(8, 5)}), StanPliku::Ok);
+  EXPECT_EQ(P().TYG.ZapiszWszystkie(std::vector<TTypPrzegubu>{Przegub(TRodzajPrzegubu::Obiektowy, 5)}), StanPliku::Ok);
   E().ElementyPretowe[0].Koniec2 = 1;
   EXPECT_EQ(Kod(), KodKontroli::Poprawny);
   EXPECT_EQ(E().ElementyPretowe[0].Koniec2, 1);
@@ -195,7 +195,7 @@ TEST_F(Kontrole, HingesAndMinimumLength) {
 }
 
 TEST_F(Kontrole, BarHingeAtShell) {
-  EXPECT_EQ(P().TYG.ZapiszWszystkie(std::vector<TTypPrzegubu>{Przegub(1, 5), Przegub(8, 5)}), StanPliku::Ok);
+  EXPECT_EQ(P().TYG.ZapiszWszystkie(std::vector<TTypPrzegubu>{Przegub(TRodzajPrzegubu::Belkowy, 5), Przegub(TRodzajPrzegubu::Obiektowy, 5)}), StanPliku::Ok);
   Wlasciwosci();
   TPret p = Pret(5, 7, 1, 0);
   Zapisz(10, {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {0, 1, 0}, {1, 1, 0}, {2, 1, 0}, {1, 1, 3}}, {p},
@@ -223,7 +223,7 @@ TEST_F(Kontrole, LineAndObjectHinges) {
   EXPECT_EQ(StanEdytora().Obliczenia.ZaznaczoneWezly, (std::vector<std::int32_t>{2, 5}));
   EXPECT_EQ(P().PGP.Usun(), StanPliku::Ok);
   // An object hinge whose type is one beyond the types: code 111.
-  EXPECT_EQ(P().TYG.ZapiszWszystkie(std::vector<TTypPrzegubu>{Przegub(8, 5)}), StanPliku::Ok);
+  EXPECT_EQ(P().TYG.ZapiszWszystkie(std::vector<TTypPrzegubu>{Przegub(TRodzajPrzegubu::Obiektowy, 5)}), StanPliku::Ok);
   TPrzegubObiektowy o{};
   o.Wezel = 2;
   o.Element = 1;
@@ -537,7 +537,7 @@ TEST_F(Kontrole, PlateElementSizes) {
 // A minimum length of 0 reads as 0.01 m in models of plane elements, so a
 // 5 cm bar there passes; in a bar model the same bar is too short.
 TEST_F(Kontrole, MinimumLengthOfPlaneElementModels) {
-  EXPECT_EQ(P().TYG.ZapiszWszystkie(std::vector<TTypPrzegubu>{Przegub(8, 5)}), StanPliku::Ok);
+  EXPECT_EQ(P().TYG.ZapiszWszystkie(std::vector<TTypPrzegubu>{Przegub(TRodzajPrzegubu::Obiektowy, 5)}), StanPliku::Ok);
   Wlasciwosci();
   Zapisz(10, {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {0, 1, 0}, {1, 1, 0}, {2, 1, 0}, {1, 1, 0.05}}, {Pret(5, 7, 1, 0)},
          {Plaski(1, 2, 5, 4), Plaski(2, 3, 6, 5)}, {Podpora(1, 1, {0, 1, 2}), Podpora(3, 1, {0, 1, 2})});

@@ -132,7 +132,7 @@ class TestObliczen : public TestEdytora {
     H().LiczbaSchematow = 1;
     ZapiszNaglowekZadania(StanEdytora());
   }
-  static TTypPrzegubu Przegub(std::uint8_t rodzaj, int zwolniony, float odleglosc = 0, float mnoznik = 0) {
+  static TTypPrzegubu Przegub(TRodzajPrzegubu rodzaj, int zwolniony, float odleglosc = 0, float mnoznik = 0) {
     TTypPrzegubu t{};
     t.Rodzaj = rodzaj;
     t.Odleglosc = odleglosc;

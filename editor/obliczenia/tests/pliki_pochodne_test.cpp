@@ -25,7 +25,7 @@ class PlikiPochodne : public TestObliczen {
 // One hinged end and no support at node 2: a coincident node pair (2, 4).
 TEST_F(PlikiPochodne, TwoBarFrameWithHinge) {
   Wlasciwosci();
-  EXPECT_EQ(P().TYG.ZapiszWszystkie(std::vector<TTypPrzegubu>{Przegub(1, 5)}), StanPliku::Ok);
+  EXPECT_EQ(P().TYG.ZapiszWszystkie(std::vector<TTypPrzegubu>{Przegub(TRodzajPrzegubu::Belkowy, 5)}), StanPliku::Ok);
   Zapisz(4, {{0, 0, 0}, {0, 0, 3}, {4, 0, 3}}, {Pret(1, 2), Pret(2, 3, 1, 0)}, {},
          {Podpora(1, 1, {0, 2, 4}), Podpora(3, 1, {0, 2})});
   SchematCiezaru(1, 1);
@@ -179,7 +179,7 @@ TEST_F(PlikiPochodne, PlaneTrussWithContact) {
 // length given anywhere), stub 3 from node 4 to node 2, bar 1 to node 5.
 TEST_F(PlikiPochodne, GrillageWithOffsetHinge) {
   Wlasciwosci();
-  EXPECT_EQ(P().TYG.ZapiszWszystkie(std::vector<TTypPrzegubu>{Przegub(1, 4, 0, 0.5f)}), StanPliku::Ok);
+  EXPECT_EQ(P().TYG.ZapiszWszystkie(std::vector<TTypPrzegubu>{Przegub(TRodzajPrzegubu::Belkowy, 4, 0, 0.5f)}), StanPliku::Ok);
   Zapisz(5, {{0, 0, 0}, {4, 0, 0}, {4, 4, 0}}, {Pret(1, 2, 0, 1), Pret(2, 3)}, {},
          {Podpora(1, 1, {2}), Podpora(2, 1, {2}), Podpora(3, 1, {2})});
   SchematCiezaru();

@@ -71,7 +71,7 @@ TEST_F(PlikiSolvera, ObjectHingeOfAShell) {
   u.Rodzaj = RodzajUkladuWezla::Katy;
   u.KatZ = 30;
   EXPECT_EQ(P().KIW.ZapiszWszystkie(std::vector<TUkladWezla>{u}), StanPliku::Ok);
-  EXPECT_EQ(P().TYG.ZapiszWszystkie(std::vector<TTypPrzegubu>{Przegub(8, 3)}), StanPliku::Ok);
+  EXPECT_EQ(P().TYG.ZapiszWszystkie(std::vector<TTypPrzegubu>{Przegub(TRodzajPrzegubu::Obiektowy, 3)}), StanPliku::Ok);
   TPrzegubObiektowy o{};
   o.Wezel = 2;
   o.Element = 2;

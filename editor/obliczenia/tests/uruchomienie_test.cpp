@@ -338,7 +338,7 @@ TEST_F(Uruchomienie, PlantedDuplicatesInALargeMesh) {
 // A single bar hinged at both ends under self-weight: the question, and on
 // "Tak" the popup menu of the main window and no file written.
 TEST_F(Uruchomienie, SingleHingedBarQuestion) {
-  EXPECT_EQ(P().TYG.ZapiszWszystkie(std::vector<TTypPrzegubu>{Przegub(1, 5)}), StanPliku::Ok);
+  EXPECT_EQ(P().TYG.ZapiszWszystkie(std::vector<TTypPrzegubu>{Przegub(TRodzajPrzegubu::Belkowy, 5)}), StanPliku::Ok);
   Wlasciwosci();
   Zapisz(4, {{0, 0, 0}, {0, 0, 3}, {4, 0, 3}, {4, 0, 0}}, {Pret(1, 2), Pret(2, 3, 1, 1), Pret(3, 4)}, {},
          {Podpora(1, 1, {0, 2, 4}), Podpora(4, 1, {0, 2, 4})});
@@ -362,7 +362,7 @@ TEST_F(Uruchomienie, SingleHingedBarQuestion) {
 // A stop after the hinges were turned into added nodes reads the model
 // again, so that a later save cannot write the extended model.
 TEST_F(Uruchomienie, StopAfterHingeSplitRestoresTheUsersModel) {
-  EXPECT_EQ(P().TYG.ZapiszWszystkie(std::vector<TTypPrzegubu>{Przegub(1, 5)}), StanPliku::Ok);
+  EXPECT_EQ(P().TYG.ZapiszWszystkie(std::vector<TTypPrzegubu>{Przegub(TRodzajPrzegubu::Belkowy, 5)}), StanPliku::Ok);
   Rama({Pret(1, 2), Pret(2, 3, 1, 0)});
   EXPECT_EQ(P().WAR.Usun(), StanPliku::Ok);
   H().LiczbaSchematow = 0;
@@ -380,7 +380,7 @@ TEST_F(Uruchomienie, NodeWithSystemKeepsIt) {
   u.Wezel = 2;
   u.Rodzaj = RodzajUkladuWezla::Katy;
   EXPECT_EQ(P().KIW.ZapiszWszystkie(std::vector<TUkladWezla>{u}), StanPliku::Ok);
-  EXPECT_EQ(P().TYG.ZapiszWszystkie(std::vector<TTypPrzegubu>{Przegub(1, 5)}), StanPliku::Ok);
+  EXPECT_EQ(P().TYG.ZapiszWszystkie(std::vector<TTypPrzegubu>{Przegub(TRodzajPrzegubu::Belkowy, 5)}), StanPliku::Ok);
   Rama({Pret(1, 2), Pret(2, 3, 1, 0)});
   SprawdzIUruchomSolver(E());
   ASSERT_TRUE(Wystartowal());

@@ -50,21 +50,21 @@ std::vector<PoleSwobody> PolaModelu(std::uint8_t typ, bool en) {
 // round; the record keeps one order. The exchange holds where the boxes
 // name local axes: not in beams and the plane models (global captions) and
 // not for a hinge in the global axes (kind 8).
-bool ZamianaOsi(const Edytor& e, std::uint8_t rodzaj) {
+bool ZamianaOsi(const Edytor& e, TRodzajPrzegubu rodzaj) {
   const std::uint8_t typ = e.zadanie.Naglowek.TypModelu;
-  return e.Materialy.UkladWspEN && rodzaj < 8 && typ != 3 && (typ < 7 || typ > 9);
+  return e.Materialy.UkladWspEN && PrzegubWOsiachPreta(rodzaj) && typ != 3 && (typ < 7 || typ > 9);
 }
 
 // The prompter keyword of the description by the hinge's kind (the sliding
 // and the plate hinge have none).
-const char* HasloOpisu(std::uint8_t rodzaj) {
+const char* HasloOpisu(TRodzajPrzegubu rodzaj) {
   switch (rodzaj) {
-    case 1: return "Przeguby/Belkowy/Opis";
-    case 2: return "Przeguby/Kulowy/Opis";
-    case 3: return "Przeguby/Teleskopowy/Opis";
-    case 4: return "Przeguby/Płatwiowy/Opis";
-    case 7: return "Przeguby/Definiowany";
-    case 8: return "Przeguby/Obiektowy";
+    case TRodzajPrzegubu::Belkowy: return "Przeguby/Belkowy/Opis";
+    case TRodzajPrzegubu::Kulowy: return "Przeguby/Kulowy/Opis";
+    case TRodzajPrzegubu::Teleskopowy: return "Przeguby/Teleskopowy/Opis";
+    case TRodzajPrzegubu::Platwiowy: return "Przeguby/Płatwiowy/Opis";
+    case TRodzajPrzegubu::Definiowany: return "Przeguby/Definiowany";
+    case TRodzajPrzegubu::Obiektowy: return "Przeguby/Obiektowy";
     default: return "";
   }
 }
@@ -116,12 +116,12 @@ TFormOpisPrg::TFormOpisPrg(Edytor& e, const char* naglowek) : Form("TFormOpisPrg
   }
   // An object hinge releases freedoms in the global axes and has no
   // distance from the bar end.
-  const bool obiektowy = opis.Rodzaj == 8;
+  const bool obiektowy = opis.Rodzaj == TRodzajPrzegubu::Obiektowy;
   if (obiektowy)
     for (int k = 0; k < 6; ++k) Pole(k)->SetCaption(kGlobalne[k]);
   for (int k = 0; k < 6; ++k) Pole(PoleDla(k))->SetChecked(opis.Zwolnione[k] != 0);
   // The freedoms of the named kinds are fixed; a defined hinge chooses them.
-  GroupBoxPrg.SetEnabled(opis.Rodzaj >= 7);
+  GroupBoxPrg.SetEnabled(!PrzegubStalychSwobod(opis.Rodzaj));
   SpeedButtonMax.SetVisible(typ != 3 && typ != 7 && typ != 8 && !obiektowy);
   EditOdl.SetText(LiczbaDialogPrzegubu(e_, opis.Odleglosc, " m"));
   EditSzt.SetText(LiczbaDialogPrzegubu(e_, opis.MnoznikSztywnosci > 0 ? opis.MnoznikSztywnosci : 1.0, "x"));
@@ -207,7 +207,7 @@ void TFormOpisPrg::ButtonOKClick() {
     return;
   }
   TTypPrzegubu& opis = e_.OpisPrzegubu;
-  if (opis.Rodzaj == 7 && CheckBoxXYZ.Visible() && CheckBoxXYZ.Checked()) opis.Rodzaj = 8;
+  if (opis.Rodzaj == TRodzajPrzegubu::Definiowany && CheckBoxXYZ.Visible() && CheckBoxXYZ.Checked()) opis.Rodzaj = TRodzajPrzegubu::Obiektowy;
   zamiana_ = ZamianaOsi(e_, opis.Rodzaj);
   for (int k = 0; k < 6; ++k) {
     const ui::CheckBox* pole = Pole(PoleDla(k));
@@ -226,7 +226,7 @@ namespace {
 const ui::FormRegistration kRejestracjaOpisuPrzegubu{"Tobrin6", "TFormOpisPrg", [] {
   return ui::MakeSample<Edytor>([](Edytor& e) {
     e.Naglowek().TypModelu = TypModeluZadania::Rama3D;
-    e.OpisPrzegubu.Rodzaj = 7;
+    e.OpisPrzegubu.Rodzaj = TRodzajPrzegubu::Definiowany;
     auto f = std::make_unique<TFormOpisPrg>(e, "Przegub definiowany");
     f->SpeedButtonMax.Click();
     return f;

@@ -325,9 +325,9 @@ void EdycjaOkna::PodlaczPoleceniaWezlow() {
 // Hinges and bar-end zones given, deleted and replaced, and the hinge
 // settings (icon size, least distance from the bar end).
 void EdycjaOkna::PodlaczZadawaniePrzegubow() {
-  KulowyPrg.OnClick = [this](ui::Component*) { ZadajPrzeguby(2, "Przegub kulowy"); };
-  TeleskopowyPrg.OnClick = [this](ui::Component*) { ZadajPrzeguby(3, "Przegub teleskopowy"); };
-  DefiniowanyPrg.OnClick = [this](ui::Component*) { ZadajPrzeguby(7, "Przegub definiowany"); };
+  KulowyPrg.OnClick = [this](ui::Component*) { ZadajPrzeguby(TRodzajPrzegubu::Kulowy, "Przegub kulowy"); };
+  TeleskopowyPrg.OnClick = [this](ui::Component*) { ZadajPrzeguby(TRodzajPrzegubu::Teleskopowy, "Przegub teleskopowy"); };
+  DefiniowanyPrg.OnClick = [this](ui::Component*) { ZadajPrzeguby(TRodzajPrzegubu::Definiowany, "Przegub definiowany"); };
   WielkoscIkonyPrg.OnClick = [this](ui::Component*) {
     okno_.KoniecTrybuEdycji(false, false);
     TNaglowekZadania& h = e_.Naglowek();
@@ -344,14 +344,14 @@ void EdycjaOkna::PodlaczZadawaniePrzegubow() {
     // (a truss is refused below, its bars being hinged already).
     const TypModeluZadania t = e_.TypModelu();
     if (okno_.SpeedButtonMenu.Down() && t != TypModeluZadania::KrataPlaska && t != TypModeluZadania::Krata3D) {
-      ZadajPrzeguby(1, "Przegub belkowy");
+      ZadajPrzeguby(TRodzajPrzegubu::Belkowy, "Przegub belkowy");
       return;
     }
     // Outside the full option range the beam hinge is given without its
     // dialog, after its prompter.
     if (!okno_.SpeedButtonMenu.Down()) Sufler(e_, "Przeguby/Belkowy");
     if (!UstawPrzegubBelkowy(e_)) return;
-    RozpocznijPrzypisaniePrzegubow(1);
+    RozpocznijPrzypisaniePrzegubow(TRodzajPrzegubu::Belkowy);
   };
   ZadajKonce.OnClick = [this](ui::Component*) {
     e_.Rysunek.PokazKonce = true;  // the zones already given are shown
@@ -1728,15 +1728,15 @@ void EdycjaOkna::PokazMenuPrzegubow() {
   PopupMenuPrzeguby.Popup(m.X, m.Y);
 }
 
-void EdycjaOkna::ZadajPrzeguby(std::uint8_t rodzaj, const char* naglowek) {
+void EdycjaOkna::ZadajPrzeguby(TRodzajPrzegubu rodzaj, const char* naglowek) {
   TTypPrzegubu& opis = e_.OpisPrzegubu;
   // A named kind starts afresh with its own freedoms; a defined hinge
   // keeps the last description.
-  if (rodzaj < 7) opis = TTypPrzegubu{};
+  if (PrzegubStalychSwobod(rodzaj)) opis = TTypPrzegubu{};
   opis.Rodzaj = rodzaj;
-  if (rodzaj == 1) opis.Zwolnione[4] = opis.Zwolnione[5] = 1;
-  if (rodzaj == 2) opis.Zwolnione[3] = opis.Zwolnione[4] = opis.Zwolnione[5] = 1;
-  if (rodzaj == 3) opis.Zwolnione[0] = 1;
+  if (rodzaj == TRodzajPrzegubu::Belkowy) opis.Zwolnione[4] = opis.Zwolnione[5] = 1;
+  if (rodzaj == TRodzajPrzegubu::Kulowy) opis.Zwolnione[3] = opis.Zwolnione[4] = opis.Zwolnione[5] = 1;
+  if (rodzaj == TRodzajPrzegubu::Teleskopowy) opis.Zwolnione[0] = 1;
   TFormOpisPrg d(e_, naglowek);
   if (!PokazDialog(d)) return;
   DopiszTypPrzegubu(e_);
@@ -1744,12 +1744,12 @@ void EdycjaOkna::ZadajPrzeguby(std::uint8_t rodzaj, const char* naglowek) {
   RozpocznijPrzypisaniePrzegubow(rodzaj);
 }
 
-void EdycjaOkna::RozpocznijPrzypisaniePrzegubow(std::uint8_t rodzaj) {
+void EdycjaOkna::RozpocznijPrzypisaniePrzegubow(TRodzajPrzegubu rodzaj) {
   e_.Naglowek().PokazPrzeguby = 1;
   // An object hinge of a shell whose plane elements alone are shown joins
   // plane elements to nodes; every other hinge goes to bar ends.
   const bool plaskie =
-      rodzaj == 8 && e_.TypModelu() == TypModeluZadania::Powloka && JestWidocznyPlaski(e_) && !JestWidocznyPret(e_);
+      rodzaj == TRodzajPrzegubu::Obiektowy && e_.TypModelu() == TypModeluZadania::Powloka && JestWidocznyPlaski(e_) && !JestWidocznyPret(e_);
   PierwszyEtapPrzegubow(plaskie, plaskie ? "Przeguby - wybierz płaskie" : "Przeguby - wybierz pręty");
   // In bar models a new assignment may also change hinges already given:
   // every shown bar but a cable is offered, both ends hinged or not.

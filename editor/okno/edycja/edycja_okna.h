@@ -326,7 +326,7 @@ class EdycjaOkna {
   // A hinge of kind 1, 2, 3, 7 or 8 described in its dialog, stored as a
   // type and put at the ends of the picked bars, or for kind 8 with only
   // plane elements shown joining the picked plane elements to their nodes.
-  void ZadajPrzeguby(std::uint8_t rodzaj, const char* naglowek);
+  void ZadajPrzeguby(TRodzajPrzegubu rodzaj, const char* naglowek);
   // The first stage of a hinge or end-zone assignment: bars, or plane
   // elements, are picked under the prompt.
   void PierwszyEtapPrzegubow(bool plaskie, const std::string& prompt);
@@ -341,7 +341,7 @@ class EdycjaOkna {
   void RozpocznijOdczytPrzegubow(bool konce);
   void RozpocznijListePrzegubow();
   void RozpocznijPrzegubKrzyzowy();
-  void RozpocznijLiniePrzegubow(std::uint8_t rodzaj);
+  void RozpocznijLiniePrzegubow(TRodzajPrzegubu rodzaj);
   void RozpocznijUsuwanieWezlow();
   // "Usuń wybrane" works on bars (Prety) or on hinges at nodes; with both
   // shown the user chooses, and closing the question chooses nothing.
@@ -350,7 +350,7 @@ class EdycjaOkna {
   // A stored type assigned again: no dialog to define it, nothing stored.
   void ZadajPrzegubTypu(std::uint8_t n);
   // The pick of an assignment of the hinge kind, its type (NumerTypu) set.
-  void RozpocznijPrzypisaniePrzegubow(std::uint8_t rodzaj);
+  void RozpocznijPrzypisaniePrzegubow(TRodzajPrzegubu rodzaj);
   // The hinge types that no bar end or object hinge uses ("Usuń zbędne
   // typy" shown when there are any); bar ends and object hinges naming a
   // type beyond the file's take type 1.

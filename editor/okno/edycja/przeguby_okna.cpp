@@ -113,8 +113,8 @@ void EdycjaOkna::PodlaczPrzeguby() {
   przelacznik(PokazOdcKonce, e_.Rysunek.PokazOdczytyKoncow);
   ListaPrg.OnClick = [this](ui::Component*) { RozpocznijListePrzegubow(); };
   KrzyzowyPrg.OnClick = [this](ui::Component*) { RozpocznijPrzegubKrzyzowy(); };
-  PlytowyPrg.OnClick = [this](ui::Component*) { RozpocznijLiniePrzegubow(6); };
-  SlizgowyPrg.OnClick = [this](ui::Component*) { RozpocznijLiniePrzegubow(5); };
+  PlytowyPrg.OnClick = [this](ui::Component*) { RozpocznijLiniePrzegubow(TRodzajPrzegubu::Plytowy); };
+  SlizgowyPrg.OnClick = [this](ui::Component*) { RozpocznijLiniePrzegubow(TRodzajPrzegubu::Slizgowy); };
   ObiektowyPrg.OnClick = [this](ui::Component*) {
     // One element kind at a time: with bars and plane elements both shown
     // the user chooses, and the view keeps that kind alone; closed without
@@ -123,7 +123,7 @@ void EdycjaOkna::PodlaczPrzeguby() {
         ZapytajPretyLubPowloki(e_) == WyborRodzajuElementow::Zamkniete)
       return;
     Sufler(e_, "Przeguby/Obiektowy");
-    ZadajPrzeguby(8, "Przegub obiektowy");
+    ZadajPrzeguby(TRodzajPrzegubu::Obiektowy, "Przegub obiektowy");
   };
   PokazPrzeguby.OnClick = [this](ui::Component*) {
     // Shown when hidden, hidden otherwise (any other byte counts as shown).
@@ -157,16 +157,16 @@ void EdycjaOkna::UstawMenuOdczytuPrzegubow(int B, int H, bool P) {
     const TTypPrzegubu& t = typy[n - 1];
     std::string opis = std::to_string(n);
     switch (t.Rodzaj) {
-      case 1:
+      case TRodzajPrzegubu::Belkowy:
         opis += ".Belkowy";
         if (t.Odleglosc > 0) {
           opis += '/';
           opis += FormatujWartosc(e_.Liczby, 0, 4, 4, t.Odleglosc);
         }
         break;
-      case 2: opis += ".Kulowy"; break;
-      case 3: opis += ".Teleskopowy"; break;
-      case 4: opis += ".Płatwiowy"; break;
+      case TRodzajPrzegubu::Kulowy: opis += ".Kulowy"; break;
+      case TRodzajPrzegubu::Teleskopowy: opis += ".Teleskopowy"; break;
+      case TRodzajPrzegubu::Platwiowy: opis += ".Płatwiowy"; break;
       default: {
         const auto l = LinieOdczytuPrzegubu(e_, t, static_cast<std::int32_t>(n), typ, 2, e_.Materialy.UkladWspEN);
         if (!l.empty()) opis = l.front();
@@ -221,8 +221,8 @@ void EdycjaOkna::UstawMenuOdczytuPrzegubow(int B, int H, bool P) {
 
 // A segment pick of nodes, each one a hinge line of the kind; a line that
 // crosses or meets an earlier one asks whether it really does.
-void EdycjaOkna::RozpocznijLiniePrzegubow(std::uint8_t rodzaj) {
-  Sufler(e_, rodzaj == 6 ? "Przeguby/Płytowy" : "Przeguby/Ślizgowy");
+void EdycjaOkna::RozpocznijLiniePrzegubow(TRodzajPrzegubu rodzaj) {
+  Sufler(e_, rodzaj == TRodzajPrzegubu::Plytowy ? "Przeguby/Płytowy" : "Przeguby/Ślizgowy");
   e_.Naglowek().PokazPrzeguby = 1;
   RozpocznijWyborDlaPolecenia(
       "Przeguby - wybierz węzły",
@@ -373,7 +373,7 @@ void EdycjaOkna::ZadajPrzegubTypu(std::uint8_t n) {
   if (!e_.Pliki().TYG.Istnieje() || e_.Pliki().TYG.Czytaj(n - 1, t) != StanPliku::Ok) return;
   e_.OpisPrzegubu = t;
   e_.NumerTypu = n;
-  if (t.Rodzaj == 7) {
+  if (t.Rodzaj == TRodzajPrzegubu::Definiowany) {
     // The type shown as it is; nothing of the dialog is read back.
     TFormOpisPrg d(e_, "Przegub definiowany");
     d.GroupBoxPrg.SetEnabled(false);
@@ -386,7 +386,7 @@ void EdycjaOkna::ZadajPrzegubTypu(std::uint8_t n) {
     d.ButtonOK.SetModalResult(ui::mrOk);
     okno_.PokazDialog(d);
   }
-  if (t.Rodzaj == 8) {
+  if (t.Rodzaj == TRodzajPrzegubu::Obiektowy) {
     // An object hinge joins one element kind at a time.
     const bool prety = JestWidocznyPret(e_), plaskie = JestWidocznyPlaski(e_);
     if (prety && plaskie) {
@@ -397,7 +397,7 @@ void EdycjaOkna::ZadajPrzegubTypu(std::uint8_t n) {
       okno_.TylkoPlytyClick();
     }
   }
-  if (t.Rodzaj == 5 || t.Rodzaj == 6) {
+  if (JestPrzegubemLiniowym(t.Rodzaj)) {
     RozpocznijLiniePrzegubow(t.Rodzaj);
     return;
   }
@@ -421,7 +421,8 @@ void EdycjaOkna::PokazTypPrzegubu(std::uint8_t n) {
                                            ".Przegub płytowy",
                                            ".Przegub definiowany",
                                            ".Przegub obiektowy"};
-  const std::string naglowek = std::to_string(n) + (t.Rodzaj <= 8 ? nazwy[t.Rodzaj] : "");
+  const auto kod = static_cast<std::uint8_t>(t.Rodzaj);
+  const std::string naglowek = std::to_string(n) + (kod <= 8 ? nazwy[kod] : "");
   {
     // The description read only: nothing of it is stored.
     TFormOpisPrg d(e_, naglowek.c_str());

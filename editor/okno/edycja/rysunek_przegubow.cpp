@@ -226,8 +226,8 @@ void RysujPrzegubyPretow(Edytor& e, ui::Canvas& c, int szerokosc, int wysokosc) 
         }
         c.Brush.Style = ui::bsSolid;
         c.Brush.Color = s.KolorJasnozielony;
-        c.Pen.Width = t->Rodzaj == 8 ? 2 : 1;
-        c.Pen.Color = t->Rodzaj == 8 ? s.KolorCzerwony : s.KolorZielony;
+        c.Pen.Width = t->Rodzaj == TRodzajPrzegubu::Obiektowy ? 2 : 1;
+        c.Pen.Color = t->Rodzaj == TRodzajPrzegubu::Obiektowy ? s.KolorCzerwony : s.KolorZielony;
         c.Ellipse(m.X - d, m.Y - d, m.X + d + 1, m.Y + d + 1);
       }
     }
@@ -410,7 +410,7 @@ void RysujOdczytyPrzegubow(Edytor& e, ui::Canvas& c, int, int) {
         const TPunkt3 q = PunktNaPrecie(e, p, k, t->Odleglosc);
         TMacierz3 osie{};
         static constexpr const char* globalne[3] = {"X", "Y", "Z"};
-        const bool glob = t->Rodzaj == 8 || typModelu == 3;
+        const bool glob = t->Rodzaj == TRodzajPrzegubu::Obiektowy || typModelu == 3;
         bool maOsie = glob;
         if (glob) osie = TMacierz3{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
         else maOsie = OsieLokalnePreta(e, p, osie);

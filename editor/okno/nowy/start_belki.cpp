@@ -419,7 +419,7 @@ void UtworzBelkeZSzablonu(Edytor& e, TFormDane& okno) {
     okno.PokazIkonyPodpor.SetChecked(true);
     if (s == &d.SpeedButtonW2 || s == &d.SpeedButtonW3) {
       TTypPrzegubu t{};
-      t.Rodzaj = 1;
+      t.Rodzaj = TRodzajPrzegubu::Belkowy;
       t.Zwolnione[5] = 1;
       static_cast<void>(ZapisUdany(e, e.Pliki().TYG, e.Pliki().TYG.ZapiszWszystkie(std::vector<TTypPrzegubu>{t})));  // its message is shown
       e.ElementyPretowe[na - 1].Koniec2 = 1;

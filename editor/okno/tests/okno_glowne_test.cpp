@@ -58,7 +58,7 @@ class OknoGlowne : public TestOkna {
     if (oba) prety[1].Koniec2 = 1;
     ASSERT_EQ(E().Pliki().BEL.ZapiszWszystkie(prety), StanPliku::Ok);
     TTypPrzegubu t{};
-    t.Rodzaj = 1;
+    t.Rodzaj = TRodzajPrzegubu::Belkowy;
     t.Zwolnione[4] = 1;  // ry
     ASSERT_EQ(E().Pliki().TYG.ZapiszWszystkie(std::vector<TTypPrzegubu>{t}), StanPliku::Ok);
   }

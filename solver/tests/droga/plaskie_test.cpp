@@ -307,7 +307,7 @@ TEST_F(Plaskie, PretyPrzegubowoDoPowlokiZachowujaZwolnienie) {
   const double H = 10;
   Wlasciwosci(30000, 0.2, 0, 100, 1000, 1000, 1000);
   Grubosc(0.2);
-  EXPECT_EQ(this->P().TYG.ZapiszWszystkie(std::vector<TTypPrzegubu>{Przegub(1, 0)}), StanPliku::Ok);
+  EXPECT_EQ(this->P().TYG.ZapiszWszystkie(std::vector<TTypPrzegubu>{Przegub(TRodzajPrzegubu::Belkowy, 0)}), StanPliku::Ok);
   this->H().OczkoX = this->H().OczkoY = 0.3f;
   const std::vector<int> wszystkie{0, 1, 2, 3, 4, 5};
   Zapisz(10, {{0, 0, 0}, {1, 0, 0}, {1, 0, 1}, {0, 0, 1}, {3, 0, 1}, {1, 0, 3}}, {Pret(5, 3, 0, 1), Pret(6, 3, 0, 1)},

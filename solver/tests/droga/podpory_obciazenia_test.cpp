@@ -38,7 +38,7 @@ class PodporyIObciazenia : public TestDrogi {
   }
   void UtworzPrzegub(int typ, double L, double Fp) {
     const bool belka = typ == 3;
-    EXPECT_EQ(this->P().TYG.ZapiszWszystkie(std::vector<TTypPrzegubu>{Przegub(1, 5)}), StanPliku::Ok);
+    EXPECT_EQ(this->P().TYG.ZapiszWszystkie(std::vector<TTypPrzegubu>{Przegub(TRodzajPrzegubu::Belkowy, 5)}), StanPliku::Ok);
     Wlasciwosci(200000, 0.3, 0, 100, 1000, 3000, 3000);
     const std::vector<int> stopnie = belka ? std::vector<int>{0, 1, 5} : std::vector<int>{0, 2, 4};
     Zapisz(typ, {{0, 0, 0}, {L, 0, 0}, {2 * L, 0, 0}}, {Pret(1, 2, 0, 1), Pret(2, 3)}, {},

@@ -190,7 +190,7 @@ TEST_F(Ramy, PortalZPrzegubamiToMechanizmNaObuDrogach) {
     TearDown();
     SetUp();
     const double h = 4, L = 6;
-    EXPECT_EQ(this->P().TYG.ZapiszWszystkie(std::vector<TTypPrzegubu>{Przegub(1, 5)}), StanPliku::Ok);
+    EXPECT_EQ(this->P().TYG.ZapiszWszystkie(std::vector<TTypPrzegubu>{Przegub(TRodzajPrzegubu::Belkowy, 5)}), StanPliku::Ok);
     Wlasciwosci(200000, 0.3, 0, 100, 1000, 3000, 3000);
     Zapisz(4, {{0, 0, 0}, {0, 0, h}, {L, 0, h}, {L, 0, 0}}, {Pret(1, 2), Pret(2, 3, 1, 1), Pret(3, 4)}, {},
            {Podpora(1, 1, {0, 2}), Podpora(4, 1, {0, 2})});

@@ -38,7 +38,7 @@ class ZgodnoscDrog : public TestDrogi {
 // beams, horizontal forces and a moment at the top).
 TEST_F(ZgodnoscDrog, RamaPrzestrzennaTrzySchematy) {
   Wlasciwosci(30000, 0.2, 25, 900, 60000, 67500, 67500, {{50, 50, 80, 20, 20, 20}});
-  EXPECT_EQ(this->P().TYG.ZapiszWszystkie(std::vector<TTypPrzegubu>{Przegub(1, 5)}), StanPliku::Ok);
+  EXPECT_EQ(this->P().TYG.ZapiszWszystkie(std::vector<TTypPrzegubu>{Przegub(TRodzajPrzegubu::Belkowy, 5)}), StanPliku::Ok);
   std::vector<TWezel> wezly;
   auto N = [](int i, int j, int k) { return k * 6 + j * 3 + i + 1; };
   for (int k = 0; k <= 2; ++k)

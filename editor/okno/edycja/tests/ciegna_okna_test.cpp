@@ -28,7 +28,7 @@ class CiegnaWOknie : public OknoPortalu {
     b[2].RodzajPreta = rodzaj3;
     EXPECT_EQ(z.Pliki.BEL.ZapiszWszystkie(b), StanPliku::Ok);
     TTypPrzegubu t{};
-    t.Rodzaj = 1;
+    t.Rodzaj = TRodzajPrzegubu::Belkowy;
     t.Zwolnione[4] = 1;
     EXPECT_EQ(z.Pliki.TYG.ZapiszWszystkie(std::vector<TTypPrzegubu>{t}), StanPliku::Ok);
     auto f = Otworz(false);

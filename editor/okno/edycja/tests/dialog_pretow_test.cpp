@@ -53,7 +53,7 @@ TEST_F(DialogPretow, DirectionAndHingeFollowTheModelType) {
     ASSERT_EQ(E().Pliki().TYG.CzytajWszystkie(typy), StanPliku::Ok);
     ASSERT_GE(typy.size(), static_cast<std::size_t>(E().NumerTypu));
     const TTypPrzegubu& t = typy[E().NumerTypu - 1];
-    EXPECT_EQ(t.Rodzaj, 1);
+    EXPECT_EQ(t.Rodzaj, TRodzajPrzegubu::Belkowy);
     EXPECT_EQ(t.MnoznikSztywnosci, 1.0f);
     EXPECT_EQ(t.Zwolnione[4], p.wokolY);
     EXPECT_EQ(t.Zwolnione[5], p.wokolZ);

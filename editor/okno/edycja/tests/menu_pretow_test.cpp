@@ -58,7 +58,7 @@ TEST_F(MenuPretow, RemovedBarsAndHingesBringTheirCommands) {
   b[1].Koniec1 = 1;
   ASSERT_EQ(z.Pliki.BEL.ZapiszWszystkie(b), StanPliku::Ok);
   TTypPrzegubu t{};
-  t.Rodzaj = 1;
+  t.Rodzaj = TRodzajPrzegubu::Belkowy;
   t.Zwolnione[4] = 1;
   ASSERT_EQ(z.Pliki.TYG.ZapiszWszystkie(std::vector<TTypPrzegubu>{t}), StanPliku::Ok);
   for (const char* pozycja : {"SkasujBelki", "PrzywrocBelki", "ZastapPrzeguby"})

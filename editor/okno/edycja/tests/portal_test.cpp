@@ -120,7 +120,7 @@ TEST_F(Portal, ScriptDrawsTheFrameAndTheSolverCalculatesIt) {
   }
   const auto typy = Rekordy<TTypPrzegubu>(E().Pliki().TYG);
   ASSERT_EQ(typy.size(), 1u);
-  EXPECT_EQ(typy[0].Rodzaj, 1);
+  EXPECT_EQ(typy[0].Rodzaj, TRodzajPrzegubu::Belkowy);
   TNaglowekZadania h{};
   ASSERT_EQ(CzytajNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
   EXPECT_EQ(h.LiczbaWezlow, 9);
@@ -860,7 +860,7 @@ TEST_F(Portal, DefinedHingeDescribedInItsDialogGoesToThePickedEnd) {
   ASSERT_EQ(Uruchom("Tobrin6", skrypt), 0) << wynik_.Bledy;
   const auto typy = Rekordy<TTypPrzegubu>(E().Pliki().TYG);
   ASSERT_EQ(typy.size(), 2u);
-  EXPECT_EQ(typy[1].Rodzaj, 7);
+  EXPECT_EQ(typy[1].Rodzaj, TRodzajPrzegubu::Definiowany);
   EXPECT_EQ(std::vector<int>(typy[1].Zwolnione, typy[1].Zwolnione + 6), (std::vector<int>{0, 0, 0, 0, 0, 1}));
   EXPECT_FLOAT_EQ(typy[1].Odleglosc, 0.5f);
   EXPECT_FLOAT_EQ(typy[1].MnoznikSztywnosci, 0.9f);
@@ -888,7 +888,7 @@ TEST_F(Portal, BeamHingeOfTheFullRangeIsDescribedInItsDialog) {
   const auto typy = Rekordy<TTypPrzegubu>(E().Pliki().TYG);
   ASSERT_EQ(typy.size(), 2u);
   EXPECT_FLOAT_EQ(typy[0].MnoznikSztywnosci, 0.0f);
-  EXPECT_EQ(typy[1].Rodzaj, 1);
+  EXPECT_EQ(typy[1].Rodzaj, TRodzajPrzegubu::Belkowy);
   EXPECT_FLOAT_EQ(typy[1].MnoznikSztywnosci, 1.0f);
   EXPECT_EQ(std::vector<int>(typy[1].Zwolnione, typy[1].Zwolnione + 6), (std::vector<int>{0, 0, 0, 0, 0, 1}));
 }
@@ -1331,7 +1331,7 @@ TEST_F(Portal, DefinedHingeOfAnEnTaskExchangesTheAxesYAndZ) {
   ASSERT_EQ(Uruchom("Tobrin6", skrypt), 0) << wynik_.Bledy;
   const auto typy = Rekordy<TTypPrzegubu>(E().Pliki().TYG);
   ASSERT_EQ(typy.size(), 2u);
-  EXPECT_EQ(typy[1].Rodzaj, 7);
+  EXPECT_EQ(typy[1].Rodzaj, TRodzajPrzegubu::Definiowany);
   EXPECT_EQ(std::vector<int>(typy[1].Zwolnione, typy[1].Zwolnione + 6), (std::vector<int>{0, 1, 0, 0, 0, 0}));
   const std::vector<TPret> prety = Rekordy<TPret>(E().Pliki().BEL);
   ASSERT_EQ(prety.size(), 8u);
@@ -1473,7 +1473,7 @@ TEST_F(DialogNowychPretow, HingesOfNewBarsInAPlaneFrameReleaseOnlyTheRotationAbo
   EXPECT_FLOAT_EQ(E().Naglowek().DlugoscMinimalna, 0.2f);
   const std::vector<TTypPrzegubu> typy = Rekordy<TTypPrzegubu>(E().Pliki().TYG);
   ASSERT_EQ(typy.size(), 1u);
-  EXPECT_EQ(typy[0].Rodzaj, 1);
+  EXPECT_EQ(typy[0].Rodzaj, TRodzajPrzegubu::Belkowy);
   EXPECT_EQ(typy[0].MnoznikSztywnosci, 1.0f);
   const std::uint8_t zwolnione[6] = {0, 0, 0, 0, 0, 1};
   for (int j = 0; j < 6; ++j) EXPECT_EQ(typy[0].Zwolnione[j], zwolnione[j]) << "degree " << j;

@@ -44,7 +44,7 @@ class PrzegubyOkna : public TestOkna {
     EXPECT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
     PlikiZadania pl = E().Pliki();
     TTypPrzegubu t{};
-    t.Rodzaj = 1;
+    t.Rodzaj = TRodzajPrzegubu::Belkowy;
     t.Odleglosc = odleglosc;
     t.Zwolnione[5] = 1;
     std::vector<TTypPrzegubu> typy{t};
@@ -106,7 +106,7 @@ class PrzegubyOkna : public TestOkna {
       prety[0].Koniec2 = 1;
       ASSERT_EQ(pl.BEL.ZapiszWszystkie(prety), StanPliku::Ok);
       TTypPrzegubu t{};
-      t.Rodzaj = 1;
+      t.Rodzaj = TRodzajPrzegubu::Belkowy;
       t.Zwolnione[5] = 1;
       ASSERT_EQ(pl.TYG.ZapiszWszystkie(std::vector<TTypPrzegubu>{t}), StanPliku::Ok);
     }
@@ -183,7 +183,7 @@ TEST_F(PrzegubyOkna, HingeAwayFromTheNodeIsDrawnWhereItStands) {
 // kept and still drawn.
 TEST_F(PrzegubyOkna, HingeAtAQuarterOfTheBarIsTakenOff) {
   TTypPrzegubu cwierc{};
-  cwierc.Rodzaj = 1;
+  cwierc.Rodzaj = TRodzajPrzegubu::Belkowy;
   cwierc.Odleglosc = 0.75f;
   cwierc.Zwolnione[5] = 1;
   auto f = Otworz(1.0f, {cwierc}, 2);
@@ -281,7 +281,7 @@ TEST_F(PrzegubyOkna, PickedBarsGetTheirHingeAndEndZoneLabels) {
 // read-out is taken and labels nothing for that end; the sketch is drawn.
 TEST_F(PrzegubyOkna, HingeCodeBeyondTheTypesLabelsNothing) {
   TTypPrzegubu kulowy{};
-  kulowy.Rodzaj = 2;
+  kulowy.Rodzaj = TRodzajPrzegubu::Kulowy;
   auto f = Otworz(1.0f, {kulowy}, 7);
   ASSERT_FALSE(f->KoniecProgramu);
   EdycjaOkna& ed = *f->EdycjaGeometrii;
@@ -321,7 +321,7 @@ TEST_F(PrzegubyOkna, ListShowsThePickedBarsHinges) {
 // hinge is drawn again as a circle and nothing was stored.
 TEST_F(PrzegubyOkna, ShownTypeIsDrawnAloneWhileItsDescriptionIsOpen) {
   TTypPrzegubu kulowy{};
-  kulowy.Rodzaj = 3;
+  kulowy.Rodzaj = TRodzajPrzegubu::Teleskopowy;
   kulowy.Zwolnione[0] = 1;
   auto f = Otworz(1.0f, {kulowy}, 2);
   ASSERT_FALSE(f->KoniecProgramu);
@@ -378,9 +378,9 @@ TEST_F(PrzegubyOkna, ShownTypeIsDrawnAloneWhileItsDescriptionIsOpen) {
 // node 4 takes type 3.
 TEST_F(PrzegubyOkna, StoredTypeIsAssignedAgainFromItsSubmenu) {
   TTypPrzegubu teleskopowy{}, definiowany{};
-  teleskopowy.Rodzaj = 3;
+  teleskopowy.Rodzaj = TRodzajPrzegubu::Teleskopowy;
   teleskopowy.Zwolnione[0] = 1;
-  definiowany.Rodzaj = 7;
+  definiowany.Rodzaj = TRodzajPrzegubu::Definiowany;
   definiowany.Zwolnione[1] = 1;
   definiowany.Odleglosc = 0.5f;
   auto f = Otworz(1.0f, {teleskopowy, definiowany});
@@ -457,8 +457,8 @@ TEST_F(PrzegubyOkna, StoredTypeIsAssignedAgainFromItsSubmenu) {
 // naming 2 on disk; the menu then offers it no more.
 TEST_F(PrzegubyOkna, UnusedHingeTypeIsOfferedAndRemoved) {
   TTypPrzegubu kulowy{}, teleskopowy{};
-  kulowy.Rodzaj = 2;
-  teleskopowy.Rodzaj = 3;
+  kulowy.Rodzaj = TRodzajPrzegubu::Kulowy;
+  teleskopowy.Rodzaj = TRodzajPrzegubu::Teleskopowy;
   teleskopowy.Zwolnione[0] = 1;
   auto f = Otworz(0.0f, {kulowy, teleskopowy}, 3);
   EdycjaOkna& ed = *f->EdycjaGeometrii;
@@ -470,8 +470,8 @@ TEST_F(PrzegubyOkna, UnusedHingeTypeIsOfferedAndRemoved) {
   std::vector<TTypPrzegubu> typy;
   ASSERT_EQ(E().Pliki().TYG.CzytajWszystkie(typy), StanPliku::Ok);
   ASSERT_EQ(typy.size(), 2u);
-  EXPECT_EQ(typy[0].Rodzaj, 1);
-  EXPECT_EQ(typy[1].Rodzaj, 3);
+  EXPECT_EQ(typy[0].Rodzaj, TRodzajPrzegubu::Belkowy);
+  EXPECT_EQ(typy[1].Rodzaj, TRodzajPrzegubu::Teleskopowy);
   std::vector<TPret> prety;
   ASSERT_EQ(E().Pliki().BEL.CzytajWszystkie(prety), StanPliku::Ok);
   ASSERT_EQ(prety.size(), 3u);
@@ -831,7 +831,7 @@ TEST_F(PrzegubyOkna, ObjectHingeJoinsThePickedPlaneElementsToTheirNodes) {
       return t;
     }();
     ASSERT_EQ(typy.size(), 2u);
-    EXPECT_EQ(typy[1].Rodzaj, 8);
+    EXPECT_EQ(typy[1].Rodzaj, TRodzajPrzegubu::Obiektowy);
     EXPECT_EQ(std::vector<int>(typy[1].Zwolnione, typy[1].Zwolnione + 6), (std::vector<int>{0, 0, 0, 0, 0, 1}));
     if (!powloki) {
       EXPECT_TRUE(f->TylkoBelki.Checked());

@@ -58,7 +58,7 @@ class PrzegubyStatyka : public TestOkna {
   void Przygotuj(const PrzypadekPrzegubyStatyka& c) {
     PlikiZadania& p = E().Pliki();
     TTypPrzegubu t{};
-    t.Rodzaj = 7;
+    t.Rodzaj = TRodzajPrzegubu::Definiowany;
     t.MnoznikSztywnosci = 1;
     t.Zwolnione[c.zwolniony] = 1;
     ASSERT_EQ(p.TYG.ZapiszWszystkie(std::vector<TTypPrzegubu>{t}), StanPliku::Ok);

@@ -50,7 +50,7 @@ TEST_F(PrzegubyWyboru, ClosingTheBarsOrShellsQuestionAbandonsTheObjectHinge) {
       << wynik_.Bledy;
   const std::vector<TTypPrzegubu> typy = Typy();
   ASSERT_EQ(typy.size(), przed + 1);
-  EXPECT_EQ(typy.back().Rodzaj, 8);
+  EXPECT_EQ(typy.back().Rodzaj, TRodzajPrzegubu::Obiektowy);
   EXPECT_EQ(std::vector<int>(typy.back().Zwolnione, typy.back().Zwolnione + 6), (std::vector<int>{0, 0, 0, 0, 0, 1}));
 }
 
@@ -62,7 +62,7 @@ TEST_F(PrzegubyWyboru, ClosingTheBarsOrShellsQuestionAbandonsTheHingeDeletion) {
   prety[0].Koniec1 = 1;
   ASSERT_EQ(E().Pliki().BEL.ZapiszWszystkie(prety), StanPliku::Ok);
   TTypPrzegubu t{};
-  t.Rodzaj = 1;
+  t.Rodzaj = TRodzajPrzegubu::Belkowy;
   t.Zwolnione[5] = 1;
   ASSERT_EQ(E().Pliki().TYG.ZapiszWszystkie(std::vector<TTypPrzegubu>{t}), StanPliku::Ok);
   const std::string usun =

@@ -18,7 +18,7 @@ class ZamianaPretow : public OknoPortalu {
     Zadanie z;
     PrzypiszPlikiZadania(z, folder_.string(), "Test");
     TTypPrzegubu t{};
-    t.Rodzaj = 1;
+    t.Rodzaj = TRodzajPrzegubu::Belkowy;
     t.Zwolnione[4] = 1;
     EXPECT_EQ(z.Pliki.TYG.ZapiszWszystkie(std::vector<TTypPrzegubu>{t}), StanPliku::Ok);
     std::vector<TPret> b;

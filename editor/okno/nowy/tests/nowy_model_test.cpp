@@ -105,7 +105,7 @@ TEST_F(NowyModel, EachSchemeBuildsItsNodesBarsSupportsAndHinge) {
       EXPECT_TRUE(przeguby.empty());
     } else {
       ASSERT_EQ(przeguby.size(), 1u);
-      EXPECT_EQ(przeguby[0].Rodzaj, 1);
+      EXPECT_EQ(przeguby[0].Rodzaj, TRodzajPrzegubu::Belkowy);
       for (int c = 0; c < 6; ++c) EXPECT_EQ(przeguby[0].Zwolnione[c], c == 5 ? 1 : 0);
     }
   }

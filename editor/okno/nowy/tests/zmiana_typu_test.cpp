@@ -30,7 +30,7 @@ class ZmianaTypu : public NowyModel {
     b[1].ObrotPrzekroju = 1;
     ASSERT_EQ(p.BEL.ZapiszWszystkie(b), StanPliku::Ok);
     TTypPrzegubu g{};
-    g.Rodzaj = 1;
+    g.Rodzaj = TRodzajPrzegubu::Belkowy;
     g.Zwolnione[4] = 1;
     ASSERT_EQ(p.TYG.ZapiszWszystkie(std::vector<TTypPrzegubu>{g}), StanPliku::Ok);
     TMaterial m{};
@@ -417,7 +417,7 @@ TEST_F(ZmianaTypu, WallsOnlyObjectBecomesAFullObjectWithoutItsSubgrade) {
   g.Element = 1, g.Opis = 1;
   ASSERT_EQ(p.EGR.ZapiszWszystkie(std::vector<TPodlozeElementu>{g}), StanPliku::Ok);
   TTypPrzegubu t{};
-  t.Rodzaj = 1;
+  t.Rodzaj = TRodzajPrzegubu::Belkowy;
   ASSERT_EQ(p.TYG.ZapiszWszystkie(std::vector<TTypPrzegubu>{t}), StanPliku::Ok);
   std::map<std::string, std::vector<std::uint8_t>> przed;
   for (const char* r : {"OGL", "WEZ", "PLY", "GRU", "EGR", "TYG"}) przed[r] = Bajty(r);

@@ -848,7 +848,7 @@ TEST_F(Bryly, ColumnDownFromAPickedNodeInThreeHingedBars) {
   std::vector<TTypPrzegubu> typy;
   ASSERT_EQ(E().Pliki().TYG.CzytajWszystkie(typy), StanPliku::Ok);
   ASSERT_EQ(typy.size(), 1u);
-  EXPECT_EQ(typy[0].Rodzaj, 8);
+  EXPECT_EQ(typy[0].Rodzaj, TRodzajPrzegubu::Obiektowy);
   EXPECT_NE(typy[0].Zwolnione[3], 0);
   EXPECT_NE(typy[0].Zwolnione[4], 0);
   EXPECT_EQ(NaglowekZPliku().PretyIPowloki, 1);
