@@ -12,13 +12,7 @@ namespace qd6::edytor::obciazenia {
 
 // The kinds of a continuous-load type (the kind byte of the record).
 using RodzajCiaglego = TRodzajObcCiaglego;
-inline constexpr TRodzajObcCiaglego rcCiezar = TRodzajObcCiaglego::rcCiezar;
-inline constexpr TRodzajObcCiaglego rcSnieg = TRodzajObcCiaglego::rcSnieg;
-inline constexpr TRodzajObcCiaglego rcCisnienie = TRodzajObcCiaglego::rcCisnienie;
-inline constexpr TRodzajObcCiaglego rcHydro = TRodzajObcCiaglego::rcHydro;
-inline constexpr TRodzajObcCiaglego rcSypkie = TRodzajObcCiaglego::rcSypkie;
-inline constexpr TRodzajObcCiaglego rcSilos = TRodzajObcCiaglego::rcSilos;
-inline constexpr TRodzajObcCiaglego rcElementowe = TRodzajObcCiaglego::rcElementowe;  // components in the element axes
+using enum TRodzajObcCiaglego;
 
 // The kind "Ciśnienia.." lays in a model type: a pressure (3) in
 // axisymmetric models and shells, a weight (1) in the others.

@@ -13,12 +13,7 @@ namespace qd6::edytor::obciazenia {
 
 // The kinds of a line-load type (the kind byte of the record).
 using RodzajLinii = TRodzajLinii;
-inline constexpr TRodzajLinii rlCiezar = TRodzajLinii::rlCiezar;
-inline constexpr TRodzajLinii rlSnieg = TRodzajLinii::rlSnieg;
-inline constexpr TRodzajLinii rlLod = TRodzajLinii::rlLod;
-inline constexpr TRodzajLinii rlWiatr = TRodzajLinii::rlWiatr;
-inline constexpr TRodzajLinii rlLiniowe = TRodzajLinii::rlLiniowe;
-inline constexpr TRodzajLinii rlWiatrZ = TRodzajLinii::rlWiatrZ;
+using enum TRodzajLinii;
 
 // Wind along the bar's own axes in a task of the EN codes: the second slot
 // holds the component along z', the third the one along y'. The names are

@@ -16,7 +16,7 @@ struct Edytor;
 
 namespace qd6::edytor::obciazenia {
 
-inline constexpr TRodzajObcCiaglego rcWiatr = TRodzajObcCiaglego::rcWiatr;
+using enum TRodzajObcCiaglego;
 
 // The wind data, kept while the editor runs (zero at its start).
 struct DaneWiatru {
