@@ -244,6 +244,7 @@ bool PlaskieKolejno(Solver& s, Zrodla& z, Cel& cel, int Q, int& licznik, P&& Pos
 // `sumuj(rekord, c0, c1)` adds its entries of columns [c0, c1). The
 // progress bar moves after each batch. False when a record cannot be read.
 constexpr int kPlaskichWPaczceSumy = 8192;
+constexpr int kCzesciPaczkiSumy = 32;
 
 template <class Rekord, class Pomin, class Sumuj, class P>
 bool SumaRownolegla(Solver& s, const PlikRoboczy& plik, int ile, int pierwszy, int& licznik, P&& Postep,
@@ -267,7 +268,9 @@ bool SumaRownolegla(Solver& s, const PlikRoboczy& plik, int ile, int pierwszy, i
     }
     std::atomic<bool> blad{false};
     if (emax >= emin) {
-      const int czesci = std::max<int>(1, std::min<std::int64_t>(4 * watki, emax - emin + 1));
+      // A fixed number of ranges, many more than threads: a thread the
+      // system holds back delays the batch by one small range.
+      const int czesci = std::max<int>(1, std::min<std::int64_t>(kCzesciPaczkiSumy, emax - emin + 1));
       Rownolegle(watki, czesci, [&](std::int64_t p) {
         // Columns [c0, c1) of this part.
         const std::int64_t c0 = emin + (emax - emin + 1) * p / czesci, c1 = emin + (emax - emin + 1) * (p + 1) / czesci;

@@ -58,16 +58,22 @@ bool MacierzRzadka::ZbudujWzor(int neq, std::span<const std::int32_t> rownania,
     kolumny_[neq] = static_cast<std::int64_t>(wiersze_.size());
     wiersze_.shrink_to_fit();
   } else {
-    // A run of columns a thread, twice: the length of each column, then,
-    // at the places the lengths give, its rows.
+    // Runs of kKolumnyCzesci columns taken by the threads as they come
+    // free, twice: the length of each column, then, at the places the
+    // lengths give, its rows. Each thread marks with a marker of its own;
+    // a column's mark is its number, so that one marker serves every
+    // column of a pass.
+    constexpr int kKolumnyCzesci = 2048;
+    const std::int64_t czesci = (neq + kKolumnyCzesci - 1) / kKolumnyCzesci;
     std::vector<WektorAreny<std::int32_t>> znaczniki(static_cast<std::size_t>(watki));
-    const auto Odcinek = [&](std::int64_t p, auto&& kolumna) {
-      auto& znacznik = znaczniki[static_cast<std::size_t>(p)];
+    const auto Odcinek = [&](std::int64_t c, int miejsce, auto&& kolumna) {
+      auto& znacznik = znaczniki[static_cast<std::size_t>(miejsce)];
       if (znacznik.empty()) znacznik.assign(static_cast<std::size_t>(neq), -1);
-      for (int j = static_cast<int>(neq * p / watki); j < static_cast<int>(neq * (p + 1) / watki); ++j) kolumna(j, znacznik);
+      const int od = static_cast<int>(c) * kKolumnyCzesci, do_ = std::min(neq, od + kKolumnyCzesci);
+      for (int j = od; j < do_; ++j) kolumna(j, znacznik);
     };
-    Rownolegle(watki, watki, [&](std::int64_t p) {
-      Odcinek(p, [&](int j, WektorAreny<std::int32_t>& znacznik) {
+    RownolegleNaMiejscach(watki, czesci, [&](std::int64_t c, int miejsce) {
+      Odcinek(c, miejsce, [&](int j, WektorAreny<std::int32_t>& znacznik) {
         std::int64_t ile = 1;
         Wiersze(j, znacznik, [&](std::int32_t) { ++ile; });
         kolumny_[j + 1] = ile;
@@ -79,9 +85,9 @@ bool MacierzRzadka::ZbudujWzor(int neq, std::span<const std::int32_t> rownania,
       return false;
     }
     wiersze_.resize(static_cast<std::size_t>(kolumny_[neq]));
-    Rownolegle(watki, watki, [&](std::int64_t p) {
-      std::fill(znaczniki[static_cast<std::size_t>(p)].begin(), znaczniki[static_cast<std::size_t>(p)].end(), -1);
-      Odcinek(p, [&](int j, WektorAreny<std::int32_t>& znacznik) {
+    for (auto& znacznik : znaczniki) std::fill(znacznik.begin(), znacznik.end(), -1);
+    RownolegleNaMiejscach(watki, czesci, [&](std::int64_t c, int miejsce) {
+      Odcinek(c, miejsce, [&](int j, WektorAreny<std::int32_t>& znacznik) {
         std::int32_t* w = wiersze_.data() + kolumny_[j];
         std::int64_t ile = 0;
         w[ile++] = j;

@@ -31,10 +31,55 @@ bool LiczbaCalkowita(const std::string& t, long& n) {
   return koniec && *koniec == 0;
 }
 
-// The pool: its threads wait for a job, take its parts one by one and
-// sleep again; the thread that started the job takes parts too, and once
-// every part is taken waits only for the threads that joined to finish
-// theirs (a thread woken late finds the job closed).
+// A job of the pool: its parts, the next part to take and the parts done.
+// Threads of the pool hold it by shared_ptr, so that a thread woken after
+// the job has ended still finds its counters (and no part left to take);
+// the part function itself is called only for a part taken, while the
+// starting thread still waits for it.
+struct PracaPuli {
+  const std::function<void(std::int64_t, int)>* zadanie = nullptr;
+  std::int64_t ile = 0;
+  std::atomic<std::int64_t> nastepna{0}, zrobione{0};
+  std::atomic<bool> przerwana{false};
+  std::atomic<int> miejsca{0};  // the places of the threads that joined
+  std::mutex m;  // the exception and the end
+  std::condition_variable koniec;
+  bool czeka = false;
+  std::exception_ptr blad;
+};
+
+// Parts of the job until none is left to take. After an exception the
+// parts still taken are counted done without being run. The thread that
+// completes the last part wakes the starting thread if it sleeps.
+void WezCzesci(PracaPuli& p) {
+  int miejsce = -1;
+  for (;;) {
+    const std::int64_t i = p.nastepna.fetch_add(1, std::memory_order_relaxed);
+    if (i >= p.ile) return;
+    if (!p.przerwana.load(std::memory_order_relaxed)) {
+      try {
+        if (miejsce < 0) miejsce = p.miejsca.fetch_add(1, std::memory_order_relaxed);
+        (*p.zadanie)(i, miejsce);
+      } catch (...) {
+        std::lock_guard<std::mutex> l(p.m);
+        if (!p.blad) p.blad = std::current_exception();
+        p.przerwana.store(true, std::memory_order_relaxed);
+      }
+    }
+    if (p.zrobione.fetch_add(1, std::memory_order_acq_rel) + 1 == p.ile) {
+      std::lock_guard<std::mutex> l(p.m);
+      if (p.czeka) p.koniec.notify_one();
+    }
+  }
+}
+
+// The pool: its threads sleep until a job comes, take its parts one by one
+// (an atomic next index) and sleep again. The thread that started the job
+// takes parts too and never sleeps while a part is left to take; then it
+// waits only for the parts other threads are computing. A thread the
+// system holds back -- not yet woken, or put aside while it works -- thus
+// delays the job by no more than the one part it holds, and a thread that
+// comes late finds no part left and goes back to sleep unwaited for.
 class Pula {
  public:
   ~Pula() {
@@ -46,10 +91,10 @@ class Pula {
     for (std::thread& t : watki_) t.join();
   }
 
-  void Wykonaj(int watki, std::int64_t ile, const std::function<void(std::int64_t)>& zadanie) {
+  void Wykonaj(int watki, std::int64_t ile, const std::function<void(std::int64_t, int)>& zadanie) {
     watki = std::clamp(watki, 1, kNajwiecejWatkow);
     auto Sam = [&] {
-      for (std::int64_t i = 0; i < ile; ++i) zadanie(i);
+      for (std::int64_t i = 0; i < ile; ++i) zadanie(i, 0);
     };
     // A job from inside a part, or one part, or one thread: on this thread.
     if (wPuli_ || watki == 1 || ile <= 1) return Sam();
@@ -61,24 +106,31 @@ class Pula {
       ~WPuli() { wPuli_ = false; }
     } wPuli;
     Dolicz(watki - 1);
-    {
-      std::lock_guard<std::mutex> l(m_);
-      zadanie_ = &zadanie;
-      ile_ = ile;
-      nastepna_.store(0);
-      blad_ = nullptr;
-      uczestnicy_ = std::min<std::int64_t>({watki - 1, ile - 1, static_cast<std::int64_t>(watki_.size())});
-      ++pokolenie_;
+    auto praca = std::make_shared<PracaPuli>();
+    praca->zadanie = &zadanie;
+    praca->ile = ile;
+    // Helpers: as many as there are parts beside the caller's first one.
+    const int pomocnicy = static_cast<int>(std::min<std::int64_t>({watki - 1, ile - 1, static_cast<std::int64_t>(watki_.size())}));
+    if (pomocnicy > 0) {
+      {
+        std::lock_guard<std::mutex> l(m_);
+        biezaca_ = praca;
+        miejsca_ = pomocnicy;
+        ++pokolenie_;
+      }
+      if (pomocnicy >= static_cast<int>(watki_.size())) cv_.notify_all();
+      else
+        for (int k = 0; k < pomocnicy; ++k) cv_.notify_one();
     }
-    cv_.notify_all();
-    Pracuj(zadanie, ile);
-    // Every part is taken: the job closes, so that a thread the system has
-    // not woken yet does not join it (nor is waited for); those that joined
-    // finish the parts they have.
-    std::unique_lock<std::mutex> l(m_);
-    zadanie_ = nullptr;
-    gotowe_.wait(l, [this] { return aktywni_ == 0; });
-    if (blad_) std::rethrow_exception(blad_);
+    WezCzesci(*praca);
+    // Every part is taken: wait for those still being computed.
+    if (praca->zrobione.load(std::memory_order_acquire) < ile) {
+      std::unique_lock<std::mutex> l(praca->m);
+      praca->czeka = true;
+      praca->koniec.wait(l, [&] { return praca->zrobione.load(std::memory_order_acquire) >= ile; });
+    }
+    std::lock_guard<std::mutex> l(praca->m);
+    if (praca->blad) std::rethrow_exception(praca->blad);
   }
 
  private:
@@ -87,9 +139,8 @@ class Pula {
   // there are.
   void Dolicz(int n) {
     while (static_cast<int>(watki_.size()) < n) {
-      const int numer = static_cast<int>(watki_.size());
       try {
-        watki_.emplace_back([this, numer] { Watek(numer); });
+        watki_.emplace_back([this] { Watek(); });
       } catch (const std::system_error&) {
         return;
       }
@@ -97,55 +148,30 @@ class Pula {
     }
   }
 
-  // Parts of the job until none is left. The job comes as its thread took
-  // it under the lock: the starting thread closes the job (zadanie_ goes)
-  // as soon as every part is taken, while a thread that took the last part
-  // may not have begun it yet; the job itself lives until that thread ends
-  // (the starting thread waits for every thread that joined).
-  void Pracuj(const std::function<void(std::int64_t)>& zadanie, std::int64_t ile) {
-    for (;;) {
-      const std::int64_t i = nastepna_.fetch_add(1);
-      if (i >= ile) return;
-      try {
-        zadanie(i);
-      } catch (...) {
-        std::lock_guard<std::mutex> l(m_);
-        if (!blad_) blad_ = std::current_exception();
-        nastepna_.store(ile);
-      }
-    }
-  }
-
-  void Watek(int numer) {
+  void Watek() {
     wPuli_ = true;
     std::uint64_t widziane = 0;
     std::unique_lock<std::mutex> l(m_);
     for (;;) {
-      cv_.wait(l, [&] { return koniec_ || (zadanie_ && pokolenie_ != widziane); });
+      cv_.wait(l, [&] { return koniec_ || (miejsca_ > 0 && pokolenie_ != widziane); });
       if (koniec_) return;
       widziane = pokolenie_;
-      // Only the threads the job asks for take part.
-      if (numer >= uczestnicy_) continue;
-      ++aktywni_;
-      const std::function<void(std::int64_t)>& zadanie = *zadanie_;
-      const std::int64_t ile = ile_;
+      --miejsca_;
+      std::shared_ptr<PracaPuli> praca = biezaca_;
       l.unlock();
-      Pracuj(zadanie, ile);
+      WezCzesci(*praca);
+      praca.reset();
       l.lock();
-      if (--aktywni_ == 0) gotowe_.notify_all();
     }
   }
 
   std::mutex zajeta_;  // one job at a time
-  std::mutex m_;
-  std::condition_variable cv_, gotowe_;
+  std::mutex m_;       // the job offered and the places left in it
+  std::condition_variable cv_;
   std::vector<std::thread> watki_;
-  const std::function<void(std::int64_t)>* zadanie_ = nullptr;
-  std::int64_t ile_ = 0;
-  std::atomic<std::int64_t> nastepna_{0};
-  std::int64_t uczestnicy_ = 0, aktywni_ = 0;
+  std::shared_ptr<PracaPuli> biezaca_;
+  int miejsca_ = 0;
   std::uint64_t pokolenie_ = 0;
-  std::exception_ptr blad_;
   bool koniec_ = false;
   static thread_local bool wPuli_;
 };
@@ -185,6 +211,10 @@ int WatkiZUstawien(std::string* ostrzezenie) {
 }
 
 void Rownolegle(int watki, std::int64_t ile, const std::function<void(std::int64_t)>& zadanie) {
+  PulaProcesu().Wykonaj(watki, ile, [&zadanie](std::int64_t i, int) { zadanie(i); });
+}
+
+void RownolegleNaMiejscach(int watki, std::int64_t ile, const std::function<void(std::int64_t, int)>& zadanie) {
   PulaProcesu().Wykonaj(watki, ile, zadanie);
 }
 

@@ -32,4 +32,10 @@ int WatkiZUstawien(std::string* ostrzezenie);
 // part has ended.
 void Rownolegle(int watki, std::int64_t ile, const std::function<void(std::int64_t)>& zadanie);
 
+// Rownolegle with the place of the thread that runs the part:
+// zadanie(i, miejsce), miejsce in [0, watki), each thread of the job its own
+// place, so that a part may use working memory of that place (kept from
+// part to part of that thread) without locks.
+void RownolegleNaMiejscach(int watki, std::int64_t ile, const std::function<void(std::int64_t, int)>& zadanie);
+
 }  // namespace qd6::kalder

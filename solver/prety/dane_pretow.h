@@ -124,8 +124,8 @@ struct ElementGotowy {
 
 // Elements a thread makes at a time, and elements made before their
 // records are written.
-inline constexpr int kElementowWCzesci = 32;
-inline constexpr int kElementowWPaczce = 16 * kElementowWCzesci;
+inline constexpr int kElementowWCzesci = 8;
+inline constexpr int kElementowWPaczce = 64 * kElementowWCzesci;
 
 // The element stage of `liczba` elements on the run's threads:
 // przygotuj(i, gotowy) makes element i (1-based) from the model alone (it

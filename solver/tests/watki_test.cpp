@@ -8,7 +8,12 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <cmath>
+#include <condition_variable>
 #include <cstdlib>
+#include <cstring>
+#include <map>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -160,6 +165,82 @@ TEST(Watki, WyjatekCzesciIZadanieWCzesci) {
   std::atomic<int> potem{0};
   Rownolegle(4, 50, [&](std::int64_t) { ++potem; });
   EXPECT_EQ(potem.load(), 50);
+}
+
+// A thread of the pool held inside its first part (as the system may hold
+// a thread back on a busy machine) delays only that part: the caller and
+// the other threads take every other part meanwhile, so the held part can
+// wait for all the others to be done. A pool that gave each thread a fixed
+// share, or waited for its threads before taking their parts, would never
+// finish the others (the held part gives up after 30 s, and the test
+// fails). The values are those of one thread to the bit.
+TEST(Watki, WstrzymanyWatekOpozniaTylkoSwojaCzesc) {
+  constexpr int kCzesci = 64;
+  const auto Wartosc = [](std::int64_t i) {
+    double s = 0;
+    for (int k = 1; k <= 2000; ++k) s += std::sin(static_cast<double>(i * k)) / k;
+    return s;
+  };
+  std::vector<double> jeden(kCzesci), cztery(kCzesci);
+  Rownolegle(1, kCzesci, [&](std::int64_t i) { jeden[static_cast<std::size_t>(i)] = Wartosc(i); });
+
+  const auto wolajacy = std::this_thread::get_id();
+  std::mutex m;
+  std::condition_variable cv;
+  bool wstrzymany = false;  // a thread of the pool holds its part
+  int zrobione = 0;
+  bool inneGotowe = false, wolajacyCzekal = false;
+  Rownolegle(4, kCzesci, [&](std::int64_t i) {
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    std::unique_lock<std::mutex> l(m);
+    if (std::this_thread::get_id() != wolajacy && !wstrzymany) {
+      // Held until every other part is done.
+      wstrzymany = true;
+      cv.notify_all();
+      inneGotowe = cv.wait_until(l, limit, [&] { return zrobione == kCzesci - 1; });
+    } else if (std::this_thread::get_id() == wolajacy && !wolajacyCzekal) {
+      // The caller's first part waits for a thread of the pool to be held,
+      // so that one surely is.
+      wolajacyCzekal = true;
+      cv.wait_until(l, limit, [&] { return wstrzymany; });
+    }
+    l.unlock();
+    cztery[static_cast<std::size_t>(i)] = Wartosc(i);
+    l.lock();
+    ++zrobione;
+    cv.notify_all();
+  });
+  EXPECT_TRUE(wstrzymany);
+  EXPECT_TRUE(inneGotowe);
+  EXPECT_EQ(zrobione, kCzesci);
+  EXPECT_EQ(std::memcmp(jeden.data(), cztery.data(), sizeof(double) * kCzesci), 0);
+}
+
+// Each thread of a job its own place below the thread count, never two
+// threads one place.
+TEST(Watki, MiejscaWatkowZadania) {
+  for (const int watki : {1, 2, 4, 7}) {
+    SCOPED_TRACE(watki);
+    std::mutex m;
+    std::map<int, std::set<std::thread::id>> naMiejscu;
+    std::atomic<int> razy{0};
+    RownolegleNaMiejscach(watki, 500, [&](std::int64_t, int miejsce) {
+      volatile int n = 0;
+      for (int k = 0; k < 20000; ++k) n = n + k;
+      ++razy;
+      std::lock_guard<std::mutex> l(m);
+      naMiejscu[miejsce].insert(std::this_thread::get_id());
+    });
+    EXPECT_EQ(razy.load(), 500);
+    std::set<std::thread::id> wszystkie;
+    for (const auto& [miejsce, watkiMiejsca] : naMiejscu) {
+      EXPECT_GE(miejsce, 0);
+      EXPECT_LT(miejsce, watki);
+      EXPECT_EQ(watkiMiejsca.size(), 1u) << miejsce;
+      wszystkie.insert(watkiMiejsca.begin(), watkiMiejsca.end());
+    }
+    EXPECT_EQ(wszystkie.size(), naMiejscu.size());
+  }
 }
 
 }  // namespace
