@@ -48,8 +48,12 @@ using Dpotrf = void (*)(const char*, const int*, double*, const int*, int*);
 
 // Tiles of kKafel x kKafel of the result; a call of fewer multiply-adds
 // than kProgKafelkow goes whole; diagonal blocks of more than
-// kProgRozkladu columns are factored by columns of kBlokRozkladu.
-constexpr int kKafel = 256;
+// kProgRozkladu columns are factored by columns of kBlokRozkladu. A tile
+// of 128 x 128 over the inner dimension of a large supernode (a few
+// thousand) is a few milliseconds of one core: a thread the system holds
+// back in the middle of one delays the call by little, while the BLAS
+// still works at its full speed on it.
+constexpr int kKafel = 128;
 constexpr double kProgKafelkow = 4.0 * (1 << 20);
 constexpr int kProgRozkladu = 384;
 constexpr int kBlokRozkladu = 256;

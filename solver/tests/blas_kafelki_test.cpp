@@ -71,7 +71,7 @@ class BlasKafelki : public ::testing::TestWithParam<int> {
 };
 
 TEST_P(BlasKafelki, DgemmKazdaTranspozycja) {
-  const int m = 300, n = 270, k = 60;  // tiles of 256: two by two
+  const int m = 300, n = 270, k = 60;  // tiles of 128: three by three
   for (const char* t : {"NN", "NT", "TN", "TT"}) {
     SCOPED_TRACE(t);
     const bool ta = t[0] == 'T', tb = t[1] == 'T';
