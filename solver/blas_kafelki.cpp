@@ -59,10 +59,8 @@ constexpr int kProgRozkladu = 384;
 constexpr int kBlokRozkladu = 256;
 
 // The threads the tiles may take, and those the factorisation was given
-// (UstawWatkiBibliotek); whether the factorisation library's OpenMP
-// regions run straight on the calling thread.
+// (UstawWatkiBibliotek).
 std::atomic<int> watkiKafelkow{1}, watkiRozkladu{1};
-std::atomic<bool> obszaryNaWolajacym{false};
 
 template <class F>
 F Biblioteczna(const char* nazwa) {
@@ -203,7 +201,6 @@ void UstawWatkiBibliotek(int watki) {
   // supernode: on the calling thread.
   if (auto f = reinterpret_cast<void (*)(int)>(dlsym(RTLD_DEFAULT, "omp_set_num_threads"))) f(1);
   if (auto f = reinterpret_cast<void (*)(int)>(dlsym(RTLD_DEFAULT, "omp_set_max_active_levels"))) f(0);
-  obszaryNaWolajacym.store(true);
   const auto rownolegla = reinterpret_cast<int (*)()>(dlsym(RTLD_DEFAULT, "openblas_get_parallel"));
   watkiKafelkow.store(rownolegla && rownolegla() > 0 ? std::max(1, watki) : 1);
   watkiRozkladu.store(std::max(1, watki));
@@ -243,22 +240,17 @@ void dpotrf_(const char* uplo, const int* n, double* a, const int* lda, int* inf
 }
 
 // The start of an OpenMP parallel region (the entry the compiler emits for
-// `#pragma omp parallel`). The factorisation library's regions are loops
-// split statically by omp_get_num_threads() and omp_get_thread_num(); on
-// one thread the OpenMP runtime still opens and closes a team for each and
-// wakes the team's barrier by a system call, some 800,000 times in a run of
-// a million equations. Once the library is given one thread
-// (UstawWatkiBibliotek), a region runs as the body called on this thread:
-// outside a team the runtime gives 1 and 0 for those two, so the body takes
-// its whole loop, as a team of one would.
-void GOMP_parallel(void (*fn)(void*), void* data, unsigned num_threads, unsigned flags) {
-  using Obszar = void (*)(void (*)(void*), void*, unsigned, unsigned);
-  if (qd6::kalder::obszaryNaWolajacym.load(std::memory_order_relaxed)) {
-    fn(data);
-    return;
-  }
-  static const Obszar f = qd6::kalder::Biblioteczna<Obszar>("GOMP_parallel");
-  f(fn, data, num_threads, flags);
-}
+// `#pragma omp parallel`), for the factorisation library: the solver's
+// threads are its own pool's, and the library's regions run on the thread
+// that calls them (UstawWatkiBibliotek gives the library one OpenMP
+// thread). Its regions are loops split statically by omp_get_num_threads()
+// and omp_get_thread_num(); the OpenMP runtime opens and closes a team
+// even of one thread for each and wakes the team's barrier by a system
+// call, some 800,000 times in a run of a million equations, and a thread
+// that never had the library's one-thread setting (the ordering's) would
+// get a team of every core. Here a region is its body called on this
+// thread: outside a team the runtime gives 1 and 0 for those two, so the
+// body takes its whole loop, as a team of one would.
+void GOMP_parallel(void (*fn)(void*), void* data, unsigned /*num_threads*/, unsigned /*flags*/) { fn(data); }
 
 }  // extern "C"
