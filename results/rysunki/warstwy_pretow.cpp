@@ -236,7 +236,6 @@ void RysujWarstweSilPretow(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc
   s.JednostkaLegendy = k >= 4 ? "kNm" : "kN";
   WartosciWarstwy(w, k, true);
   RysujPrezentacjePretow(w, c, szerokosc, wysokosc, s.Pokaz.KolorySW);
-  RysujLegendeWynikowPretow(w, c);
 }
 
 void RysujWarstweNaprezenPretow(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {

@@ -120,6 +120,9 @@ std::array<std::uint8_t, 48> UstawieniaOdczytu(const Wyniki& w, RodzajMiejsca ro
 // ---- overlays ----
 void RysujUkladyPretow(Wyniki& w, ui::Canvas& c);
 void RysujWybranePrety(Wyniki& w, ui::Canvas& c);
+// The outlines of the picked plane elements (the selection set) in the
+// current pen.
+void RysujWybraneElementy(Wyniki& w, ui::Canvas& c);
 void RysujOsiePretaWybranego(Wyniki& w, ui::Canvas& c, std::int32_t pret);
 void RysujWylaczoneCiegna(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
 void RysujStanPodpor(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
