@@ -10,6 +10,7 @@
 #include "results/design/zelbet_plyt/zelbet_plyt_rysy_mapa.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_rysy_powloki.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_rysy_tarczy.h"
+#include "results/rysunki/grunt_rysunek.h"
 #include "results/rysunki/malarze.h"
 #include "results/rysunki/powierzchnie.h"
 #include "results/rysunki/warstwa_stali.h"
@@ -162,7 +163,6 @@ void RysujZbrojenieIRysy(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) 
   // The in-plane stresses typed or mapped from the EN data dialog take the
   // reinforcement's place (they are drawn over every layer).
   if (!w.ZelbetPlyt.ZadawanieNaprezen && !w.ZelbetPlyt.MapaNaprezenWidoczna) RysujZbrojenie(w, c, szerokosc, wysokosc);
-  if (w.ZelbetPlyt.Menu.PokazZbrojStref) RysujOdczytyZbrojeniaWym(w, c, szerokosc, wysokosc);
   TMapaRys& r = w.ZelbetPlyt.MapaRys;
   if (!r.EdycjaWkladek) return;
   if (r.KierunkiRys.empty()) {
@@ -206,21 +206,17 @@ void RysujOdczytyWarstw(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   }
   if ((w.Warstwa.Podloze || rozne) && w.Plaskie.Menu.PokazOdczytyOdp) RysujOdczytyOdporu(w, c, szerokosc, wysokosc);
   RysujWybraneListy(w, c);
+  // The soil read-outs only with their own layer.
+  if (w.Warstwa.NaprezeniaGruntu && w.Grunt.PokazOdczyty) RysujOdczytyGruntu(w, c, szerokosc, wysokosc);
   if (w.Warstwa.KlasyStali && w.Stal.Menu.PokazOdczytSt) RysujOdczytyNosnosci(w, c, szerokosc, wysokosc);
   if (w.Warstwa.Drewno && !w.Warstwa.KlasyStali && w.Drewno.Pokaz.PokazOdczytyNo)
     RysujOdczytyNosnosci(w, c, szerokosc, wysokosc);
   if (w.Warstwa.Wyboczenie) RysujWynikiWyboczenia(w, c, szerokosc, wysokosc);
   if (w.Warstwa.Drewno && w.Drewno.Pokaz.StareMiejsca) RysujStareMiejsca(w, c);
   if (w.ProjektMiejscaPreta.Pokazane && !RysujMiejscaBelekPlyty(w, c, szerokosc, wysokosc)) RysujMiejscaPretow(w, c, szerokosc, wysokosc);
-  // The overloaded-zone labels go with the reinforcement layer itself when
-  // it is drawn.
-  if (rozne && !(WarstwaDoRysowania(w) == WarstwaRysunku::Zbrojenie && !r.ModelSam) &&
-      w.ZelbetPlyt.Menu.PokazZbrojStref)
-    RysujOdczytyZbrojeniaWym(w, c, szerokosc, wysokosc);
-  // The crack labels likewise go with the crack picture when it is drawn.
-  if (rozne && w.ZelbetPlyt.MapaRys.Menu.PokazOdczytyRys &&
-      !(WarstwaDoRysowania(w) == WarstwaRysunku::Rysy && !r.ModelSam))
-    RysujOdczytyRys(w, c, szerokosc, wysokosc);
+  // The labels of the overloaded zones and of the cracks.
+  if ((w.Warstwa.Zbrojenie || rozne) && w.ZelbetPlyt.Menu.PokazZbrojStref) RysujOdczytyZbrojeniaWym(w, c, szerokosc, wysokosc);
+  if ((w.Warstwa.Rysy || rozne) && w.ZelbetPlyt.MapaRys.Menu.PokazOdczytyRys) RysujOdczytyRys(w, c, szerokosc, wysokosc);
   // The strips of the beam forces, last of the read-outs; an axisymmetric
   // model has none.
   if (r.PasmaPokazane && w.TypModelu() != TypModeluZadania::OsiowaSymetria) RysujPasmo(w, c, szerokosc, wysokosc);
