@@ -7,6 +7,7 @@
 #include "common/liczby.h"
 #include "results/czytanie_zadania.h"
 #include "results/rysunki/malarze.h"
+#include "results/rysunki/powierzchnie.h"
 #include "results/rysunki/rysunek.h"
 #include "results/rysunki/warstwy_pretow.h"
 
@@ -236,6 +237,7 @@ void RysujWarstweSilPretow(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc
   s.JednostkaLegendy = k >= 4 ? "kNm" : "kN";
   WartosciWarstwy(w, k, true);
   RysujPrezentacjePretow(w, c, szerokosc, wysokosc, s.Pokaz.KolorySW);
+  RysujLegendeWynikowPretow(w, c);
 }
 
 void RysujWarstweNaprezenPretow(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
@@ -263,6 +265,8 @@ void RysujLegendeWynikowPretow(Wyniki& w, ui::Canvas& c) {
                                       : "Stopień wyczerpania nośności elementu");
   } else if (w.Warstwa.Reakcje) {
     linie = TytulReakcji(w, c);
+  } else if (w.Warstwa.Podloze) {
+    linie.push_back(TytulOdporow(w));
   } else {
     return;
   }
