@@ -159,7 +159,9 @@ TEST_F(FragmentyPowierzchni, CalyModelPowlokiWylaczaWarstweNaprezen) {
     (F().*p.przycisk).Click();
     ASSERT_TRUE(Stan().Warstwa.*p.warstwa);
     const bool legenda = F().PanelLegenda.Visible();
-    if (p.wylaczona) ASSERT_TRUE(legenda);
+    if (p.wylaczona) {
+      ASSERT_TRUE(legenda);
+    }
     Menu(&FragmentyOkna::FragWalec);
     Klikaj({1, 2, 3});
     M().ZostawFrag.Click();

@@ -100,9 +100,10 @@ TEST_F(PrzebicieNaRysunku, ShellInPlaneCompressionEntersTheEnCheck) {
   EXPECT_NEAR(r.vRdc, std::max(r.CRdc * r.k * std::cbrt(100 * r.RhoL * 30), r.vmin) + 0.2, 1e-9);
 }
 
-// "Przebicie" keeps the view it was pressed in: the RC design closed and
-// the view turned to the XZ plane, "[C] Cały model" of the Fragment menu
-// shows the model again in the view "Pionowa Z" gave before the press.
+// "Przebicie" keeps the view it was pressed in: the RC design closed, a
+// fragment chosen by a window and the view turned to the XZ plane, "[C]
+// Cały model" of the Fragment menu shows the model again in the view
+// "Pionowa Z" gave before the press.
 TEST_F(PrzebicieNaRysunku, WholeModelPutsBackTheViewPunchingWasPressedIn) {
   TFormWyniki& f = PlytaZaprojektowana(3);
   ASSERT_FALSE(HasFatalFailure());
@@ -119,6 +120,13 @@ TEST_F(PrzebicieNaRysunku, WholeModelPutsBackTheViewPunchingWasPressedIn) {
   f.SpeedButtonSlup.Click();
   ASSERT_TRUE(f.SpeedButtonWroc.Visible());
   f.SpeedButtonWroc.Click();
+  // A fragment, the first element kept, and the view turned to XZ.
+  f.SpeedButtonFragment.Click();
+  ASSERT_TRUE(f.Fragmenty->FragOkno.Visible());
+  f.Fragmenty->FragOkno.Click();
+  OknoWezlow(1, kN + 3);
+  f.Fragmenty->ZostawFrag.Click();
+  ASSERT_NE(wyniki::Stan().Rysunek.StanFragmentu, 0);
   f.MenuWidoku->RzutNaXZ.Click();
   ASSERT_NE(widok(), pionowa);
   f.SpeedButtonFragment.Click();
