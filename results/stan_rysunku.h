@@ -388,6 +388,9 @@ struct TStanRysunku {
   // The node flags of the fragments before the last choices, one node-count
   // snapshot after the other, newest last ("Cofnij").
   std::vector<std::uint8_t> HistoriaFragmentow;
+  // The view matrix when "Przebicie" was last pressed (all 0 before): the
+  // whole model puts it back.
+  std::array<double, 9> MacierzPrzebicia{};
   // The range of shown values ("Przedział"); no range while the maximum is
   // below -1e10 or the minimum above 1e10.
   std::array<double, 2> ZakresPokazany{-1e20, 1e20};
