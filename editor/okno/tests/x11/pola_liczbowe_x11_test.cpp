@@ -35,9 +35,9 @@ class PolaLiczboweEdytoraX11 : public OknoX11 {
         u.Kliknij(d, p.X, p.Y);
         u.Klawisz("ctrl+a");
         for (const std::string& k : klawisze) u.Klawisz(k);
-        u.Klawisz("Tab");
+        // OK once the field has been left (what leaving it does, done).
+        u.IZaczekaj(0, 1, [&] { u.Klawisz("Tab"); });
       }
-      std::this_thread::sleep_for(std::chrono::milliseconds(300));
       u.Kliknij(d, ok.X, ok.Y);
       u.Zamkniete(tytul);
     };
