@@ -10,6 +10,7 @@
 
 #include <xcb/xcb.h>
 
+#include <QAbstractEventDispatcher>
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QEvent>
@@ -208,11 +209,16 @@ WynikProgramu UruchomProgram(const std::vector<std::string>& argumenty, int limi
   return w;
 }
 
+namespace {
+void NotujObsluzone();
+}  // namespace
+
 bool Czekaj(const std::function<bool()>& gotowe, int limitMs) {
   const auto koniec = Zegar::now() + std::chrono::milliseconds(limitMs);
   while (!gotowe()) {
     if (Zegar::now() >= koniec) return false;
     App().ProcessMessages();
+    NotujObsluzone();
     ::usleep(5000);
   }
   return true;
@@ -232,9 +238,10 @@ namespace {
 // has still been taken. Qt delivers what it reads in the same turn of its
 // loop, so once the count has come its handlers have run. The presses'
 // places, for the double-click rule, and the paints are Qt's events.
-// What the user's thread reads is copied by a timer, which runs only when
-// the test's event loop is free: the handlers of what it counts have ended
-// (or opened a modal dialog, whose loop runs it).
+// What the user's thread reads is copied whenever the test's event loop is
+// free (Czekaj's turn has ended, or a loop of Qt's own, a modal dialog's,
+// is about to sleep): the handlers of what it counts have ended then. No
+// timer: an idle program must stay asleep.
 class LicznikWejscia : public QObject, public QAbstractNativeEventFilter {
  public:
   Wejscie stan;
@@ -270,15 +277,18 @@ LicznikWejscia& Licznik() {
     auto* n = new LicznikWejscia;
     QCoreApplication::instance()->installEventFilter(n);
     QCoreApplication::instance()->installNativeEventFilter(n);
-    auto* zegar = new QTimer(n);
-    QObject::connect(zegar, &QTimer::timeout, n, [n] {
-      n->obsluzoneZwolnienia = n->stan.zwolnienia;
-      n->obsluzoneKlawisze = n->stan.klawisze;
-    });
-    zegar->start(10);
+    if (QAbstractEventDispatcher* d = QAbstractEventDispatcher::instance(QCoreApplication::instance()->thread()))
+      QObject::connect(d, &QAbstractEventDispatcher::aboutToBlock, n, [] { NotujObsluzone(); });
     return n;
   }();
   return *l;
+}
+
+void NotujObsluzone() {
+  if (!QCoreApplication::instance()) return;
+  LicznikWejscia& l = Licznik();
+  l.obsluzoneZwolnienia = l.stan.zwolnienia;
+  l.obsluzoneKlawisze = l.stan.klawisze;
 }
 
 }  // namespace
