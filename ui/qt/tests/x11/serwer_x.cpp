@@ -246,6 +246,7 @@ class LicznikWejscia : public QObject, public QAbstractNativeEventFilter {
  public:
   Wejscie stan;
   std::atomic<int> obsluzoneZwolnienia{0}, obsluzoneKlawisze{0}, wzieteZwolnienia{0}, wzieteKlawisze{0};
+  std::atomic<int> pokolenie{0};  // how many times the loop has been free
   Zegar::time_point nacisniety{};
   QPointF gdzie;
   std::map<const QObject*, int> malowania;
@@ -289,18 +290,28 @@ void NotujObsluzone() {
   LicznikWejscia& l = Licznik();
   l.obsluzoneZwolnienia = l.stan.zwolnienia;
   l.obsluzoneKlawisze = l.stan.klawisze;
+  ++l.pokolenie;
 }
 
 }  // namespace
 
-Wejscie WejscieDotad() { return Licznik().stan; }
+Wejscie WejscieDotad() {
+  // What was on its way from the X server is read first.
+  for (int i = 0; i < 2; ++i) App().ProcessMessages();
+  return Licznik().stan;
+}
 
 Wejscie Uzytkownik::Obsluzone() {
   const LicznikWejscia& l = Licznik();
-  // What has been taken is waited for until it is handled, so that it is
-  // not counted for the next action.
+  // What the user did before is waited for until it is taken and handled,
+  // so that it is not counted for the next action: the loop has been free
+  // twice since (what was on its way from the X server has been read
+  // then) and has handled all it has taken.
+  const int pokolenie = l.pokolenie;
   for (int t = 0; t < 2000; t += 5) {
-    if (l.obsluzoneZwolnienia == l.wzieteZwolnienia && l.obsluzoneKlawisze == l.wzieteKlawisze) break;
+    if (l.pokolenie >= pokolenie + 2 && l.obsluzoneZwolnienia == l.wzieteZwolnienia &&
+        l.obsluzoneKlawisze == l.wzieteKlawisze)
+      break;
     ::usleep(5000);
   }
   return {l.obsluzoneZwolnienia.load(), l.obsluzoneKlawisze.load()};
@@ -308,9 +319,9 @@ Wejscie Uzytkownik::Obsluzone() {
 
 bool Uzytkownik::CzekajNaObsluzenie(const Wejscie& od, int zwolnien, int klawiszy, int limitMs) {
   const auto koniec = Zegar::now() + std::chrono::milliseconds(limitMs);
+  const LicznikWejscia& l = Licznik();
   for (;;) {
-    const Wejscie w = Obsluzone();
-    if (w.zwolnienia >= od.zwolnienia + zwolnien && w.klawisze >= od.klawisze + klawiszy) return true;
+    if (l.obsluzoneZwolnienia >= od.zwolnienia + zwolnien && l.obsluzoneKlawisze >= od.klawisze + klawiszy) return true;
     if (Zegar::now() >= koniec) break;
     ::usleep(5000);
   }
