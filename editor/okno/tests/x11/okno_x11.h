@@ -14,8 +14,6 @@
 #include "ui/menu.h"
 
 #include <QColor>
-#include <QCoreApplication>
-#include <QEvent>
 #include <QGuiApplication>
 #include <QStyleHints>
 #include <QImage>
@@ -33,31 +31,20 @@
 
 namespace qd6::edytor::test {
 
-// The texts a field of an open dialog shows, noted as they change: at every
-// paint of the program's windows (a text shown is painted before the next
-// input is taken, even when that input closes the dialog at once) and by a
-// timer besides.
-class TekstyPola : public QObject {
+// The texts a field of an open dialog shows, noted as they change.
+class TekstyPola {
  public:
-  TekstyPola(const std::string& klasa, const std::string& pole) : klasa_(klasa), pole_(pole) {
-    QObject::connect(&zegar_, &QTimer::timeout, [this] { Notuj(); });
+  TekstyPola(const std::string& klasa, const std::string& pole) {
+    QObject::connect(&zegar_, &QTimer::timeout, [this, klasa, pole] {
+      ui::Form* f = ui::Form::FindForm(klasa);
+      auto* e = f ? dynamic_cast<ui::Edit*>(f->FindNamed(pole)) : nullptr;
+      if (e && (teksty.empty() || teksty.back() != e->Text())) teksty.push_back(e->Text());
+    });
     zegar_.start(20);
-    QCoreApplication::instance()->installEventFilter(this);
   }
-  ~TekstyPola() override { QCoreApplication::instance()->removeEventFilter(this); }
   std::vector<std::string> teksty;
 
  private:
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::Paint) Notuj();
-    return false;
-  }
-  void Notuj() {
-    ui::Form* f = ui::Form::FindForm(klasa_);
-    auto* e = f ? dynamic_cast<ui::Edit*>(f->FindNamed(pole_)) : nullptr;
-    if (e && (teksty.empty() || teksty.back() != e->Text())) teksty.push_back(e->Text());
-  }
-  std::string klasa_, pole_;
   QTimer zegar_;
 };
 

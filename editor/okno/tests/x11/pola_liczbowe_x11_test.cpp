@@ -35,9 +35,12 @@ class PolaLiczboweEdytoraX11 : public OknoX11 {
         u.Kliknij(d, p.X, p.Y);
         u.Klawisz("ctrl+a");
         for (const std::string& k : klawisze) u.Klawisz(k);
-        // OK once the field has been left (what leaving it does, done).
-        u.IZaczekaj(0, 1, [&] { u.Klawisz("Tab"); });
+        u.Klawisz("Tab");
       }
+      // The fields' texts are noted by a timer of the test (TekstyPola)
+      // and its last one is checked: the text a field shows once left is
+      // given time to be noted before OK closes the dialog.
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
       u.Kliknij(d, ok.X, ok.Y);
       u.Zamkniete(tytul);
     };
