@@ -73,6 +73,7 @@ class DrogaX11 : public edytor::test::OknoX11 {
   // A drag of the user in the editor's sketch over the window from a to b.
   void OknoWSzkicu(edytor::TFormDane& f, ui::TPoint a, ui::TPoint b) {
     const unsigned long o = ui::testy::OknoX(f);
+    const ui::testy::Wejscie przed = ui::testy::WejscieDotad();
     ui::testy::Sesja s([&](ui::testy::Uzytkownik& u) {
       u.Aktywuj(o);
       u.Przeciagnij(o, std::min(a.X, b.X) - 15, std::min(a.Y, b.Y) - 15, std::max(a.X, b.X) + 15,
@@ -80,7 +81,7 @@ class DrogaX11 : public edytor::test::OknoX11 {
     });
     ASSERT_TRUE(s.Zakoncz());
     ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();
-    ui::testy::Czekaj([] { return false; }, 300);
+    ui::testy::CzekajNaWejscie(przed, 1, 0);
   }
 
   // The user's click on a button of the window `f`, then in the dialog it

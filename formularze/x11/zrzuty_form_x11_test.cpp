@@ -112,9 +112,12 @@ void KliknijIWpisz(ui::Form& f, ui::Control& c) {
   ASSERT_TRUE(klik.Zakoncz());
   ASSERT_TRUE(klik.U().Ok()) << klik.U().Bledy();
   ASSERT_TRUE(Czekaj([&] { return ui::testy::FokusKontrolki(c); })) << c.Name() << " has no keyboard focus after the click";
+  // What the key did is seen once the window has taken it.
+  const ui::testy::Wejscie przed = ui::testy::WejscieDotad();
   ui::testy::Sesja klawisz([&](ui::testy::Uzytkownik& u) { u.Klawisz("5"); });
   ASSERT_TRUE(klawisz.Zakoncz());
   ASSERT_TRUE(klawisz.U().Ok()) << klawisz.U().Bledy();
+  ui::testy::CzekajNaWejscie(przed, 0, 1);
 }
 
 template <class F>
@@ -275,7 +278,6 @@ TEST_F(ZrzutyForm, PrzegladPlytyOrtotropowejBezZmianZWartosciamiCzytelnymi) {
   const std::string przed = gx->Text();
   ASSERT_TRUE(PokazOkno(f));
   ASSERT_NO_FATAL_FAILURE(KliknijIWpisz(f, *gx));
-  Czekaj([] { return false; }, 500);
   EXPECT_EQ(gx->Text(), przed);
   EXPECT_FALSE(enter->Visible());
   EXPECT_NE(f.ActiveControl(), gx);

@@ -33,7 +33,6 @@ TEST_F(OknoX11, ZnakZapytaniaPrzypisujeKlawiszCyfrowy) {
   f.SetVisible(true);
   ASSERT_TRUE(Czekaj([&] { return OknoX(f) != 0; }));
   const unsigned long okno = OknoX(f);
-  auto chwila = [] { std::this_thread::sleep_for(std::chrono::milliseconds(300)); };
   const MenuNaEkranie lista;
   const std::string tytul = "Klawisze skr.*w dla ram i krat";
 
@@ -63,15 +62,8 @@ TEST_F(OknoX11, ZnakZapytaniaPrzypisujeKlawiszCyfrowy) {
     ASSERT_TRUE(s.Zakoncz());
     ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();
   };
-  // Pressed keys of the main window.
-  auto klawisz = [&](const std::string& k) {
-    Sesja s([&](Uzytkownik& u) {
-      u.Aktywuj(okno);
-      u.Klawisz(k);
-    });
-    ASSERT_TRUE(s.Zakoncz());
-    ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();
-  };
+  // Pressed keys of the main window, once the window has taken them.
+  auto klawisz = [&](const std::string& k) { ASSERT_EQ(KlawiszIZaczekaj(okno, k), ""); };
   ASSERT_NO_FATAL_FAILURE(wDialogu([&](Uzytkownik& u, unsigned long d) {
     // The list's keys once it has dropped down; "Zapisz" once it is up again.
     u.Kliknij(d, lista5.X, lista5.Y);
@@ -99,8 +91,6 @@ TEST_F(OknoX11, ZnakZapytaniaPrzypisujeKlawiszCyfrowy) {
   ASSERT_TRUE(Czekaj([&] { return !f.OknoSkrotowOtwarte; }, 5000));
   EXPECT_EQ(Bajty(plik), std::string(2048, '\0'));
   ASSERT_NO_FATAL_FAILURE(klawisz("5"));
-  chwila();
-  Czekaj([] { return false; }, 500);
   EXPECT_FALSE(f.Skurczone.Checked());
   f.SetVisible(false);
 }

@@ -190,7 +190,6 @@ TEST_F(OknoX11, ObrotZMenuOsiStrzalkaIEnter) {
     TFormWokol wzor(0, o);
     strzalka = WOknie(wzor.UpDownY, {wzor.UpDownY.Width() * 3 / 4, wzor.UpDownY.Height() / 2});
   }
-  auto chwila = [] { std::this_thread::sleep_for(std::chrono::milliseconds(300)); };
   const MenuNaEkranie otwarte;
   Sesja s([&](Uzytkownik& u) {
     u.Aktywuj(okno);
@@ -202,8 +201,7 @@ TEST_F(OknoX11, ObrotZMenuOsiStrzalkaIEnter) {
     const unsigned long d = u.Okno("Obroty");
     if (d == 0) return;
     u.Aktywuj(d);
-    u.Kliknij(d, strzalka.X, strzalka.Y);
-    chwila();
+    u.IZaczekaj(1, 0, [&] { u.Kliknij(d, strzalka.X, strzalka.Y); });
     u.Klawisz("Return");
     u.Zamkniete("Obroty");
   });

@@ -47,7 +47,6 @@ TEST_F(OknoX11, ListaSilDwuklikiemZadajeSileWWybranymWezle) {
     f.SetVisible(true);
     ASSERT_TRUE(Czekaj([&] { return OknoX(f) != 0; }));
     const unsigned long okno = OknoX(f);
-    auto chwila = [] { std::this_thread::sleep_for(std::chrono::milliseconds(300)); };
     ASSERT_NO_FATAL_FAILURE(OtworzJedynySchemat(f));
     ListaWyboruOkna& lista = *f.ListaWyboru;
     EXPECT_FALSE(lista.PanelWybor.Visible());
@@ -83,8 +82,7 @@ TEST_F(OknoX11, ListaSilDwuklikiemZadajeSileWWybranymWezle) {
     {
       Sesja s([&](Uzytkownik& u) {
         u.Aktywuj(okno);
-        u.KliknijDwaRazy(okno, wpis1.X, wpis1.Y);
-        chwila();
+        u.IZaczekaj(2, 0, [&] { u.KliknijDwaRazy(okno, wpis1.X, wpis1.Y); });
       });
       ASSERT_TRUE(s.Zakoncz());
       ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();
@@ -95,10 +93,8 @@ TEST_F(OknoX11, ListaSilDwuklikiemZadajeSileWWybranymWezle) {
     {
       Sesja s([&](Uzytkownik& u) {
         u.Aktywuj(okno);
-        u.Przeciagnij(okno, w2.X - 25, w2.Y - 25, w2.X + 25, w2.Y + 25);
-        chwila();
-        u.Kliknij(okno, zakoncz.X, zakoncz.Y);
-        chwila();
+        u.IZaczekaj(1, 0, [&] { u.Przeciagnij(okno, w2.X - 25, w2.Y - 25, w2.X + 25, w2.Y + 25); });
+        u.IZaczekaj(1, 0, [&] { u.Kliknij(okno, zakoncz.X, zakoncz.Y); });
         u.Kliknij(okno, koniec.X, koniec.Y);
       });
       ASSERT_TRUE(s.Zakoncz());

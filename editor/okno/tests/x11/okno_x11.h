@@ -107,18 +107,9 @@ class OknoX11 : public TestOkna {
     ASSERT_TRUE(ui::testy::Czekaj([&] { return f.PanelObc.Visible() && E().AktualnySchemat == 1; }, 5000));
   }
 
-  // A left click of the user at p of the main window, then a moment for the
-  // window to answer.
-  void KliknijW(TFormDane& f, ui::TPoint p) {
-    const unsigned long okno = ui::testy::OknoX(f);
-    ui::testy::Sesja s([&](ui::testy::Uzytkownik& u) {
-      u.Aktywuj(okno);
-      u.Kliknij(okno, p.X, p.Y);
-    });
-    ASSERT_TRUE(s.Zakoncz());
-    ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();
-    ui::testy::Czekaj([] { return false; }, 200);
-  }
+  // A left click of the user at p of the main window, once the window has
+  // taken it and answered.
+  void KliknijW(TFormDane& f, ui::TPoint p) { ASSERT_EQ(ui::testy::KliknijIZaczekaj(f, p), ""); }
   // "M" (the full option range) pressed by the user unless it is down
   // already (the window keeps it from the window before).
   void PelnyZakres(TFormDane& f) {
@@ -128,14 +119,7 @@ class OknoX11 : public TestOkna {
   }
   // A key of the user (as xdotool names it) in the main window.
   void KlawiszW(TFormDane& f, const std::string& k) {
-    const unsigned long okno = ui::testy::OknoX(f);
-    ui::testy::Sesja s([&](ui::testy::Uzytkownik& u) {
-      u.Aktywuj(okno);
-      u.Klawisz(k);
-    });
-    ASSERT_TRUE(s.Zakoncz());
-    ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();
-    ui::testy::Czekaj([] { return false; }, 200);
+    ASSERT_EQ(ui::testy::KlawiszIZaczekaj(ui::testy::OknoX(f), k), "");
   }
 
   // "Pokaż" clicked and the item reached by the keys: Down to it in the

@@ -27,7 +27,6 @@ TEST_F(OknoX11, PrzyciskiPaneluObciazenPrawdziwymiKliknieciami) {
   f.SetVisible(true);
   ASSERT_TRUE(Czekaj([&] { return OknoX(f) != 0; }));
   const unsigned long okno = OknoX(f);
-  auto chwila = [] { std::this_thread::sleep_for(std::chrono::milliseconds(300)); };
   ASSERT_FALSE(f.PanelObc.Visible());
 
   // "Obciążenia", then the second item of its menu, "Edycja obciążeń": the
@@ -72,10 +71,8 @@ TEST_F(OknoX11, PrzyciskiPaneluObciazenPrawdziwymiKliknieciami) {
       u.Kliknij(d, zadaj.X, zadaj.Y);
       u.Zamkniete("Obci.*enia w.*z.*owe");
       if (!wybor.Czekaj()) return;
-      u.Przeciagnij(okno, w2.X - 25, w2.Y - 25, w2.X + 25, w2.Y + 25);
-      chwila();
-      u.Kliknij(okno, zakoncz.X, zakoncz.Y);
-      chwila();
+      u.IZaczekaj(1, 0, [&] { u.Przeciagnij(okno, w2.X - 25, w2.Y - 25, w2.X + 25, w2.Y + 25); });
+      u.IZaczekaj(1, 0, [&] { u.Kliknij(okno, zakoncz.X, zakoncz.Y); });
       u.Kliknij(okno, koniec.X, koniec.Y);
     });
     ASSERT_TRUE(s.Zakoncz());

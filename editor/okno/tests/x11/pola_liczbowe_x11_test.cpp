@@ -37,6 +37,9 @@ class PolaLiczboweEdytoraX11 : public OknoX11 {
         for (const std::string& k : klawisze) u.Klawisz(k);
         u.Klawisz("Tab");
       }
+      // The fields' texts are noted by a timer of the test (TekstyPola)
+      // and its last one is checked: the text a field shows once left is
+      // given time to be noted before OK closes the dialog.
       std::this_thread::sleep_for(std::chrono::milliseconds(300));
       u.Kliknij(d, ok.X, ok.Y);
       u.Zamkniete(tytul);

@@ -98,11 +98,13 @@ TEST_F(OknoX11, SesjaUzytkownikaWOknieEdytora) {
   EXPECT_FALSE(f.SpeedButtonOblicz.Enabled());
   const std::size_t komunikaty = komunikaty_.size();
   const ui::TPoint oblicz = Srodek(f.SpeedButtonOblicz);
+  // What the click did is seen once the window has taken it.
+  const Wejscie przed = WejscieDotad();
   sesja([&](Uzytkownik& u) {
     u.Aktywuj(okno);
     u.Kliknij(okno, oblicz.X, oblicz.Y);
   });
-  Czekaj([] { return false; }, 500);
+  CzekajNaWejscie(przed, 1, 0);
   EXPECT_EQ(komunikaty_.size(), komunikaty) << "the disabled button asked something";
   EXPECT_TRUE(starty_.empty()) << "the disabled button started the solver";
   EXPECT_TRUE(f.TrybPowiekszaniaOknem);

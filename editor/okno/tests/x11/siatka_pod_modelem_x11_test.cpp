@@ -26,8 +26,9 @@ TEST_F(OknoX11, SiatkaNieZakrywaSlupaNaOsi) {
   ASSERT_TRUE(Czekaj([&] { return OknoX(f) != 0; }));
   E().Naglowek().OczkoX = E().Naglowek().OczkoY = 1;
   E().Rysunek.SiatkaWybor = true;
+  const int malowania = Malowania(f.PaintBoxSzkic);
   f.Przerysuj();
-  Czekaj([] { return false; }, 500);
+  CzekajNaMalowanie(f.PaintBoxSzkic, malowania);
   const auto& P = E().Widok.PunktyWezlow;
   ASSERT_GE(P.size(), 4u);
   // The grid's vertical axis is where the left column is drawn.

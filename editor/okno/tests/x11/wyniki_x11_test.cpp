@@ -118,8 +118,7 @@ TEST_F(OknoX11, MenuWynikowObuZestawow) {
       u.Kliknij(okno, w.X, w.Y);
       if (!menu.Czekaj(1)) return;
       for (int i = 0; i < p.wdol; ++i) u.Klawisz("Down");
-      u.Klawisz("Return");
-      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      u.IZaczekaj(0, 1, [&] { u.Klawisz("Return"); });
     });
     ASSERT_TRUE(s.Zakoncz());
     ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();

@@ -155,9 +155,10 @@ TEST_F(KlawiszeArkuszaX11, OShowsTheAxesInAPlaneViewOnly) {
   ASSERT_NO_FATAL_FAILURE(KlawiszWOknie(okno, "o"));
   EXPECT_TRUE(KlawiszZadzialal([&] { return w.Rysunek.Pokaz.PokazOsie; }));
   EXPECT_TRUE(F().PokazOsie.Checked());
+  const int malowania = ui::testy::Malowania(F().PaintBoxSzkic);
   F().UpDownX.UserClick(ui::btNext);
   ASSERT_EQ(w.NaglowekZadania.RzutPlaski, 0);
-  ui::testy::Czekaj([] { return false; }, 300);
+  ui::testy::CzekajNaMalowanie(F().PaintBoxSzkic, malowania);
   auto fioletowe = [&] {
     return ui::testy::PoliczPiksele(ui::testy::ZrzutOkna(F()), F().PaintBoxSzkic, [](const QColor& c) {
       return c.red() == 128 && c.green() == 0 && c.blue() == 128;

@@ -1,60 +1,38 @@
 #pragma once
 // A user's real left click on a control of a shown window, `obok` pixels
-// off its middle, and the event loop turned a little after it so that what
-// the click opened or changed has happened. (A second click on the same
-// spot needs an offset: the pointer must move for the click to be sent.)
+// off its middle, and the event loop turned until Qt has delivered the
+// click and run what its handlers posted: what the click opened or changed
+// has happened then. (A second click on the same spot needs an offset: the
+// pointer must move for the click to be sent.)
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "ui/qt/tests/x11/serwer_x.h"
 
 namespace qd6::wyniki::testy {
 
-inline void KliknijWOknie(ui::Form& okno, ui::Control& c, ui::TPoint obok = {0, 0}) {
+inline void KliknijWOknie(ui::Form& /*okno*/, ui::Control& c, ui::TPoint obok = {0, 0}) {
   ui::TPoint p = ui::testy::Srodek(c);
   p.X += obok.X;
   p.Y += obok.Y;
-  const unsigned long o = ui::testy::OknoX(okno);
-  ui::testy::Sesja s([&](ui::testy::Uzytkownik& u) {
-    u.Aktywuj(o);
-    u.Kliknij(o, p.X, p.Y);
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  });
-  ASSERT_TRUE(s.Zakoncz());
-  ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();
-  ui::testy::Czekaj([] { return false; }, 300);
+  ASSERT_EQ(ui::testy::KliknijIZaczekaj(c, p), "");
 }
 
 // A user's real left click at the point p of the control c's client area
 // (a picture's pixel) of the window `okno`, the mouse coming from
-// elsewhere, as a user's does.
-inline void KliknijWPunkcie(unsigned long okno, ui::Control& c, ui::TPoint p) {
-  const ui::TPoint q = ui::testy::WOknie(c, p);
-  ui::testy::Sesja s([&](ui::testy::Uzytkownik& u) {
-    u.Aktywuj(okno);
-    u.Przesun(okno, q.X + 25, q.Y + 25);
-    u.Kliknij(okno, q.X, q.Y);
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  });
-  ASSERT_TRUE(s.Zakoncz(30000));
-  ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();
-  ui::testy::Czekaj([] { return false; }, 200);
+// elsewhere, as a user's does; the event loop turned until the click is
+// delivered, as above.
+inline void KliknijWPunkcie(unsigned long /*okno*/, ui::Control& c, ui::TPoint p) {
+  ASSERT_EQ(ui::testy::KliknijIZaczekaj(c, ui::testy::WOknie(c, p), true), "");
 }
 
 // A key as xdotool names it typed by the user on the window `okno` made
-// active, and the event loop turned a little after it.
+// active, and the event loop turned until Qt has delivered its presses and
+// run what their handlers posted.
 inline void KlawiszWOknie(unsigned long okno, const std::string& klawisz) {
-  ui::testy::Sesja s([&](ui::testy::Uzytkownik& u) {
-    u.Aktywuj(okno);
-    u.Klawisz(klawisz);
-  });
-  ASSERT_TRUE(s.Zakoncz());
-  ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();
-  ui::testy::Czekaj([] { return false; }, 200);
+  ASSERT_EQ(ui::testy::KlawiszIZaczekaj(okno, klawisz), "");
 }
 
 // The user, on a thread of their own, waits for the platform dialog whose

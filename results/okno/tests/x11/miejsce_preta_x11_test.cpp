@@ -36,8 +36,7 @@ class MiejscePretaX11 : public OknoWynikowNaX11<zelbet::test::ZadanieKalkulatora
     const ui::TPoint q = ui::testy::WOknie(f_->PaintBoxSzkic, Stan().Rysunek.PunktyEkranu[static_cast<std::size_t>(b - 1)]);
     ui::testy::Sesja s([&](ui::testy::Uzytkownik& u) {
       u.Aktywuj(okno_);
-      u.Przeciagnij(okno_, p.X, p.Y, q.X, q.Y);
-      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      u.IZaczekaj(1, 0, [&] { u.Przeciagnij(okno_, p.X, p.Y, q.X, q.Y); });
     });
     ASSERT_TRUE(s.Zakoncz(60000));
     ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();
@@ -51,10 +50,8 @@ class MiejscePretaX11 : public OknoWynikowNaX11<zelbet::test::ZadanieKalkulatora
     const ui::TPoint z = ui::testy::Srodek(f_->SpeedButtonZakoncz);
     ui::testy::Sesja s([&](ui::testy::Uzytkownik& u) {
       u.Aktywuj(okno_);
-      u.Kliknij(okno_, p.X, p.Y);
-      std::this_thread::sleep_for(std::chrono::milliseconds(300));
-      u.Kliknij(okno_, z.X, z.Y);
-      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      u.IZaczekaj(1, 0, [&] { u.Kliknij(okno_, p.X, p.Y); });
+      u.IZaczekaj(1, 0, [&] { u.Kliknij(okno_, z.X, z.Y); });
     });
     ASSERT_TRUE(s.Zakoncz(60000));
     ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();

@@ -104,8 +104,12 @@ class MnoznikPlytyX11 : public PlytaWOknieX11T<PlytaZelbetowaWOknie> {
       if (q.X < 0) return;
       u.Kliknij(d, q.X, q.Y);
       if (ponadZakresem && !tabulatorem && !komunikatyX_->Odpowiedz(u, "OK")) return;
-      // The question of a second design, then the design's own notes.
-      for (int i = 0; i < 4 && komunikatyX_->Odpowiedz(u, "Tak", 1500); ++i) {
+      // The question of a second design, then the design's own notes: the
+      // questions are answered while they come over the dialog, until it
+      // has gone.
+      for (int i = 0; i < 4; ++i) {
+        ui::testy::CzekajNa([&] { return komunikatyX_->Jest() || ok.Znikla(d, 0); }, 20000);
+        if (!komunikatyX_->Jest() || !komunikatyX_->Odpowiedz(u, "Tak", 1500)) break;
       }
       u.Zamkniete("Dane do zbrojenia p.*yty", 20000);
       for (int i = 0; i < 4; ++i) {

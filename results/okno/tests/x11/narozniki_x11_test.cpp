@@ -37,16 +37,7 @@ class NaroznikiX11 : public PlytaWOknie {
     ui::App().SetBackend(ui::MakeHeadlessBackend());
     PlytaWOknie::TearDown();
   }
-  void KlawiszOkna(const std::string& k) {
-    const unsigned long o = ui::testy::OknoX(*okno);
-    ui::testy::Sesja s([&](ui::testy::Uzytkownik& u) {
-      u.Aktywuj(o);
-      u.Klawisz(k);
-    });
-    ASSERT_TRUE(s.Zakoncz());
-    ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();
-    ui::testy::Czekaj([] { return false; }, 300);
-  }
+  void KlawiszOkna(const std::string& k) { ASSERT_EQ(ui::testy::KlawiszIZaczekaj(ui::testy::OknoX(*okno), k), ""); }
   // The corner angle as the task's header file holds it.
   float KatZPliku() {
     std::vector<TNaglowekZadania> h;

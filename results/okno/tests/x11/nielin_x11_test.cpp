@@ -47,8 +47,7 @@ class NielinX11 : public OknoWynikowX11 {
         if (o == 0) return;
         otwarty_ = true;
         u.Aktywuj(o);
-        u.Kliknij(o, p.X, p.Y);
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        u.IZaczekaj(1, 0, [&] { u.Kliknij(o, p.X, p.Y); });
       });
       EXPECT_TRUE(s.Zakoncz());
       EXPECT_TRUE(s.U().Ok()) << s.U().Bledy();

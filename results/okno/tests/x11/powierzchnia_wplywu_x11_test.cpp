@@ -50,10 +50,8 @@ TEST_F(PowierzchniaWplywuX11, TheTypedLoadGoesToBothFiles) {
       for (int i = 0; i < 6; ++i) u.Klawisz("BackSpace");
       u.Klawisz("minus");
       u.Klawisz("2");
-      u.Klawisz("Return");
-      std::this_thread::sleep_for(std::chrono::milliseconds(500));
-      u.Klawisz("Return");
-      std::this_thread::sleep_for(std::chrono::milliseconds(500));
+      u.IZaczekaj(0, 1, [&] { u.Klawisz("Return"); });
+      u.IZaczekaj(0, 1, [&] { u.Klawisz("Return"); });
     });
     EXPECT_TRUE(s.Zakoncz());
     EXPECT_TRUE(s.U().Ok()) << s.U().Bledy();

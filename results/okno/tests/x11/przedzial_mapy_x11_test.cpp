@@ -56,12 +56,10 @@ TEST_F(PrzedzialMapyX11, TheTypedRangeKeepsTheElementsInIt) {
         u.Klawisz("End");
         for (int i = 0; i < 10; ++i) u.Klawisz("BackSpace");
         for (const std::string& z : znaki) u.Klawisz(z);
-        u.Klawisz("Return");
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        u.IZaczekaj(0, 1, [&] { u.Klawisz("Return"); });
       }
       // The last Enter gave "OK" the focus ("Od - do" has moved it down).
-      u.Klawisz("Return");
-      std::this_thread::sleep_for(std::chrono::milliseconds(500));
+      u.IZaczekaj(0, 1, [&] { u.Klawisz("Return"); });
     });
     EXPECT_TRUE(s.Zakoncz());
     EXPECT_TRUE(s.U().Ok()) << s.U().Bledy();

@@ -71,15 +71,18 @@ class PunktWspolrzednychX11 : public OknoWynikowX11 {
           if (o == 0) return;
           otwarty_ = true;
           u.Aktywuj(o);
-          u.Kliknij(o, p.X, p.Y);
-          if (tekst) {
-            // The number filter of the edit takes no Ctrl+A: the text is
-            // selected by the keys that move the cursor.
-            u.Klawisz("End");
-            u.Klawisz("shift+Home");
-            u.Klawisz(tekst);
-          }
-          std::this_thread::sleep_for(std::chrono::milliseconds(300));
+          // The next step once the dialog has handled the click and keys.
+          const int klawisze = tekst ? 1 + NacisnieciaKlawisza("shift+Home") + NacisnieciaKlawisza(tekst) : 0;
+          u.IZaczekaj(1, klawisze, [&] {
+            u.Kliknij(o, p.X, p.Y);
+            if (tekst) {
+              // The number filter of the edit takes no Ctrl+A: the text is
+              // selected by the keys that move the cursor.
+              u.Klawisz("End");
+              u.Klawisz("shift+Home");
+              u.Klawisz(tekst);
+            }
+          });
         });
         EXPECT_TRUE(s.Zakoncz());
         EXPECT_TRUE(s.U().Ok()) << s.U().Bledy();

@@ -58,9 +58,11 @@ TEST_F(EkranPodwojny, CanvasAtTheScreensResolutionAndADarkPaletteOnTheForms) {
   ASSERT_EQ(qGuiApp->devicePixelRatio(), 2.0) << "the application was made before the scale was set";
   Rozwiazana();
   TFormWyniki f(Stan(), {(folder_ / "Rama").string()});
+  const int malowania = ui::testy::Malowania(f.PaintBoxSzkic);
   f.SetVisible(true);
   ASSERT_TRUE(ui::testy::Czekaj([&] { return ui::testy::OknoX(f) != 0; }));
-  ui::testy::Czekaj([] { return false; }, 1500);
+  // The picture once the window has painted it on the screen.
+  ui::testy::CzekajNaMalowanie(f.PaintBoxSzkic, malowania);
 
   ui::PaintBox& szkic = f.PaintBoxSzkic;
   auto* plotno = dynamic_cast<ui::ImageCanvas*>(szkic.CanvasIfAny());
@@ -93,8 +95,9 @@ TEST_F(EkranPodwojny, CanvasAtTheScreensResolutionAndADarkPaletteOnTheForms) {
   for (QPalette::ColorRole r : {QPalette::Window, QPalette::Button}) p.setColor(r, ciemny);
   p.setColor(QPalette::WindowText, Qt::white);
   p.setColor(QPalette::ButtonText, Qt::white);
+  const int przedZmiana = ui::testy::Malowania(f);
   QApplication::setPalette(p);
-  ui::testy::Czekaj([] { return false; }, 1000);
+  ui::testy::CzekajNaMalowanie(f, przedZmiana);
   EXPECT_EQ(QColor::fromRgb(ui::ColorToArgb(ui::clBtnFace)), ciemny);
   const QImage ciemne = ui::testy::ZrzutOkna(f);
   EXPECT_GT(PikseleKoloru(ciemne, ciemny), ciemne.width() * ciemne.height() / 50);

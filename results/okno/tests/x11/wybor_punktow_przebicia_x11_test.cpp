@@ -54,6 +54,7 @@ class WyborPunktowPrzebiciaX11 : public PlytaWOknieX11T<PlytaZelbetowaWOknie> {
   // pixels), the mouse coming from elsewhere.
   void Przeciagnij(ui::TPoint a, ui::TPoint b) {
     const ui::TPoint p = ui::testy::WOknie(okno->PaintBoxSzkic, a), q = ui::testy::WOknie(okno->PaintBoxSzkic, b);
+    const ui::testy::Wejscie przed = ui::testy::WejscieDotad();
     ui::testy::Sesja s([&](ui::testy::Uzytkownik& u) {
       u.Aktywuj(okno_);
       u.Przesun(okno_, p.X + 30, p.Y + 30);
@@ -61,7 +62,7 @@ class WyborPunktowPrzebiciaX11 : public PlytaWOknieX11T<PlytaZelbetowaWOknie> {
     });
     ASSERT_TRUE(s.Zakoncz(30000));
     ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();
-    ui::testy::Czekaj([] { return false; }, 300);
+    ui::testy::CzekajNaWejscie(przed, 1, 0);
   }
   // The user clicks the picture at a (picture pixels).
   void KliknijRysunek(ui::TPoint a) { wyniki::testy::KliknijWPunkcie(okno_, okno->PaintBoxSzkic, a); }

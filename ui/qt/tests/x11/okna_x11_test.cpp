@@ -16,6 +16,7 @@
 #include <atomic>
 #include <chrono>
 #include <thread>
+#include <vector>
 
 #include "ui/listy.h"
 #include "ui/qt/tests/x11/serwer_x.h"
@@ -417,6 +418,7 @@ TEST_F(OknaX11, WylaczoneKontrolkiWygladajaNaWylaczone) {
   f.Show();
   ASSERT_TRUE(Czekaj([&] { return OknoX(f) != 0; }));
   const TPoint wl = Srodek(f.ButtonWlaczony), wyl = Srodek(f.ButtonWylaczony), sb = Srodek(f.SpeedButtonWylaczony);
+  const Wejscie przed = WejscieDotad();
   Sesja s([&](Uzytkownik& u) {
     const unsigned long okno = u.Okno("Wyglad");
     u.Aktywuj(okno);
@@ -427,7 +429,8 @@ TEST_F(OknaX11, WylaczoneKontrolkiWygladajaNaWylaczone) {
   ASSERT_TRUE(s.Zakoncz());
   ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();
   EXPECT_TRUE(Czekaj([&] { return f.klikniecia != 0; }, 5000));
-  Czekaj([] { return false; }, 200);
+  // All three clicks taken: the disabled buttons have had theirs.
+  CzekajNaWejscie(przed, 3, 0);
   EXPECT_EQ(f.klikniecia, 1) << "only the enabled button answers";
 
   QImage obraz;
@@ -481,6 +484,7 @@ TEST_F(OknaX11, NieznaczonaPozycjaListyZnacznikowZnaczySieKliknieciem) {
   const int margines = lista->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, lista) + 1;
   const int bok = lista->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, lista);
   const TPoint pole = WOknie(f.CheckListBoxGrupy, {lewy.x() + margines + bok / 2, lewy.y() + r.height() / 2});
+  const Wejscie przed = WejscieDotad();
   Sesja s([&](Uzytkownik& u) {
     const unsigned long okno = u.Okno("Znaczniki");
     u.Aktywuj(okno);
@@ -489,7 +493,7 @@ TEST_F(OknaX11, NieznaczonaPozycjaListyZnacznikowZnaczySieKliknieciem) {
   ASSERT_TRUE(s.Zakoncz());
   ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();
   EXPECT_TRUE(Czekaj([&] { return f.znaczenia != 0; }, 5000)) << "the click ticked nothing";
-  Czekaj([] { return false; }, 200);
+  CzekajNaWejscie(przed, 1, 0);
   EXPECT_EQ(f.znaczenia, 1);
   EXPECT_TRUE(f.CheckListBoxGrupy.Checked(1));
   EXPECT_TRUE(f.CheckListBoxGrupy.Checked(0)) << "the other item keeps its mark";
@@ -554,6 +558,53 @@ TEST_F(OknaX11, NapisPaneluSieZawija) {
       dol = y;
     }
   EXPECT_GT(dol - gora, QFontMetrics(font).height() * 3 / 2);
+  f.Hide();
+}
+
+// The user's clicks and keys as the tests wait for them: when the wait of
+// a click returns its handler has run, with no time allowed for it; two
+// clicks on one place are two clicks, never a double click; a key with a
+// modifier is two presses.
+class TFormWejscie : public Form {
+ public:
+  PaintBox PaintBoxPole{this, "PaintBoxPole"};
+  Edit EditTekst{this, "EditTekst"};
+  std::vector<bool> nacisniecia;  // whether each press came as a double click's
+  int dwukliki = 0;
+  TFormWejscie() : Form("TFormWejscie") {
+    SetCaption("Wejscie");
+    SetBounds(60, 60, 360, 240);
+    PaintBoxPole.SetBounds(20, 20, 200, 120);
+    EditTekst.SetBounds(20, 160, 200, 24);
+    EditTekst.SetText("");
+    PaintBoxPole.OnMouseDown = [this](Component*, MouseButton, ShiftState s, int, int) {
+      nacisniecia.push_back((s & ssDouble) != 0);
+    };
+    PaintBoxPole.OnDblClick = [this](Component*) { ++dwukliki; };
+  }
+};
+
+TEST_F(OknaX11, KliknieciaIKlawiszeCzekajaNaSwojeZdarzenia) {
+  TFormWejscie f;
+  f.Show();
+  ASSERT_TRUE(Czekaj([&] { return OknoAktywne(f); }));
+  // A pixel or two apart (the pointer must move for a click to be sent),
+  // well within the double-click distance.
+  const TPoint srodek = Srodek(f.PaintBoxPole);
+  const TPoint miejsca[] = {srodek, {srodek.X + 2, srodek.Y}, {srodek.X + 2, srodek.Y + 2}};
+  for (std::size_t i = 1; i <= 3; ++i) {
+    ASSERT_EQ(KliknijIZaczekaj(f.PaintBoxPole, miejsca[i - 1]), "");
+    ASSERT_EQ(f.nacisniecia.size(), i) << "the click's handler had not run when its wait returned";
+    EXPECT_FALSE(f.nacisniecia.back()) << "a click on the same place came as a double click";
+  }
+  EXPECT_EQ(f.dwukliki, 0);
+  ASSERT_EQ(KliknijIZaczekaj(f.EditTekst, Srodek(f.EditTekst)), "");
+  ASSERT_TRUE(Czekaj([&] { return FokusKontrolki(f.EditTekst); }));
+  const Wejscie przed = WejscieDotad();
+  ASSERT_EQ(KlawiszIZaczekaj(OknoX(f), "shift+b"), "");
+  EXPECT_EQ(f.EditTekst.Text(), "B");
+  EXPECT_EQ(WejscieDotad().klawisze - przed.klawisze, 2);
+  EXPECT_EQ(WejscieDotad().zwolnienia - przed.zwolnienia, 0);
   f.Hide();
 }
 

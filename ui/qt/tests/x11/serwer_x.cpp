@@ -10,17 +10,26 @@
 
 #include <xcb/xcb.h>
 
+#include <QAbstractEventDispatcher>
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
+#include <QEvent>
+#include <QMouseEvent>
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
+#include <QStyleHints>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <sstream>
 
 #include "ui/qt/canvas_app.h"
@@ -200,14 +209,172 @@ WynikProgramu UruchomProgram(const std::vector<std::string>& argumenty, int limi
   return w;
 }
 
+namespace {
+void NotujObsluzone();
+}  // namespace
+
 bool Czekaj(const std::function<bool()>& gotowe, int limitMs) {
   const auto koniec = Zegar::now() + std::chrono::milliseconds(limitMs);
   while (!gotowe()) {
     if (Zegar::now() >= koniec) return false;
     App().ProcessMessages();
+    NotujObsluzone();
     ::usleep(5000);
   }
   return true;
+}
+
+namespace {
+
+// Counts the user's input as Qt delivers it from the window system: each
+// event reaches the application's filters first with its window as the
+// receiver (and again for every widget it is passed on to, which are not
+// counted).
+// The last press is noted with its place on the screen, for the
+// double-click rule.
+// The clicks and keys are counted as the X server hands them to the
+// process, before Qt: a release that Qt drops (a modal dialog shown and
+// closed by the press's handler, its own loop taking the release meanwhile)
+// has still been taken. Qt delivers what it reads in the same turn of its
+// loop, so once the count has come its handlers have run. The presses'
+// places, for the double-click rule, and the paints are Qt's events.
+// What the user's thread reads is copied whenever the test's event loop is
+// free (Czekaj's turn has ended, or a loop of Qt's own, a modal dialog's,
+// is about to sleep): the handlers of what it counts have ended then. No
+// timer: an idle program must stay asleep.
+class LicznikWejscia : public QObject, public QAbstractNativeEventFilter {
+ public:
+  Wejscie stan;
+  std::atomic<int> obsluzoneZwolnienia{0}, obsluzoneKlawisze{0}, wzieteZwolnienia{0}, wzieteKlawisze{0};
+  std::atomic<int> pokolenie{0};  // how many times the loop has been free
+  Zegar::time_point nacisniety{};
+  QPointF gdzie;
+  std::map<const QObject*, int> malowania;
+  bool nativeEventFilter(const QByteArray& rodzaj, void* zdarzenie, qintptr*) override {
+    if (rodzaj != "xcb_generic_event_t") return false;
+    const auto* e = static_cast<const xcb_generic_event_t*>(zdarzenie);
+    const std::uint8_t typ = e->response_type & 0x7F;
+    // The input extension's events come as generic ones: its ButtonRelease
+    // is their type 5 (no other extension's generic event has that type).
+    const bool zwolnienie = typ == XCB_BUTTON_RELEASE ||
+                            (typ == XCB_GE_GENERIC && reinterpret_cast<const xcb_ge_generic_event_t*>(e)->event_type == 5);
+    if (zwolnienie) wzieteZwolnienia = ++stan.zwolnienia;
+    if (typ == XCB_KEY_PRESS) wzieteKlawisze = ++stan.klawisze;
+    return false;
+  }
+  bool eventFilter(QObject* cel, QEvent* e) override {
+    if (e->type() == QEvent::Paint && cel->isWidgetType()) ++malowania[cel];
+    if (e->spontaneous() && cel->isWindowType() &&
+        (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick)) {
+      nacisniety = Zegar::now();
+      gdzie = static_cast<QMouseEvent*>(e)->globalPosition();
+    }
+    return false;
+  }
+};
+
+LicznikWejscia& Licznik() {
+  static LicznikWejscia* l = [] {
+    auto* n = new LicznikWejscia;
+    QCoreApplication::instance()->installEventFilter(n);
+    QCoreApplication::instance()->installNativeEventFilter(n);
+    if (QAbstractEventDispatcher* d = QAbstractEventDispatcher::instance(QCoreApplication::instance()->thread()))
+      QObject::connect(d, &QAbstractEventDispatcher::aboutToBlock, n, [] { NotujObsluzone(); });
+    return n;
+  }();
+  return *l;
+}
+
+void NotujObsluzone() {
+  if (!QCoreApplication::instance()) return;
+  LicznikWejscia& l = Licznik();
+  l.obsluzoneZwolnienia = l.stan.zwolnienia;
+  l.obsluzoneKlawisze = l.stan.klawisze;
+  ++l.pokolenie;
+}
+
+}  // namespace
+
+Wejscie WejscieDotad() {
+  // What was on its way from the X server is read first.
+  for (int i = 0; i < 2; ++i) App().ProcessMessages();
+  return Licznik().stan;
+}
+
+Wejscie Uzytkownik::Obsluzone() {
+  const LicznikWejscia& l = Licznik();
+  // What the user did before is waited for until it is taken and handled,
+  // so that it is not counted for the next action: the loop has been free
+  // twice since (what was on its way from the X server has been read
+  // then) and has handled all it has taken.
+  const int pokolenie = l.pokolenie;
+  for (int t = 0; t < 2000; t += 5) {
+    if (l.pokolenie >= pokolenie + 2 && l.obsluzoneZwolnienia == l.wzieteZwolnienia &&
+        l.obsluzoneKlawisze == l.wzieteKlawisze)
+      break;
+    ::usleep(5000);
+  }
+  return {l.obsluzoneZwolnienia.load(), l.obsluzoneKlawisze.load()};
+}
+
+bool Uzytkownik::CzekajNaObsluzenie(const Wejscie& od, int zwolnien, int klawiszy, int limitMs) {
+  const auto koniec = Zegar::now() + std::chrono::milliseconds(limitMs);
+  const LicznikWejscia& l = Licznik();
+  for (;;) {
+    if (l.obsluzoneZwolnienia >= od.zwolnienia + zwolnien && l.obsluzoneKlawisze >= od.klawisze + klawiszy) return true;
+    if (Zegar::now() >= koniec) break;
+    ::usleep(5000);
+  }
+  std::fprintf(stderr, "the user's input did not reach a window of the program\n");
+  return false;
+}
+
+void Uzytkownik::IZaczekaj(int zwolnien, int klawiszy, const std::function<void()>& akcja) {
+  const Wejscie przed = Obsluzone();
+  akcja();
+  if (Ok()) CzekajNaObsluzenie(przed, zwolnien, klawiszy);
+}
+
+bool CzekajNaWejscie(const Wejscie& od, int zwolnien, int klawiszy, int limitMs) {
+  const Wejscie& teraz = Licznik().stan;
+  const bool jest = Czekaj([&] {
+    return teraz.zwolnienia >= od.zwolnienia + zwolnien && teraz.klawisze >= od.klawisze + klawiszy;
+  }, limitMs);
+  // What the handlers posted (a repaint, a deferred update).
+  App().ProcessMessages();
+  return jest;
+}
+
+void PoCzasieDwukliku(Control& c, TPoint p) {
+  QWidget* w = ui::qt::WidgetOf(c);
+  if (!w) return;
+  const LicznikWejscia& l = Licznik();
+  const QPointF d = QPointF(w->window()->mapToGlobal(QPoint(p.X, p.Y))) - l.gdzie;
+  // The distance twice over: the press's place and the window's map may
+  // differ by the rounding of a scaled screen.
+  const int zasieg = 2 * std::max(QGuiApplication::styleHints()->mouseDoubleClickDistance(), 5) + 2;
+  if (std::abs(d.x()) > zasieg || std::abs(d.y()) > zasieg) return;
+  const auto koniec =
+      l.nacisniety + std::chrono::milliseconds(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+  Czekaj([&] { return Zegar::now() >= koniec; }, 5000);
+}
+
+int Malowania(Control& c) {
+  const auto& m = Licznik().malowania;
+  const auto i = m.find(ui::qt::WidgetOf(c));
+  return i == m.end() ? 0 : i->second;
+}
+
+bool CzekajNaMalowanie(Control& c, int od, int limitMs) {
+  // The paint has gone to the screen with the backing store's flush right
+  // after it, in the same turn of the loop.
+  if (Czekaj([&] { return Malowania(c) > od; }, limitMs)) return true;
+  std::fprintf(stderr, "%s: not painted\n", c.Name().c_str());
+  return false;
+}
+
+int NacisnieciaKlawisza(const std::string& klawisz) {
+  return 1 + static_cast<int>(std::count(klawisz.begin(), klawisz.end(), '+'));
 }
 
 unsigned long OknoX(Form& f) {
@@ -403,9 +570,50 @@ bool Sesja::Zakoncz(int limitMs) {
   return ok;
 }
 
+namespace {
+
+// Waits for the input sent after `przed`; says so on stderr when it never
+// reached a window of the process.
+void CzekajNaDostarczenie(const Wejscie& przed, int zwolnien, int klawiszy, const std::string& co) {
+  if (!CzekajNaWejscie(przed, zwolnien, klawiszy))
+    std::fprintf(stderr, "%s: the input did not reach a window of the program\n", co.c_str());
+}
+
+}  // namespace
+
+std::string KliknijIZaczekaj(Control& c, TPoint p, bool zDaleka) {
+  QWidget* w = ui::qt::WidgetOf(c);
+  if (!w || !w->window()->isVisible()) return c.Name() + ": its window is not shown";
+  const unsigned long okno = static_cast<unsigned long>(w->window()->winId());
+  PoCzasieDwukliku(c, p);
+  const Wejscie przed = WejscieDotad();
+  Sesja s([&](Uzytkownik& u) {
+    u.Aktywuj(okno);
+    if (zDaleka) u.Przesun(okno, p.X + 25, p.Y + 25);
+    u.Kliknij(okno, p.X, p.Y);
+  });
+  if (!s.Zakoncz(30000)) return c.Name() + ": the click did not end";
+  if (!s.U().Ok()) return s.U().Bledy();
+  CzekajNaDostarczenie(przed, 1, 0, c.Name());
+  return {};
+}
+
+std::string KlawiszIZaczekaj(unsigned long okno, const std::string& klawisz) {
+  const Wejscie przed = WejscieDotad();
+  Sesja s([&](Uzytkownik& u) {
+    u.Aktywuj(okno);
+    u.Klawisz(klawisz);
+  });
+  if (!s.Zakoncz()) return klawisz + ": the key did not end";
+  if (!s.U().Ok()) return s.U().Bledy();
+  CzekajNaDostarczenie(przed, 0, NacisnieciaKlawisza(klawisz), klawisz);
+  return {};
+}
+
 std::string OknaNaSerwerzeX() {
   const std::string& blad = SerwerX();
   if (!blad.empty()) return blad;
+  Licznik();
   ::setenv("QD6_UI", "qt", 1);
   App().SetBackend(ui::qt::MakeQtBackend());
   return std::string(App().GetBackend().Name()) == "qt" ? std::string() : "no Qt backend";
@@ -414,6 +622,7 @@ std::string OknaNaSerwerzeX() {
 void TestOkienX11::SetUp() {
   const std::string& blad = SerwerX();
   ASSERT_TRUE(blad.empty()) << blad;
+  Licznik();
   ::unsetenv("QD6_SCRIPT");
   Script::Reset();
   App().SetBackend(ui::qt::MakeQtBackend());

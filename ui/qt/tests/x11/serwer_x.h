@@ -59,6 +59,52 @@ WynikProgramu UruchomProgram(const std::vector<std::string>& argumenty, int limi
 // held.
 bool Czekaj(const std::function<bool()>& gotowe, int limitMs = 10000);
 
+// The user's input as this process has taken it: how many releases of a
+// mouse button and how many key presses the X server has handed to its
+// windows and Qt has read (and so delivered, or dropped where a modal
+// window blocked them), counted on the test's thread from the fixture's
+// start. A click is handled once its release is taken (the press before it
+// too), a key once its press is.
+struct Wejscie {
+  int zwolnienia = 0;
+  int klawisze = 0;
+};
+Wejscie WejscieDotad();
+// Turns Qt's event loop until `zwolnien` more mouse-button releases and
+// `klawiszy` more key presses than `od` have been taken and what their
+// handlers posted (a repaint, a deferred update) has run; false when they
+// did not come within limitMs (they went to another program's window).
+bool CzekajNaWejscie(const Wejscie& od, int zwolnien, int klawiszy, int limitMs = 5000);
+// How many key presses xdotool's name of a key makes ("ctrl+x": two).
+int NacisnieciaKlawisza(const std::string& klawisz);
+// Before a click at the point p of the window of the control c (in that
+// window's client coordinates, as Srodek and WOknie give them): turns the
+// event loop until a click there can no longer make a double click with the
+// user's last press, by the platform's rule (its double-click time has
+// passed since that press, or p lies beyond its double-click distance).
+void PoCzasieDwukliku(Control& c, TPoint p);
+
+// A user's real left click at p of the window of the control c (in that
+// window's client coordinates), the window made active first; `zDaleka`:
+// the mouse comes from 25 pixels right of and below p, as a hand does. The
+// event loop is turned until Qt has delivered the click and run what its
+// handlers posted: what the click opened or changed has happened then
+// (a modal dialog it opened has been shown and closed). Empty text when
+// done, otherwise what went wrong. A click whose release the process never
+// takes is waited for at most 5 s and said on stderr.
+std::string KliknijIZaczekaj(Control& c, TPoint p, bool zDaleka = false);
+// A key as xdotool names it typed on the window `okno` made active, and the
+// event loop turned until Qt has delivered its presses, as above.
+std::string KlawiszIZaczekaj(unsigned long okno, const std::string& klawisz);
+
+// How many times the widget of the control (a form's: its window's frame)
+// has been painted, counted on the test's thread from the fixture's start.
+int Malowania(Control& c);
+// Turns the event loop until the control has been painted more than `od`
+// times; the paint is then on the screen. False (said on stderr) when it
+// was not within the limit.
+bool CzekajNaMalowanie(Control& c, int od, int limitMs = 5000);
+
 // The X window of a shown form (its top-level window), 0 before it is shown.
 unsigned long OknoX(Form& f);
 
@@ -115,6 +161,21 @@ class Uzytkownik {
   // A key pressed while a mouse button is held: the held button stays down
   // (Klawisz clears the modifiers, the buttons among them).
   void KlawiszPrzyPrzycisku(const std::string& klawisz);
+
+  // The user's input the windows of this process have taken and handled
+  // so far (as WejscieDotad, noted on the test's thread whenever its event
+  // loop is free; what has been taken is waited for, at most 2 s, until it
+  // is handled); the counter starts with the fixture.
+  static Wejscie Obsluzone();
+  // Waits until `zwolnien` mouse-button releases and `klawiszy` key presses
+  // more than `od` have been taken and handled: the next action then meets
+  // what they did. False (said on stderr) when they did not come within
+  // the limit.
+  bool CzekajNaObsluzenie(const Wejscie& od, int zwolnien, int klawiszy, int limitMs = 5000);
+  // The action (clicks, drags and keys on this process's windows that make
+  // `zwolnien` releases and `klawiszy` key presses) done, and waited for
+  // until they are handled.
+  void IZaczekaj(int zwolnien, int klawiszy, const std::function<void()>& akcja);
 
   bool Ok() const { return bledy_.empty(); }
   std::string Bledy() const;
