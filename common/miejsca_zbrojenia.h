@@ -17,6 +17,18 @@ namespace qd6 {
 
 #pragma pack(push, 1)
 
+// The kind of a design place (TZbrojenieBelki::Rodzaj): the member it
+// designs. A cantilever is worked as a beam; a value read that is none of
+// these is kept as it stands.
+enum class TRodzajMiejscaZbrojenia : std::uint8_t {
+  Belka = 1,         // a horizontal member: a beam in a plate, or a horizontal bar place
+  Wspornik = 2,      // a cantilever, worked as a beam
+  Slup = 3,          // a vertical member: a column under a plate, or a vertical bar place
+  Zastrzal = 4,      // an inclined bar place
+  ZebroPowloki = 5,  // a bar place along a rib (an edge) of a shell
+};
+static_assert(sizeof(TRodzajMiejscaZbrojenia) == 1);
+
 // .ZBB: the design data of one place (456 bytes). Bytes without a name are
 // reserved, written as zero.
 struct TZbrojenieBelki {
@@ -66,7 +78,7 @@ struct TZbrojenieBelki {
   std::uint8_t Zarezerwowane98;        // 98
   std::uint8_t KlasaOgniowa;           // 99: 0 fire conditions off
   std::uint8_t Zarezerwowane100;       // 100
-  std::uint8_t Rodzaj;                 // 101: 1 beam, 3 column, 4 inclined, 5 shell rib; 2 as 1
+  TRodzajMiejscaZbrojenia Rodzaj;      // 101
   std::uint8_t NumerOpisu;             // 102: beam .BLP, column .TYP record; bar place section
   std::uint8_t Ksztalt;                // 103: 0 round, 1 rectangle, 2 top flange, 3 bottom flange, 4 wide web
   std::uint8_t GruboscPolki;           // 104: beam: .GRU record, 0 none
@@ -190,7 +202,11 @@ QD6_POLE(TPretMiejsca, BezPrzekrojow2, 48);
 
 // A column place; every other kind (beam, inclined, shell rib) counts with
 // the beams.
-inline bool MiejsceSlupa(const TZbrojenieBelki& r) { return r.Rodzaj == 3; }
+inline bool MiejsceSlupa(const TZbrojenieBelki& r) { return r.Rodzaj == TRodzajMiejscaZbrojenia::Slup; }
+// A beam place, or a cantilever worked as one.
+inline bool MiejsceBelkowe(const TZbrojenieBelki& r) {
+  return r.Rodzaj == TRodzajMiejscaZbrojenia::Belka || r.Rodzaj == TRodzajMiejscaZbrojenia::Wspornik;
+}
 
 // The three place files of a task: its path without the extension.
 struct PlikiMiejsc {

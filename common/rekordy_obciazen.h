@@ -183,11 +183,21 @@ struct TNaciag {
   float Wartosc;                     // 12
 };
 
+// The kind of a forced displacement (TPrzemieszczenieWymuszone::Rodzaj):
+// displacements given as such, or the mining damage that laid them.
+enum class TRodzajPrzemieszczenia : std::int32_t {
+  Zadane = 1,                // displacements given
+  OdksztalceniePoziome = 2,  // a horizontal strain of the ground
+  PromienKrzywizny = 3,      // a radius of ground curvature
+  Nachylenie = 4,            // a slope of the ground
+};
+static_assert(sizeof(TRodzajPrzemieszczenia) == 4);
+
 // .PRW: a forced displacement of a node (36 bytes).
 struct TPrzemieszczenieWymuszone {
   std::int32_t Wezel;                // 0
   std::int32_t Schemat;              // 4
-  std::int32_t Rodzaj;               // 8: 1 displacements, 2 strain, 3 radius, 4 slope
+  TRodzajPrzemieszczenia Rodzaj;     // 8
   float U[3];                        // 12: mm
   float Obrot[3];                    // 24: degrees
 };

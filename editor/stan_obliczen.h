@@ -11,6 +11,7 @@
 
 #include "common/rekordy_modelu.h"
 #include "common/rekordy_podpor.h"
+#include "common/rodzaj_obliczen.h"
 
 namespace qd6::edytor {
 
@@ -29,9 +30,9 @@ struct OpcjeObliczen {
   std::int32_t LiczbaIteracji = 0;   // EditLIter
   std::string Dokladnosc;            // EditDIter, read by TekstNaLiczbe
   bool PodatnoscPodpor = false;      // "Podatność podpór"
-  // 0 "Statyka liniowa", 2 "Teoria II-go rzędu", 3 "Statyka nieliniowa",
-  // 4 "Naciągi w cięgnach", 8 "Odkształcenia plastyczne".
-  int Rodzaj = 0;
+  // "Statyka liniowa", "Teoria II-go rzędu", "Statyka nieliniowa",
+  // "Naciągi w cięgnach" or "Odkształcenia plastyczne".
+  RodzajObliczenZadania Rodzaj = RodzajObliczenZadania::StatykaLiniowa;
   bool ZmiennaStruktura = false;  // "Zmienna struktura"
   bool Imperfekcje = false;       // "Dodaj imperfekcje", checked
   bool ImperfekcjeWidoczne = true;

@@ -78,7 +78,7 @@ void RekordNowejBelki(const TZbrojenieObszaru& z, bool x, std::int32_t numerBelk
   r.Es = 200;
   r.ZnakMomentu = 1;
   r.NumerOpisu = static_cast<std::uint8_t>(std::clamp(numerBelki, 0, 255));
-  r.Rodzaj = 1;
+  r.Rodzaj = TRodzajMiejscaZbrojenia::Belka;
   r.KierunekX = x ? 1 : 0;
   r.ZalacznikKrajowy = z.BezZalacznikaPL ? 0 : 1;
   r.JednaWarstwaWPolce = 1;

@@ -208,10 +208,12 @@ bool PodporyMiejscaPreta(Wyniki& w, const TMaterial& mat, TMiejscePreta& m) {
       if (std::fabs(dx / L - bx / Lb) < 1e-6 && std::fabs(dy / L - by / Lb) < 1e-6 && std::fabs(dz / L - bz / Lb) < 1e-6)
         continue;  // parallel to the place
       const bool poziomy = std::fabs(k1[2] - k2[2]) < d;
-      const std::uint8_t rodzaj = r.Rodzaj;
+      using enum TRodzajMiejscaZbrojenia;
+      const TRodzajMiejscaZbrojenia rodzaj = r.Rodzaj;
       if (z.Skrzyzowania == 0)
         z.Skrzyzowania = 1;
-      else if (((rodzaj == 1 || rodzaj == 4) && !poziomy) || ((rodzaj == 3 || rodzaj == 5) && poziomy))
+      else if (((rodzaj == Belka || rodzaj == Zastrzal) && !poziomy) ||
+               ((rodzaj == Slup || rodzaj == ZebroPowloki) && poziomy))
         ++z.Skrzyzowania;
       // Half the crossing member's depth along the place.
       std::string sciezka;
@@ -263,12 +265,12 @@ std::uint8_t KodKonca(const TWezelMiejscaPreta& z) {
 
 }  // namespace
 
-std::uint8_t RodzajMiejscaPreta(TPunktMiejsca& a, TPunktMiejsca& b, double odchylka) {
+TRodzajMiejscaZbrojenia RodzajMiejscaPreta(TPunktMiejsca& a, TPunktMiejsca& b, double odchylka) {
   const bool poziomy = std::fabs(a.P[2] - b.P[2]) < odchylka;
   const bool pionowy = std::fabs(a.P[0] - b.P[0]) < odchylka && std::fabs(a.P[1] - b.P[1]) < odchylka;
   if (pionowy && !poziomy && a.P[2] < b.P[2]) std::swap(a, b);
-  if (poziomy) return 1;
-  return pionowy ? 3 : 4;
+  if (poziomy) return TRodzajMiejscaZbrojenia::Belka;
+  return pionowy ? TRodzajMiejscaZbrojenia::Slup : TRodzajMiejscaZbrojenia::Zastrzal;
 }
 
 std::vector<std::int32_t> PrzetnijNaPrzegubie(const Wyniki& w, const std::vector<std::int32_t>& prety) {
@@ -338,7 +340,7 @@ bool SprawdzPrzekrojMiejscaPreta(const Wyniki& w, std::int32_t numer, TZbrojenie
 bool UtworzMiejscePreta(Wyniki& w, TPunktMiejsca a, TPunktMiejsca b, const std::vector<std::int32_t>& wybrane,
                         const TMaterial& material, TMiejscePreta& m) {
   m = TMiejscePreta{};
-  const std::uint8_t rodzaj = RodzajMiejscaPreta(a, b, Odchylka(w));
+  const TRodzajMiejscaZbrojenia rodzaj = RodzajMiejscaPreta(a, b, Odchylka(w));
   m.A = a;
   m.B = b;
   if (wybrane.empty()) return false;
@@ -352,7 +354,8 @@ bool UtworzMiejscePreta(Wyniki& w, TPunktMiejsca a, TPunktMiejsca b, const std::
   }
   m.Rekord.Es = 200;
   m.Rekord.Rodzaj = rodzaj;
-  if (w.TypModelu() == TypModeluZadania::Powloka && PretNaKrawedzi(w, Pret(w, wybrane[0]))) m.Rekord.Rodzaj = 5;
+  if (w.TypModelu() == TypModeluZadania::Powloka && PretNaKrawedzi(w, Pret(w, wybrane[0])))
+    m.Rekord.Rodzaj = TRodzajMiejscaZbrojenia::ZebroPowloki;
   m.Prety = PrzetnijNaPrzegubie(w, wybrane);
   const std::uint8_t przekroj = Pret(w, m.Prety[0]).Przekroj;
   if (std::any_of(m.Prety.begin(), m.Prety.end(), [&](std::int32_t n) { return Pret(w, n).Przekroj != przekroj; })) {
@@ -402,7 +405,7 @@ bool UtworzMiejscePreta(Wyniki& w, TPunktMiejsca a, TPunktMiejsca b, const std::
       const TPret& inny = Pret(w, m.Prety[i == 0 ? 1 : i - 1]);
       const std::int32_t wezel = i == 0 ? p.Wezel1 : p.Wezel2;
       r.Odwrocony = (wezel == inny.Wezel1 || wezel == inny.Wezel2) ? 1 : 0;
-    } else if (m.Rekord.Rodzaj == 1) {
+    } else if (m.Rekord.Rodzaj == TRodzajMiejscaZbrojenia::Belka) {
       const auto& E = w.Rysunek.PunktyEkranu;
       const int x1 = U(p.Wezel1 - 1) < E.size() ? E[U(p.Wezel1 - 1)].X : 0;
       const int x2 = U(p.Wezel2 - 1) < E.size() ? E[U(p.Wezel2 - 1)].X : 0;

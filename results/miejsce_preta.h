@@ -44,10 +44,10 @@ struct TMiejscePreta {
   TPunktMiejsca A, B;                      // the segment, a column from its top
 };
 
-// The kind of the place (1 beam, 3 column, 4 inclined) by the segment's
+// The kind of the place (a beam, a column or an inclined place) by the segment's
 // ends within the pick deviation; a column picked from below gets its ends
 // exchanged.
-std::uint8_t RodzajMiejscaPreta(TPunktMiejsca& a, TPunktMiejsca& b, double odchylka);
+TRodzajMiejscaZbrojenia RodzajMiejscaPreta(TPunktMiejsca& a, TPunktMiejsca& b, double odchylka);
 
 // The bars share one straight line and one local system (their axes
 // within 0.001, a bar laid the other way round counting as the same).

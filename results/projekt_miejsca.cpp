@@ -587,7 +587,9 @@ std::int32_t NumerWezla(const Wyniki& w, std::int32_t k) {
 void NaglowekRaportuMiejsca(Wyniki& w, const TZbrojenieBelki& r, const std::vector<TPretMiejsca>& prety, bool pelna) {
   auto linia = [&](const std::string& t) { DodajWierszListy(w.BuforListy, t); };
   static const char* const rodzaje[] = {"", "Belka", "Wspornik", "Słup", "Zastrzał"};
-  const char* rodzaj = r.Rodzaj >= 1 && r.Rodzaj <= 4 ? rodzaje[r.Rodzaj] : "Belka";
+  const char* rodzaj = r.Rodzaj >= TRodzajMiejscaZbrojenia::Belka && r.Rodzaj <= TRodzajMiejscaZbrojenia::Zastrzal
+                           ? rodzaje[static_cast<std::size_t>(r.Rodzaj)]
+                           : "Belka";
   linia("     Wymiarowanie belki w płycie żelbetowej");
   linia("            wg PN-EN 1992-1-1:2008");
   linia(" ");

@@ -23,9 +23,10 @@ class MiejscaZbrojenia : public ::testing::Test {
     fs::create_directories(dir_);
   }
   PlikiMiejsc Pliki() const { return PlikiMiejsc((dir_ / "Test").string()); }
-  // Records of the given kinds (1 beam, 3 column), told apart by their
+  static constexpr TRodzajMiejscaZbrojenia Belka = TRodzajMiejscaZbrojenia::Belka, Slup = TRodzajMiejscaZbrojenia::Slup;
+  // Records of the given kinds, told apart by their
   // descriptions "M1", "M2", ...
-  void Rekordy(std::vector<std::uint8_t> rodzaje) {
+  void Rekordy(std::vector<TRodzajMiejscaZbrojenia> rodzaje) {
     std::vector<TZbrojenieBelki> v;
     for (std::size_t i = 0; i < rodzaje.size(); ++i) {
       TZbrojenieBelki r{};
@@ -70,13 +71,13 @@ class MiejscaZbrojenia : public ::testing::Test {
 // moves up to record 2; the last beam place of a plate removed leaves no
 // segment file and the column record alone.
 TEST_F(MiejscaZbrojenia, UsuniecieJednegoMiejsca) {
-  Rekordy({1, 1, 1});
+  Rekordy({Belka, Belka, Belka});
   Odcinki({1, 1, 2, 3, 3});
   ASSERT_EQ(UsunMiejsce(Pliki(), 2, false), StanPliku::Ok);
   EXPECT_EQ(Opisy(), (std::vector<std::string>{"M1", "M3"}));
   EXPECT_EQ(Linie(), (Pary{{1, 1}, {1, 2}, {2, 4}, {2, 5}}));
 
-  Rekordy({1, 3});
+  Rekordy({Belka, Slup});
   Odcinki({1, 1});
   ASSERT_EQ(UsunMiejsce(Pliki(), 1, false), StanPliku::Ok);
   EXPECT_FALSE(Pliki().ZBD.Istnieje());
@@ -101,7 +102,7 @@ TEST_F(MiejscaZbrojenia, UsuniecieMiejscWedlugRodzaju) {
   };
   for (const Przypadek& p : przypadki) {
     SCOPED_TRACE(static_cast<int>(p.rodzaj));
-    Rekordy({1, 3, 1});
+    Rekordy({Belka, Slup, Belka});
     // A segment of place 5 names no record and goes as well.
     Odcinki({1, 3, 3, 5});
     ASSERT_EQ(Pliki().ZBE.ZapiszWszystkie(std::vector<TPretMiejsca>(2)), StanPliku::Ok);
@@ -122,7 +123,7 @@ TEST_F(MiejscaZbrojenia, UsuniecieMiejscWedlugRodzaju) {
 // taken again from its first element. Bars of a frame task: the same
 // through .ZBE, a bar of no place cleared.
 TEST_F(MiejscaZbrojenia, UsuniecieZbednychRekordow) {
-  Rekordy({1, 1, 1, 1, 1});
+  Rekordy({Belka, Belka, Belka, Belka, Belka});
   Odcinki({2, 2, 5, 7});
   ASSERT_EQ(UsunZbedneMiejsca(Pliki(), true, [](std::int32_t e) { return e + 100; }), StanPliku::Ok);
   EXPECT_EQ(Opisy(), (std::vector<std::string>{"M2", "M5"}));
@@ -132,7 +133,7 @@ TEST_F(MiejscaZbrojenia, UsuniecieZbednychRekordow) {
   EXPECT_EQ(zbd[2].ZestawDanych, 112);
 
   ASSERT_EQ(Pliki().ZBD.Usun(), StanPliku::Ok);
-  Rekordy({1, 1, 1});
+  Rekordy({Belka, Belka, Belka});
   std::vector<TPretMiejsca> prety(3);
   prety[0].Miejsce = 3, prety[0].Pret = 7;
   prety[1].Miejsce = 9, prety[1].Pret = 8;
@@ -155,7 +156,7 @@ TEST_F(MiejscaZbrojenia, NumeracjaIFormatPlikow) {
   EXPECT_EQ(NowyNumerMiejscaBelki(Pliki()), 1);
   EXPECT_EQ(NowyNumerMiejscaPreta(Pliki()), 1);
   EXPECT_TRUE(MiejscaWObecnymFormacie(Pliki()));
-  Rekordy({1, 3});
+  Rekordy({Belka, Slup});
   Odcinki({1, 4});
   EXPECT_EQ(NowyNumerMiejscaBelki(Pliki()), 5);
   Odcinki({1});

@@ -267,7 +267,7 @@ TEST(Rekordy, LoadRecords) {
 
   TPrzemieszczenieWymuszone u{};
   u.Wezel = 3;
-  u.Rodzaj = 4;
+  u.Rodzaj = TRodzajPrzemieszczenia::Nachylenie;
   u.U[2] = -5;
   u.Obrot[2] = 0.1f;
   Sprawdz(u, 36, "T.PRW", {{8, 'i', 4}, {20, 'f', -5}, {32, 'f', 0.1f}});

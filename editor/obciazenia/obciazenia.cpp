@@ -667,7 +667,7 @@ bool UstawPrzemieszczeniaWezlow(Edytor& e, const WartosciPrzemieszczen& w, const
     TPrzemieszczenieWymuszone& r = RekordSchematu(lista, [n](const TPrzemieszczenieWymuszone& r) { return r.Wezel == n; }, nullptr);
     r.Wezel = n;
     r.Schemat = e.AktualnySchemat;
-    r.Rodzaj = 1;
+    r.Rodzaj = TRodzajPrzemieszczenia::Zadane;
     for (int k = 0; k < 3; ++k) r.U[k] = c[k], r.Obrot[k] = c[3 + k];
   }
   NazwaDomyslna(e, "Przemieszczenia wstępne");

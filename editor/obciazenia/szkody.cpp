@@ -55,7 +55,7 @@ bool PrzylozSzkodyGornicze(Edytor& e, const ParametrySzkod& p, const std::vector
   int skladowa = os;
   std::string nazwa;
   switch (p.Rodzaj) {
-    case 2: {
+    case RodzajSzkody::OdksztalceniePoziome: {
       const std::vector<std::int32_t> w = WezlyListyPodpor(e, wezly);
       if (w.empty()) return false;
       double mn = 0, mx = 0;
@@ -69,7 +69,7 @@ bool PrzylozSzkodyGornicze(Edytor& e, const ParametrySzkod& p, const std::vector
       nazwa = std::string("Odksz.poziome e") + (os == 1 ? "X" : "Y") + "=" + FormatujLiczbe(e.Liczby, 4, v) + " mm/m";
       break;
     }
-    case 3: {
+    case RodzajSzkody::PromienKrzywizny: {
       const std::vector<std::int32_t> w = WezlyListyPodpor(e, wezly);
       if (w.empty()) return false;
       std::vector<double> t;
@@ -107,7 +107,7 @@ bool PrzylozSzkodyGornicze(Edytor& e, const ParametrySzkod& p, const std::vector
       nazwa = (v < 0 ? "Wklęśnięcie R=" : "Wybrzuszenie R=") + FormatujLiczbe(e.Liczby, 0, std::fabs(v)) + " m";
       break;
     }
-    case 4: {
+    case RodzajSzkody::Nachylenie: {
       if (punkty.empty()) return false;
       const int typ = e.Naglowek().TypModelu;
       std::vector<TPodpora> pod;
@@ -144,7 +144,7 @@ bool PrzylozSzkodyGornicze(Edytor& e, const ParametrySzkod& p, const std::vector
   }
   e.SchematZmieniony = true;
   e.Naglowek().ModelZmieniony = 1;
-  e.BiezacySchemat.Przemieszczenia = p.Rodzaj;
+  e.BiezacySchemat.Przemieszczenia = static_cast<std::uint8_t>(p.Rodzaj);
   e.BiezacySchemat.Nazwa.Ustaw(nazwa);
   std::vector<TPrzemieszczenieWymuszone>& lista = e.Obciazenia.Przemieszczenia;
   for (const auto& [n, u] : wartosci) {
@@ -152,7 +152,7 @@ bool PrzylozSzkodyGornicze(Edytor& e, const ParametrySzkod& p, const std::vector
     TPrzemieszczenieWymuszone& r = it != lista.end() ? *it : lista.emplace_back();
     r.Wezel = n;
     r.Schemat = e.AktualnySchemat;
-    r.Rodzaj = p.Rodzaj;
+    r.Rodzaj = static_cast<TRodzajPrzemieszczenia>(p.Rodzaj);
     r.U[skladowa - 1] = static_cast<float>(u);
   }
   return true;

@@ -14,10 +14,18 @@ namespace qd6::edytor::obciazenia {
 // The values of the mining-damage dialog, kept while the editor runs: the
 // strain (mm/m), the signed radius (m; negative for a concave ground) or
 // the slope (mm/m); the kind they were given for; the axis 1 X, 2 Y, 3 Z.
+enum class RodzajSzkody : std::uint8_t {
+  Brak = 0,                  // none given yet
+  OdksztalceniePoziome = 2,  // "Odkształcenia poziome"
+  PromienKrzywizny = 3,      // "Promień krzywizny"
+  Nachylenie = 4,            // "Nachylenie"
+};
+static_assert(sizeof(RodzajSzkody) == 1);
+
 struct ParametrySzkod {
   std::string Opis;
   double Wartosc = 0;
-  std::uint8_t Rodzaj = 0;
+  RodzajSzkody Rodzaj = RodzajSzkody::Brak;
   std::uint8_t Os = 0;
 };
 

@@ -625,8 +625,8 @@ bool WybierzRodzajObliczen(Edytor& e, StanObliczenEdytora& s, std::int32_t przed
     s.PodatnoscPodpor = o.PodatnoscPodpor;
   } else if (RodzajObliczen(h) != RodzajObliczenZadania::ObciazeniaWyjatkowe) {
     using enum RodzajObliczenZadania;
-    // The dialog's choice, a kind by its number (0 for linear statics).
-    const auto wybrany = static_cast<RodzajObliczenZadania>(std::clamp(o.Rodzaj, 0, 255));
+    // The dialog's choice.
+    const RodzajObliczenZadania wybrany = o.Rodzaj;
     RodzajObliczenZadania k = StatykaLiniowa;
     if (wybrany == StatykaLiniowa && o.ZmiennaStruktura && h.LiczbaSchematow > 1)
       k = StatykaWielokrotna;

@@ -392,7 +392,7 @@ bool DialogOpcjiObliczen(Edytor& e, TFormDane& okno, OpcjeObliczen& o) {
                                        : d.RadioButtonNaciagi.Checked() ? NaciagiCiegien
                                        : d.RadioButtonPlast.Checked()   ? OdksztalceniaPlastyczne
                                                                         : StatykaLiniowa;
-  o.Rodzaj = static_cast<int>(rodzaj);
+  o.Rodzaj = rodzaj;
   o.ZmiennaStruktura = d.CheckBoxZmienny.Checked();
   o.Imperfekcje = d.CheckBoxImper.Checked();
   o.ImperfekcjeWidoczne = d.CheckBoxImper.Visible();

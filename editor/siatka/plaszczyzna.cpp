@@ -20,11 +20,12 @@ TPunkt3 Dodaj(const TPunkt3& a, double x, double y, double z) { return {a.x + x,
 // The plane's three points P, Q, R from the picks by the plane kind; false
 // when there are too few picks.
 bool PunktyPlaszczyzny(const TParametryPlaszczyzny& p, const std::vector<TPunkt3>& w, TPunkt3 (&pqr)[3]) {
-  const std::size_t potrzebne = p.Rodzaj == 4 ? 3 : p.DwaPunkty ? 2 : 1;
-  if (p.Rodzaj < 1 || p.Rodzaj > 4 || w.size() < potrzebne) return false;
+  using enum TRodzajPlaszczyzny;
+  const std::size_t potrzebne = p.Rodzaj == PrzezTrzyPunkty ? 3 : p.DwaPunkty ? 2 : 1;
+  if (p.Rodzaj < ProstopadlaDoXY || p.Rodzaj > PrzezTrzyPunkty || w.size() < potrzebne) return false;
   const TPunkt3 P = w[0];
   pqr[0] = P;
-  if (p.Rodzaj == 4) {
+  if (p.Rodzaj == PrzezTrzyPunkty) {
     pqr[1] = w[1];
     pqr[2] = w[2];
     return true;
@@ -32,25 +33,25 @@ bool PunktyPlaszczyzny(const TParametryPlaszczyzny& p, const std::vector<TPunkt3
   // The plane stands square to its base plane: R lies 1 m off P along the
   // base plane's normal.
   const TPunkt3 normalna[4] = {{}, {0, 0, 1}, {1, 0, 0}, {0, 1, 0}};
-  const TPunkt3 n = normalna[p.Rodzaj];
+  const TPunkt3 n = normalna[static_cast<std::size_t>(p.Rodzaj)];
   pqr[2] = Dodaj(P, n.x, n.y, n.z);
   if (p.DwaPunkty) {
     pqr[1] = w[1];
     return true;
   }
   const double a = p.Kat * std::numbers::pi / 180, c = std::cos(a), s = std::sin(a);
-  if (p.Rodzaj == 1) pqr[1] = Dodaj(P, c, s, 0);
-  else if (p.Rodzaj == 2) pqr[1] = Dodaj(P, 0, c, s);
+  if (p.Rodzaj == ProstopadlaDoXY) pqr[1] = Dodaj(P, c, s, 0);
+  else if (p.Rodzaj == ProstopadlaDoYZ) pqr[1] = Dodaj(P, 0, c, s);
   else pqr[1] = Dodaj(P, c, 0, -s);
   return true;
 }
 
 // Q on P in the two coordinates of the base plane: no plane square to it.
-bool PunktyWPionie(std::uint8_t rodzaj, const TPunkt3& P, const TPunkt3& Q) {
+bool PunktyWPionie(TRodzajPlaszczyzny rodzaj, const TPunkt3& P, const TPunkt3& Q) {
   switch (rodzaj) {
-    case 1: return P.x == Q.x && P.y == Q.y;
-    case 2: return P.y == Q.y && P.z == Q.z;
-    case 3: return P.x == Q.x && P.z == Q.z;
+    case TRodzajPlaszczyzny::ProstopadlaDoXY: return P.x == Q.x && P.y == Q.y;
+    case TRodzajPlaszczyzny::ProstopadlaDoYZ: return P.y == Q.y && P.z == Q.z;
+    case TRodzajPlaszczyzny::ProstopadlaDoXZ: return P.x == Q.x && P.z == Q.z;
     default: return false;
   }
 }

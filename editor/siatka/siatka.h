@@ -78,10 +78,20 @@ bool ZapiszSiatke(Edytor& e);
 
 // ---- The cut of a mesh by a plane ----
 
+// The kind of the cutting plane (TParametryPlaszczyzny::Rodzaj).
+enum class TRodzajPlaszczyzny : std::uint8_t {
+  NieWybrana = 0,       // not chosen yet since the program started
+  ProstopadlaDoXY = 1,  // "Prostopadła do XY"
+  ProstopadlaDoYZ = 2,  // "Prostopadła do YZ"
+  ProstopadlaDoXZ = 3,  // "Prostopadła do XZ"
+  PrzezTrzyPunkty = 4,  // "Przez trzy punkty"
+};
+static_assert(sizeof(TRodzajPlaszczyzny) == 1);
+
 // The choice of the plane dialog "Płaszczyzna", kept while the program runs.
 struct TParametryPlaszczyzny {
-  std::uint8_t DwaPunkty = 0;  // 1 "Dwa punkty", 0 "Punkt i kąt" (kinds 1 to 3)
-  std::uint8_t Rodzaj = 0;     // 0 not chosen, 1 square to XY, 2 to YZ, 3 to XZ, 4 through three points
+  std::uint8_t DwaPunkty = 0;  // 1 "Dwa punkty", 0 "Punkt i kąt" (the planes square to a coordinate plane)
+  TRodzajPlaszczyzny Rodzaj = TRodzajPlaszczyzny::NieWybrana;
   double Odleglosc = 0;        // m: nodes nearer to the plane are moved onto it
   double Kat = 0;              // degrees, of "Punkt i kąt"
 };

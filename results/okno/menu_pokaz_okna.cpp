@@ -3,7 +3,8 @@
 // plane elements, supports, hinges, node systems), the results shown
 // (static or dynamic, the soil layer, the deformed model), the view (a
 // projection, the picture area) and the menu's range (the full menu with
-// "M" down). Items the rule leaves out keep the state they had.
+// "M" down). Items the rule leaves out keep the state they had. Its
+// display switches are linked to the picture's state here too.
 #include <algorithm>
 #include <set>
 #include <string>
@@ -12,9 +13,15 @@
 #include "common/rekordy_modelu.h"
 #include "common/rekordy_podpor.h"
 #include "common/rodzaj_obliczen.h"
+#include "komunikaty/komunikat_sufler.h"
+#include "komunikaty/okno_suflera.h"
 #include "results/czytanie_zadania.h"
 #include "results/okno/menu_pokazu_okna.h"
 #include "results/okno/okno_wynikow.h"
+#include "results/okno/fragmenty/fragmenty_okna.h"
+#include "results/okno/menu_ugiec_okna.h"
+#include "results/okno/wydruk_porady.h"
+#include "results/widok.h"
 #include "results/okno/grunt/fundamenty_okna.h"
 #include "results/rysunki/warstwy_pretow.h"
 
@@ -123,6 +130,99 @@ void MenuPokazuOkna::PrzygotujMenuPokaz() {
   Okno.PokazSlupy.SetVisible(pelne && podpory && !grunt && SaSlupyPodpor(w));
   Okno.PrzegubyPokaz.SetVisible(pelne && !grunt && SaPrzegubyModelu(w));
   Okno.IkonyWezlow.SetVisible(pelne);
+}
+
+// Display switches: the mark and the state's switch together, then the
+// picture.
+void TFormWyniki::PodlaczPrzelacznikiPokazu(Wyniki& w) {
+  TStanRysunku& r = w.Rysunek;
+  const std::pair<ui::MenuItem*, bool*> przelaczniki[] = {
+      {&NumeryWezlow, &r.Pokaz.NumeryWezlow},     {&NumeryBelek, &r.Pokaz.NumeryBelek},
+      {&NumeryPlaskich, &r.Pokaz.NumeryPlaskich}, {&IkonyWezlow, &r.Pokaz.IkonyWezlow},
+      {&PokazIkonyPodpor, &r.Pokaz.PokazIkonyPodpor}, {&PokazSlupy, &r.Pokaz.PokazSlupy},
+      {&PokazOpisPodpor, &r.Pokaz.PokazOpisPodpor},   {&PokazBrzegi, &r.Pokaz.PokazBrzegi},
+      {&Gabaryty, &r.Pokaz.Gabaryty},             {&UkladyWezlowe, &r.Pokaz.UkladyWezlowe},
+      {&UkladScian, &r.Pokaz.UkladScian},
+      {&MenuUgiec->SiatkaModelu, &r.Pokaz.SiatkaModelu},     {&PrzegubyPokaz, &r.Pokaz.PrzegubyPokaz},
+      {&RozneOdczyty, &r.Pokaz.RozneOdczyty},     {&PodkladCAD, &r.Pokaz.PodkladCAD},
+      {&PokazOdl, &w.WarstwyPretow.Pokaz.PokazOdl}};
+  // The prompter's entry of each switch that has one.
+  const std::pair<ui::MenuItem*, const char*> hasla[] = {
+      {&NumeryWezlow, "Pokaż/Numery węzłów"},  {&NumeryBelek, "Pokaż/Numery elementów"},
+      {&NumeryPlaskich, "Pokaż/Numery elementów"}, {&PokazIkonyPodpor, "Pokaż/Ikony podpór"},
+      {&UkladyWezlowe, "Pokaż/Układy węzłowe"}, {&Gabaryty, "Pokaż/Wymiary"},
+      {&PokazSlupy, "Pokaż/Zarys słupów"},     {&MenuUgiec->SiatkaModelu, "Pokaż/Zarys modelu"},
+      {&PokazBrzegi, "Pokaż/Brzegi"}};
+  for (const auto& [pozycja, przelacznik] : przelaczniki) {
+    std::string haslo;
+    for (const auto& [p, h] : hasla)
+      if (p == pozycja) haslo = h;
+    pozycja->OnClick = [this, &w, pozycja = pozycja, przelacznik = przelacznik, haslo](ui::Component*) {
+      // The node icons belong to a running pick of the nodes of a plane,
+      // cylinder or cone fragment.
+      if (pozycja == &IkonyWezlow && Fragmenty && Fragmenty->WyborPunktowTrwa()) return;
+      if (!haslo.empty() && w.Sufler.PokazSuflera) PokazOpisHasla(w.Sufler, 1, haslo);
+      Przelacz(*pozycja, *przelacznik);
+      // The underlay's screen lines come with the view: placed again when
+      // they have not been computed yet.
+      if (pozycja == &PodkladCAD && w.Rysunek.Pokaz.PodkladCAD && w.Rysunek.LinieCADEkranu.empty()) OdswiezWidok(w);
+      // The edges switched off are freed: switched on again they are found
+      // anew for the fragment then shown.
+      if (pozycja == &PokazBrzegi && !w.Rysunek.Pokaz.PokazBrzegi) w.KrawedzieSwobodne.clear();
+      // The support icons, the hinges and the hidden extents are kept in
+      // the task header at once.
+      if (pozycja == &PokazIkonyPodpor || pozycja == &PrzegubyPokaz || pozycja == &Gabaryty) {
+        w.NaglowekZadania.Bajt411 = PokazIkonyPodpor.Checked();
+        w.NaglowekZadania.PokazPrzeguby = PrzegubyPokaz.Checked();
+        w.NaglowekZadania.BezGabarytow = !Gabaryty.Checked();
+        ZapiszNaglowekZadania(w);
+      }
+      PaintBoxSzkicPaint();
+    };
+  }
+  MiejscaMaxPok.SetChecked(w.WarstwyPretow.Pokaz.MiejscaMaxPok);
+  MiejscaMaxPok.OnClick = [this](ui::Component*) { MiejscaMaxPokClick(); };
+  // The shaded model is the picture's base: on, the layer gives way to it.
+  StronyElem.OnClick = [this, &r](ui::Component*) {
+    Przelacz(StronyElem, r.Pokaz.StronyElem);
+    r.ModelSam = r.Pokaz.StronyElem;
+    PaintBoxSzkicPaint();
+  };
+  MenuUgiec->BrzegiUgiec.OnClick = [this](ui::Component*) {
+    PokazBrzegi.Click();
+    MenuUgiec->BrzegiUgiec.SetChecked(PokazBrzegi.Checked());
+  };
+  // The wire frame is drawn over the model's outline: both take its mark.
+  ZarysDruciany.OnClick = [this, &w, &r](ui::Component*) {
+    Przelacz(ZarysDruciany, w.WarstwyPretow.Pokaz.ZarysDruciany);
+    MenuUgiec->SiatkaModelu.SetChecked(ZarysDruciany.Checked());
+    r.Pokaz.SiatkaModelu = ZarysDruciany.Checked();
+    PaintBoxSzkicPaint();
+  };
+  PokazSuflera.OnClick = [this](ui::Component*) {
+    PokazSuflera.SetChecked(!PokazSuflera.Checked());
+    w_.Sufler.PokazSuflera = PokazSuflera.Checked();
+    SpeedButtonHelp.SetDown(PokazSuflera.Checked());
+    // Every option is offered again by the automatic prompter (or none).
+    WypelnijFlagiPorad(w_.Sufler, PokazSuflera.Checked());
+  };
+  PoradyiOpisy.OnClick = [this](ui::Component*) {
+    StanSuflera& s = w_.Sufler;
+    TFormSufler d(
+        s,
+        [&s](int tryb, const std::string& haslo) {
+          if (tryb != 1 || s.PokazSuflera) PokazOpisHasla(s, static_cast<std::uint8_t>(tryb), haslo);
+        },
+        s.ButtonZamknijKeyPress);
+    d.SetLeft(s.PolozenieDialogu.X);
+    d.SetTop(s.PolozenieDialogu.Y);
+    // The result buttons rest while the window is open; a pick that was
+    // running goes on after it.
+    UstawDostepPrzyciskow(false);
+    d.ShowModal();
+    s.PolozenieDialogu = {d.Left(), d.Top()};
+    if (!w_.Rysunek.WyborWToku) UstawDostepPrzyciskow(true);
+  };
 }
 
 }  // namespace qd6::wyniki

@@ -105,7 +105,7 @@ bool TFormWyniki::UzgodnijBetonyWymiarowania() {
   bool bladBelek = false, bladPlyt = false;
   for (std::size_t r = 0; r < belki.size(); ++r) {
     const TZbrojenieBelki& b = belki[r];
-    if (b.Rodzaj == 3) continue;
+    if (MiejsceSlupa(b)) continue;
     if (b.KlasaBetonu == KlasaBetonuInnyEN) {
       Komunikat(w_, "INFORMACJA", "Przy wymiarowaniu zadano beton Inny", "Zmień beton w danych");
       h.InneBetonyWymiarowania = 1;

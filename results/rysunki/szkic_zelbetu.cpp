@@ -750,7 +750,7 @@ void RysujPrzekrojElementuZb(Wyniki& w, ui::Canvas& c, int szerokosc, int wysoko
   if (plyta)
     tytul = MiejsceSlupa(r) ? "Słup " + r.Opis.Tekst() : r.Opis.Tekst() + " / " + r.NazwaBelki.Tekst();
   else
-    tytul = std::string(r.Rodzaj == 1 || r.Rodzaj == 2 ? "Belka" : (MiejsceSlupa(r) ? "Słup" : "Zastrzał")) + " - " + r.Opis.Tekst();
+    tytul = std::string(MiejsceBelkowe(r) ? "Belka" : (MiejsceSlupa(r) ? "Słup" : "Zastrzał")) + " - " + r.Opis.Tekst();
   c.TextOut(20, 4, tytul);
   c.Font.Style = 0;
 

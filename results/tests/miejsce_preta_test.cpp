@@ -84,7 +84,7 @@ class MiejscePreta : public ZadanieTestowe {
 // the first end of bar 2.
 TEST_F(MiejscePreta, BelkaWObuKierunkach) {
   ASSERT_TRUE(Utworz(2, 5, {2, 4}));
-  EXPECT_EQ(m_.Rekord.Rodzaj, 1);
+  EXPECT_EQ(m_.Rekord.Rodzaj, TRodzajMiejscaZbrojenia::Belka);
   ASSERT_EQ(m_.Wezly.size(), 3u);
   EXPECT_EQ(m_.Wezly[0].Wezel, 2);
   EXPECT_EQ(m_.Wezly[1].Wezel, 3);
@@ -139,7 +139,7 @@ TEST_F(MiejscePreta, JedenPretOdPrawejDoLewej) {
 TEST_F(MiejscePreta, SlupOdDolu) {
   ASSERT_TRUE(Utworz(1, 2, {1}));
   EXPECT_EQ(m_.A.Wezel, 2);
-  EXPECT_EQ(m_.Rekord.Rodzaj, 3);
+  EXPECT_EQ(m_.Rekord.Rodzaj, TRodzajMiejscaZbrojenia::Slup);
   ASSERT_EQ(m_.Wezly.size(), 2u);
   EXPECT_EQ(m_.Wezly[0].Wezel, 2);
   EXPECT_EQ(m_.Wezly[1].Wezel, 1);
@@ -245,7 +245,7 @@ TEST_F(MiejscePreta, ZebroPowloki) {
   e.Wezly[0] = 2, e.Wezly[1] = 3, e.Wezly[2] = 6, e.Wezly[3] = 4;
   w.ElementyPlaskie = {e};
   ASSERT_TRUE(Utworz(2, 3, {2}));
-  EXPECT_EQ(m_.Rekord.Rodzaj, 5);
+  EXPECT_EQ(m_.Rekord.Rodzaj, TRodzajMiejscaZbrojenia::ZebroPowloki);
   // Node 2: the column and the plane element.
   EXPECT_EQ(m_.Wezly[0].Skrzyzowania, 2);
   // With the nodes of the element in another order bar 2-3 is its
@@ -253,7 +253,7 @@ TEST_F(MiejscePreta, ZebroPowloki) {
   e.Wezly[1] = 6, e.Wezly[2] = 3;
   w.ElementyPlaskie = {e};
   ASSERT_TRUE(Utworz(2, 3, {2}));
-  EXPECT_EQ(m_.Rekord.Rodzaj, 1);
+  EXPECT_EQ(m_.Rekord.Rodzaj, TRodzajMiejscaZbrojenia::Belka);
 }
 
 // Two bars of the run that do not lie in one line are refused, and the

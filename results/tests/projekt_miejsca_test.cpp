@@ -30,7 +30,7 @@ TZbrojenieBelki Belka() {
   r.B = 30;
   r.H = 50;
   r.Ksztalt = 1;
-  r.Rodzaj = 1;
+  r.Rodzaj = TRodzajMiejscaZbrojenia::Belka;
   PrzeliczWytrzymalosci(r);
   return r;
 }
@@ -217,7 +217,7 @@ TEST(ProjektMiejsca, KodyWymiarowania) {
 // min(0.75·467, 400, 15·16, 10·h, 10·min(b, h)) = 240 mm: 24 cm.
 TEST(ProjektMiejsca, SlupZSilaPodluzna) {
   TZbrojenieBelki r = Belka();
-  r.Rodzaj = 3;
+  r.Rodzaj = TRodzajMiejscaZbrojenia::Slup;
   TPrzekrojMiejsca s;
   s.NMax = s.NMin = 500;
   s.MMax = s.MMin = 100;

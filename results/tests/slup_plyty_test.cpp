@@ -19,7 +19,7 @@ constexpr double kPiSlupPlyty = std::numbers::pi;
 
 TZbrojenieBelki Slup40() {
   TZbrojenieBelki r{};
-  r.Rodzaj = 3;
+  r.Rodzaj = TRodzajMiejscaZbrojenia::Slup;
   r.Ksztalt = 1;
   r.B = r.H = 40;
   r.BeffDol = r.HfDol = 0.4;

@@ -54,7 +54,7 @@ TEST_F(PodporaWSchemacie, SrodkowaUsunietaWDrugimSchemacie) {
   // ticks by itself when .ZMP exists.
   edytor::StanEdytora().Obliczenia.Okno.PelneOpcje = [] { return true; };
   edytor::StanEdytora().Obliczenia.Okno.DialogOpcji = [](edytor::OpcjeObliczen& o) {
-    o.Rodzaj = 0;
+    o.Rodzaj = RodzajObliczenZadania::StatykaLiniowa;
     o.ZmiennaStruktura = true;
     return true;
   };

@@ -38,13 +38,13 @@ TEST_F(Szkody, HorizontalStrainFromTheMiddleOfTheSupports) {
   ASSERT_NO_FATAL_FAILURE(Rama(10, 10));
   E().BiezacySchemat.Nazwa.Ustaw("Stara nazwa");
   ob::ParametrySzkod p;
-  p.Rodzaj = 2, p.Wartosc = 1, p.Os = 1;
+  p.Rodzaj = ob::RodzajSzkody::OdksztalceniePoziome, p.Wartosc = 1, p.Os = 1;
   ASSERT_TRUE(ob::PrzylozSzkodyGornicze(E(), p, {1, 2, 3, 4}, {}, false));
   const double u[3] = {-10, 0, 10};
   for (int w = 1; w <= 3; ++w) {
     const TPrzemieszczenieWymuszone* r = Rekord(w);
     ASSERT_NE(r, nullptr) << "node " << w;
-    EXPECT_EQ(r->Rodzaj, 2);
+    EXPECT_EQ(r->Rodzaj, TRodzajPrzemieszczenia::OdksztalceniePoziome);
     EXPECT_NEAR(r->U[0], u[w - 1], 1e-5) << "node " << w;
     EXPECT_EQ(r->U[2], 0.0f);
   }
@@ -64,7 +64,7 @@ TEST_F(Szkody, CurvatureByAPlaneLeavesTheExtremeNodes) {
     SCOPED_TRACE("R = " + std::to_string(R));
     E().Obciazenia.Przemieszczenia.clear();
     ob::ParametrySzkod p;
-    p.Rodzaj = 3, p.Wartosc = R, p.Os = 3;
+    p.Rodzaj = ob::RodzajSzkody::PromienKrzywizny, p.Wartosc = R, p.Os = 3;
     ASSERT_TRUE(ob::PrzylozSzkodyGornicze(E(), p, {1, 2, 3}, {{0, 0, 0}, {6, 0, 0}, {0, 1, 0}}, true));
     ASSERT_EQ(E().Obciazenia.Przemieszczenia.size(), 1u);
     const TPrzemieszczenieWymuszone* r = Rekord(2);
@@ -72,7 +72,7 @@ TEST_F(Szkody, CurvatureByAPlaneLeavesTheExtremeNodes) {
     EXPECT_NEAR(r->U[2], R > 0 ? w : -w, 1e-5);
   }
   ob::ParametrySzkod p;
-  p.Rodzaj = 3, p.Wartosc = 1000, p.Os = 3;
+  p.Rodzaj = ob::RodzajSzkody::PromienKrzywizny, p.Wartosc = 1000, p.Os = 3;
   EXPECT_FALSE(ob::PrzylozSzkodyGornicze(E(), p, {1, 2, 3}, {{0, 0, 0}, {3, 0, 0}, {6, 0, 0}}, true));
 }
 

@@ -324,7 +324,7 @@ TEST_F(Kontrole, LoadCasesAndLoadFiles) {
   TPrzemieszczenieWymuszone pw{};
   pw.Wezel = 2;
   pw.Schemat = 1;
-  pw.Rodzaj = 1;
+  pw.Rodzaj = TRodzajPrzemieszczenia::Zadane;
   TPrzemieszczenieWymuszone pw1 = pw;
   pw1.Wezel = 1;
   EXPECT_EQ(P().PRW.ZapiszWszystkie(std::vector<TPrzemieszczenieWymuszone>{pw, pw1}), StanPliku::Ok);

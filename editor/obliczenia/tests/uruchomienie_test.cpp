@@ -180,7 +180,7 @@ TEST_F(Uruchomienie, OptionsDialogShowsBandAndSetsTheAnalysis) {
   EXPECT_EQ(E().ElementyPretowe.size(), 2u);  // model read again
 
   StanEdytora().Obliczenia.Okno.DialogOpcji = [&](OpcjeObliczen& o) {
-    o.Rodzaj = 2;
+    o.Rodzaj = RodzajObliczenZadania::DrugiRzad;
     o.LiczbaIteracji = 20;
     o.Dokladnosc = "0,5";
     return true;

@@ -56,7 +56,8 @@ void PrzepiszOsieZOSI(Edytor& e) {
     TOsKonstrukcyjna o{};
     UstawOpis(o, s.Opis.Tekst());
     // A kind of none of the three leaves every point at zero.
-    if (s.Rodzaj >= 1 && s.Rodzaj <= 3) PunktyOsi(o, s.Rodzaj, s.Wspolrzedna);
+    if (s.Rodzaj >= TRodzajOsiStarej::OsX && s.Rodzaj <= TRodzajOsiStarej::Poziom)
+      PunktyOsi(o, static_cast<int>(s.Rodzaj), s.Wspolrzedna);
     osie.push_back(o);
   }
   if (!ZapisUdany(e, e.Pliki().OSP, e.Pliki().OSP.ZapiszWszystkie(osie))) return;

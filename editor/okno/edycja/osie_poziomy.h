@@ -26,11 +26,20 @@ class TFormDane;
 // 0 a skew plane.
 std::uint8_t RodzajOsi(const TOsKonstrukcyjna& o);
 
+// The kind of an axis of the older file (TOsKonstrukcyjnaStara::Rodzaj); a
+// value read that is none of these is kept as it stands.
+enum class TRodzajOsiStarej : std::uint8_t {
+  OsX = 1,     // an X axis
+  OsY = 2,     // a Y axis
+  Poziom = 3,  // a level
+};
+static_assert(sizeof(TRodzajOsiStarej) == 1);
+
 // .OSI: the older file of construction axes and levels (48 bytes), read
 // only to be turned into .OSP once.
 #pragma pack(push, 1)
 struct TOsKonstrukcyjnaStara {
-  std::uint8_t Rodzaj;               // 0: 1 X axis, 2 Y axis, 3 level
+  TRodzajOsiStarej Rodzaj;           // 0
   std::uint8_t Nieuzywane1[7];       // 1
   double Wspolrzedna;                // 8: m
   std::uint8_t Nieczytane16[8];      // 16

@@ -234,9 +234,13 @@ ObciazeniaOkna::ObciazeniaOkna(TFormDane& okno, Edytor& e)
   ZamienSilyS.OnClick = [this](ui::Component*) { ZamienSkladowe(e_, ob::TrybZamiany::SilySkupione); };
   ZamienPrzem.OnClick = [this](ui::Component*) { ZamienSkladowe(e_, ob::TrybZamiany::Przemieszczenia); };
   CofnijObc.OnClick = [this](ui::Component*) { CofnijPolecenieObciazen(e_); };
-  OdksztalceniaPoziome.OnClick = [this](ui::Component*) { ZadajSzkodyGornicze(e_, 2); };
-  PromienKrzywizny.OnClick = [this](ui::Component*) { ZadajSzkodyGornicze(e_, 3); };
-  Nachylenie.OnClick = [this](ui::Component*) { ZadajSzkodyGornicze(e_, 4); };
+  OdksztalceniaPoziome.OnClick = [this](ui::Component*) {
+    ZadajSzkodyGornicze(e_, obciazenia::RodzajSzkody::OdksztalceniePoziome);
+  };
+  PromienKrzywizny.OnClick = [this](ui::Component*) {
+    ZadajSzkodyGornicze(e_, obciazenia::RodzajSzkody::PromienKrzywizny);
+  };
+  Nachylenie.OnClick = [this](ui::Component*) { ZadajSzkodyGornicze(e_, obciazenia::RodzajSzkody::Nachylenie); };
   ZadajSkurcz.OnClick = [this](ui::Component*) { ZadajObcSkurczem(e_); };
   UsunAllSkurcz.OnClick = [this](ui::Component*) { UsunSkurcze(e_); };
   UsunWybraneSkurcz.OnClick = [this](ui::Component*) { UsunWybraneSkurczeOkna(e_); };

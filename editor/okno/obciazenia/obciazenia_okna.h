@@ -504,7 +504,7 @@ class ObciazeniaOkna {
   // segment, three points of a plane, the axis's nodes or node), which lays
   // the forced displacements of the kind and ends the pick. False when no
   // case is open, the dialog was cancelled or the value is 0.
-  bool ZadajSzkodyGornicze(Edytor& e, int rodzaj);
+  bool ZadajSzkodyGornicze(Edytor& e, obciazenia::RodzajSzkody rodzaj);
   // "Ciśnienia.." in 3-D frames or with only bars shown: "Ciśnienie w
   // Ramie3D", then picks of three nodes I, J, K, each laying the pressure on
   // the rows of bars of their plane as an undo step; the pick goes on.

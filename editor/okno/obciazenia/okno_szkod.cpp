@@ -15,20 +15,28 @@ namespace qd6::edytor {
 
 namespace {
 
-const char* Podpis(int rodzaj) {
-  return rodzaj == 2 ? "Odkształcenia poziome" : rodzaj == 3 ? "Promień krzywizny" : "Nachylenie";
+const char* Podpis(obciazenia::RodzajSzkody rodzaj) {
+  using enum obciazenia::RodzajSzkody;
+  return rodzaj == OdksztalceniePoziome ? "Odkształcenia poziome"
+         : rodzaj == PromienKrzywizny   ? "Promień krzywizny"
+                                        : "Nachylenie";
 }
 
 }  // namespace
 
-TFormSzkody::TFormSzkody(Edytor& e, int rodzaj, int typModelu, const obciazenia::ParametrySzkod& ostatnie)
+TFormSzkody::TFormSzkody(Edytor& e, obciazenia::RodzajSzkody rodzaj, int typModelu,
+                         const obciazenia::ParametrySzkod& ostatnie)
     : Form("TFormSzkody"), rodzaj_(rodzaj), e_(e) {
+  using enum obciazenia::RodzajSzkody;
   SetCaption(Podpis(rodzaj));
   SetBorderStyle(ui::bsDialog);
   SetColor(KolorTlaOkien());
-  const std::string jednostka = rodzaj == 3 ? " m" : " mm/m";
+  const std::string jednostka = rodzaj == PromienKrzywizny ? " m" : " mm/m";
   const bool ta = ostatnie.Rodzaj == rodzaj && ostatnie.Wartosc != 0;
-  const double wartosc = ta ? std::fabs(ostatnie.Wartosc) : rodzaj == 2 ? 0.001 : rodzaj == 3 ? 10000 : 1;
+  const double wartosc = ta                               ? std::fabs(ostatnie.Wartosc)
+                         : rodzaj == OdksztalceniePoziome ? 0.001
+                         : rodzaj == PromienKrzywizny     ? 10000
+                                                          : 1;
 
   LabelWart.SetCaption(Podpis(rodzaj));
   EditWart.SetText(FormatujWartosc(e_.Liczby, 0, 4, 4, wartosc) + jednostka);
@@ -36,18 +44,18 @@ TFormSzkody::TFormSzkody(Edytor& e, int rodzaj, int typModelu, const obciazenia:
   // least value.
   UstawPoleLiczbowe(e_, EditWart, LabelEnter, false, 4, jednostka, [this] { ButtonOK.SetFocus(); });
   UpDownWart.OnClick = [this, rodzaj, jednostka](ui::Component*, ui::UDBtnType b) {
-    const double krok = rodzaj == 2 ? 0.001 : rodzaj == 3 ? 1000 : 1;
+    const double krok = rodzaj == OdksztalceniePoziome ? 0.001 : rodzaj == PromienKrzywizny ? 1000 : 1;
     double v = TekstNaLiczbe(e_.Liczby, EditWart.Text());
     if (!std::isfinite(v)) v = 0;
     v += b == ui::btNext ? krok : -krok;
-    if (rodzaj == 2 && v < 0.001) v = 0.001;
-    if (rodzaj == 4 && v < 1) v = 1;
+    if (rodzaj == OdksztalceniePoziome && v < 0.001) v = 0.001;
+    if (rodzaj == Nachylenie && v < 1) v = 1;
     if (v < 0) v = 0;
     EditWart.SetText(FormatujWartosc(e_.Liczby, 0, 4, 4, v) + jednostka);
   };
   CheckBoxUjemny.SetCaption("Wklęsłość");
-  CheckBoxUjemny.SetVisible(rodzaj == 3);
-  CheckBoxUjemny.SetChecked(rodzaj == 3 && ta && ostatnie.Wartosc < 0);
+  CheckBoxUjemny.SetVisible(rodzaj == PromienKrzywizny);
+  CheckBoxUjemny.SetChecked(rodzaj == PromienKrzywizny && ta && ostatnie.Wartosc < 0);
 
   auto jest = [typModelu](std::initializer_list<int> typy) {
     for (int t : typy)
@@ -55,7 +63,7 @@ TFormSzkody::TFormSzkody(Edytor& e, int rodzaj, int typModelu, const obciazenia:
     return false;
   };
   GroupBoxKierunek.SetCaption(" Kierunek ");
-  GroupBoxKierunek.SetVisible(rodzaj != 4);
+  GroupBoxKierunek.SetVisible(rodzaj != Nachylenie);
   RadioButtonX.SetCaption("Oś X");
   RadioButtonY.SetCaption("Oś Y");
   RadioButtonZ.SetCaption("Oś Z");
@@ -79,12 +87,12 @@ TFormSzkody::TFormSzkody(Edytor& e, int rodzaj, int typModelu, const obciazenia:
         break;
       }
 
-  GroupBoxWybor.SetCaption(rodzaj == 4 ? " Wybór osi obrotu " : " Wybór ");
+  GroupBoxWybor.SetCaption(rodzaj == Nachylenie ? " Wybór osi obrotu " : " Wybór ");
   RadioButtonOdcinek.SetCaption(jest({1, 4, 8}) ? "Węzeł" : "Odcinkiem");
   RadioButtonOdcinek.SetVisible(typModelu != 9);
   RadioButtonPlaszcz.SetCaption("Płaszczyzną");
-  RadioButtonPlaszcz.SetVisible(rodzaj != 4 && jest({2, 6, 9, 10}));
-  if (rodzaj != 4 && jest({6, 9, 10}))
+  RadioButtonPlaszcz.SetVisible(rodzaj != Nachylenie && jest({2, 6, 9, 10}));
+  if (rodzaj != Nachylenie && jest({6, 9, 10}))
     RadioButtonPlaszcz.SetChecked(true);
   else
     RadioButtonOdcinek.SetChecked(true);
@@ -112,18 +120,21 @@ TFormSzkody::TFormSzkody(Edytor& e, int rodzaj, int typModelu, const obciazenia:
 }
 
 void TFormSzkody::ButtonOKClick() {
+  using enum obciazenia::RodzajSzkody;
   double v = 0;
   if (!WartoscPola(e_, EditWart, "parametru", v)) return;
   v = std::fabs(v);
-  const std::string jednostka = rodzaj_ == 3 ? " m" : " mm/m";
+  const std::string jednostka = rodzaj_ == PromienKrzywizny ? " m" : " mm/m";
   EditWart.SetText(FormatujWartosc(e_.Liczby, 0, 4, 4, v) + jednostka);
   obciazenia::ParametrySzkod p;
-  p.Rodzaj = static_cast<std::uint8_t>(rodzaj_);
-  p.Wartosc = rodzaj_ == 3 && CheckBoxUjemny.Checked() ? -v : v;
+  p.Rodzaj = rodzaj_;
+  p.Wartosc = rodzaj_ == PromienKrzywizny && CheckBoxUjemny.Checked() ? -v : v;
   p.Os = RadioButtonX.Checked() ? 1 : RadioButtonY.Checked() ? 2 : 3;
   p.Opis = EditOpis.Text();
   if (p.Opis.empty())
-    p.Opis = std::string(rodzaj_ == 2 ? "Odkształ.poziome: " : rodzaj_ == 3 ? "Promień krzywizny: " : "Nachylenie: ") +
+    p.Opis = std::string(rodzaj_ == OdksztalceniePoziome ? "Odkształ.poziome: "
+                         : rodzaj_ == PromienKrzywizny   ? "Promień krzywizny: "
+                                                         : "Nachylenie: ") +
              EditWart.Text();
   if (p.Opis.size() > 40) p.Opis.resize(40);
   Parametry = p;
@@ -136,7 +147,8 @@ namespace {
 // The curvature of a mining ground in a space frame.
 const ui::FormRegistration kRejestracjaSzkod{"Tobrin6", "TFormSzkody", [] {
   return ui::MakeSample<Edytor>([](Edytor& e) {
-    return std::make_unique<TFormSzkody>(e, 3, 6, obciazenia::ParametrySzkod{});
+    return std::make_unique<TFormSzkody>(e, obciazenia::RodzajSzkody::PromienKrzywizny, 6,
+                                         obciazenia::ParametrySzkod{});
   });
 }};
 

@@ -33,9 +33,9 @@ class TFormSzkody : public ui::Form {
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
   ui::Button ButtonOK{this, "ButtonOK"};
 
-  // `rodzaj` 2, 3 or 4 in a model of `typModelu`; the last values offered
+  // The damage of `rodzaj` in a model of `typModelu`; the last values offered
   // when they were given for the same kind.
-  TFormSzkody(Edytor& e, int rodzaj, int typModelu, const obciazenia::ParametrySzkod& ostatnie);
+  TFormSzkody(Edytor& e, obciazenia::RodzajSzkody rodzaj, int typModelu, const obciazenia::ParametrySzkod& ostatnie);
 
   // At OK: the parameters (the value negated for a concave ground), and
   // whether the pick is by three points of a plane.
@@ -44,7 +44,7 @@ class TFormSzkody : public ui::Form {
 
  private:
   void ButtonOKClick();
-  int rodzaj_;
+  obciazenia::RodzajSzkody rodzaj_;
   Edytor& e_;
 };
 

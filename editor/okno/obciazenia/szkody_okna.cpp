@@ -18,7 +18,7 @@ namespace qd6::edytor {
 
 namespace ob = obciazenia;
 
-bool ObciazeniaOkna::ZadajSzkodyGornicze(Edytor& e, int rodzaj) {
+bool ObciazeniaOkna::ZadajSzkodyGornicze(Edytor& e, ob::RodzajSzkody rodzaj) {
   if (e.AktualnySchemat < 1) return false;
   okno_.KoniecTrybuEdycji(false, false);
   const int typModelu = e.Naglowek().TypModelu;
@@ -36,9 +36,9 @@ bool ObciazeniaOkna::ZadajSzkodyGornicze(Edytor& e, int rodzaj) {
   const ob::ParametrySzkod p = ParametrySzkod;
   const bool przestrzenny = typModelu == 2 || typModelu == 6 || typModelu == 10;
   std::string prompt;
-  if (rodzaj == 2)
+  if (rodzaj == ob::RodzajSzkody::OdksztalceniePoziome)
     prompt = std::string("Odkształcenia poziome w kierunku ") + (p.Os == 1 ? "X" : "Y") + " - wybierz węzły";
-  else if (rodzaj == 3)
+  else if (rodzaj == ob::RodzajSzkody::PromienKrzywizny)
     prompt = p.Wartosc > 0 ? "Wypukłość - wybierz węzły" : "Wklęsłość - wybierz węzły";
   else
     prompt = przestrzenny ? "Nachylenie - wybierz węzły osi obrotu" : "Nachylenie - wybierz węzeł osi obrotu";
@@ -46,21 +46,21 @@ bool ObciazeniaOkna::ZadajSzkodyGornicze(Edytor& e, int rodzaj) {
   auto wykonaj = [this, &e, p, plaszczyzna, przestrzenny] {
     std::vector<TPunkt3> punkty;
     for (const auto& w : e.Edycja.PunktyWyboru) punkty.push_back({w.x, w.y, w.z});
-    if (plaszczyzna || p.Rodzaj == 4) {
+    if (plaszczyzna || p.Rodzaj == ob::RodzajSzkody::Nachylenie) {
       // The plane tool hands over its three points; its nodes are those
       // lying in their plane.
       if (e.Edycja.Narzedzie == NarzedzieWyboru::Plaszczyzna) WykonajWybor(e);
     }
     std::vector<std::int32_t> wezly = e.ZbiorWyboru;
     // A plane model turns about the picked node itself.
-    if (p.Rodzaj == 4 && !przestrzenny) punkty.clear();
-    if (p.Rodzaj == 4 && punkty.empty())
+    if (p.Rodzaj == ob::RodzajSzkody::Nachylenie && !przestrzenny) punkty.clear();
+    if (p.Rodzaj == ob::RodzajSzkody::Nachylenie && punkty.empty())
       for (std::int32_t n : wezly) {
         const TWezel& w = e.WspolrzedneWezlow.at(n - 1);
         punkty.push_back({w.x, w.y, w.z});
       }
-    if (p.Rodzaj != 4 && ob::WezlyListyPodpor(e, wezly).empty()) return;
-    if (p.Rodzaj == 4 && punkty.empty()) return;
+    if (p.Rodzaj != ob::RodzajSzkody::Nachylenie && ob::WezlyListyPodpor(e, wezly).empty()) return;
+    if (p.Rodzaj == ob::RodzajSzkody::Nachylenie && punkty.empty()) return;
     KrokObciazenia(e, [&] { return ob::PrzylozSzkodyGornicze(e, p, wezly, punkty, plaszczyzna); });
     ob::ZapiszSchemat(e);
     // "Zakończ" frees this very handler: nothing it holds is used after.
@@ -68,10 +68,11 @@ bool ObciazeniaOkna::ZadajSzkodyGornicze(Edytor& e, int rodzaj) {
     okno.PaintBoxSzkic.Invalidate();
     okno.SpeedButtonZakoncz.Click();
   };
-  if (rodzaj != 4 && plaszczyzna)
+  if (rodzaj != ob::RodzajSzkody::Nachylenie && plaszczyzna)
     okno_.EdycjaGeometrii->RozpocznijWyborPlaszczyzna(prompt, wykonaj);
   else
-    okno_.EdycjaGeometrii->RozpocznijWyborDlaPolecenia(prompt, wykonaj, false, rodzaj != 4 || przestrzenny);
+    okno_.EdycjaGeometrii->RozpocznijWyborDlaPolecenia(prompt, wykonaj, false,
+                                                       rodzaj != ob::RodzajSzkody::Nachylenie || przestrzenny);
   return true;
 }
 

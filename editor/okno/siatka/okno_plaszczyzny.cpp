@@ -113,7 +113,7 @@ TFormPlaszcz::TFormPlaszcz(Edytor& e, TParametryPlaszczyzny& p, double tolerancj
 }
 
 void TFormPlaszcz::Wypelnij(double tolerancja) {
-  if (p_.Rodzaj == 0) {
+  if (p_.Rodzaj == TRodzajPlaszczyzny::NieWybrana) {
     // The first use: the pick tolerance as the distance, 10° as the angle.
     EditOdl.SetText(LiczbaOknoPlaszczyzny(e_, tolerancja, "m"));
     EditKat.SetText("10°");
@@ -121,7 +121,9 @@ void TFormPlaszcz::Wypelnij(double tolerancja) {
     return;
   }
   ui::RadioButton* rodzaje[4] = {&RadioButtonXY, &RadioButtonYZ, &RadioButtonZX, &RadioButtonIJK};
-  rodzaje[std::clamp<int>(p_.Rodzaj, 1, 4) - 1]->SetChecked(true);
+  const TRodzajPlaszczyzny r =
+      std::clamp(p_.Rodzaj, TRodzajPlaszczyzny::ProstopadlaDoXY, TRodzajPlaszczyzny::PrzezTrzyPunkty);
+  rodzaje[static_cast<int>(r) - 1]->SetChecked(true);
   RodzajClick();
   EditOdl.SetText(LiczbaOknoPlaszczyzny(e_, p_.Odleglosc, "m"));
   if (p_.DwaPunkty) {
@@ -148,7 +150,11 @@ void TFormPlaszcz::RodzajClick() {
 }
 
 void TFormPlaszcz::OKClick() {
-  p_.Rodzaj = RadioButtonXY.Checked() ? 1 : RadioButtonYZ.Checked() ? 2 : RadioButtonZX.Checked() ? 3 : 4;
+  using enum TRodzajPlaszczyzny;
+  p_.Rodzaj = RadioButtonXY.Checked()   ? ProstopadlaDoXY
+              : RadioButtonYZ.Checked() ? ProstopadlaDoYZ
+              : RadioButtonZX.Checked() ? ProstopadlaDoXZ
+                                        : PrzezTrzyPunkty;
   p_.DwaPunkty = RadioButtonDwa.Checked() ? 1 : 0;
   if (!RadioButtonDwa.Checked()) p_.Kat = TekstNaLiczbe(e_.Liczby, EditKat.Text());
   p_.Odleglosc = TekstNaLiczbe(e_.Liczby, EditOdl.Text());
@@ -186,7 +192,7 @@ const ui::FormRegistration kRejestracjaPlaszczyzny{"Tobrin6", "TFormPlaszcz", []
     TParametryPlaszczyzny p{};
   };
   return ui::MakeSample<Stan>([](Stan& s) {
-    s.p.Rodzaj = 1;
+    s.p.Rodzaj = TRodzajPlaszczyzny::ProstopadlaDoXY;
     s.p.Kat = 30;
     s.p.Odleglosc = 0.05;
     return std::make_unique<TFormPlaszcz>(s.e, s.p, 0.01);

@@ -86,7 +86,8 @@ void SiatkaOkna::NowaPlaszczyzna() {
   }
   EdycjaOkna& g = *okno_.EdycjaGeometrii;
   auto wykonaj = [this] { WykonajPlaszczyzne(e_); };
-  if (plaszczyzna_.Rodzaj == 4) g.RozpocznijWyborPlaszczyzna("Wybierz trzy węzły", wykonaj);
+  if (plaszczyzna_.Rodzaj == TRodzajPlaszczyzny::PrzezTrzyPunkty)
+    g.RozpocznijWyborPlaszczyzna("Wybierz trzy węzły", wykonaj);
   else if (plaszczyzna_.DwaPunkty) g.RozpocznijWyborDlaPolecenia("Wybierz dwa węzły", wykonaj, false, true);
   else g.RozpocznijWyborDlaPolecenia("Wybierz jeden węzeł", wykonaj, false, false);
   e_.Edycja.PunktyWyboru.clear();
@@ -96,7 +97,7 @@ void SiatkaOkna::NowaPlaszczyzna() {
 void SiatkaOkna::WykonajPlaszczyzne(Edytor& e) {
   std::vector<TPunkt3> punkty = PunktyWyboru(e);
   // One node of a window pick: the node picked.
-  if (plaszczyzna_.Rodzaj != 4 && !plaszczyzna_.DwaPunkty && !e.ZbiorWyboru.empty()) {
+  if (plaszczyzna_.Rodzaj != TRodzajPlaszczyzny::PrzezTrzyPunkty && !plaszczyzna_.DwaPunkty && !e.ZbiorWyboru.empty()) {
     const std::int32_t n = e.ZbiorWyboru.front();
     if (n >= 1 && n <= e.LiczbaWezlow()) {
       const TWezel& w = e.WspolrzedneWezlow[n - 1];

@@ -162,7 +162,7 @@ TEST_F(NazwyKontrolekEdytora, EveryFormCarriesTheControlsOfItsTable) {
   fabryki["TFormStartTarczy"] = [&] { return z(new TFormStartTarczy(e)); };
   fabryki["TFormStozek"] = [&] { return z(new TFormStozek(e, stozek)); };
   fabryki["TFormSypkie"] = [&] { return z(new TFormSypkie(e, 6, 3, TTypObcCiaglego{})); };
-  fabryki["TFormSzkody"] = [&] { return z(new TFormSzkody(e, 1, 4, {})); };
+  fabryki["TFormSzkody"] = [&] { return z(new TFormSzkody(e, obciazenia::RodzajSzkody::OdksztalceniePoziome, 4, {})); };
   fabryki["TFormSztywna"] = [&] { return z(new TFormSztywna(e)); };
   fabryki["TFormTermika"] = [&] { return z(new TFormTermika(e, {})); };
   fabryki["TFormTrojkat"] = [&] { return z(new TFormTrojkat(e, 1, 2, 3, 2, 2)); };

@@ -21,7 +21,7 @@ class Plaszczyzna : public TestSiatki {
   // A plane square to XY through two points, nodes within 1 cm moved.
   static TParametryPlaszczyzny PrzezDwa() {
     TParametryPlaszczyzny p;
-    p.Rodzaj = 1, p.DwaPunkty = 1, p.Odleglosc = 0.01;
+    p.Rodzaj = TRodzajPlaszczyzny::ProstopadlaDoXY, p.DwaPunkty = 1, p.Odleglosc = 0.01;
     return p;
   }
   std::vector<double> Pola() {
@@ -109,7 +109,7 @@ TEST_F(Plaszczyzna, NoPlaneNoDivision) {
   EXPECT_EQ(PodzielPlaszczyzna(E(), PrzezDwa(), {{0.5, 0.5, 0}, {0.5, 0.5, 3}}).Wynik, WynikCiecia::BrakPlaszczyzny);
   EXPECT_EQ(PodzielPlaszczyzna(E(), PrzezDwa(), {{0.5, 0.5, 0}}).Wynik, WynikCiecia::ZaMaloPunktow);
   TParametryPlaszczyzny trzy;
-  trzy.Rodzaj = 4, trzy.Odleglosc = 0.01;
+  trzy.Rodzaj = TRodzajPlaszczyzny::PrzezTrzyPunkty, trzy.Odleglosc = 0.01;
   EXPECT_EQ(PodzielPlaszczyzna(E(), trzy, {{0, 0, 0}, {1, 1, 0}, {2, 2, 0}}).Wynik, WynikCiecia::NaProstej);
   // Far from every node: nothing crossed, nothing moved.
   const CiecieSiatki c = PodzielPlaszczyzna(E(), PrzezDwa(), {{5, 0, 0}, {5, 1, 0}});

@@ -147,17 +147,19 @@ bool NoweZadaniePochodne(Wyniki& w, const DaneZadaniaPochodnego& d) {
   // 3. The general record of the run.
   TNaglowekZadania h = w.NaglowekZadania;
   h.Temat.Ustaw(d.Opis.substr(0, 80));
-  const std::uint8_t rodzajZrodla = h.RodzajObliczen;
-  h.RodzajObliczen = d.Rodzaj;
+  const RodzajObliczenZadania rodzajZrodla = RodzajObliczen(h);
+  UstawRodzajObliczen(h, d.Rodzaj);
   h.LiczbaIteracji = d.Iteracje;
   h.DokladnoscIteracji = static_cast<float>(d.Dokladnosc);
   h.WariantFundamentu = 0;
   if (d.Uwarstwione) h.RodzajPodloza = 1;
   // 4. A second-order run of a non-linear task: the cables slack under the
   // working variant get a material of their own, "Cięgna".
-  if (rodzajZrodla == 3 && d.Rodzaj == 2 && !MaterialCiegien(w, N)) return false;
+  if (rodzajZrodla == RodzajObliczenZadania::StatykaNieliniowa && d.Rodzaj == RodzajObliczenZadania::DrugiRzad &&
+      !MaterialCiegien(w, N))
+    return false;
   // 5. A linear task's variants become the load cases of the new one.
-  if (rodzajZrodla == 0) {
+  if (rodzajZrodla == RodzajObliczenZadania::StatykaLiniowa) {
     h.LiczbaSchematow = static_cast<std::int32_t>(d.Warianty.size());
     h.LiczbaSchematowPrzyObliczeniach = B;
     h.LiczbaWariantowDodanych = 0;

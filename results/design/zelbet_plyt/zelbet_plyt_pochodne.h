@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "common/rodzaj_obliczen.h"
+
 namespace qd6::wyniki {
 
 struct Wyniki;
@@ -18,7 +20,9 @@ struct DaneZadaniaPochodnego {
   std::string Nazwa;                  // the new task: path without extension
   std::string Opis;                   // its description (80 characters kept)
   std::vector<std::int32_t> Warianty; // base cases 1..B or added variants above B, in order
-  std::uint8_t Rodzaj = 3;            // 5 cracked deflections, 2 second order, 7 change of supports, 3 others
+  // The new task's analysis kind: the cracked plate, second order, the
+  // accidental change of supports, else non-linear statics.
+  RodzajObliczenZadania Rodzaj = RodzajObliczenZadania::StatykaNieliniowa;
   std::uint8_t Iteracje = 0;
   double Dokladnosc = 0;              // percent
   bool Obliczeniowe = false;          // base cases with their design factors

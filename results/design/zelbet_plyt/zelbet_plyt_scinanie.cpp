@@ -173,9 +173,10 @@ void TFormOdczytScinania::FormActivate() {
   // No force chosen yet: OK waits for one.
   ui::RadioButton* r[6] = {&RadioButtonMax, &RadioButtonQ, &RadioButtonQSred, &RadioButtonT, &RadioButtonTSred, &RadioButtonTb};
   ButtonOK.SetEnabled(false);
-  if (o.Rodzaj >= 1 && o.Rodzaj <= 6) {
-    r[o.Rodzaj - 1]->SetChecked(true);
-    RodzajClick(o.Rodzaj == 2 || o.Rodzaj == 4 || o.Rodzaj == 6);
+  using enum TRodzajOdczytuScinania;
+  if (o.Rodzaj >= MaksimumWObszarze && o.Rodzaj <= SilaTWBelce) {
+    r[static_cast<int>(o.Rodzaj) - 1]->SetChecked(true);
+    RodzajClick(o.Rodzaj == SilaQWSrodku || o.Rodzaj == SilaTWSrodku || o.Rodzaj == SilaTWBelce);
   }
   CheckBoxStrzem.SetChecked(o.Strzemiona != 0);
   CheckBoxStrzemClick();
@@ -206,10 +207,12 @@ void TFormOdczytScinania::ButtonOKClick() {
   const bool bezWyboru = war < 0 || war >= ComboBoxWar.Items().Count() - 1;
   o.Wariant = CheckBoxStrzem.Checked() && !bezWyboru ? war + 1 : 0;
   ui::RadioButton* r[5] = {&RadioButtonMax, &RadioButtonQ, &RadioButtonQSred, &RadioButtonT, &RadioButtonTSred};
-  o.Rodzaj = 6;
+  // The buttons in the order of the kinds from the first; none of them
+  // checked: the force in a beam.
+  o.Rodzaj = TRodzajOdczytuScinania::SilaTWBelce;
   for (int i = 0; i < 5; ++i)
     if (r[i]->Checked()) {
-      o.Rodzaj = static_cast<std::uint8_t>(i + 1);
+      o.Rodzaj = static_cast<TRodzajOdczytuScinania>(i + 1);
       break;
     }
   o.Strzemiona = CheckBoxStrzem.Checked() ? 1 : 0;
@@ -237,14 +240,17 @@ bool DaneOdczytuScinania(Wyniki& w) {
 
 bool OdczytScinaniaWOpracowaniu(Wyniki& w) {
   const TOpcjeOdczytuScinania& q = w.ZelbetPlyt.OpcjeOdczytuScinania;
-  if (q.Rodzaj != 4 && q.Rodzaj != 5 && q.Wariant == 0) return false;
+  if (q.Rodzaj != TRodzajOdczytuScinania::SilaTWSrodku && q.Rodzaj != TRodzajOdczytuScinania::SilaTSrednia &&
+      q.Wariant == 0)
+    return false;
   Komunikat(w, "INFORMACJA", "W opracowaniu");
   return true;
 }
 
-const char* KomunikatOdczytuScinania(int tryb) {
-  if (tryb == 2 || tryb == 4) return "Wybierz jedno miejsce";
-  if (tryb == 1 || tryb == 3 || tryb == 5) return "Wybierz miejsce";
+const char* KomunikatOdczytuScinania(TRodzajOdczytuScinania tryb) {
+  using enum TRodzajOdczytuScinania;
+  if (tryb == SilaQWSrodku || tryb == SilaTWSrodku) return "Wybierz jedno miejsce";
+  if (tryb == MaksimumWObszarze || tryb == SilaQSrednia || tryb == SilaTSrednia) return "Wybierz miejsce";
   return "Wybierz dwa miejsca w poprzek belki";
 }
 

@@ -2,12 +2,15 @@
 // "Dane do ścinania": whether the bottom bars carried to the supports are
 // at least half of the span's, per direction; the shear data of the
 // current design set for the shear view of the plate reinforcement.
+#include <cstdint>
+
 #include "ui/formularz.h"
 #include "ui/kontrolki.h"
 
 namespace qd6::wyniki {
 
 struct Wyniki;
+enum class TRodzajOdczytuScinania : std::uint8_t;
 
 class TFormScinanie : public ui::Form {
  public:
@@ -71,7 +74,7 @@ bool DaneOdczytuScinania(Wyniki& w);
 // not read: says "W opracowaniu" and answers true for those options.
 bool OdczytScinaniaWOpracowaniu(Wyniki& w);
 // The prompt of the shear read-out pick in mode `tryb`.
-const char* KomunikatOdczytuScinania(int tryb);
+const char* KomunikatOdczytuScinania(TRodzajOdczytuScinania tryb);
 
 // Fills the shear data from the current set (fcd, fck, or 0.8 of the
 // class number when the set has no fck, and ν = 0.6 (1 − fck/250)), then

@@ -170,11 +170,23 @@ struct TDaneScinania {
   bool DlaX = false, DlaY = false;  // bars carried to the support (>= 50 % of the span)
 };
 
+// The force the shear read-out reads (TOpcjeOdczytuScinania::Rodzaj).
+enum class TRodzajOdczytuScinania : std::uint8_t {
+  Brak = 0,               // none chosen yet
+  MaksimumWObszarze = 1,  // "Maksimum w obszarze"
+  SilaQWSrodku = 2,       // "Siła q w środku elementu"
+  SilaQSrednia = 3,       // "Siła q średnia z obszaru"
+  SilaTWSrodku = 4,       // "Siła T w środku elementu"
+  SilaTSrednia = 5,       // "Siła T średnia z obszaru"
+  SilaTWBelce = 6,        // "Siła T w belce"
+};
+static_assert(sizeof(TRodzajOdczytuScinania) == 1);
+
 // The options of the shear read-out ("Odczyt ścinania"), kept between
 // showings of its dialog.
 struct TOpcjeOdczytuScinania {
   std::uint8_t Strzemiona = 0;       // "Oblicz strzemiona"
-  std::uint8_t Rodzaj = 0;           // 1 "Maksimum w obszarze" .. 6 "Siła T w belce", 0 none yet
+  TRodzajOdczytuScinania Rodzaj = TRodzajOdczytuScinania::Brak;
   std::int32_t Wariant = 0;          // the long-term variant (1-based), 0 "Bez wyboru"
   std::int32_t IndeksSrednicy = 0;   // of the stirrup diameter list
   std::int32_t Ciecia = 0;           // stirrup legs: 2, 4 or 6

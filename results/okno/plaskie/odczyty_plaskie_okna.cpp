@@ -25,7 +25,8 @@ void DodajOdczytyMomentow(Wyniki& w, const std::vector<std::int32_t>& elementy) 
 
 bool DodajOdczytyScinania(Wyniki& w, std::vector<std::int32_t> elementy) {
   const TStanZelbetuPlyt& s = w.ZelbetPlyt;
-  const std::uint8_t tryb = s.OpcjeOdczytuScinania.Rodzaj;
+  // The read-out places keep the kind's number as their mode.
+  const std::uint8_t tryb = static_cast<std::uint8_t>(s.OpcjeOdczytuScinania.Rodzaj);
   const std::vector<double>& mapa = w.Plaskie.WartosciMapy;
   auto wartosc = [&mapa](std::int32_t e) { return e >= 0 && static_cast<std::size_t>(e) < mapa.size() ? mapa[static_cast<std::size_t>(e)] : 0.0; };
   auto srodek = [&w](std::int32_t e) {

@@ -196,7 +196,7 @@ class BetonyZamykania : public TestOkna {
   }
   void MiejsceBelki(int klasa) const {
     TZbrojenieBelki b{};
-    b.Rodzaj = 1;
+    b.Rodzaj = TRodzajMiejscaZbrojenia::Belka;
     b.KlasaBetonu = static_cast<std::uint8_t>(klasa);
     Zapisz("ZBB", std::vector<TZbrojenieBelki>{b});
     TPretMiejsca p{};

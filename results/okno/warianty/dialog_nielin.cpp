@@ -407,7 +407,11 @@ DaneZadaniaPochodnego TFormNielin::Zadanie() const {
   DaneZadaniaPochodnego d;
   d.Nazwa = SciezkaNowego(EditZadanie.Text());
   d.Opis = EditOpis.Text();
-  d.Rodzaj = RadioButtonRysy.Checked() ? 5 : RadioButtonIIgi.Checked() ? 2 : RadioButtonZmiana.Checked() ? 7 : 3;
+  using enum RodzajObliczenZadania;
+  d.Rodzaj = RadioButtonRysy.Checked()     ? PlytaZarysowana
+             : RadioButtonIIgi.Checked()   ? DrugiRzad
+             : RadioButtonZmiana.Checked() ? ObciazeniaWyjatkowe
+                                           : StatykaNieliniowa;
   d.Iteracje = static_cast<std::uint8_t>(std::clamp(std::atoi(EditIter.Text().c_str()), 0, 255));
   d.Dokladnosc = TekstNaLiczbe(w_.Liczby, EditDok.Text());
   d.Obliczeniowe = RadioButtonObl.Checked();

@@ -193,7 +193,7 @@ struct StanDanychBelkiPlyty {
 const ui::FormRegistration kRejestracjaBelkiPlyty{"Varnel6", "TFormDaneZelbB_EN", [] {
   return ui::MakeSample<StanDanychBelkiPlyty>([](StanDanychBelkiPlyty& s) {
     s.w.NaglowekZadania.LiczbaSchematow = 1;
-    TZbrojenieBelki& r = s.r = MiejscePrzykladowe(1, 6);
+    TZbrojenieBelki& r = s.r = MiejscePrzykladowe(TRodzajMiejscaZbrojenia::Belka, 6);
     r.Ksztalt = 2;
     r.B = 30;
     r.H = 60;

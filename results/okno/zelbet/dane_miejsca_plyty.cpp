@@ -84,7 +84,7 @@ bool WytrzymalosciInnejStali(Wyniki& w, int x, int y, std::int32_t& fyd, std::in
   return true;
 }
 
-TZbrojenieBelki MiejscePrzykladowe(std::uint8_t rodzaj, double dlugosc) {
+TZbrojenieBelki MiejscePrzykladowe(TRodzajMiejscaZbrojenia rodzaj, double dlugosc) {
   TZbrojenieBelki r{};
   r.Rodzaj = rodzaj;
   r.Dlugosc = dlugosc;
@@ -394,7 +394,7 @@ void TFormDaneMiejscaPlyty::ZmianaBetonu() {
   // The class governs the least cover: the cover dialog follows.
   OtuleniaClick();
   ButtonOK.SetFocus();
-  if (r_.Rodzaj == 1 || r_.Rodzaj == 2)
+  if (MiejsceBelkowe(r_))
     Lustro([this](TZbrojenieObszaru& z, int, int) { BetonZestawu(z); });
   else
     (void)ZapiszMiejsce();  // its message is shown

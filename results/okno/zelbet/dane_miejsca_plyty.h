@@ -64,7 +64,7 @@ bool WytrzymalosciInnejStali(Wyniki& w, int x, int y, std::int32_t& fyd, std::in
 // kind `rodzaj`, `dlugosc` metres long, C25/30 with B500 bars of 16 mm and
 // stirrups of 8 mm, covers of 30 mm, one length a face, one stirrup zone,
 // two bars to the support, the first variant.
-TZbrojenieBelki MiejscePrzykladowe(std::uint8_t rodzaj, double dlugosc);
+TZbrojenieBelki MiejscePrzykladowe(TRodzajMiejscaZbrojenia rodzaj, double dlugosc);
 
 class TFormDaneMiejscaPlyty : public ui::Form {
  public:

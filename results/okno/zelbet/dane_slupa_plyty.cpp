@@ -384,7 +384,7 @@ struct StanDanychSlupaPlyty {
 // or round (with the least number of bars beside the fire box).
 TZbrojenieBelki& SlupPrzykladowy(StanDanychSlupaPlyty& s, bool okragly) {
   s.w.NaglowekZadania.LiczbaSchematow = 1;
-  TZbrojenieBelki& r = s.r = MiejscePrzykladowe(3, 3);
+  TZbrojenieBelki& r = s.r = MiejscePrzykladowe(TRodzajMiejscaZbrojenia::Slup, 3);
   r.Ksztalt = okragly ? 0 : 1;
   r.B = 40;
   r.H = okragly ? 0 : 40;

@@ -487,9 +487,10 @@ void TFormDaneZelbR_EN::FormActivate() {
   RadioButtonObwiednia.SetVisible(wiele);
   (r.Sytuacja == 1 ? RadioButtonWyjatkowa : r.Sytuacja == 2 ? RadioButtonPozarowa : RadioButtonTrwala).SetChecked(true);
   EditOpis.SetText(r.Opis.Tekst());
-  const char* slowo = r.Rodzaj == 1 ? "Belka" : r.Rodzaj == 3 ? "Słup" : r.Rodzaj == 4 ? "Zastrzał" : "";
-  LabelDl.SetCaption(std::string(slowo) + (r.Rodzaj == 3 ? " (H=" : " (L=") + FormatujWartosc(w_.Liczby, 0, 4, 4, r.Dlugosc) +
-                     " m; " + ")");
+  using enum TRodzajMiejscaZbrojenia;
+  const char* slowo = r.Rodzaj == Belka ? "Belka" : r.Rodzaj == Slup ? "Słup" : r.Rodzaj == Zastrzal ? "Zastrzał" : "";
+  LabelDl.SetCaption(std::string(slowo) + (r.Rodzaj == Slup ? " (H=" : " (L=") +
+                     FormatujWartosc(w_.Liczby, 0, 4, 4, r.Dlugosc) + " m; " + ")");
   ComboBoxBet.SetItemIndex(std::clamp<int>(r.KlasaBetonu, 1, 15) - 1);
   ComboBoxAcc.SetItemIndex(r.AlfaCc);
   ComboBoxAct.SetItemIndex(r.AlfaCt);

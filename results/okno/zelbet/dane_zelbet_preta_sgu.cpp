@@ -148,8 +148,10 @@ void TFormDaneZelbR_EN::UtworzStrzalki() {
   pomoc(SpeedButtonAcc, [] { return std::string("Żelbet/Acc"); });
   pomoc(SpeedButtonAct, [] { return std::string("Żelbet/Act"); });
   pomoc(SpeedButtonFi, [this] {
-    const int k = m_.Rekord.Rodzaj;
-    return std::string(k == 1 || k == 4 ? "Żelbet/Średnice zbrojenia w belce" : "Żelbet/Średnice zbrojenia w słupie");
+    const TRodzajMiejscaZbrojenia k = m_.Rekord.Rodzaj;
+    return std::string(k == TRodzajMiejscaZbrojenia::Belka || k == TRodzajMiejscaZbrojenia::Zastrzal
+                           ? "Żelbet/Średnice zbrojenia w belce"
+                           : "Żelbet/Średnice zbrojenia w słupie");
   });
   pomoc(SpeedButtonObw, [this] {
     const std::string t = ComboBoxObw.Text();
@@ -482,7 +484,7 @@ void TFormDaneZelbR_EN::UstawEdycje() {
     c->SetVisible(edycja);
   SpeedButtonKrok.SetVisible(edycja);
   LabelKrok.SetVisible(!edycja);
-  UpDownDoPodp.SetVisible(edycja && m_.Rekord.Rodzaj < 3);
+  UpDownDoPodp.SetVisible(edycja && m_.Rekord.Rodzaj < TRodzajMiejscaZbrojenia::Slup);
   UpDownUgD.SetVisible(edycja && dlug);
   UpDownUgC.SetVisible(edycja && calk);
   // Read-only: every list and number box yellow but the envelope list, the
@@ -513,7 +515,7 @@ const ui::FormRegistration kRejestracjaDanychPreta{"Varnel6", "TFormDaneZelbR_EN
     s.w.NaglowekZadania.LiczbaSchematow = 2;
     s.w.NazwyWariantow = {"Ciężar własny", "Obciążenie użytkowe"};
     s.w.AtrybutyWariantow = {1, 2};
-    TZbrojenieBelki& r = s.m.Rekord = MiejscePrzykladowe(1, 6);
+    TZbrojenieBelki& r = s.m.Rekord = MiejscePrzykladowe(TRodzajMiejscaZbrojenia::Belka, 6);
     r.WariantDlugotrwaly = 1;
     r.WariantCalkowity = 2;
     auto f = std::make_unique<TFormDaneZelbR_EN>(s.w, s.m, true);

@@ -104,12 +104,13 @@ std::string TFormOpisBelki::Linia(std::size_t n, std::size_t i) const {
   std::string t = std::to_string(n) + ".";
   t += CheckBoxOs.Checked() ? std::string("0/0 m")
                             : Staly(w_, 2, z.PolSzerokosci) + "/" + Staly(w_, 2, z.BezPrzekrojow) + " m";
-  const std::uint8_t rodzaj = m_.Rekord.Rodzaj;
-  if (rodzaj == 5 && z.Podpora)
+  using enum TRodzajMiejscaZbrojenia;
+  const TRodzajMiejscaZbrojenia rodzaj = m_.Rekord.Rodzaj;
+  if (rodzaj == ZebroPowloki && z.Podpora)
     t += " - Pręt";
-  else if (rodzaj == 1 || rodzaj == 2 || rodzaj == 4)
+  else if (rodzaj == Belka || rodzaj == Wspornik || rodzaj == Zastrzal)
     t += " - Słup";
-  else if (rodzaj == 3)
+  else if (rodzaj == Slup)
     t += " - Belka";
   if (z.Podpora) t += (z.Flaga1 || z.Flaga2) ? " - Utwierdzenie" : " - Podpora";
   return t;
@@ -132,7 +133,7 @@ void TFormOpisBelki::FormActivate() {
     }
   GroupBox1.SetEnabled(false);
   PaintBoxPrz.Invalidate();
-  if (w_.TypModelu() == TypModeluZadania::Powloka && m_.Rekord.Rodzaj == 5)
+  if (w_.TypModelu() == TypModeluZadania::Powloka && m_.Rekord.Rodzaj == TRodzajMiejscaZbrojenia::ZebroPowloki)
     Komunikat(w_, "UWAGA", "To jest belka krzyżowa");
 }
 
@@ -293,7 +294,7 @@ const ui::FormRegistration kRejestracjaOpisuMiejsca{"Varnel6", "TFormOpisBelki",
     static int skala = 2;
     miejsce = TMiejscePreta{};
     miejsce.Numer = 12;
-    miejsce.Rekord.Rodzaj = 1;
+    miejsce.Rekord.Rodzaj = TRodzajMiejscaZbrojenia::Belka;
     miejsce.Wezly.resize(3);
     for (TWezelMiejscaPreta& z : miejsce.Wezly) {
       z.Podpora = 1;

@@ -304,8 +304,8 @@ void MiejscaZelbetuOkna::RaportPrzekrojuMiejsca() {
   if (w.BuforListy.Linie.empty()) return;
   // "Zbrojenie belki (pręta)" ticked names the beam of the plate.
   w.Listy.ZelbetPreta = Okno.MenuWym.DlaBelki ? RaportPretaZelbetowego::BelkaWPlycie
-                        : r.Rodzaj == 3  ? RaportPretaZelbetowego::Slup
-                                         : RaportPretaZelbetowego::Pret;
+                        : MiejsceSlupa(r)     ? RaportPretaZelbetowego::Slup
+                                              : RaportPretaZelbetowego::Pret;
   (void)PokazZestawienie(w);  // the summary's modal result is not needed
   w.Listy.ZelbetPreta = RaportPretaZelbetowego::Brak;
 }

@@ -249,7 +249,7 @@ void MiejscaZelbetuOkna::ZbudujMiejsceSlupa(std::int32_t k) {
     }
     r.KlasaBetonu = klasa;
     r.Fck = BetonEN(klasa)->Fck;
-    r.Rodzaj = 3;
+    r.Rodzaj = TRodzajMiejscaZbrojenia::Slup;
   } else {
     r = *stare;
     // A load chosen for a new place only leaves a stored place its own.

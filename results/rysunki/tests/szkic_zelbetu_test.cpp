@@ -33,7 +33,7 @@ class SzkicZelbetu : public ZadanieTestowe {
     TZbrojenieBelki& r = w.ProjektMiejscaPreta.Rekord;
     r = TZbrojenieBelki{};
     r.Opis.Ustaw("B1");
-    r.Rodzaj = 1;
+    r.Rodzaj = TRodzajMiejscaZbrojenia::Belka;
     r.Ksztalt = 1;
     r.B = 30, r.H = 50;
     r.Dlugosc = 6;
@@ -437,7 +437,7 @@ TEST_F(SzkicZelbetu, TopBarsOfATSectionSpreadInTheFlange) {
 // within the limit only "REI 60".
 TEST_F(SzkicZelbetu, ColumnSummaryNamesAFireEccentricityBeyondTheLimit) {
   TZbrojenieBelki& r = Stan().ProjektMiejscaPreta.Rekord;
-  r.Rodzaj = 3;
+  r.Rodzaj = TRodzajMiejscaZbrojenia::Slup;
   r.Dlugosc = 3;
   r.KlasaOgniowa = 2;
   Belka();

@@ -269,7 +269,7 @@ TEST_F(Rozwiazanie, WymuszonePrzemieszczeniePodpory) {
   TPrzemieszczenieWymuszone r{};
   r.Wezel = B;
   r.Schemat = 1;
-  r.Rodzaj = 1;
+  r.Rodzaj = TRodzajPrzemieszczenia::Zadane;
   r.U[2] = -10;
   Model::Zapisz("PRW", std::vector{r});
   ASSERT_TRUE(test::Uruchom(m, w, [](Solver& s, ObciazeniaSchematu& o, int v) { WektorPrzemieszczenWymuszonych(s, o, v); }));

@@ -286,7 +286,7 @@ TEST_F(Obliczenia, SzkodyGorniczeBezCiezaruWlasnego) {
   TPrzemieszczenieWymuszone prw{};
   prw.Wezel = 3;
   prw.Schemat = 1;
-  prw.Rodzaj = 1;
+  prw.Rodzaj = TRodzajPrzemieszczenia::Zadane;
   prw.U[1] = -static_cast<float>(osiadanie);
   m.Zapisz("PRW", std::vector{prw});
   ASSERT_NO_FATAL_FAILURE(Licz());

@@ -138,13 +138,14 @@ class TestDrogi : public edytor::test::TestObliczen {
   }
 
   // The options dialog of the calculate command: analysis kind `rodzaj`
-  // (0, 2, 3, 4, 8) or, with `czestosci` above 0, natural frequencies.
+  // (by its number in the general record: 0, 2, 3, 4, 8) or, with
+  // `czestosci` above 0, natural frequencies.
   void OpcjeObliczen(int rodzaj, int iteracje, const std::string& dokladnosc, int czestosci = 0) {
     edytor::StanEdytora().Obliczenia.Okno.PelneOpcje = [] { return true; };
     edytor::StanEdytora().Obliczenia.Okno.DialogOpcji = [=](edytor::OpcjeObliczen& o) {
       o.Dynamika = czestosci > 0;
       o.LiczbaCzestosci = czestosci;
-      o.Rodzaj = rodzaj;
+      o.Rodzaj = static_cast<RodzajObliczenZadania>(rodzaj);
       o.LiczbaIteracji = iteracje;
       o.Dokladnosc = dokladnosc;
       return true;

@@ -169,7 +169,7 @@ TEST_F(PodporyIObciazenia, WymuszonePrzemieszczeniePodpory) {
   TPrzemieszczenieWymuszone p{};
   p.Wezel = 2;
   p.Schemat = 1;
-  p.Rodzaj = 1;
+  p.Rodzaj = TRodzajPrzemieszczenia::Zadane;
   p.U[1] = -10;
   EXPECT_EQ(this->P().PRW.ZapiszWszystkie(std::vector<TPrzemieszczenieWymuszone>{p}), StanPliku::Ok);
   ASSERT_NO_FATAL_FAILURE(Licz());

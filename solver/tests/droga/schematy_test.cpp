@@ -17,7 +17,7 @@ class SchematyObciazen : public TestDrogi {
   void StatykaWielokrotna() {
     edytor::StanEdytora().Obliczenia.Okno.PelneOpcje = [] { return true; };
     edytor::StanEdytora().Obliczenia.Okno.DialogOpcji = [](edytor::OpcjeObliczen& o) {
-      o.Rodzaj = 0;
+      o.Rodzaj = RodzajObliczenZadania::StatykaLiniowa;
       o.ZmiennaStruktura = true;
       return true;
     };

@@ -565,7 +565,7 @@ class PodporaJednostronnaWymuszona : public StatykaNieliniowa {
     TPrzemieszczenieWymuszone p{};
     p.Wezel = 2;
     p.Schemat = 1;
-    p.Rodzaj = 1;
+    p.Rodzaj = TRodzajPrzemieszczenia::Zadane;
     p.U[1] = d;
     EXPECT_EQ(this->P().PRW.ZapiszWszystkie(std::vector<TPrzemieszczenieWymuszone>{p}), StanPliku::Ok);
     Opcje(20, "0,01");

@@ -143,7 +143,7 @@ TEST_F(OsiePoziomyTest, AxesReadFromAnotherFile) {
 TEST_F(OsiePoziomyTest, OlderFileReplacesTheAxes) {
   auto stara = [](std::uint8_t rodzaj, double c, const char* opis) {
     TOsKonstrukcyjnaStara s{};
-    s.Rodzaj = rodzaj;
+    s.Rodzaj = static_cast<TRodzajOsiStarej>(rodzaj);  // as the file holds it, 7 too
     s.Wspolrzedna = c;
     s.Opis.Ustaw(opis);
     return s;

@@ -429,7 +429,7 @@ TEST_F(OknoObcLiniowych, SettlementOfAPickedSupportMovesTheDeterminateBeam) {
   const std::vector<TPrzemieszczenieWymuszone> prw = Rekordy<TPrzemieszczenieWymuszone>(E().Pliki().PRW);
   ASSERT_EQ(prw.size(), 1u);
   EXPECT_EQ(prw[0].Wezel, 3);
-  EXPECT_EQ(prw[0].Rodzaj, 1);
+  EXPECT_EQ(prw[0].Rodzaj, TRodzajPrzemieszczenia::Zadane);
   EXPECT_EQ(prw[0].U[2], -10.0f);
   for (int k : {0, 1}) EXPECT_EQ(prw[0].U[k], 0.0f);
   for (float r : prw[0].Obrot) EXPECT_EQ(r, 0.0f);
@@ -498,7 +498,7 @@ TEST_F(OknoObcLiniowych, EditingASettlementRewritesItsRecordOrDropsIt) {
   ASSERT_EQ(prw.size(), 1u);
   EXPECT_EQ(prw[0].Wezel, 3);
   EXPECT_EQ(prw[0].Schemat, 1);
-  EXPECT_EQ(prw[0].Rodzaj, 1);
+  EXPECT_EQ(prw[0].Rodzaj, TRodzajPrzemieszczenia::Zadane);
   EXPECT_EQ(prw[0].U[2], -12.5f);
   for (int k : {0, 1}) EXPECT_EQ(prw[0].U[k], 0.0f);
   for (float r : prw[0].Obrot) EXPECT_EQ(r, 0.0f);
@@ -1074,7 +1074,7 @@ TEST_F(OknoObcLiniowych, MiningSlopeAndCurvatureMoveTheSupports) {
   for (int k = 0; k < 3; ++k) {
     SCOPED_TRACE("record " + std::to_string(k + 1));
     EXPECT_EQ(prw[k].Wezel, k + 1);
-    EXPECT_EQ(prw[k].Rodzaj, 4);
+    EXPECT_EQ(prw[k].Rodzaj, TRodzajPrzemieszczenia::Nachylenie);
     EXPECT_NEAR(prw[k].U[2], 6.0 * k, 1e-5);
     EXPECT_EQ(prw[k].U[0], 0.0f);
   }
@@ -1093,7 +1093,7 @@ TEST_F(OknoObcLiniowych, MiningSlopeAndCurvatureMoveTheSupports) {
   const TPrzemieszczenieWymuszone& r = prw[3];
   EXPECT_EQ(r.Wezel, 2);
   EXPECT_EQ(r.Schemat, 2);
-  EXPECT_EQ(r.Rodzaj, 3);
+  EXPECT_EQ(r.Rodzaj, TRodzajPrzemieszczenia::PromienKrzywizny);
   const double delta = (1000 - std::sqrt(1000.0 * 1000.0 - 9)) * 1000;
   EXPECT_NEAR(r.U[2], delta, 1e-4);
   war = Rekordy<TSchematObciazen>(E().Pliki().WAR);

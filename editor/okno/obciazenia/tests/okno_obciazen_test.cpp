@@ -219,8 +219,9 @@ TEST_F(OknoObciazen, ScalingTemperaturesAndDisplacementsWritesTheirNoteLines) {
   std::vector<TTemperatura> tem = {{2, 1, 10, -25}, {3, 1, -15, 5}};
   ASSERT_EQ(p.TEM.ZapiszWszystkie(tem), StanPliku::Ok);
   std::vector<TPrzemieszczenieWymuszone> prw(2, TPrzemieszczenieWymuszone{});
-  prw[0].Wezel = 1, prw[0].Schemat = 1, prw[0].Rodzaj = 1, prw[0].U[0] = 3, prw[0].U[1] = -4;
-  prw[1].Wezel = 4, prw[1].Schemat = 1, prw[1].Rodzaj = 1, prw[1].U[0] = -6, prw[1].U[1] = 1;
+  prw[0].Wezel = 1, prw[0].Schemat = 1, prw[0].U[0] = 3, prw[0].U[1] = -4;
+  prw[1].Wezel = 4, prw[1].Schemat = 1, prw[1].U[0] = -6, prw[1].U[1] = 1;
+  for (TPrzemieszczenieWymuszone& r : prw) r.Rodzaj = TRodzajPrzemieszczenia::Zadane;
   ASSERT_EQ(p.PRW.ZapiszWszystkie(prw), StanPliku::Ok);
   TNaglowekZadania h = Naglowek();
   h.LiczbaSchematow = 1;

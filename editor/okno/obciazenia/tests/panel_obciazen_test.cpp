@@ -121,7 +121,7 @@ class PanelObc : public TestOkna {
     n.Pret = 2, n.Schemat = 1, n.Sila = 1, n.Wartosc = 50;
     ASSERT_EQ(p.MON.ZapiszWszystkie(std::vector<TNaciag>{n}), StanPliku::Ok);
     TPrzemieszczenieWymuszone u{};
-    u.Wezel = 3, u.Schemat = 1, u.Rodzaj = 1, u.U[2] = -10;
+    u.Wezel = 3, u.Schemat = 1, u.Rodzaj = TRodzajPrzemieszczenia::Zadane, u.U[2] = -10;
     ASSERT_EQ(p.PRW.ZapiszWszystkie(std::vector<TPrzemieszczenieWymuszone>{u}), StanPliku::Ok);
   }
   // The beam of one case flagged for pretension and displacements, holding
@@ -1443,7 +1443,7 @@ TEST_F(PanelObc, TemperaturesAndSettlementsAreDeletedInTheOpenCaseOnly) {
             StanPliku::Ok);
   auto osiadanie = [](int wezel, int schemat) {
     TPrzemieszczenieWymuszone u{};
-    u.Wezel = wezel, u.Schemat = schemat, u.Rodzaj = 1, u.U[2] = -10;
+    u.Wezel = wezel, u.Schemat = schemat, u.Rodzaj = TRodzajPrzemieszczenia::Zadane, u.U[2] = -10;
     return u;
   };
   ASSERT_EQ(p.PRW.ZapiszWszystkie(std::vector<TPrzemieszczenieWymuszone>{osiadanie(3, 1), osiadanie(5, 2)}),

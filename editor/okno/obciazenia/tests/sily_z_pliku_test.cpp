@@ -268,7 +268,7 @@ TEST_F(SilyZPliku, InitialDisplacementsOfSupportsFromAFile) {
   for (int k = 0; k < 2; ++k) {
     EXPECT_EQ(prw[k].Wezel, wezly[k]) << k;
     EXPECT_EQ(prw[k].Schemat, 1) << k;
-    EXPECT_EQ(prw[k].Rodzaj, 1) << k;
+    EXPECT_EQ(prw[k].Rodzaj, TRodzajPrzemieszczenia::Zadane) << k;
     EXPECT_EQ(prw[k].U[2], uz[k]) << k;
     EXPECT_EQ(prw[k].U[0], 0.0f) << k;
   }

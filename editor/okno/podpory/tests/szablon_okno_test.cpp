@@ -91,13 +91,13 @@ class SzablonOkno : public PlytaNaSlupach {
   }
   TPozycjaSzablonu Slup(double x, double y) {
     TPozycjaSzablonu p{};
-    p.Rodzaj = 3, p.X = x, p.Y = y;
+    p.Rodzaj = kPozycjaSlup, p.X = x, p.Y = y;
     EXPECT_EQ(CzytajOpisPodpory(Baza("slup.slp"), p.Opis), StanPliku::Ok);
     return p;
   }
   TPozycjaSzablonu Sciana(double x, double y, double xk, double yk) {
     TPozycjaSzablonu p{};
-    p.Rodzaj = 4, p.X = x, p.Y = y, p.Xk = xk, p.Yk = yk;
+    p.Rodzaj = kPozycjaSciana, p.X = x, p.Y = y, p.Xk = xk, p.Yk = yk;
     EXPECT_EQ(CzytajOpisPodpory(Baza("sciana.slp"), p.Opis), StanPliku::Ok);
     return p;
   }

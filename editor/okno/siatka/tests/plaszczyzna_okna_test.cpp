@@ -186,7 +186,7 @@ TEST(OknoPlaszczyzny, FirstUseReopeningArrowsAndCancel) {
     d.EditOdl.SetText("0,02m");
     d.ButtonOK.Click();
   }
-  EXPECT_EQ(p.Rodzaj, 2);
+  EXPECT_EQ(p.Rodzaj, TRodzajPlaszczyzny::ProstopadlaDoYZ);
   EXPECT_EQ(p.DwaPunkty, 0);
   EXPECT_DOUBLE_EQ(p.Kat, -35);
   EXPECT_DOUBLE_EQ(p.Odleglosc, 0.02);
@@ -200,7 +200,7 @@ TEST(OknoPlaszczyzny, FirstUseReopeningArrowsAndCancel) {
     d.RadioButtonXY.Click();
     d.SpeedButton1.Click();
   }
-  EXPECT_EQ(p.Rodzaj, 2);
+  EXPECT_EQ(p.Rodzaj, TRodzajPlaszczyzny::ProstopadlaDoYZ);
 }
 
 // With no decimals on the sketch the distance keeps its hundredths: the down

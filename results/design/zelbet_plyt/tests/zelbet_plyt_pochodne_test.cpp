@@ -61,7 +61,7 @@ class ZadaniePochodne : public ZadanieWynikow {
     d.Nazwa = nowe;
     d.Opis = "Ugięcia płyty zarysowanej";
     d.Warianty = std::move(warianty);
-    d.Rodzaj = 5;
+    d.Rodzaj = RodzajObliczenZadania::PlytaZarysowana;
     d.Iteracje = 10;
     d.Dokladnosc = 2.5;
     d.Obliczeniowe = true;
@@ -195,7 +195,7 @@ TEST_F(ZadaniePochodne, PodlozeUwarstwioneZInnegoZadaniaIPytanie) {
     wiadomosci.clear();
     odpowiedzTak = p.tak;
     DaneZadaniaPochodnego d = Dane({1});
-    d.Rodzaj = 3;
+    d.Rodzaj = RodzajObliczenZadania::StatykaNieliniowa;
     d.Uwarstwione = true;
     std::vector<std::string> cele;
     bool bylyStare = true;
@@ -258,7 +258,7 @@ TEST_F(ZadaniePochodne, DrugiegoRzeduZNieliniowegoDajeCiegna) {
   w.BiezacyWariant = 2;
   ZapiszNaglowek();
   DaneZadaniaPochodnego d = Dane({1});
-  d.Rodzaj = 2;
+  d.Rodzaj = RodzajObliczenZadania::DrugiRzad;
   ASSERT_TRUE(NoweZadaniePochodne(w, d)) << (wiadomosci.empty() ? "" : wiadomosci.front().tekst);
   const auto mat = CzytajNowe<TMaterial>("MAT");
   ASSERT_EQ(mat.size(), 2u);

@@ -118,7 +118,7 @@ TEST_F(DialogNielin, ZadanieZCiegnemIKontroleOK) {
   EXPECT_TRUE(Stan().Rysunek.BezZapisuNaglowka);
   EXPECT_EQ(fs::path(dane.Nazwa), folder_ / "Nowe_zad_1_a");
   EXPECT_EQ(dane.Warianty, (std::vector<std::int32_t>{2, 3}));
-  EXPECT_EQ(dane.Rodzaj, 2);
+  EXPECT_EQ(dane.Rodzaj, RodzajObliczenZadania::DrugiRzad);
   EXPECT_EQ(dane.Iteracje, 5);
   EXPECT_DOUBLE_EQ(dane.Dokladnosc, 2.0);
   EXPECT_TRUE(dane.Obliczeniowe);
@@ -136,7 +136,7 @@ struct PrzypadekTrybu {
   const char* zadanie;
   const char* opis;
   std::vector<std::string> pozycje;
-  std::uint8_t rodzaj;
+  RodzajObliczenZadania rodzaj;
   std::uint8_t typ = 9;
 };
 
@@ -174,13 +174,17 @@ INSTANTIATE_TEST_SUITE_P(
     Tryby, TrybyNielin,
     ::testing::Values(
         PrzypadekTrybu{"Osiadanie", true, false, false, "Osiadanie na podłożu uwarstwionym", "T_Osiad",
-                       "Rama (Osiadanie na podłożu uwarstwionym)", {"1.Ciężar [x]", "2.Wiatr", "3/1.Komb"}, 3},
+                       "Rama (Osiadanie na podłożu uwarstwionym)", {"1.Ciężar [x]", "2.Wiatr", "3/1.Komb"},
+                       RodzajObliczenZadania::StatykaNieliniowa},
         PrzypadekTrybu{"OsiadaniePowloki", true, false, false, "Osiadanie na podłożu uwarstwionym", "T_Osiad",
-                       "Rama (Osiadanie na podłożu uwarstwionym)", {"1.Ciężar [x]", "2.Wiatr", "3/1.Komb"}, 3, 10},
+                       "Rama (Osiadanie na podłożu uwarstwionym)", {"1.Ciężar [x]", "2.Wiatr", "3/1.Komb"},
+                       RodzajObliczenZadania::StatykaNieliniowa, 10},
         PrzypadekTrybu{"Wyjatkowe", false, true, false, "Obliczenia dla obciążeń wyjątkowych", "T_ZP",
-                       "Rama (zmiana podpór)", {"1.Ciężar [x]", "2.Wiatr", "3/1.Komb [x]"}, 3},
+                       "Rama (zmiana podpór)", {"1.Ciężar [x]", "2.Wiatr", "3/1.Komb [x]"},
+                       RodzajObliczenZadania::StatykaNieliniowa},
         PrzypadekTrybu{"WyjatkoweZmianaPodpor", false, true, true, "Obliczenia dla obciążeń wyjątkowych", "T_ZP",
-                       "Rama (zmiana podpór)", {"1.Ciężar [x]", "2.Wiatr", "3/1.Komb [x]"}, 7}),
+                       "Rama (zmiana podpór)", {"1.Ciężar [x]", "2.Wiatr", "3/1.Komb [x]"},
+                       RodzajObliczenZadania::ObciazeniaWyjatkowe}),
     [](const ::testing::TestParamInfo<PrzypadekTrybu>& i) { return std::string(i.param.nazwa); });
 
 }  // namespace

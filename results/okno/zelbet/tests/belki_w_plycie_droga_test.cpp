@@ -189,7 +189,7 @@ TEST_F(BelkaWPlycieEN, AxisPickBuildsAndDesignsThePlace) {
   ASSERT_EQ(Zbb().CzytajWszystkie(zbb), StanPliku::Ok);
   ASSERT_EQ(zbb.size(), 1u);
   const TZbrojenieBelki& r = zbb[0];
-  EXPECT_EQ(r.Rodzaj, 1);
+  EXPECT_EQ(r.Rodzaj, TRodzajMiejscaZbrojenia::Belka);
   EXPECT_EQ(r.NumerOpisu, 1);
   EXPECT_EQ(r.KierunekX, 1);
   EXPECT_EQ(r.Ksztalt, 2) << "a web narrower than the flange, not flush with the bottom";

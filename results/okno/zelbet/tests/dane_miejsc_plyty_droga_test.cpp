@@ -82,7 +82,7 @@ class DaneMiejscPlyty : public PlytaWOknie {
 
   static TZbrojenieBelki Belka() {
     TZbrojenieBelki r{};
-    r.Rodzaj = 1;
+    r.Rodzaj = TRodzajMiejscaZbrojenia::Belka;
     r.KierunekX = 1;
     r.Ksztalt = 1;
     r.B = 25;
@@ -111,7 +111,7 @@ class DaneMiejscPlyty : public PlytaWOknie {
   }
   static TZbrojenieBelki Slup() {
     TZbrojenieBelki r = Belka();
-    r.Rodzaj = 3;
+    r.Rodzaj = TRodzajMiejscaZbrojenia::Slup;
     r.B = r.H = 40;
     r.Dlugosc = 3;
     r.WspolczynnikWyboczeniaX = 0.7;

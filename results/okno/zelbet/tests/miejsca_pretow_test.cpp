@@ -90,7 +90,7 @@ TEST_F(MiejscaPretow, NoweMiejsceZOdcinka) {
   const TMiejscePreta& m = f->MenuWym.Miejsce;
   EXPECT_EQ(m.Prety, (std::vector<std::int32_t>{1, 2}));
   EXPECT_EQ(m.Numer, 1);
-  EXPECT_EQ(m.Rekord.Rodzaj, 1);
+  EXPECT_EQ(m.Rekord.Rodzaj, TRodzajMiejscaZbrojenia::Belka);
   EXPECT_EQ(podpory, (std::vector<std::int32_t>{-1, -2, -3}));
   ASSERT_EQ(m.PretyMiejsca.size(), 2u);
   EXPECT_EQ(m.PretyMiejsca[0].Koniec1, 3);
@@ -630,7 +630,7 @@ TEST_F(MiejscaPretow, DaneStaliIOtulinyPretow) {
   ObslugujOkna();
   TMiejscePreta m;
   TZbrojenieBelki& r = m.Rekord;
-  r.KlasaBetonu = 3, r.Fck = 20, r.ZalacznikKrajowy = 1, r.Rodzaj = 1, r.Dlugosc = 6;
+  r.KlasaBetonu = 3, r.Fck = 20, r.ZalacznikKrajowy = 1, r.Rodzaj = TRodzajMiejscaZbrojenia::Belka, r.Dlugosc = 6;
   r.StalDolna = r.StalGorna = r.StalStrzemion = 9;
   r.SrednicaDolna = r.SrednicaGorna = 16, r.SrednicaStrzemion = 6;
   r.OtulinaDolna = r.OtulinaGorna = 30, r.OdchylkaCdev = 10;

@@ -21,7 +21,7 @@ class MiejscaZbrojeniaOkna : public zelbet::test::ZadanieKalkulatora {
     std::vector<TZbrojenieBelki> zbb(3);
     for (std::size_t i = 0; i < zbb.size(); ++i) {
       zbb[i].Opis.Ustaw("M" + std::to_string(i + 1));
-      zbb[i].Rodzaj = 1;
+      zbb[i].Rodzaj = TRodzajMiejscaZbrojenia::Belka;
     }
     ASSERT_EQ(Miejsca().ZBB.ZapiszWszystkie(zbb), StanPliku::Ok);
     std::vector<TPretMiejsca> zbe(3);

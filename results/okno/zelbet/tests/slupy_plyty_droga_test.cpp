@@ -155,7 +155,7 @@ TEST_F(SlupyPlyty, WahaczowyBierzeCwiercCiezaruIMomentZMimosrodu) {
   const std::vector<TZbrojenieBelki> z = Zbb();
   ASSERT_EQ(z.size(), 1u);
   const TZbrojenieBelki& r = z[0];
-  EXPECT_EQ(r.Rodzaj, 3);
+  EXPECT_EQ(r.Rodzaj, TRodzajMiejscaZbrojenia::Slup);
   EXPECT_EQ(r.WezelSlupa, n);
   EXPECT_EQ(r.PodporaSlupa, 4);
   EXPECT_EQ(r.NumerOpisu, 2);

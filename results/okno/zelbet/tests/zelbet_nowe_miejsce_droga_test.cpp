@@ -405,7 +405,7 @@ TEST_F(NoweMiejsceZbrojenia, WlasnePretyPolowyBelkiIchLiczbaWOdcinkach) {
     odcinki.push_back(l);
   }
   TZbrojenieBelki belka{};
-  belka.Rodzaj = 1, belka.SrednicaDolna = 16, belka.OtulinaDolna = 25;
+  belka.Rodzaj = TRodzajMiejscaZbrojenia::Belka, belka.SrednicaDolna = 16, belka.OtulinaDolna = 25;
   ASSERT_EQ(w.Plik("ZBD", sizeof(TOdcinekBelki)).ZapiszWszystkie(odcinki), StanPliku::Ok);
   ASSERT_EQ(w.Plik("ZBB", sizeof(TZbrojenieBelki)).ZapiszWszystkie(std::vector<TZbrojenieBelki>{belka}), StanPliku::Ok);
   std::vector<TZbrojeniePlyty> przed;

@@ -149,7 +149,7 @@ TEST_F(ScinanieZbrojenia, OdczytSilyWElemencieZeStrzemionami) {
             }),
             1);
   const wyniki::TOpcjeOdczytuScinania& o = w.ZelbetPlyt.OpcjeOdczytuScinania;
-  EXPECT_EQ(o.Rodzaj, 2);
+  EXPECT_EQ(o.Rodzaj, wyniki::TRodzajOdczytuScinania::SilaQWSrodku);
   EXPECT_EQ(o.Ciecia, 2);
   EXPECT_EQ(o.Srednica, 6);
   EXPECT_EQ(o.Fyd, 210);
