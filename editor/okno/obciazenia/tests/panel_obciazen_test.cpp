@@ -1095,7 +1095,9 @@ TEST_F(PanelObc, LoadButtonSaysPressuresAreAddedToTheLineLoads) {
     SCOPED_TRACE(std::to_string(c.bajt) + " " + std::to_string(c.notka) + " " + std::to_string(c.lib));
     E().Naglowek().DodacDoIstniejacego = c.bajt;
     k.InformacjaOCisnieniach = c.notka;
-    if (!c.lib) ASSERT_EQ(E().Pliki().LIB.Usun(), StanPliku::Ok);
+    if (!c.lib) {
+      ASSERT_EQ(E().Pliki().LIB.Usun(), StanPliku::Ok);
+    }
     komunikaty_.clear();
     f.SpeedButtonSchemat.Click();
     ASSERT_EQ(komunikaty_.size(), c.komunikat ? 1u : 0u);

@@ -72,6 +72,8 @@ TEST_F(HaslaPlaskie, SurfaceListsShowTheirPrompterKeyword) {
 TEST_F(HaslaPlaskie, OnlyTheStressesPrincipalValuesShowAPrompterKeyword) {
   TFormWyniki& f = OtworzZSuflerem("#Momenty/Główne\r\nm\r\n#Naprężenia/Główne\r\ns\r\n#Koniec");
   wyniki::Wyniki& w = wyniki::Stan();
+  // "M" down: the plate's stresses are offered with the full menu.
+  PelneMenu();
   const struct {
     ui::SpeedButton TFormWyniki::*przycisk;
     const char* pozycja;

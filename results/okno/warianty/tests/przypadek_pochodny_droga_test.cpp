@@ -352,7 +352,7 @@ TEST_F(PrzypadekPochodnyDroga, OsiadanieOtwieraDialogOsiadaniaNaPodlozuUwarstwio
     if (auto* d = dynamic_cast<wyniki::TFormNielin*>(&form)) {
       ++dialogi;
       podpis = d->Caption();
-      wymiana = d->RadioButtonWymiana.Visible() && d->RadioButtonWymiana.Checked();
+      wymiana = d->RadioButtonWymiana.Checked();
       typWlaczony = d->GroupBoxTyp.Enabled();
       d->SpeedButtonAnuluj.Click();
       return;
