@@ -19,6 +19,10 @@ struct StanKomunikatowEdytora {
   // True while optional information may be shown; an "INFORMACJA" box then
   // offers "Nie pokazuj więcej". The first button sets it to "not ticked".
   bool PokazujInformacje = true;
+  // The same switch of the one note of the load button that loads from
+  // pressures are added to the existing line loads: its "Nie pokazuj
+  // więcej" turns only this one off.
+  bool InformacjaOCisnieniach = true;
   // Set by a command just before asking "bars or shells?".
   bool WyborPretyPowloki = false;
   // The question's first button is "Powłoki" (and its second "Pręty"),

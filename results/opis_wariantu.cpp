@@ -216,10 +216,11 @@ TOpisWariantu ZmienWariant(Wyniki& w) {
     std::string wiodaca = TekstWiodacej(w);
     if (!wiodaca.empty()) o.Panele[0] = wiodaca;
     // The mode and the kind of values: over the reinforcement those of
-    // its design set.
+    // its design set (its EN combinations read "Kombinace wg EN" there,
+    // unlike the envelope menu's "Kombinacje wg EN").
     const int tryb = zelb.RodzajObwiedni;
     if (zbrojenie) {
-      o.Panele[1] = tryb == 1 ? "Automat wg EN" : tryb == 2 ? "Kombinacje wg EN" : tryb == 3 ? "Sumowanie" : "Wybór ze stałych";
+      o.Panele[1] = tryb == 1 ? "Automat wg EN" : tryb == 2 ? "Kombinace wg EN" : tryb == 3 ? "Sumowanie" : "Wybór ze stałych";
     } else {
       o.Panele[1] = m.SumujObw      ? "Sumowanie"
                     : m.WyborObw    ? "Wybór ze stałych"

@@ -281,6 +281,17 @@ void TFormDane::PodlaczPrzyciskiIKlawisze() {
 void TFormDane::PodlaczMenu() {
   Statyka.OnClick = [this](ui::Component*) { StatykaClick(); };
   SpeedButtonSchemat.OnClick = [this](ui::Component*) {
+    // Pressures laid over a task that has line loads are added to them
+    // (header byte 258): said until this note's own "Nie pokazuj więcej"
+    // is ticked; the other notes keep their switch.
+    StanKomunikatowEdytora& k = e_.OknoKomunikatow;
+    if (e_.Naglowek().DodacDoIstniejacego != 0 && k.InformacjaOCisnieniach && e_.Pliki().LIB.Istnieje()) {
+      const bool pokazuj = k.PokazujInformacje;
+      k.PokazujInformacje = true;
+      KomunikatEdytora(e_, KomunikatInformacja, "Nowe siły z ciśnien będą dodawane", "do istniejących obciążeń liniowych");
+      k.InformacjaOCisnieniach = k.PokazujInformacje;
+      k.PokazujInformacje = pokazuj;
+    }
     // A read-only task made by the results program holds no loads of its
     // own: with its case multipliers it shows their list.
     if (e_.Naglowek().ZarysowanaPlyta && platform::FileExists(e_.zadanie.Sciezka("DEF"))) {

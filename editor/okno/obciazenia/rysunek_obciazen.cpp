@@ -849,7 +849,7 @@ void RysujStroneTemperatur(ui::Canvas& c, Edytor& e) {
   if (typ == TypModeluZadania::Plyta) t = plus ? "Góra płyty" : "Dół płyty";
   else if (plaskie && !prety) t = plus ? "Strona (+)" : "Strona (-)";
   else if (!plaskie) t = plus ? "Góra +y`" : "Dół -y`";
-  else t = plus ? "Strona (+)/+y`" : "Strona(e, -)/-y`";
+  else t = plus ? "Strona (+)/+y`" : "Strona(-)/-y`";
   UstawPioroSzkicu(e, c, 1, r.KolorCzerwony, ui::psSolid, 10, r.KolorCzerwony, ui::fsBold, r.KolorTla, ui::bsClear);
   const int mm = r.CelRysunku == 2 ? ZaokrRysunekObciazen(r.PunktyNaMilimetr) : 0;
   c.TextOut(r.PoczatekRamkiX + mm + 3, r.PoczatekRamkiY + 3, t);

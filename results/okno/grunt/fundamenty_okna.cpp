@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "komunikaty/komunikat.h"
 #include "komunikaty/komunikat_sufler.h"
 #include "common/plik_tekstowy.h"
 #include "common/rekordy_modelu.h"
@@ -417,10 +418,32 @@ bool FundamentyOkna::PokazPoziomPrzebicia(int x, int y) {
   }
   const std::int32_t wezel = Okno.MiejscaZelbetu->WezelMaskiWOknie(MaskaPoziomuPrzebicia, PoczatekPoziomuPrzebicia, x, y);
   if (wezel == 0) return false;
-  const std::int32_t poz = w.IndeksyWezlow[static_cast<std::size_t>(wezel)];
-  if (poz < 1 || static_cast<std::size_t>(poz) > w.WspolrzedneWezlow.size()) return false;
+  auto rzedna = [&w](std::int32_t n) -> const double* {
+    const std::int32_t p = w.IndeksyWezlow[static_cast<std::size_t>(n)];
+    return p >= 1 && static_cast<std::size_t>(p) <= w.WspolrzedneWezlow.size() ? &w.WspolrzedneWezlow[p - 1u][2] : nullptr;
+  };
+  const double* zw = rzedna(wezel);
+  if (!zw) return false;
+  const double z = *zw, odchylka = OdchylkaWyboru(w);
+  // The first three nodes of the window lie on one level, each within the
+  // pick tolerance of the one before; else the pick waits for another
+  // window.
+  std::vector<std::uint8_t> dalsze = MaskaPoziomuPrzebicia;
+  dalsze[static_cast<std::size_t>(wezel)] = 0;
+  double poprzednia = z;
+  for (int k = 1; k < 3; ++k) {
+    const std::int32_t n = Okno.MiejscaZelbetu->WezelMaskiWOknie(dalsze, PoczatekPoziomuPrzebicia, x, y);
+    const double* zn = n == 0 ? nullptr : rzedna(n);
+    if (!zn) break;
+    dalsze[static_cast<std::size_t>(n)] = 0;
+    if (std::fabs(*zn - poprzednia) > odchylka) {
+      Komunikat(w, "UWAGA", "Wybrany fragment nie jest poziomy");
+      Okno.PaintBoxSzkicPaint();
+      return false;
+    }
+    poprzednia = *zn;
+  }
   // The nodes of the task at the picked node's level, hidden ones too.
-  const double z = w.WspolrzedneWezlow[poz - 1u][2], odchylka = OdchylkaWyboru(w);
   const std::vector<std::uint8_t> stare = w.WidoczneWezly;
   bool jest = false;
   for (std::size_t i = 0; i < w.WidoczneWezly.size() && i < w.WspolrzedneWezlow.size(); ++i) {

@@ -849,7 +849,8 @@ void PowierzchnieOkna::Przelicz(bool odczyt) {
 void PowierzchnieOkna::PrezentacjaClick(MenuWarstwyPlaskiej& m, ui::MenuItem* pozycja, Prezentacja pr) {
   Wyniki& w = w_;
   const WarstwaRysunku k = WarstwaMenu(m);
-  if (pr != Prezentacja::Glowne && w_.Sufler.PokazSuflera)
+  // Of the principal values only the stresses' have a prompter entry.
+  if ((pr != Prezentacja::Glowne || k == WarstwaRysunku::NaprezeniaPowierzchni) && w_.Sufler.PokazSuflera)
     PokazOpisHasla(w_.Sufler, 1, std::string(HasloWarstwy(k)) + "/" + pozycja->Caption());
   // The layer is left and entered again with the new presentation; the
   // principal values start from the first principal component with the

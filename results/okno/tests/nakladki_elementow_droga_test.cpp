@@ -312,7 +312,8 @@ TEST_F(NakladkiElementow, ReinforcementReadOutsStandOverTheNumbersAndUnderTheAxe
 
 // Over the reinforcement the status bar and the printed caption name the
 // envelope rule of the design set, byte 580 of its .ZBO record (1 "Automat
-// wg EN", 2 "Kombinacje wg EN", 3 sums, 4 "Wybór ze stałych"), whatever
+// wg EN", 2 "Kombinace wg EN" in the status bar and "Kombinacje wg EN" on
+// the picture, 3 sums, 4 "Wybór ze stałych"), whatever
 // the envelope menu holds; the values are design ones ("-" for the two EN
 // rules). Each rule is written to the set and the picture shown again.
 TEST_F(NakladkiElementow, TheReinforcementNamesTheEnvelopeRuleOfItsDesignSet) {
@@ -328,7 +329,7 @@ TEST_F(NakladkiElementow, TheReinforcementNamesTheEnvelopeRuleOfItsDesignSet) {
     const char *panel, *wartosci, *wydruk;
   };
   for (const Zasada& z : {Zasada{1, "Automat wg EN", "-", "Obwiednia - Automat wg EN"},
-                          Zasada{2, "Kombinacje wg EN", "-", "Obwiednia - Kombinacje wg EN"},
+                          Zasada{2, "Kombinace wg EN", "-", "Obwiednia - Kombinacje wg EN"},
                           Zasada{3, "Sumowanie", "Obliczeniowe", "Obwiednia - Przez sumowanie"},
                           Zasada{4, "Wybór ze stałych", "Obliczeniowe", "Obwiednia - Wybór ze stałych"}}) {
     SCOPED_TRACE(z.panel);

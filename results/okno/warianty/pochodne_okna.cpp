@@ -63,15 +63,21 @@ void WariantyOkna::SpeedButtonNielinClick() {
     Okno.PopupMenuNielin.Popup(Okno.PunktMenu.X, Okno.PunktMenu.Y);
     return;
   }
+  // The caption alone says which derived run the dialog offers: "Wyjątkowe"
+  // the accidental loads, "Osiadanie" and "Iteracje" the settlement on
+  // layered subsoil; any other caption neither (a mark of settlement left
+  // by the menu scope under another caption would show the settlement
+  // form). The task's mark comes back when the dialog is cancelled.
+  const bool osiadanie = r.TrybOsiadania;
   r.TrybWyjatkowy = napis == "Wyjątkowe";
-  // "Osiadanie" is the settlement on layered subsoil that the menu scope
-  // chose (its mark is set there); "Iteracje" the iterative run of a
-  // cracked plate.
-  r.TrybZarysowania = napis == "Iteracje";
+  r.TrybOsiadania = napis == "Osiadanie" || napis == "Iteracje";
   const bool wyjatkowe = r.TrybWyjatkowy;
   const bool nowe = WybierzPrzypadekPochodny();
   r.TrybWyjatkowy = r.TrybZarysowania = false;
-  if (!nowe) return;
+  if (!nowe) {
+    r.TrybOsiadania = osiadanie;
+    return;
+  }
   if (wyjatkowe) {
     // The accidental loads are entered in the editor; the kept copy of the
     // plate reinforcement belongs to the old design.

@@ -1075,6 +1075,42 @@ TEST_F(PanelObc, DistributedFieldsAreOutlinedAndLabelled) {
                            [](const TOdczytRysunku& o) { return o.Rodzaj == kOdczytPolaRozkladu; }));
 }
 
+// Pressures set to be added to the existing loads (header byte 258) and
+// the task holding line loads: "Obciążenia" says so before its menu, as
+// long as this note's own switch is on; without line loads, or with the
+// byte clear, it says nothing. The other notes' switch stays as it was.
+TEST_F(PanelObc, LoadButtonSaysPressuresAreAddedToTheLineLoads) {
+  ASSERT_NO_FATAL_FAILURE(Belka(1, false));
+  ASSERT_NO_FATAL_FAILURE(ObciazenieCalejBelki());
+  TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
+  f.SetVisible(true);
+  StanKomunikatowEdytora& k = E().OknoKomunikatow;
+  k.PokazujInformacje = false;
+  struct Przypadek {
+    std::uint8_t bajt;
+    bool notka, lib, komunikat;
+  };
+  for (const Przypadek& c : {Przypadek{1, true, true, true}, Przypadek{0, true, true, false},
+                             Przypadek{1, false, true, false}, Przypadek{1, true, false, false}}) {
+    SCOPED_TRACE(std::to_string(c.bajt) + " " + std::to_string(c.notka) + " " + std::to_string(c.lib));
+    E().Naglowek().DodacDoIstniejacego = c.bajt;
+    k.InformacjaOCisnieniach = c.notka;
+    if (!c.lib) {
+      ASSERT_EQ(E().Pliki().LIB.Usun(), StanPliku::Ok);
+    }
+    komunikaty_.clear();
+    f.SpeedButtonSchemat.Click();
+    ASSERT_EQ(komunikaty_.size(), c.komunikat ? 1u : 0u);
+    if (c.komunikat) {
+      EXPECT_EQ(komunikaty_[0].Naglowek, "INFORMACJA");
+      EXPECT_EQ(komunikaty_[0].Linia1, "Nowe siły z ciśnien będą dodawane");
+      EXPECT_EQ(komunikaty_[0].Linia2, "do istniejących obciążeń liniowych");
+    }
+    EXPECT_FALSE(k.PokazujInformacje);
+  }
+  f.SetVisible(false);
+}
+
 // "Stary sposób" (kept as PLATE "Rozklad"): after the first pick every pick
 // asks " Rozkład obc." whether it opens the next field. The beam's case 1
 // picked bar by bar: bar 1 field 1; bar 2 "Ten sam schemat" (the dialog

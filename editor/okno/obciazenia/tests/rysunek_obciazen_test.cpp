@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <tuple>
 
 #include "editor/obciazenia/obciazenia.h"
 #include "editor/obciazenia/skurcze.h"
@@ -516,6 +517,31 @@ TEST_F(RysunekObciazen, TemperaturyPretaNaWybranejStronie) {
     EXPECT_NE(c.FindText(s.max), nullptr);
     EXPECT_NE(c.FindText(s.min), nullptr);
     EXPECT_NE(c.FindText(s.podpis), nullptr);
+  }
+  StanEdytora().Rysunek.StronaTemperaturPlus = true;
+}
+
+// A shell with a bar beside its plane element names both faces in the
+// face caption: "Strona (+)/+y`" and "Strona(-)/-y`", and the shell's face
+// colour below it.
+TEST_F(RysunekObciazen, TemperaturyPowlokiZPretemNazywajaObieStrony) {
+  TPret b{};
+  b.Wezel1 = 1, b.Wezel2 = 2;
+  TElementPlaski el{};
+  el.Wezly[0] = 1, el.Wezly[1] = 2, el.Wezly[2] = 3, el.Wezly[3] = 4;
+  Model(10, {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}, {b}, {el}, {});
+  Widok3(false, 3);
+  ASSERT_TRUE(ob::NowySchemat(E(), 1));
+  ASSERT_TRUE(ob::PrzylozTemperatury(E(), {1}, 30, 10));
+  ASSERT_TRUE(StronyTemperaturDostepne(E()));
+  for (const auto& [plus, podpis, kolor] : {std::tuple{true, "Strona (+)/+y`", "Na stronie żółtej (+)"},
+                                            std::tuple{false, "Strona(-)/-y`", "Na stronie zielonej (-)"}}) {
+    SCOPED_TRACE(podpis);
+    StanEdytora().Rysunek.StronaTemperaturPlus = plus;
+    ui::RecordingCanvas c(400, 300);
+    Rysuj(c);
+    EXPECT_NE(c.FindText(podpis), nullptr);
+    EXPECT_NE(c.FindText(kolor), nullptr);
   }
   StanEdytora().Rysunek.StronaTemperaturPlus = true;
 }

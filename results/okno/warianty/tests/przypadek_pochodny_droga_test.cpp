@@ -5,9 +5,13 @@
 // read back from its files; the solver is started on it and the old
 // header does not overwrite the new one.
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <vector>
 
 #include "common/naglowek_zadania.h"
+#include "common/rekordy_podpor.h"
 #include "common/rekordy_zbrojenia_plyt.h"
 #include "platform/procesy.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_rysy_dialog.h"
@@ -302,6 +306,69 @@ TEST_F(PrzypadekPochodnyDroga, MetodaIteracyjnaDrukujeDaneUgiecEN) {
     if (l.size() < 2 || l[1] == ' ') continue;
     EXPECT_NE(tekst.find(l.substr(1)), std::string::npos) << l << "\n" << tekst;
   }
+}
+
+// The free plate on the subsoil of every element (subsoil kind 3, no
+// supports, no bars): the button of the derived analyses reads
+// "Osiadanie" and opens the dialog in its settlement form; "Anuluj" starts
+// no program, leaves the task's files as they were and keeps the mark
+// that the header of a settlement task is not written.
+TEST_F(PrzypadekPochodnyDroga, OsiadanieOtwieraDialogOsiadaniaNaPodlozuUwarstwionym) {
+  H().RodzajPodloza = 3;
+  ASSERT_NO_FATAL_FAILURE(Plyta(kN, false));
+  TPodloze typ{};
+  typ.Numer = 1;
+  typ.C = 20;
+  ASSERT_EQ(P_().TGR.ZapiszWszystkie(std::vector<TPodloze>{typ}), StanPliku::Ok);
+  std::vector<TPodlozeElementu> egr(kN * kN);
+  for (int e = 0; e < kN * kN; ++e) egr[static_cast<std::size_t>(e)].Element = e + 1, egr[static_cast<std::size_t>(e)].Opis = 1;
+  ASSERT_EQ(P_().EGR.ZapiszWszystkie(egr), StanPliku::Ok);
+  ASSERT_NO_FATAL_FAILURE(Licz());
+  TFormWyniki& f = Otworz(false);
+  PelneMenu();
+  ASSERT_TRUE(f.SpeedButtonNielin.Visible());
+  ASSERT_EQ(f.SpeedButtonNielin.Caption(), "Osiadanie");
+  EXPECT_EQ(f.SpeedButtonNielin.Hint(), "na podłożu uwarstwionym");
+  auto pliki = [this] {
+    std::map<std::string, std::string> m;
+    for (const auto& p : fs::directory_iterator(folder_))
+      if (p.is_regular_file()) {
+        std::ifstream s(p.path(), std::ios::binary);
+        m[p.path().filename().string()] = std::string(std::istreambuf_iterator<char>(s), {});
+      }
+    return m;
+  };
+  const auto przed = pliki();
+  int starty = 0;
+  platform::Shell::setHook([&starty](const platform::ProcessStart&, std::string&) {
+    ++starty;
+    return true;
+  });
+  std::string podpis;
+  bool wymiana = false, typWlaczony = true;
+  int dialogi = 0;
+  auto poprzedni = ui::App().ModalHandler;
+  ui::App().ModalHandler = [&](ui::Form& form) {
+    if (auto* d = dynamic_cast<wyniki::TFormNielin*>(&form)) {
+      ++dialogi;
+      podpis = d->Caption();
+      wymiana = d->RadioButtonWymiana.Checked();
+      typWlaczony = d->GroupBoxTyp.Enabled();
+      d->SpeedButtonAnuluj.Click();
+      return;
+    }
+    poprzedni(form);
+  };
+  f.SpeedButtonNielin.Click();
+  ui::App().ModalHandler = poprzedni;
+  ASSERT_EQ(dialogi, 1) << (komunikaty.empty() ? "" : komunikaty.back());
+  EXPECT_EQ(podpis, "Osiadanie na podłożu uwarstwionym");
+  EXPECT_TRUE(wymiana);
+  EXPECT_FALSE(typWlaczony);
+  EXPECT_EQ(starty, 0);
+  EXPECT_TRUE(wyniki::Stan().Rysunek.TrybOsiadania);
+  EXPECT_EQ(pliki(), przed);
+  EXPECT_TRUE(f.SpeedButtonNielin.Enabled());
 }
 
 }  // namespace

@@ -1688,7 +1688,8 @@ namespace {
 // level, or apart by exactly the pick tolerance, go on to the punching
 // menu, whose test load is chosen (its pick starts and "Zakończ" ends it);
 // apart by more, the level message comes and the window pick of a
-// fragment starts. "P" of the place panel turns
+// fragment starts; a window over nodes of two levels is refused. "P" of
+// the place panel turns
 // the view square to the place's axes picked (x along global y, normal +z):
 // the rows of the view are x` = (0, 1, 0), y` = z × x` = (−1, 0, 0) and
 // (0, 0, 1); "P" released gives back the view in force when "Wymiar" was
@@ -1738,6 +1739,21 @@ TEST_F(ZelbetPlytyQt, PanelWymiaruPowloki) {
   // again on them. A window over no node first changes nothing and the
   // pick waits on.
   EXPECT_TRUE(f.OknoWybor.Checked()) << "the level is picked by a window";
+  // A window over the raised node and the level node beside it is no
+  // level: "Wybrany fragment nie jest poziomy", nothing shown anew, and the
+  // pick waits on.
+  {
+    komunikaty.clear();
+    const std::vector<std::uint8_t> przed = w.WidoczneWezly;
+    const ui::TPoint a = w.Rysunek.PunktyEkranu.at(wezel - 1), b = w.Rysunek.PunktyEkranu.at(wezel);
+    f.PaintBoxSzkic.MouseDown(ui::mbLeft, {}, a.X, a.Y);
+    f.PaintBoxSzkic.MouseUp(ui::mbLeft, {}, b.X, b.Y);
+    ui::App().ProcessMessages();
+    ASSERT_EQ(komunikaty.size(), 1u);
+    EXPECT_EQ(komunikaty.front(), "Wybrany fragment nie jest poziomy");
+    EXPECT_EQ(w.WidoczneWezly, przed);
+    EXPECT_TRUE(f.Fundamenty->WyborPoziomuPrzebicia) << "still waiting for a level window";
+  }
   {
     komunikaty.clear();
     w.WidoczneWezly.at(1) = 0;
