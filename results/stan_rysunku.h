@@ -253,6 +253,14 @@ struct OknoWynikow {
   // The picture printed under line `linia` of a list's open page (the
   // model alone with `tylkoModel`); the height of its box in mm.
   std::function<int(int linia, bool tylkoModel)> RysunekPodLinia;
+  // The member sketch replaces the picture: its places are picked by a
+  // window, so "Wybór oknem" is ticked.
+  std::function<void()> WyborOknemSzkicu;
+  // The picture's cursor once it is painted: the cross while a polygon is
+  // picked, else the default unless the hand drags or clicks zoom.
+  std::function<void()> KursorRysunku;
+  // The section box (PanelPrz) painted again while it is shown.
+  std::function<void()> RysujPrzekroj;
 };
 
 struct TPrzebiegi;

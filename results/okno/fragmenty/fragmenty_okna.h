@@ -129,8 +129,11 @@ struct FragmentyOkna {
   // The one section of a section fragment: named on the button, over the
   // picture and in the fragment panel, its outline in the section box.
   void PokazPrzekrojFragmentu();
-  // The section box's picture: the outline's parts and the axes.
+  // The section box's paint event: its picture on its own canvas.
   void PaintBoxPrzPaint();
+  // The section box's picture (canvas, width, height): the outline's parts
+  // and the axes.
+  void RysujPrzekroj(ui::Canvas& c, int W, int H);
   // The outline points in the box's pixels, entry 0 the centroid's image.
   std::vector<ui::TPoint> PunktyObrysu;
   // "Zapisz fragment": the shown fragment appended to the task's .FRA under
