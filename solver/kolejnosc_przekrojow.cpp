@@ -12,10 +12,12 @@ namespace {
 // The whole symmetric pattern of A by columns, each column's rows sorted,
 // its diagonal included: the rows above the diagonal come from the earlier
 // columns (in increasing order, as the columns are taken in order), then
-// the column's own diagonal and rows below.
+// the column's own diagonal and rows below. Twice the matrix's row indices,
+// from the arena of the run: freed, its memory serves the factor that
+// follows instead of going back to the system.
 struct PelnyWzor {
-  std::vector<std::int64_t> poczatki;
-  std::vector<int> wiersze;
+  WektorAreny<std::int64_t> poczatki;
+  WektorAreny<int> wiersze;
 };
 
 PelnyWzor Pelny(const MacierzRzadka& A) {
@@ -31,7 +33,7 @@ PelnyWzor Pelny(const MacierzRzadka& A) {
     }
   for (int j = 0; j < n; ++j) p.poczatki[j + 1] += p.poczatki[j];
   p.wiersze.resize(static_cast<std::size_t>(p.poczatki[n]));
-  std::vector<std::int64_t> wolne(p.poczatki.begin(), p.poczatki.end() - 1);
+  WektorAreny<std::int64_t> wolne(p.poczatki.begin(), p.poczatki.end() - 1);
   for (int j = 0; j < n; ++j)
     for (std::int64_t k = K[j]; k < K[j + 1]; ++k) {
       const int i = W[k];

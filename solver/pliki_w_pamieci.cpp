@@ -41,15 +41,26 @@ std::size_t PlikWPamieci::BezZer(const char* rekord, char* cel) const {
   for (std::size_t m = 0; m < mapy; ++m) {
     std::uint64_t mapa = 0;
     const std::size_t od = 64 * m, do_ = std::min(pelne, od + 64);
-    for (std::size_t i = od; i < do_; ++i) {
+    // Every word is written and the end moves past the non-zero ones.
+    const auto Slowo = [&](std::size_t i) {
       std::uint64_t w;
       std::memcpy(&w, rekord + 8 * i, 8);
-      // Every word is written and the end moves past the non-zero ones.
       std::memcpy(d, &w, 8);
       const bool jest = w != 0;
       d += 8 * static_cast<std::size_t>(jest);
       mapa |= static_cast<std::uint64_t>(jest) << (i - od);
+    };
+    // Most of a record is zeros in runs (a plate's stiffness holds three of
+    // every six columns of a node, and most of its rows none): four zero
+    // words at a time are passed over with nothing written.
+    std::size_t i = od;
+    for (; i + 4 <= do_; i += 4) {
+      std::uint64_t c[4];
+      std::memcpy(c, rekord + 8 * i, sizeof c);
+      if ((c[0] | c[1] | c[2] | c[3]) == 0) continue;
+      for (std::size_t k = i; k < i + 4; ++k) Slowo(k);
     }
+    for (; i < do_; ++i) Slowo(i);
     if (pelne < slowa && pelne >= od && pelne < od + 64) {
       std::uint64_t w = 0;
       std::memcpy(&w, rekord + 8 * pelne, rozmiar_ - 8 * pelne);

@@ -180,25 +180,91 @@ bool MoznaZmapowac(double bajty) {
 }
 
 
-// The lower triangle of A in double for the library, sharing A's row
-// indices; `kolumny` and `wartosci` hold the rest.
-cholmod_sparse WidokPodwojny(const MacierzRzadka& A, WektorAreny<int>& kolumny, WektorAreny<double>& wartosci) {
+// The pattern of A's lower triangle for the library's analysis, sharing A's
+// row indices (the analysis reads no values); `kolumny` holds the column
+// starts.
+cholmod_sparse WzorDlaAnalizy(const MacierzRzadka& A, WektorAreny<int>& kolumny) {
   kolumny.assign(A.Kolumny().begin(), A.Kolumny().end());
-  wartosci.assign(A.Wartosci().begin(), A.Wartosci().end());
   static_assert(sizeof(int) == sizeof(std::int32_t));
   cholmod_sparse S{};
   S.nrow = S.ncol = static_cast<std::size_t>(A.Rozmiar());
-  S.nzmax = wartosci.size();
+  S.nzmax = A.Wiersze().size();
   S.p = kolumny.data();
   S.i = const_cast<std::int32_t*>(A.Wiersze().data());
-  S.x = wartosci.data();
   S.stype = -1;
   S.itype = CHOLMOD_INT;
-  S.xtype = CHOLMOD_REAL;
+  S.xtype = CHOLMOD_PATTERN;
   S.dtype = CHOLMOD_DOUBLE;
   S.sorted = 1;
   S.packed = 1;
   return S;
+}
+
+// The lower triangle of P A P' in double, entry (k, l) = A(Perm[k],
+// Perm[l]) of the factor's ordering: the matrix the supernodal
+// factorisation reads. The library's own factorisation would make it from
+// a copy of A in double by two transpositions, the copy and both
+// transpositions resident at once beside the factor (three copies of the
+// matrix, 12 to 20 bytes an entry each); here it is made from A in one
+// pass, the only copy. Its entries are the same doubles; within a column
+// they are in A's order, not sorted by row (the factorisation places each
+// entry by its row and sums none).
+struct DolnaPermutowana {
+  BlokAreny<int> p, i;
+  BlokAreny<double> x;
+  cholmod_sparse S{};
+  DolnaPermutowana(const MacierzRzadka& A, const int* perm)
+      : p(static_cast<std::size_t>(A.Rozmiar()) + 1), i(A.Wiersze().size()), x(A.Wiersze().size()) {
+    const int n = A.Rozmiar();
+    const std::int64_t nz = A.Niezerowe();
+    BlokAreny<int> odwrotna(static_cast<std::size_t>(n)), miejsce(static_cast<std::size_t>(n));
+    if (!p.data() || (nz > 0 && (!i.data() || !x.data())) || (n > 0 && (!odwrotna.data() || !miejsce.data())))
+      throw std::bad_alloc();
+    for (int k = 0; k < n; ++k) odwrotna.data()[perm ? perm[k] : k] = k;
+    const auto& kol = A.Kolumny();
+    const std::int32_t* wiersze = A.Wiersze().data();
+    const long double* wartosci = A.Wartosci().data();
+    int* pp = p.data();
+    std::fill(pp, pp + n + 1, 0);
+    for (int j = 0; j < n; ++j) {
+      const int b = odwrotna.data()[j];
+      for (std::int64_t q = kol[j]; q < kol[j + 1]; ++q) ++pp[std::min(odwrotna.data()[wiersze[q]], b) + 1];
+    }
+    for (int k = 0; k < n; ++k) pp[k + 1] += pp[k];
+    std::copy(pp, pp + n, miejsce.data());
+    for (int j = 0; j < n; ++j) {
+      const int b = odwrotna.data()[j];
+      for (std::int64_t q = kol[j]; q < kol[j + 1]; ++q) {
+        const int a = odwrotna.data()[wiersze[q]];
+        const int k = miejsce.data()[std::min(a, b)]++;
+        i.data()[k] = std::max(a, b);
+        x.data()[k] = static_cast<double>(wartosci[q]);
+      }
+    }
+    S.nrow = S.ncol = static_cast<std::size_t>(n);
+    S.nzmax = static_cast<std::size_t>(nz);
+    S.p = pp;
+    S.i = i.data();
+    S.x = x.data();
+    S.stype = -1;
+    S.itype = CHOLMOD_INT;
+    S.xtype = CHOLMOD_REAL;
+    S.dtype = CHOLMOD_DOUBLE;
+    S.sorted = 0;
+    S.packed = 1;
+  }
+};
+
+// The numeric factor of A on the symbolic factor L (supernodal, as the
+// session asks): the library's supernodal factorisation on the permuted
+// lower triangle. False when the library fails (its status says why); a
+// matrix that is not positive definite returns true with L->minor < n.
+bool FaktoryzujNaWzorze(const MacierzRzadka& A, cholmod_factor* L, cholmod_common* c) {
+  if (!L->is_super) return false;
+  DolnaPermutowana D(A, static_cast<const int*>(L->Perm));
+  double beta[2] = {0, 0};
+  c->status = CHOLMOD_OK;
+  return cholmod_super_numeric(&D.S, nullptr, beta, L, c) && c->status >= CHOLMOD_OK;
 }
 
 }  // namespace
@@ -317,11 +383,11 @@ bool Rozloz(UkladRownan& u, OknoObliczen& okno, ZachowanyRozkladRzadki& z) {
   const int n = u.NEQ, nrhs = u.NRHS;
   const MacierzRzadka& A = u.rzadka;
   cholmod_common* c = &z.bib.c;
-  WektorAreny<int> kolumny;
-  WektorAreny<double> wartosci;
-  cholmod_sparse S = WidokPodwojny(A, kolumny, wartosci);
-
-  z.F.L = Analizuj(S, A, c, u.kolejnoscWzoru);
+  {
+    WektorAreny<int> kolumny;
+    cholmod_sparse S = WzorDlaAnalizy(A, kolumny);
+    z.F.L = Analizuj(S, A, c, u.kolejnoscWzoru);
+  }
   PorzucKolejnosc(u);
   if (!z.F.L || c->status < CHOLMOD_OK) return false;
   PostepZKomunikatami(okno, EtapObliczen::Rozklad, 0.1);
@@ -345,7 +411,7 @@ bool Rozloz(UkladRownan& u, OknoObliczen& okno, ZachowanyRozkladRzadki& z) {
     u.czynnikBezPamieci = true;
     return false;
   }
-  if (!cholmod_factorize(&S, z.F.L, c) || c->status != CHOLMOD_OK || z.F.L->minor < z.F.L->n) {
+  if (!FaktoryzujNaWzorze(A, z.F.L, c) || c->status != CHOLMOD_OK || z.F.L->minor < z.F.L->n) {
     if (c->status == CHOLMOD_OUT_OF_MEMORY) u.czynnikBezPamieci = true;
     return false;
   }
@@ -377,11 +443,8 @@ namespace {
 // hands the system to the band path.
 bool RozlozNaWzorze(UkladRownan& u, OknoObliczen& okno, ZachowanyRozkladRzadki& z) {
   cholmod_common* c = &z.bib.c;
-  WektorAreny<int> kolumny;
-  WektorAreny<double> wartosci;
-  cholmod_sparse S = WidokPodwojny(u.rzadka, kolumny, wartosci);
   PostepZKomunikatami(okno, EtapObliczen::Rozklad, 0.1);
-  if (!cholmod_factorize(&S, z.F.L, c) || c->status != CHOLMOD_OK || z.F.L->minor < z.F.L->n) return false;
+  if (!FaktoryzujNaWzorze(u.rzadka, z.F.L, c) || c->status != CHOLMOD_OK || z.F.L->minor < z.F.L->n) return false;
   if (!PiwotyWiarygodne(*z.F.L, u.rzadka)) return false;
   PostepZKomunikatami(okno, EtapObliczen::Rozklad, 1.0);
   return true;
@@ -664,8 +727,7 @@ int UjemnePiwotyRzadko(const MacierzRzadka& A, std::uint64_t pamiec, const int* 
     Biblioteka bib;
     cholmod_common* c = &bib.c;
     WektorAreny<int> kolumny;
-    WektorAreny<double> wartosci;
-    cholmod_sparse S = WidokPodwojny(A, kolumny, wartosci);
+    cholmod_sparse S = WzorDlaAnalizy(A, kolumny);
     Czynnik F(c);
     if (kolejnosc) {
       // The ordering of a factorisation of the same pattern, not sought again.

@@ -369,9 +369,13 @@ bool WynikiPlaskich(WynikiPrzebiegu& w) {
       long double uu[30] = {};
       for (int c = 0; c < 6 * nn; ++c) uu[c] = u.U(i, rown[c]);
       const long double mnoznik = w.mnozniki[static_cast<std::size_t>(prety) + e];
+      // A term of a zero displacement (a held or absent degree of freedom:
+      // half of a plate's) is left out: it adds a zero to a sum that starts
+      // at +0 and so is never -0, which changes no bit of it.
       auto Iloczyn = [&](int w, const long double* x) {
         long double suma = 0;
-        for (int c = 0; c < 6 * nn; ++c) suma += Wiersz(w, c) * x[c];
+        for (int c = 0; c < 6 * nn; ++c)
+          if (x[c] != 0) suma += Wiersz(w, c) * x[c];
         return mnoznik * suma;
       };
       auto D = [&](int j) -> double& { return j < 4 ? r.Naprezenia[j] : j < 7 ? r.Momenty[j - 4] : r.SilyPoprzeczne[j - 7]; };
