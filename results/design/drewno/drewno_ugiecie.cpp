@@ -154,6 +154,21 @@ Linia LiniaUgiecia(Wyniki& w, const Przemieszczenia& prs, std::int32_t wariant, 
   return l;
 }
 
+// The EN factors of the combination set in use (task header byte 388: 0
+// .AEN, 1 to 5 .AE1 to .AE5), the permanent factor by its magnitude. False
+// when the set has no file (or another number).
+bool CzytajZestawEN(Wyniki& w, std::vector<TWspolczynnikiEN>& r) {
+  r.clear();
+  const std::uint8_t zestaw = w.NaglowekZadania.Bajt388;
+  if (zestaw > 5) return false;
+  const std::string ext = zestaw == 0 ? "AEN" : "AE" + std::to_string(zestaw);
+  PlikZadania plik = w.Plik(ext, sizeof(TWspolczynnikiEN));
+  if (!plik.Istnieje()) return false;
+  static_cast<void>(CzytajPlik(w, plik, r));  // its message is shown
+  for (TWspolczynnikiEN& e : r) e.GammaStale = std::fabs(e.GammaStale);
+  return true;
+}
+
 // The frame of both checks: characteristic values, EN factors of 1.0; the
 // design envelope and the factors of the set in use afterwards.
 class RamaCharakterystyczna {
@@ -168,17 +183,9 @@ class RamaCharakterystyczna {
     Wyniki& w = w_;
     w.Menu.CharakterObw = false;
     w.Menu.ObliczenObw = true;
-    const std::uint8_t zestaw = w.NaglowekZadania.Bajt388;
-    if (zestaw > 5) return;
     std::vector<TWspolczynnikiEN> r;
-    const std::string ext = zestaw == 0 ? "AEN" : "AE" + std::to_string(zestaw);
-    PlikZadania plik = w.Plik(ext, sizeof(TWspolczynnikiEN));
-    if (!plik.Istnieje()) return;
-    static_cast<void>(CzytajPlik(w, plik, r));  // its message is shown
-    for (std::size_t i = 0; i < r.size() && i < w.MnoznikiWariantowEN.size(); ++i) {
-      w.MnoznikiWariantowEN[i] = r[i];
-      w.MnoznikiWariantowEN[i].GammaStale = std::fabs(r[i].GammaStale);
-    }
+    if (!CzytajZestawEN(w, r)) return;
+    for (std::size_t i = 0; i < r.size() && i < w.MnoznikiWariantowEN.size(); ++i) w.MnoznikiWariantowEN[i] = r[i];
   }
   RamaCharakterystyczna(const RamaCharakterystyczna&) = delete;
   RamaCharakterystyczna& operator=(const RamaCharakterystyczna&) = delete;
@@ -186,6 +193,40 @@ class RamaCharakterystyczna {
  private:
   Wyniki& w_;
 };
+
+// The sets of creep factors the characteristic envelope is built with, the
+// worst of which governs. The Polish code takes every load case with its
+// own factor 1 + psi·kdef: one set. EN 1995-1-1 2.3.2.2 takes the leading
+// variable action with 1 + psi2·kdef and each accompanying one with
+// psi0 + psi2·kdef: one set per variable case as the leading one, the
+// others lowered by 1 − psi0 (psi0 of the combination set in use, 0,7 where
+// the set gives none). The envelope then sums the unfavourable cases of
+// each set, so the worst over the sets is the worst leading choice.
+std::vector<std::vector<double>> UkladyPelzania(Wyniki& w, const std::vector<double>& kv) {
+  std::vector<std::vector<double>> uklady;
+  std::vector<std::size_t> zmienne;
+  if (w.Drewno.DrewnoEN)
+    for (std::size_t i = 0; i < kv.size() && i < w.AtrybutyWariantow.size(); ++i) {
+      const std::int32_t kod = std::abs(w.AtrybutyWariantow[i]);
+      if (kod == AtrZmienny || kod == AtrWarunkowy || kod == AtrZalezny) zmienne.push_back(i);
+    }
+  if (zmienne.size() < 2) {
+    uklady.push_back(kv);
+    return uklady;
+  }
+  std::vector<TWspolczynnikiEN> en;
+  static_cast<void>(CzytajZestawEN(w, en));  // without a file every psi0 is 0,7
+  for (std::size_t wiodacy : zmienne) {
+    std::vector<double> k = kv;
+    for (std::size_t i : zmienne) {
+      if (i == wiodacy) continue;
+      const double psi0 = i < en.size() && en[i].Psi0 > 0 ? en[i].Psi0 : 0.7;
+      k[i] = kv[i] - (1 - psi0);
+    }
+    uklady.push_back(std::move(k));
+  }
+  return uklady;
+}
 
 }  // namespace
 
@@ -243,10 +284,14 @@ bool UgiecieElementuDr(Wyniki& w) {
       }
       m.UgiecieElementu = std::fabs(fA - fB);
     } else {
-      Wektor3 maxA{}, minA{}, maxB{}, minB{};
-      Obwiednia3(w, V, [&](std::int32_t v) { return Razy(prs.Przesuniecie(v, e.WezelA), k(v)); }, maxA, minA);
-      Obwiednia3(w, V, [&](std::int32_t v) { return Razy(prs.Przesuniecie(v, e.WezelB), k(v)); }, maxB, minB);
-      m.UgiecieElementu = std::max(std::fabs(Dlugosc(maxA) - Dlugosc(maxB)), std::fabs(Dlugosc(minA) - Dlugosc(minB)));
+      for (const std::vector<double>& ku : UkladyPelzania(w, kv)) {
+        auto kk = [&](std::int32_t v) { return v >= 1 && static_cast<std::size_t>(v) <= ku.size() ? ku[v - 1] : 1.0; };
+        Wektor3 maxA{}, minA{}, maxB{}, minB{};
+        Obwiednia3(w, V, [&](std::int32_t v) { return Razy(prs.Przesuniecie(v, e.WezelA), kk(v)); }, maxA, minA);
+        Obwiednia3(w, V, [&](std::int32_t v) { return Razy(prs.Przesuniecie(v, e.WezelB), kk(v)); }, maxB, minB);
+        m.UgiecieElementu = std::max({m.UgiecieElementu, std::fabs(Dlugosc(maxA) - Dlugosc(maxB)),
+                                      std::fabs(Dlugosc(minA) - Dlugosc(minB))});
+      }
     }
     return true;
   }
@@ -260,8 +305,10 @@ bool UgiecieElementuDr(Wyniki& w) {
     }
     return true;
   }
-  const Linia l = LiniaUgiecia(w, prs, 0, kv);
-  m.UgiecieElementu = std::max(StrzalkaLinii(l.maks, l.s), StrzalkaLinii(l.min, l.s));
+  for (const std::vector<double>& ku : UkladyPelzania(w, kv)) {
+    const Linia l = LiniaUgiecia(w, prs, 0, ku);
+    m.UgiecieElementu = std::max({m.UgiecieElementu, StrzalkaLinii(l.maks, l.s), StrzalkaLinii(l.min, l.s)});
+  }
   return true;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The serviceability check of a timber member: its final deflection from
 // the characteristic node displacements, every load case taken with its
-// creep factor 1 + psi·kdef, against the limit of the member dialog.
+// creep factor 1 + psi·kdef (under EN the accompanying variable cases with
+// psi0 + psi·kdef), against the limit of the member dialog.
 #include <array>
 #include <cstdint>
 #include <vector>

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 
 #include "drewno_zadanie.h"
 #include "results/design/drewno/drewno_ugiecie.h"
@@ -17,9 +18,11 @@ class UgiecieDrewna : public ZadanieDrewna {
  protected:
   // A beam of two bars 0-2-4 m along x; `uy` the vertical translations of
   // the three nodes in each variant.
-  void Belka(const std::vector<TSchematObciazen>& war, const std::vector<std::array<double, 3>>& uy) {
-    // A timber of the Polish code: kdef by load-duration and service class.
-    Zapisz("MAT", std::vector<TMaterial>{Material("Drewno C24", "PN-B-03150:2000")});
+  // The timber is of the Polish code (kdef by load-duration and service
+  // class) unless another code is given.
+  void Belka(const std::vector<TSchematObciazen>& war, const std::vector<std::array<double, 3>>& uy,
+             const char* norma = "PN-B-03150:2000") {
+    Zapisz("MAT", std::vector<TMaterial>{Material("Drewno C24", norma)});
     ZapiszOpis(1, Prostokat(10, 20));
     std::vector<std::vector<std::array<double, 6>>> prs;
     for (const auto& u : uy) prs.push_back({{0, u[0], 0, 0, 0, 0}, {0, u[1], 0, 0, 0, 0}, {0, u[2], 0, 0, 0, 0}});
@@ -101,6 +104,51 @@ TEST_F(UgiecieDrewna, BelkaZObwiedniZPelzaniem) {
   RaportUgieciaDr(Stan());
   EXPECT_EQ(Wiersz("STRZAŁKA"), "STRZAŁKA UGIĘCIA (z obwiedni char.)");
   EXPECT_EQ(Wiersz("  f= "), WierszZZnacznikiem("  f= " + G4(Stan(), f * 1000) + " mm > " + G4(Stan(), 20) + " mm (L/200)", true));
+}
+
+TEST_F(UgiecieDrewna, WedlugENTowarzyszaceZPsi0) {
+  // EN 1995-1-1 2.3.2.2: ufin = uG(1 + kdef) + uQ1(1 + psi2,1 kdef) +
+  // uQ2(psi0,2 + psi2,2 kdef), the worst leading case governing. Service
+  // class 2: kdef 0,8. G dips 10 mm, Q1 (psi2 0,3, psi0 0,7) 6 mm, Q2
+  // (psi2 0,2, psi0 0,6) 4 mm:
+  //   Q1 leading: 10·1,8 + 6·1,24 + 4·(0,6 + 0,16) = 28,48 mm
+  //   Q2 leading: 10·1,8 + 6·(0,7 + 0,24) + 4·1,16 = 28,28 mm
+  // (every case with 1 + psi2 kdef would give 18 + 7,44 + 4,64 = 30,08 mm).
+  const std::vector<TSchematObciazen> war = {Klasa(Schemat("G", 1), 0), Klasa(Schemat("Q1", 2), 2, "0,3"),
+                                             Klasa(Schemat("Q2", 2), 2, "0,2")};
+  const std::vector<TWspolczynnikiEN> en = {{1.35, 0.85, 1.5, 1.0}, {1.35, 0.85, 1.5, 0.7}, {1.35, 0.85, 1.5, 0.6}};
+  Belka(war, {{0, -0.010, 0}, {0, -0.006, 0}, {0, -0.004, 0}}, "PN-EN 338");
+  ASSERT_TRUE(Stan().Drewno.DrewnoEN);
+  Zapisz("AEN", en);
+  ASSERT_TRUE(UgiecieElementuDr(Stan()));
+  EXPECT_NEAR(Stan().Wymiarowanie.UgiecieElementu, 0.02848, 1e-12);
+  // With psi0,2 = 1 the accompanying Q2 enters whole: 30,08 mm.
+  std::vector<TWspolczynnikiEN> en1 = en;
+  en1[2].Psi0 = 1.0;
+  Zapisz("AEN", en1);
+  ASSERT_TRUE(UgiecieElementuDr(Stan()));
+  EXPECT_NEAR(Stan().Wymiarowanie.UgiecieElementu, 0.03008, 1e-12);
+  // Without a factor file psi0 is 0,7 for both: Q1 leading 18 + 7,44 +
+  // 4·(0,7 + 0,16) = 28,88 mm; Q2 leading 28,28 mm.
+  std::remove(Sciezka("AEN").c_str());
+  ASSERT_TRUE(UgiecieElementuDr(Stan()));
+  EXPECT_NEAR(Stan().Wymiarowanie.UgiecieElementu, 0.02888, 1e-12);
+  // A cantilever whose free end B drops 10, 4 and 6 mm against A: Q2 now
+  // leads, 18 + 4·(0,7 + 0,24) + 6·1,16 = 28,72 mm (Q1 leading gives
+  // 18 + 4·1,24 + 6·(0,6 + 0,16) = 27,52 mm).
+  Belka(war, {{0, 0, -0.010}, {0, 0, -0.004}, {0, 0, -0.006}}, "PN-EN 338");
+  Zapisz("AEN", en);
+  Stan().Wymiarowanie.Wspornik = true;
+  ASSERT_TRUE(UgiecieElementuDr(Stan()));
+  EXPECT_NEAR(Stan().Wymiarowanie.UgiecieElementu, 0.02872, 1e-12);
+  // The Polish code takes each case with 1 + psi·kdef, kdef by its class
+  // (medium-term in service class 2: 0,25): 18 + 4·1,075 + 6·1,05 =
+  // 28,6 mm.
+  Belka(war, {{0, 0, -0.010}, {0, 0, -0.004}, {0, 0, -0.006}});
+  Zapisz("AEN", en);
+  Stan().Wymiarowanie.Wspornik = true;
+  ASSERT_TRUE(UgiecieElementuDr(Stan()));
+  EXPECT_NEAR(Stan().Wymiarowanie.UgiecieElementu, 0.0286, 1e-12);
 }
 
 TEST_F(UgiecieDrewna, WybraneWariantyZPelzaniemINaglowek) {
