@@ -1,6 +1,9 @@
 #include "results/fragmenty.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <iterator>
 
 namespace qd6::wyniki {
 
@@ -195,6 +198,11 @@ void OdwrocFragment(Wyniki& w) {
 
 void PokazCalyModel(Wyniki& w) {
   w.Rysunek.HistoriaFragmentow.clear();
+  // The view the punching check started from, once it has been pressed.
+  const std::array<double, 9>& M = w.Rysunek.MacierzPrzebicia;
+  const double prog = w.ProgZera();
+  if (std::any_of(M.begin(), M.end(), [prog](double x) { return std::fabs(x) > prog; }))
+    std::copy(M.begin(), M.end(), std::begin(w.NaglowekZadania.MacierzWidoku));
   auto jest = [](const std::vector<std::uint8_t>& f) { return std::find(f.begin(), f.end(), 1) != f.end(); };
   // The RC layer keeps out a kind of elements it was not given.
   const bool zbrojenie = w.Warstwa.Zbrojenie;

@@ -253,6 +253,14 @@ struct OknoWynikow {
   // The picture printed under line `linia` of a list's open page (the
   // model alone with `tylkoModel`); the height of its box in mm.
   std::function<int(int linia, bool tylkoModel)> RysunekPodLinia;
+  // The member sketch replaces the picture: its places are picked by a
+  // window, so "Wybór oknem" is ticked.
+  std::function<void()> WyborOknemSzkicu;
+  // The picture's cursor once it is painted: the cross while a polygon is
+  // picked, else the default unless the hand drags or clicks zoom.
+  std::function<void()> KursorRysunku;
+  // The section box (PanelPrz) painted again while it is shown.
+  std::function<void()> RysujPrzekroj;
 };
 
 struct TPrzebiegi;
@@ -380,6 +388,9 @@ struct TStanRysunku {
   // The node flags of the fragments before the last choices, one node-count
   // snapshot after the other, newest last ("Cofnij").
   std::vector<std::uint8_t> HistoriaFragmentow;
+  // The view matrix when "Przebicie" was last pressed (all 0 before): the
+  // whole model puts it back.
+  std::array<double, 9> MacierzPrzebicia{};
   // The range of shown values ("Przedział"); no range while the maximum is
   // below -1e10 or the minimum above 1e10.
   std::array<double, 2> ZakresPokazany{-1e20, 1e20};

@@ -613,6 +613,17 @@ void TFormWyniki::PolaczZeStanem(Wyniki& w) {
   w.Okno.LegendaWidoczna = [this] { return PanelLegenda.Visible(); };
   w.Okno.PanelWymiaruWidoczny = [this] { return PanelWymiar.Visible(); };
   w.Okno.OpisRysunku = [this] { PokazOknoOpisuRysunku(); };
+  w.Okno.WyborOknemSzkicu = [this] { OknoWybor.SetChecked(true); };
+  w.Okno.KursorRysunku = [this] {
+    if (w_.Rysunek.WyborWToku && WielokatWybor.Checked())
+      PaintBoxSzkic.SetCursor(ui::crCross);
+    else if (PaintBoxSzkic.GetCursor() != ui::crHandPoint && !w_.Rysunek.TrybPowiekszeniaKlikiem)
+      PaintBoxSzkic.SetCursor(ui::crDefault);
+  };
+  w.Okno.RysujPrzekroj = [this] {
+    if (Fragmenty && PanelPrz.Visible())
+      Fragmenty->RysujPrzekroj(PaintBoxPrz.Canvas(), PaintBoxPrz.Width(), PaintBoxPrz.Height());
+  };
   w.Okno.RysunekPodLinia = [&w](int linia, bool tylkoModel) { return DrukujRysunekPodLinia(w, linia, tylkoModel); };
   w.ZamknijProgram = [this] { ButtonZamknijClick(); };
   w.OknoKomunikatow.ButtonZamknijKeyPress = [this](ui::KeyChar& k) { ButtonZamknijKeyPress(k); };
@@ -792,24 +803,15 @@ void TFormWyniki::PaintBoxSzkicPaint() {
   TStanRysunku& r = w.Rysunek;
   RysujWyniki(w, PaintBoxSzkic.Canvas(), r.SzerokoscRysunku, r.WysokoscRysunku);
   if (r.LegendaObciazen) RysujLegendeObciazen(w, PaintBoxSzkic.Canvas(), r.SzerokoscRysunku, r.WysokoscRysunku);
-  // The member sketch stands alone; its places are picked by a window.
+  // The member sketch stands alone; over it the button opens the member's
+  // options.
   if (w.ProjektMiejscaPreta.Szkic.TrybSzkicuElementu) {
-    OknoWybor.SetChecked(true);
-    // Over the sketch the button opens the member's options.
     SpeedButtonZakoncz.SetCaption("Opcje");
     return;
   }
-  // The cursor follows the pick after every paint: the cross while a
-  // polygon is being picked, else the default, unless the picture is
-  // being dragged by the hand or zoomed by clicks.
-  if (r.WyborWToku && WielokatWybor.Checked())
-    PaintBoxSzkic.SetCursor(ui::crCross);
-  else if (PaintBoxSzkic.GetCursor() != ui::crHandPoint && !r.TrybPowiekszeniaKlikiem)
-    PaintBoxSzkic.SetCursor(ui::crDefault);
   RysujWymiarowanie();
   RysujBelkiPlyty();
   if (Fragmenty) Fragmenty->RysujPodglad(PaintBoxSzkic.Canvas());
-  if (Fragmenty && PanelPrz.Visible()) Fragmenty->PaintBoxPrzPaint();
   if (r.SprawdzicBelkiPlyty && w.TypModelu() == TypModeluZadania::Plyta && w.Plik("BLP", 1).Istnieje()) {
     r.SprawdzicBelkiPlyty = false;
     SprawdzOpisBelek(w);

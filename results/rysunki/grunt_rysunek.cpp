@@ -55,7 +55,6 @@ void RysujNaprezeniaGruntu(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc
     if (w.Okno.UkryjLegende) w.Okno.UkryjLegende();
   }
   RysujKonturGruntu(w, c);
-  if (G.PokazOdczyty) RysujOdczytyGruntu(w, c, szerokosc, wysokosc);
   UstawPioro(w, c, 1, Kolor(w, KolorGranatowy), ui::psSolid, 8, Kolor(w, KolorGranatowy), 0, Kolor(w, KolorTla),
              ui::bsSolid);
   c.TextOut(w.Rysunek.LewyMargines + 3, w.Rysunek.GornyMargines + 3, TytulGruntu(w));

@@ -39,7 +39,7 @@ std::string NazwaElementuSzukanego(const Wyniki& w);
 // fuchsia segment and every plane element of a ticked material (or
 // thickness group) outlined so; removed elements never, the deformed
 // points over a deformed model.
-void RysujWyroznienieFragmentu(Wyniki& w, ui::Canvas& c);
+void RysujLamaneElementow(Wyniki& w, ui::Canvas& c);
 // The shown plane elements of beams in plates (a beam width in the
 // element's record) filled in the zero-line colour with a navy outline.
 void RysujElementyOznaczone(Wyniki& w, ui::Canvas& c);
@@ -178,7 +178,7 @@ void RysujNumeryMiejsc(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
 // thick through the middles of its consecutive nodes, its number in a label
 // at its start; a shell's arc also its plane's y` and z` axes. The pick is
 // left as the last line set it (its nodes, points and tool).
-void RysujPasma(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
+void RysujPasmo(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
 // The steel-shell layer: the utilisation of Stal.WykorzystanieStalPow by
 // the presentation chosen.
 void RysujStalPowlok(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);

@@ -64,7 +64,7 @@ void RysujMarkerElementu(Wyniki& w, ui::Canvas& c) {
   std::swap(plaszczyzna, w.Plaskie.PlaszczyznaPrzekroju);
 }
 
-void RysujWyroznienieFragmentu(Wyniki& w, ui::Canvas& c) {
+void RysujLamaneElementow(Wyniki& w, ui::Canvas& c) {
   const TStanRysunku& r = w.Rysunek;
   const std::vector<std::int32_t>& lista = r.ZaznaczoneNaLiscie;
   const std::uint8_t rodzaj = r.StanFragmentu;

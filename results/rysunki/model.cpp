@@ -151,7 +151,6 @@ void RysujModel(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   // While another place is picked, or a shell's new place is chosen as a
   // fragment ("Fragment"), the places there are stand out.
   if (w.ZelbetPlyt.DefiniowanieMiejsca || w.FragmentZelbetowy) RysujObszaryZbrojenia(w, c, szerokosc, wysokosc);
-  if (!r.ZaznaczoneNaLiscie.empty()) RysujWyroznienieFragmentu(w, c);
   // The element icons first, so that the node squares stand over them.
   if (!r.IkonyPlaskich.empty()) RysujZnacznikiElementow(w, c, szerokosc, wysokosc);
   if (r.Pokaz.IkonyWezlow || r.WyborWezla) RysujIkonyWezlow(w, c, szerokosc, wysokosc);

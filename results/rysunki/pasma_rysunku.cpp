@@ -78,7 +78,7 @@ void RysujNumeryMiejsc(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   }
 }
 
-void RysujPasma(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
+void RysujPasmo(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   TStanRysunku& r = w.Rysunek;
   if (r.ZbiorWyboru.empty()) return;
   const ui::Color tekst = Kolor(w, KolorNiebieski);

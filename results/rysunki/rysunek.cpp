@@ -10,6 +10,7 @@
 #include "results/design/zelbet_plyt/zelbet_plyt_rysy_mapa.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_rysy_powloki.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_rysy_tarczy.h"
+#include "results/rysunki/grunt_rysunek.h"
 #include "results/rysunki/malarze.h"
 #include "results/rysunki/powierzchnie.h"
 #include "results/rysunki/warstwa_stali.h"
@@ -162,7 +163,6 @@ void RysujZbrojenieIRysy(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) 
   // The in-plane stresses typed or mapped from the EN data dialog take the
   // reinforcement's place (they are drawn over every layer).
   if (!w.ZelbetPlyt.ZadawanieNaprezen && !w.ZelbetPlyt.MapaNaprezenWidoczna) RysujZbrojenie(w, c, szerokosc, wysokosc);
-  if (w.ZelbetPlyt.Menu.PokazZbrojStref) RysujOdczytyZbrojeniaWym(w, c, szerokosc, wysokosc);
   TMapaRys& r = w.ZelbetPlyt.MapaRys;
   if (!r.EdycjaWkladek) return;
   if (r.KierunkiRys.empty()) {
@@ -206,21 +206,20 @@ void RysujOdczytyWarstw(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   }
   if ((w.Warstwa.Podloze || rozne) && w.Plaskie.Menu.PokazOdczytyOdp) RysujOdczytyOdporu(w, c, szerokosc, wysokosc);
   RysujWybraneListy(w, c);
+  // The soil read-outs only with their own layer.
+  if (w.Warstwa.NaprezeniaGruntu && w.Grunt.PokazOdczyty) RysujOdczytyGruntu(w, c, szerokosc, wysokosc);
   if (w.Warstwa.KlasyStali && w.Stal.Menu.PokazOdczytSt) RysujOdczytyNosnosci(w, c, szerokosc, wysokosc);
   if (w.Warstwa.Drewno && !w.Warstwa.KlasyStali && w.Drewno.Pokaz.PokazOdczytyNo)
     RysujOdczytyNosnosci(w, c, szerokosc, wysokosc);
   if (w.Warstwa.Wyboczenie) RysujWynikiWyboczenia(w, c, szerokosc, wysokosc);
   if (w.Warstwa.Drewno && w.Drewno.Pokaz.StareMiejsca) RysujStareMiejsca(w, c);
   if (w.ProjektMiejscaPreta.Pokazane && !RysujMiejscaBelekPlyty(w, c, szerokosc, wysokosc)) RysujMiejscaPretow(w, c, szerokosc, wysokosc);
-  // The overloaded-zone labels go with the reinforcement layer itself when
-  // it is drawn.
-  if (rozne && !(WarstwaDoRysowania(w) == WarstwaRysunku::Zbrojenie && !r.ModelSam) &&
-      w.ZelbetPlyt.Menu.PokazZbrojStref)
-    RysujOdczytyZbrojeniaWym(w, c, szerokosc, wysokosc);
-  // The crack labels likewise go with the crack picture when it is drawn.
-  if (rozne && w.ZelbetPlyt.MapaRys.Menu.PokazOdczytyRys &&
-      !(WarstwaDoRysowania(w) == WarstwaRysunku::Rysy && !r.ModelSam))
-    RysujOdczytyRys(w, c, szerokosc, wysokosc);
+  // The labels of the overloaded zones and of the cracks.
+  if ((w.Warstwa.Zbrojenie || rozne) && w.ZelbetPlyt.Menu.PokazZbrojStref) RysujOdczytyZbrojeniaWym(w, c, szerokosc, wysokosc);
+  if ((w.Warstwa.Rysy || rozne) && w.ZelbetPlyt.MapaRys.Menu.PokazOdczytyRys) RysujOdczytyRys(w, c, szerokosc, wysokosc);
+  // The strips of the beam forces, last of the read-outs; an axisymmetric
+  // model has none.
+  if (r.PasmaPokazane && w.TypModelu() != TypModeluZadania::OsiowaSymetria) RysujPasmo(w, c, szerokosc, wysokosc);
 }
 
 void RysujZakresWartosci(Wyniki& w, ui::Canvas& c) {
@@ -249,7 +248,6 @@ void RysujZnaczniki(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   if (r.TrybWykresu && !liniaWplywu) RysujZnacznikWezla(w, c);
   if (!r.MiejscaWymiarowania.empty()) RysujNumeryMiejsc(w, c, szerokosc, wysokosc);
   if (w.WarstwyPretow.LancuchPokazany) RysujWybranePrety(w, c);
-  if (r.PasmaPokazane) RysujPasma(w, c, szerokosc, wysokosc);
   // The outlines of the bars' sections in member design.
   if (w.Stal.ZarysPrzekroju && (w.Warstwa.KlasyStali || w.Warstwa.Drewno || w.Warstwa.Wyboczenie))
     RysujPrzekrojePretow(w, c,
@@ -265,6 +263,10 @@ void RysujZnaczniki(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
     RysujStanPodloza(w, c, szerokosc, wysokosc);
   // The caption of the deformed view (not of the maps and isolines).
   if (w.Warstwa.Ugiecia && stany.WidokUgiec) OpisWidokuUgiec(w, c);
+  // The title lines of the bar results, the reactions and the subgrade,
+  // over the supports and the states above.
+  const TWarstwaWynikow& L = w.Warstwa;
+  if (L.SilyPretow || L.NaprezeniaPretow || L.Reakcje || L.Podloze) RysujLegendeWynikowPretow(w, c);
   if (ikonyPretow) {
     // Outside a pick the marks are the centres of "Wielkość ikon".
     if (r.Metoda == MetodaWyboru::Okno || r.Metoda == MetodaWyboru::Wielokat || r.Metoda == MetodaWyboru::Brak)
@@ -333,27 +335,42 @@ void RysujOpisyModelu(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   RysujOsieMiejscOdczytu(w, c);
 }
 
-// The marks that stand over everything, the header and the footer too: the
-// punching column's largest reaction, the searched node, element and bar,
-// the element markers once more, the columns of a shell's column pick, the
-// hinges, the first/second elements button, the bar legend of the steel
-// and timber layers, the supports of a foundation pick and the free edges
-// of a shell fragment being chosen; last the pick crosshair where the
-// mouse left it, so that the next move's XOR takes it off again.
-void RysujNaWierzchu(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
-  const TStanRysunku& r = w.Rysunek;
+// Draws `rysuj` for the output target `cel`: the marks over the footer that
+// keep their printed sizes and pens after the target is reset.
+template <class F>
+void DlaCelu(TStanRysunku& r, CelRysunku cel, F rysuj) {
+  const CelRysunku teraz = r.Cel;
+  r.Cel = cel;
+  rysuj();
+  r.Cel = teraz;
+}
+
+// The marks that stand over everything, the header and the footer too,
+// drawn after the target is reset (`cel` is the output's): the punching
+// column's largest reaction, the searched node, element and bar, the
+// element markers once more, the columns of a shell's column pick, the
+// pick crosshair where the mouse left it (so that the next move's XOR
+// takes it off again), the section box, the hinges, the first/second
+// elements button, the bar legend of the steel and timber layers, the
+// supports of a foundation pick and the free edges of a shell fragment
+// being chosen. The hinges and the legend keep the output's sizes; the
+// crosshair and the button belong to the screen.
+void RysujNaWierzchu(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, CelRysunku cel) {
+  TStanRysunku& r = w.Rysunek;
+  const bool ekran = cel == CelRysunku::Ekran;
   if (w.Okno.PrzebicieSlupa && w.Okno.PrzebicieSlupa()) RysujMaksymalnaReakcje(w, c, szerokosc, wysokosc);
   if (r.SzukanyWezel > 0) RysujSzukanyWezel(w, c, szerokosc, wysokosc);
   if (r.SzukanyElement > 0) RysujSzukanyElement(w, c, szerokosc, wysokosc);
   if (r.SzukanyPret > 0) RysujSzukanyPret(w, c, szerokosc, wysokosc);
   if (r.Pokaz.PokazMarkerEl) RysujMarkerElementu(w, c);
   if (w.Okno.WyborSlupaPowloki && w.Okno.WyborSlupaPowloki()) RysujSilyWezlowe(w, c, szerokosc, wysokosc);
-  RysujPrzeguby(w, c, szerokosc, wysokosc);
-  UstawPanelPorownania(w, c, szerokosc);
-  RysujLegendePretow(w, c, szerokosc);
+  if (ekran && r.WyborWToku && w.WarstwyPretow.Wybor.KrzyzWidoczny) RysujProstokatWyboru(w, c);
+  if (w.Okno.RysujPrzekroj) w.Okno.RysujPrzekroj();
+  DlaCelu(r, cel, [&] { RysujPrzeguby(w, c, szerokosc, wysokosc); });
+  if (ekran) UstawPanelPorownania(w, c, szerokosc);
+  DlaCelu(r, cel, [&] { RysujLegendePretow(w, c, szerokosc); });
   if (w.WyborPodpor != 0 && r.WyborWToku) RysujDaneBelekFundamentu(w, c, szerokosc, wysokosc);
   if (w.FragmentZelbetowy) RysujPolaczeniaWezlow(w, c);
-  if (r.Cel == CelRysunku::Ekran && r.WyborWToku && w.WarstwyPretow.Wybor.KrzyzWidoczny) RysujProstokatWyboru(w, c);
 }
 
 }  // namespace
@@ -376,6 +393,8 @@ void RysujWyniki(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
     RysujOpisElementuZb(w, c, szerokosc, wysokosc);
     // While a read-out or list awaits a section, a plaque may be chosen.
     if (w.ProjektMiejscaPreta.Szkic.WyborInnegoPrzekroju) RysujCzerwonyKwadrat(w, c, szerokosc);
+    // The sketch's places are picked by a window.
+    if (w.Okno.WyborOknemSzkicu) w.Okno.WyborOknemSzkicu();
     // The first/second elements button belongs to the model's picture.
     if (ekran && w.Okno.PanelPorownania) w.Okno.PanelPorownania("", 0);
     return;
@@ -433,6 +452,9 @@ void RysujWyniki(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   if (r.Pokaz.PodkladCAD && !r.LinieCADEkranu.empty() && w.NaglowekZadania.RzutPlaski == 3)
     RysujPodkladCad(w, c, szerokosc, wysokosc);
   if (r.Pokaz.BelkiWPlycie) RysujElementyOznaczone(w, c);
+  // The bars and elements ticked in a fragment's check list, over the
+  // result.
+  if (!r.ZaznaczoneNaLiscie.empty()) RysujLamaneElementow(w, c);
   RysujZakresWartosci(w, c);
   RysujOpisyModelu(w, c, szerokosc, wysokosc);
   // The courses window's box on paper or in a picture file.
@@ -443,11 +465,12 @@ void RysujWyniki(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   if (!ekran && (!w.Okno.TrybPrzebicia || !w.Okno.TrybPrzebicia() || OdczytPrzebiciaNaRysunku(w) ||
                  (r.Podpis.DoPlikuLubSchowka && r.Podpis.DoSchowka)))
     RysujStopke(w, c, szerokosc, wysokosc);
-  RysujNaWierzchu(w, c, szerokosc, wysokosc);
-  // A later screen paint never inherits the state of a print. The target
-  // is reset after the marks drawn over the footer, not before them, so
-  // that the hinges and the bar legend keep their printed sizes and place.
+  // A later screen paint never inherits the state of a print; the cursor
+  // follows the pick.
+  const CelRysunku cel = r.Cel;
   r.Cel = CelRysunku::Ekran;
+  if (w.Okno.KursorRysunku) w.Okno.KursorRysunku();
+  RysujNaWierzchu(w, c, szerokosc, wysokosc, cel);
 }
 
 void RysujWarstwe(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, WarstwaRysunku warstwa) {
@@ -461,14 +484,10 @@ void RysujWarstwe(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, Warstwa
       RysujUgiecia(w, c, szerokosc, wysokosc);
       break;
     case WarstwaRysunku::NaprezeniaPretow:
-      if (w.Rysunek.ModelSam) break;
-      RysujWarstweNaprezenPretow(w, c, szerokosc, wysokosc);
-      RysujLegendeWynikowPretow(w, c);
+      if (!w.Rysunek.ModelSam) RysujWarstweNaprezenPretow(w, c, szerokosc, wysokosc);
       break;
     case WarstwaRysunku::Reakcje:
-      if (w.Rysunek.ModelSam) break;
-      RysujReakcje(w, c, szerokosc, wysokosc);
-      RysujLegendeWynikowPretow(w, c);
+      if (!w.Rysunek.ModelSam) RysujReakcje(w, c, szerokosc, wysokosc);
       break;
     case WarstwaRysunku::MomentyPlyt:
     case WarstwaRysunku::SilyTarczowe:

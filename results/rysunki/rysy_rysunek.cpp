@@ -16,7 +16,6 @@
 #include "results/design/zelbet_plyt/zelbet_plyt_rysy_stan.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_zestawy.h"
 #include "results/rysunki/malarze.h"
-#include "results/rysunki/odczyty_rys.h"
 #include "results/rysunki/powierzchnie.h"
 #include "results/rysunki/powierzchnie_pomocnicze.h"
 #include "results/rysunki/rysunek.h"
@@ -227,7 +226,6 @@ void RysujZarysowanie(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   TMapaRys& r = w.ZelbetPlyt.MapaRys;
   if (r.Menu.RysyModelu) {
     RysujRysy(w, c, szerokosc, wysokosc);
-    if (r.Menu.PokazOdczytyRys) RysujOdczytyRys(w, c, szerokosc, wysokosc);
     return;
   }
   // The widths in hundredths of a millimetre.
@@ -244,7 +242,6 @@ void RysujZarysowanie(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
       (s.NrMiejsca > 0 || CzytajZestawy(w).size() == 1))
     RysujZnakKierunkuZbrojenia(w, c, szerokosc, wysokosc);
   w.Rysunek.MnoznikLiczb = mnoznik;
-  if (r.Menu.PokazOdczytyRys) RysujOdczytyRys(w, c, szerokosc, wysokosc);
 }
 
 }  // namespace qd6::wyniki

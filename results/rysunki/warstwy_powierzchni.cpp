@@ -131,7 +131,9 @@ void RysujTytulWarstwy(Wyniki& w, ui::Canvas& c) {
   else if (t.SilyPoprzeczne) RysujTytulSilPoprzecznych(w, c);
   else if (t.NaprezeniaPowierzchni) RysujTytulNaprezen(w, c);
   else if (t.Odksztalcenia) RysujTytulOdksztalcen(w, c);
-  else if (t.Podloze) Linia(w, c, 1, TytulOdporow(w));
+  // The subgrade's title is one of the bar results' titles, written over
+  // the supports with them.
+  else if (t.Podloze) return;
   else if (t.Ugiecia) RysujTytulPrzemieszczen(w, c);
 }
 

@@ -7,6 +7,7 @@
 #include "common/liczby.h"
 #include "results/czytanie_zadania.h"
 #include "results/rysunki/malarze.h"
+#include "results/rysunki/powierzchnie.h"
 #include "results/rysunki/rysunek.h"
 #include "results/rysunki/warstwy_pretow.h"
 
@@ -264,6 +265,8 @@ void RysujLegendeWynikowPretow(Wyniki& w, ui::Canvas& c) {
                                       : "Stopień wyczerpania nośności elementu");
   } else if (w.Warstwa.Reakcje) {
     linie = TytulReakcji(w, c);
+  } else if (w.Warstwa.Podloze) {
+    linie.push_back(TytulOdporow(w));
   } else {
     return;
   }

@@ -61,8 +61,8 @@ void NapisSrodkowy(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc, const 
 // ---- the bar layers ----
 void RysujWarstweSilPretow(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
 void RysujWarstweNaprezenPretow(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
-// The title lines of the bar force, bar stress, steel, timber and reaction
-// layers, with the reaction sums and the balance warning.
+// The title lines of the bar force, bar stress, steel, timber, reaction
+// and subgrade layers, with the reaction sums and the balance warning.
 void RysujLegendeWynikowPretow(Wyniki& w, ui::Canvas& c);
 void RysujWykresyPretow(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
 void RysujMapePretow(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
@@ -120,6 +120,9 @@ std::array<std::uint8_t, 48> UstawieniaOdczytu(const Wyniki& w, RodzajMiejsca ro
 // ---- overlays ----
 void RysujUkladyPretow(Wyniki& w, ui::Canvas& c);
 void RysujWybranePrety(Wyniki& w, ui::Canvas& c);
+// The outlines of the picked plane elements (the selection set) in the
+// current pen.
+void RysujWybraneElementy(Wyniki& w, ui::Canvas& c);
 void RysujOsiePretaWybranego(Wyniki& w, ui::Canvas& c, std::int32_t pret);
 void RysujWylaczoneCiegna(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);
 void RysujStanPodpor(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc);

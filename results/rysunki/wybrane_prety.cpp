@@ -66,6 +66,10 @@ void ZarysElementu(const Wyniki& w, ui::Canvas& c, std::int32_t e) {
 
 }  // namespace
 
+void RysujWybraneElementy(Wyniki& w, ui::Canvas& c) {
+  for (std::int32_t e : w.Rysunek.ZbiorWyboru) ZarysElementu(w, c, e);
+}
+
 void RysujWybranePrety(Wyniki& w, ui::Canvas& c) {
   TStanRysunku& r = w.Rysunek;
   const StanWyboru& s = w.WarstwyPretow.Wybor;
@@ -110,7 +114,7 @@ void RysujWybranePrety(Wyniki& w, ui::Canvas& c) {
   } else if (w.Warstwa.Wyboczenie) {
     RysujOsiePretaWybranego(w, c, r.ZbiorWyboru.front());
   } else if (w.Warstwa.SilyWPasmie && (ekran || t.ModelPasma)) {
-    for (std::int32_t e : r.ZbiorWyboru) ZarysElementu(w, c, e);
+    RysujWybraneElementy(w, c);
   } else if (t.WezlyLubSlup || (t.Przebieg && (s.Narzedzie == NarzedzieWyboru::Odcinek ||
                                                s.Narzedzie == NarzedzieWyboru::Lamana ||
                                                s.Narzedzie == NarzedzieWyboru::Luk))) {

@@ -180,6 +180,17 @@ void FragmentyOkna::CalyModelFragClick() {
   Okno.PanelWymLegenda.SetVisible(false);
   Okno.SpeedButtonWymiar.GetFont().Color = ui::clBlue;
   PokazCalyModel(w);
+  // A shell showing bar or surface stresses or subgrade reactions: every
+  // element is back (the design layers are off, so none is held out) and
+  // those layers go with their legend; nothing is computed again.
+  const bool powloka = w.TypModelu() == TypModeluZadania::Powloka &&
+                       (t.NaprezeniaPretow || t.NaprezeniaPowierzchni || t.Podloze);
+  if (powloka) {
+    t.NaprezeniaPretow = t.NaprezeniaPowierzchni = t.Podloze = false;
+    Okno.PanelLegenda.SetVisible(false);
+    Okno.SpeedButtonNaprezenia.GetFont().Color = ui::clBlue;
+    Okno.SpeedButtonOdpory.GetFont().Color = ui::clBlue;
+  }
   WybraneMaterialy.clear();
   WybranePrzekroje.clear();
   WybraneGrubosci.clear();
@@ -188,7 +199,12 @@ void FragmentyOkna::CalyModelFragClick() {
   Okno.SpeedButtonFragment.SetCaption("Fragment");
   if (Okno.StatusBar1.Panels.size() > kPanelFragmentuFragmentyOkna) Okno.StatusBar1.Panels[kPanelFragmentuFragmentyOkna].Text = "Cały";
   Okno.UpDownPrz.SetVisible(false);
-  Odswiez();
+  if (powloka) {
+    PowiekszenieJedenDoJeden(w);
+    Okno.PaintBoxSzkicPaint();
+  } else {
+    Odswiez();
+  }
   // The extent is that of the shown part again.
   w.Rysunek.Pokaz.CalyModelFrag = false;
   CalyModelFrag.SetChecked(false);

@@ -26,6 +26,7 @@ struct FragmentyOkna {
   Wyniki& w_;
 
   ui::PopupMenu PopupMenuFragment;
+  // The items in the order the menu shows them, with its separators.
   ui::MenuItem CzytajFragment{&PopupMenuFragment, "CzytajFragment", "Czytaj fragment"};
   ui::MenuItem CalyModelFrag{&PopupMenuFragment, "CalyModelFrag", "[C] Cały model"};
   ui::MenuItem PlytaBelka{&PopupMenuFragment, "PlytaBelka", "Płyta/Belka"};
@@ -34,6 +35,8 @@ struct FragmentyOkna {
   ui::MenuItem TylkoPodp{&PopupMenuFragment, "TylkoPodp", "tylko Podpory"};
   ui::MenuItem tylkoSlupy{&PopupMenuFragment, "tylkoSlupy", "tylko Słupy"};
   ui::MenuItem tylkoSciany{&PopupMenuFragment, "tylkoSciany", "tylko Ściany"};
+  ui::MenuItem AktualnyFrag{&PopupMenuFragment, "AktualnyFrag", "Aktualny"};
+  ui::MenuItem Kreska1{&PopupMenuFragment, "N1", "-"};
   ui::MenuItem FragOkno{&PopupMenuFragment, "FragOkno", "Wybór obszaru"};
   ui::MenuItem FragWspolrzedne{&PopupMenuFragment, "FragWspolrzedne", "Współrzędne"};
   ui::MenuItem FragIJK{&PopupMenuFragment, "FragIJK", "Płaszczyzna"};
@@ -43,15 +46,17 @@ struct FragmentyOkna {
   ui::MenuItem OsieiPoziomy{&PopupMenuFragment, "OsieiPoziomy", "[O] Osie i poziomy.."};
   ui::MenuItem GrupyElem{&PopupMenuFragment, "GrupyElem", "Grupy elementów"};
   ui::MenuItem ZapiszFragment{&PopupMenuFragment, "ZapiszFragment", "Zapisz fragment"};
-  ui::MenuItem PokazUsunFrag{&PopupMenuFragment, "PokazUsunFrag", "Pokaż usunięte"};
-  ui::MenuItem CofnijF{&PopupMenuFragment, "CofnijF", "Cofnij"};
-  ui::MenuItem AktualnyFrag{&PopupMenuFragment, "AktualnyFrag", "Aktualny"};
-  ui::MenuItem PokazCalyFrag{&PopupMenuFragment, "PokazCalyFrag", "Pokaż cały"};
-  ui::MenuItem ZarysModelu{&PopupMenuFragment, "ZarysModelu", "Zarys siatki"};
+  ui::MenuItem Kreska2{&PopupMenuFragment, "N2", "-"};
   ui::MenuItem FragMat{&PopupMenuFragment, "FragMat", "Materiały.."};
   ui::MenuItem GatunkiStali{&PopupMenuFragment, "GatunkiStali", "Gatunki stali.."};
   ui::MenuItem FragPrz{&PopupMenuFragment, "FragPrz", "Przekroje.."};
   ui::MenuItem FragGrub{&PopupMenuFragment, "FragGrub", "Grubości.."};
+  ui::MenuItem Kreska3{&PopupMenuFragment, "N3", "-"};
+  ui::MenuItem ZarysModelu{&PopupMenuFragment, "ZarysModelu", "Zarys siatki"};
+  ui::MenuItem PokazUsunFrag{&PopupMenuFragment, "PokazUsunFrag", "Pokaż usunięte"};
+  ui::MenuItem Kreska4{&PopupMenuFragment, "N4", "-"};
+  ui::MenuItem PokazCalyFrag{&PopupMenuFragment, "PokazCalyFrag", "Pokaż cały"};
+  ui::MenuItem CofnijF{&PopupMenuFragment, "CofnijF", "Cofnij"};
   ui::PopupMenu PopupMenuZosUs;
   ui::MenuItem ZostawFrag{&PopupMenuZosUs, "ZostawFrag", "Zostawić"};
   ui::MenuItem UsunFrag{&PopupMenuZosUs, "UsunFrag", "Usunąć"};
@@ -129,8 +134,11 @@ struct FragmentyOkna {
   // The one section of a section fragment: named on the button, over the
   // picture and in the fragment panel, its outline in the section box.
   void PokazPrzekrojFragmentu();
-  // The section box's picture: the outline's parts and the axes.
+  // The section box's paint event: its picture on its own canvas.
   void PaintBoxPrzPaint();
+  // The section box's picture (canvas, width, height): the outline's parts
+  // and the axes.
+  void RysujPrzekroj(ui::Canvas& c, int W, int H);
   // The outline points in the box's pixels, entry 0 the centroid's image.
   std::vector<ui::TPoint> PunktyObrysu;
   // "Zapisz fragment": the shown fragment appended to the task's .FRA under

@@ -10,11 +10,13 @@
 namespace qd6::wyniki {
 
 void FragmentyOkna::PaintBoxPrzPaint() {
+  RysujPrzekroj(Okno.PaintBoxPrz.Canvas(), Okno.PaintBoxPrz.Width(), Okno.PaintBoxPrz.Height());
+}
+
+void FragmentyOkna::RysujPrzekroj(ui::Canvas& c, int W, int H) {
   const Wyniki& w = w_;
   const std::vector<TPunktZarysu>& zarys = w.WarstwyPretow.ZarysPrzekroju;
   if (PunktyObrysu.size() != zarys.size() + 1) return;
-  ui::Canvas& c = Okno.PaintBoxPrz.Canvas();
-  const int W = Okno.PaintBoxPrz.Width(), H = Okno.PaintBoxPrz.Height();
   c.Pen.Mode = ui::pmCopy;
   c.Pen.Width = 1;
   c.Pen.Color = ui::clAqua;

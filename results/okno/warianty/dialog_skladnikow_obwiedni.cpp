@@ -830,10 +830,18 @@ void TFormNumeryZ::FormActivate() {
   std::array<bool, 6> widoczne{};
   UstawSkladowe(widoczne);
   const int ile = static_cast<int>(std::count(widoczne.begin(), widoczne.end(), true));
-  // Displacements and reactions open on the highest shown of the three
-  // translations or forces, the other kinds on the lowest; else the first
-  // shown.
-  if (rodzaj_ == RodzajSkladnikow::Ugiecia || rodzaj_ == RodzajSkladnikow::Reakcje) {
+  // The window opens on the component the task header keeps for the kind
+  // (the envelope's leading one; a bar force not shown gives way to the
+  // first shown). Without one, displacements and reactions open on the
+  // highest shown of the three translations or forces, the other kinds on
+  // the lowest; else the first shown.
+  const int kept = rodzaj_ == RodzajSkladnikow::NaprezeniaPretow ? BajtNaglowka(w_.NaglowekZadania, OgWiodacaNaprezenPretow)
+                   : rodzaj_ == RodzajSkladnikow::Odpory || rodzaj_ == RodzajSkladnikow::SilyPoprzeczne ? 0
+                                                                                                           : s_.Wiodaca;
+  if (kept >= 1 && kept <= 6 &&
+      (rodzaj_ != RodzajSkladnikow::SilyPretow || widoczne[static_cast<std::size_t>(kept - 1)]))
+    SkladowaObwiedni = kept;
+  if (SkladowaObwiedni == 0 && (rodzaj_ == RodzajSkladnikow::Ugiecia || rodzaj_ == RodzajSkladnikow::Reakcje)) {
     for (int i = 2; i >= 0 && SkladowaObwiedni == 0; --i)
       if (widoczne[static_cast<std::size_t>(i)]) SkladowaObwiedni = i + 1;
   }

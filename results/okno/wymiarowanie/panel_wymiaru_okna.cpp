@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <string>
 
 #include "komunikaty/komunikat_sufler.h"
@@ -230,6 +231,9 @@ void TFormWyniki::PokazPrzyciskPrzebicia() {
 // horizontal fragment is picked first.
 void TFormWyniki::SpeedButtonSlupClick() {
   Wyniki& w = w_;
+  // The view of the model as it is now: the whole model shows it again.
+  std::copy(std::begin(w.NaglowekZadania.MacierzWidoku), std::end(w.NaglowekZadania.MacierzWidoku),
+            w.Rysunek.MacierzPrzebicia.begin());
   if (Powierzchnie && Powierzchnie->Zelbet) Powierzchnie->Zelbet->PanelZestaw.SetVisible(false);
   UpDownNrWar.SetVisible(false);
   PunktMenu = Mysz();

@@ -143,6 +143,51 @@ TEST_F(FragmentyPowierzchni, WalecZostawicIUsunac) {
   EXPECT_EQ(Elementy(), (std::set<int>{3, 4, 5, 6}));
 }
 
+// "[C] Cały model" after the cylinder kept E1 and E2: every element and
+// node is back either way. Over the shell's surface stresses that layer
+// goes with its legend and the buttons "Naprężenia", "Odpory" and
+// "Fragment" are blue; over the deflections the layer stays.
+TEST_F(FragmentyPowierzchni, CalyModelPowlokiWylaczaWarstweNaprezen) {
+  const struct {
+    ui::SpeedButton TFormWyniki::*przycisk;
+    bool TWarstwaWynikow::*warstwa;
+    bool wylaczona;
+  } przypadki[] = {{&TFormWyniki::SpeedButtonNaprezenia, &TWarstwaWynikow::NaprezeniaPowierzchni, true},
+                   {&TFormWyniki::SpeedButtonUgiecia, &TWarstwaWynikow::Ugiecia, false}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE((F().*p.przycisk).Name());
+    (F().*p.przycisk).Click();
+    ASSERT_TRUE(Stan().Warstwa.*p.warstwa);
+    const bool legenda = F().PanelLegenda.Visible();
+    if (p.wylaczona) {
+      ASSERT_TRUE(legenda);
+    }
+    Menu(&FragmentyOkna::FragWalec);
+    Klikaj({1, 2, 3});
+    M().ZostawFrag.Click();
+    ASSERT_EQ(Elementy(), (std::set<int>{1, 2}));
+    ASSERT_EQ(F().SpeedButtonFragment.GetFont().Color, ui::clPurple);
+    Menu(&FragmentyOkna::CalyModelFrag);
+    EXPECT_EQ(Elementy(), (std::set<int>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(Wezly(), (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
+    EXPECT_EQ(Stan().Rysunek.StanFragmentu, 0);
+    EXPECT_TRUE(Stan().Rysunek.HistoriaFragmentow.empty());
+    EXPECT_EQ(PanelFragmentu(), "Cały");
+    EXPECT_EQ(F().SpeedButtonFragment.GetFont().Color, ui::clBlue);
+    EXPECT_EQ(F().SpeedButtonFragment.Caption(), "Fragment");
+    EXPECT_EQ(Stan().Warstwa.*p.warstwa, !p.wylaczona);
+    if (p.wylaczona) {
+      EXPECT_FALSE(Stan().Warstwa.NaprezeniaPretow);
+      EXPECT_FALSE(Stan().Warstwa.Podloze);
+      EXPECT_FALSE(F().PanelLegenda.Visible());
+      EXPECT_EQ(F().SpeedButtonNaprezenia.GetFont().Color, ui::clBlue);
+      EXPECT_EQ(F().SpeedButtonOdpory.GetFont().Color, ui::clBlue);
+    } else {
+      EXPECT_EQ(F().PanelLegenda.Visible(), legenda);
+    }
+  }
+}
+
 // The surface picks offer the nodes of the shown elements with their icons,
 // and only while the pick runs: the whole model offers all eleven; after the
 // cylinder kept E1 and E2, the cone's pick offers their six nodes 1–6.

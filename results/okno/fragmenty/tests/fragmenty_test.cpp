@@ -5,6 +5,8 @@
 // shown is read through the visibility tests the painters use.
 #include <algorithm>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "results/czytanie_zadania.h"
 #include "results/okno/fragmenty/fragmenty_okna.h"
@@ -42,6 +44,23 @@ class FragmentyOknaWynikow : public FragmentyArkusza {
   }
   std::vector<TPret> prety_{Pret(3, 6)};
 };
+
+// The menu of the "Fragment" button lists its items in their fixed order,
+// with a line after the kinds, the picks and the properties and before
+// the extent and the undo.
+TEST_F(FragmentyOknaWynikow, MenuListsItsItemsInTheirFixedOrder) {
+  F().SpeedButtonFragment.Click();
+  const ui::PopupMenu& m = M().PopupMenuFragment;
+  std::vector<std::string> napisy;
+  for (int i = 0; i < m.Count(); ++i) napisy.push_back(m.Items(i)->Caption());
+  EXPECT_EQ(napisy, (std::vector<std::string>{"Czytaj fragment", "[C] Cały model", "Płyta/Belka", "tylko Powłoki",
+                                              "tylko Pręty", "tylko Podpory", "tylko Słupy", "tylko Ściany",
+                                              "Aktualny", "-", "Wybór obszaru", "Współrzędne", "Płaszczyzna",
+                                              "Wybór 3D", "Walec", "Stożek", "[O] Osie i poziomy..",
+                                              "Grupy elementów", "Zapisz fragment", "-", "Materiały..",
+                                              "Gatunki stali..", "Przekroje..", "Grubości..", "-", "Zarys siatki",
+                                              "Pokaż usunięte", "-", "Pokaż cały", "Cofnij"}));
+}
 
 // Each kind command from the "Fragment" button: what it shows, the fragment
 // panel, the kind and the button's colour; the whole model again by the

@@ -205,6 +205,42 @@ TEST_F(OdczytMomentowZDialogiem, EnvelopeComponentsOfPlateMomentsAreBothCasesByT
   EXPECT_EQ(warianty[1].front(), "2");
 }
 
+// With "Wiodąca" > "wg mY" of the moment envelope kept in the task header
+// the window opens on mY, its button ticked, and the value list of the
+// maximum is the one led by mY.
+TEST_F(OdczytMomentowZDialogiem, EnvelopeComponentsOpenOnTheLeadingMoment) {
+  ASSERT_NO_FATAL_FAILURE(WagaIPolowa());
+  TFormWyniki& f = *okno;
+  f.SpeedButtonObwiednia.Click();
+  ASSERT_EQ(wyniki::Stan().BiezacyWariant, 0);
+  if (!f.Warianty->SumujObw.Checked()) f.Warianty->ZmienTrybObwiedni(f.Warianty->SumujObw);
+  ASSERT_TRUE(P().Mom.Pozycja("WgmY")->Visible());
+  P().Mom.Pozycja("WgmY")->Click();
+  ASSERT_EQ(wyniki::Stan().BiezacyWariant, 0);
+  dialog = [](wyniki::TFormOdczytMom& d) {
+    TrzySkladowe(d);
+    ASSERT_TRUE(d.RadioButtonZmienne.Visible());
+    d.RadioButtonZmienne.Click();
+    d.ButtonOK.Click();
+  };
+  int wybrana = -1;
+  bool y = false;
+  ChwytajSkladnikiObwiedni([&](wyniki::TFormNumeryZ& z) {
+    wybrana = z.SkladowaObwiedni;
+    y = z.RadioButtonY.Checked() && !z.RadioButtonX.Checked();
+    z.SpeedButtonWarMax.Click();
+    z.ButtonOK.Click();
+  });
+  P().Mom.Pozycja("OdczytMom")->Click();
+  ASSERT_EQ(dialogi, 1);
+  Wybierz(ElementW(wyniki::Stan(), 2.75, 2.75));
+  ASSERT_EQ(oknaSkladnikow, 1) << (komunikaty.empty() ? "" : komunikaty.front());
+  EXPECT_EQ(wybrana, 2);
+  EXPECT_TRUE(y);
+  ASSERT_EQ(listySkladnikow.size(), 1u);
+  EXPECT_EQ(listySkladnikow[0].tytul, "Momenty [kNm/m] wg mY dla MAX (wiodąca)");
+}
+
 // A cancelled dialog starts no pick and gives the buttons back; a dialog
 // opened with mX (the menu's component) ticked and answered with mY alone
 // labels the centre element with mY = Navier's My (3 %, the mesh's

@@ -76,9 +76,9 @@ class OdczytyPowierzchni : public PlytaWOknie {
   // it (variable), solved and shown in the transverse-force (else the
   // stress) layer with "M"
   // down, in the summed characteristic envelope (factors 1); lists with
-  // three decimals.
-  void ObwiedniaPlyty(bool tnace) {
-    ASSERT_NO_FATAL_FAILURE(Plyta());
+  // three decimals. `n` elements a side.
+  void ObwiedniaPlyty(bool tnace, int n = kN) {
+    ASSERT_NO_FATAL_FAILURE(Plyta(n));
     StalyIZmienny(2);
     ASSERT_NO_FATAL_FAILURE(Licz());
     Otworz(false);
@@ -542,6 +542,42 @@ TEST_F(OdczytyPowierzchni, EnvelopeComponentsOfTransverseForceAndShearStressAreT
     StronaSkladnikow(listySkladnikow[0].wiersze, dodatnia, c.sam, tol);
     StronaSkladnikow(listySkladnikow[1].wiersze, !dodatnia, c.sam, tol);
   }
+}
+
+// "Składniki obwiedni" of the transverse node force "T" at a corner of a
+// plate of one element a × a resting on its four corners: by symmetry and
+// equilibrium each corner carries a quarter of the weight, q·a²/4, and
+// under the variable case a quarter of its half; the side of the force's
+// sign sums both (1.5 q·a²/4), the other is the weight alone.
+TEST_F(OdczytyPowierzchni, EnvelopeComponentsOfTheNodeForceAtACornerAreAQuarterOfEachLoad) {
+  ASSERT_NO_FATAL_FAILURE(ObwiedniaPlyty(true, 1));
+  ASSERT_TRUE(wyniki::Stan().Warstwa.SilyPoprzeczne);
+  dialog = [](ui::Form& f) {
+    auto& d = dynamic_cast<wyniki::TFormOdczytTna&>(f);
+    ASSERT_TRUE(d.RadioButtonS.Visible());
+    d.RadioButtonS.Click();
+    ASSERT_TRUE(d.RadioButtonObw.Visible());
+    d.RadioButtonObw.Click();
+    d.ButtonOK.Click();
+  };
+  bool dla = true;
+  ChwytajListyWartosci(dla);
+  P().Tnace.Pozycja("OdczytT")->Click();
+  ASSERT_EQ(dialogi, 1);
+  OknoWezlow(1, 1);
+  ASSERT_EQ(oknaSkladnikow, 1) << (komunikaty.empty() ? "" : komunikaty.front());
+  EXPECT_EQ(skladoweObwiedni, std::vector<std::string>{"T"});
+  EXPECT_FALSE(dla);
+  ASSERT_EQ(listySkladnikow.size(), 2u);
+  EXPECT_EQ(listySkladnikow[0].tytul, "Siły węzłoweMAX");
+  EXPECT_EQ(listySkladnikow[1].tytul, "Siły węzłoweMIN");
+  const double cwierc = kQ * kA * kA / 4;
+  const auto& mx = listySkladnikow[0].wiersze;
+  const auto& mn = listySkladnikow[1].wiersze;
+  const bool dodatnia = mx.size() == 3u;
+  const double sam = dodatnia ? cwierc : -cwierc;
+  StronaSkladnikow(mx, dodatnia, sam, 0.005 * cwierc);
+  StronaSkladnikow(mn, !dodatnia, sam, 0.005 * cwierc);
 }
 
 // "Składniki obwiedni" of the bottom-face stress sigX of the centre

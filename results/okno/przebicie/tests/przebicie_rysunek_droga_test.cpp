@@ -100,6 +100,41 @@ TEST_F(PrzebicieNaRysunku, ShellInPlaneCompressionEntersTheEnCheck) {
   EXPECT_NEAR(r.vRdc, std::max(r.CRdc * r.k * std::cbrt(100 * r.RhoL * 30), r.vmin) + 0.2, 1e-9);
 }
 
+// "Przebicie" keeps the view it was pressed in: the RC design closed, a
+// fragment chosen by a window and the view turned to the XZ plane, "[C]
+// Cały model" of the Fragment menu shows the model again in the view
+// "Pionowa Z" gave before the press.
+TEST_F(PrzebicieNaRysunku, WholeModelPutsBackTheViewPunchingWasPressedIn) {
+  TFormWyniki& f = PlytaZaprojektowana(3);
+  ASSERT_FALSE(HasFatalFailure());
+  wyniki::Wyniki& w = wyniki::Stan();
+  auto widok = [&w] {
+    const auto& m = w.NaglowekZadania.MacierzWidoku;
+    return std::vector<double>(std::begin(m), std::end(m));
+  };
+  f.MenuWidoku->PionowaZ.Click();
+  const std::vector<double> pionowa = widok();
+  f.SpeedButtonMenu.Click();
+  f.SpeedButtonWymiar.Click();
+  ASSERT_TRUE(f.SpeedButtonSlup.Visible()) << (komunikaty.empty() ? "" : komunikaty.front());
+  f.SpeedButtonSlup.Click();
+  ASSERT_TRUE(f.SpeedButtonWroc.Visible());
+  f.SpeedButtonWroc.Click();
+  // A fragment, the first element kept, and the view turned to XZ.
+  f.SpeedButtonFragment.Click();
+  ASSERT_TRUE(f.Fragmenty->FragOkno.Visible());
+  f.Fragmenty->FragOkno.Click();
+  OknoWezlow(1, kN + 3);
+  f.Fragmenty->ZostawFrag.Click();
+  ASSERT_NE(wyniki::Stan().Rysunek.StanFragmentu, 0);
+  f.MenuWidoku->RzutNaXZ.Click();
+  ASSERT_NE(widok(), pionowa);
+  f.SpeedButtonFragment.Click();
+  ASSERT_TRUE(f.Fragmenty->CalyModelFrag.Visible());
+  f.Fragmenty->CalyModelFrag.Click();
+  EXPECT_EQ(widok(), pionowa);
+}
+
 // A thickness of 0,02 m leaves no effective depth under the covers and bars
 // (d = h − (cX + cY + φX/2 + φY/2)/2000 < 0): the contour has no area, so
 // "Zerowe pole konturu kontrolnego" is written in red on the picture, no

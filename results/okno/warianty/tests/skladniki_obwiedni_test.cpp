@@ -312,6 +312,47 @@ TEST_F(SkladnikiObwiedni, ValuesOfTheVariantsMakingTheExtremesSumToTheEnvelope) 
   EXPECT_EQ(porady, (std::vector<std::vector<std::string>>{wartosci, wartosci, {}}));
 }
 
+// The window opens on the envelope's leading bar force that the task
+// header keeps ("Wiodąca" of the bar-force menu), its button ticked; a
+// leading force the read-out does not show (N, with only T and Mg read)
+// gives way to the first shown, T; without a leading force T, the lowest
+// shown of N, T, T.
+TEST_F(SkladnikiObwiedni, WindowOpensOnTheLeadingComponentKeptInTheHeader) {
+  ASSERT_NO_FATAL_FAILURE(Obwiednia());
+  const struct {
+    ui::MenuItem* wiodaca;
+    int skladowa;
+    ui::RadioButton TFormNumeryZ::*zaznaczony;
+  } przypadki[] = {{&f->Prety->ZginaObw, 6, &TFormNumeryZ::RadioButtonZz},
+                   {&f->Prety->TnacaObw, 2, &TFormNumeryZ::RadioButtonY},
+                   {&f->Prety->OsiowaObw, 2, &TFormNumeryZ::RadioButtonY},
+                   {&f->Prety->OsobnoObw, 2, &TFormNumeryZ::RadioButtonY}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.wiodaca->Name());
+    f->SpeedButtonSily.Click();
+    p.wiodaca->Click();
+    ASSERT_EQ(Stan().BiezacyWariant, 0);
+    int okna = 0, wybrana = -1;
+    std::vector<std::string> zaznaczone;
+    akcje["TFormNumeryZ"] = [&](ui::Form& forma) {
+      auto& d = static_cast<TFormNumeryZ&>(forma);
+      ++okna;
+      wybrana = d.SkladowaObwiedni;
+      for (ui::RadioButton* r : {&d.RadioButtonX, &d.RadioButtonY, &d.RadioButtonZ, &d.RadioButtonXx,
+                                 &d.RadioButtonYy, &d.RadioButtonZz})
+        if (r->Checked()) zaznaczone.push_back(r->Caption());
+      EXPECT_TRUE((d.*p.zaznaczony).Checked());
+      d.ButtonOK.Click();
+    };
+    f->Prety->OdczytySW.Click();
+    Kliknij(SrodekPrzesla1());
+    f->SpeedButtonZakoncz.Click();
+    ASSERT_EQ(okna, 1) << (wiadomosci.empty() ? "" : wiadomosci[0].tekst);
+    EXPECT_EQ(wybrana, p.skladowa);
+    EXPECT_EQ(zaznaczone, std::vector<std::string>{p.skladowa == 6 ? "Mg" : "T"});
+  }
+}
+
 // Saved through "Zapisz", the envelope's value list and the list of the
 // variants of its maximum name the envelope under their captions: by
 // summation, design values (the permanent case counted by 1.1 above).

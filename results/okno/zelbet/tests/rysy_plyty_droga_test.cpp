@@ -247,6 +247,26 @@ TEST_F(RysyPlytyDroga, OdczytSzerokosciRysWMiejscu) {
   EXPECT_TRUE(P().Rysy->Pozycja("PokazOdczytyRys")->Visible());
   EXPECT_TRUE(P().Rysy->Pozycja("PokazOdczytyRys")->Checked());
 
+  // The labels are read-outs over the layer: written after the node
+  // numbers ("Węzłów"), which stand over the widths.
+  if (!f.NumeryWezlow.Checked()) f.NumeryWezlow.Click();
+  Rysunek().Clear();
+  f.PaintBoxSzkicPaint();
+  {
+    const std::vector<ui::DrawOp>& ops = Rysunek().Ops();
+    const std::string ostatni = std::to_string((kN + 1) * (kN + 1));
+    std::size_t numer = ops.size(), etykieta = ops.size();
+    for (std::size_t i = 0; i < ops.size(); ++i) {
+      if (ops[i].Kind != ui::DrawKind::TextOut) continue;
+      if (ops[i].Text == ostatni) numer = i;
+      if (ops[i].Text.rfind("sX=", 0) == 0 && etykieta == ops.size()) etykieta = i;
+    }
+    ASSERT_LT(numer, ops.size()) << "the node numbers";
+    ASSERT_LT(etykieta, ops.size()) << "the crack label";
+    EXPECT_LT(numer, etykieta);
+  }
+  f.NumeryWezlow.Click();
+
   // "Pokaż odczyty" unticked: the picture has no crack labels.
   Rysunek().Clear();
   P().Rysy->Pozycja("PokazOdczytyRys")->Click();

@@ -24,6 +24,7 @@
 #include "results/okno/tests/wymiarowanie_testowe.h"
 #include "results/projekt_miejsca.h"
 #include "results/rysunki/rysunek.h"
+#include "ui/canvas_recording.h"
 #include "ui/printer.h"
 
 namespace qd6::wyniki::testy {
@@ -147,6 +148,17 @@ TEST_F(SzkicMiejscaPreta, PlacePickedAgainShowsItsSketchAndItsSections) {
   EXPECT_EQ(f->SpeedButtonZakoncz.Caption(), "Opcje");
 
   const int W = Stan().Rysunek.SzerokoscRysunku, H = Stan().Rysunek.WysokoscRysunku;
+  // Painted onto any canvas (a picture file here), the sketch ticks "Wybór
+  // oknem" again and draws nothing of the model's over itself.
+  f->OknoWybor.SetChecked(false);
+  {
+    Stan().Rysunek.Cel = CelRysunku::Eksport;
+    ui::RecordingCanvas plik(W, H);
+    RysujWyniki(Stan(), plik, W, H);
+    EXPECT_TRUE(f->OknoWybor.Checked());
+    EXPECT_EQ(Stan().Rysunek.Cel, CelRysunku::Eksport) << "the sketch leaves the target as the caller set it";
+    Stan().Rysunek.Cel = CelRysunku::Ekran;
+  }
   const double skala = W / (1.1 * 6);
   const TGeometriaSzkicu& g = Stan().ProjektMiejscaPreta.Szkic.GeometriaSzkicu;
   const int lewy = static_cast<int>(std::nearbyint(W / 2 - 3 * skala));

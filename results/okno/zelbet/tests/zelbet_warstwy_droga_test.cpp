@@ -13,6 +13,7 @@
 #include "common/rejestr.h"
 #include "common/rodzaj_obliczen.h"
 #include "common/rekordy_modelu.h"
+#include "results/czytanie_zadania.h"
 #include "results/dialogi/wybor_osi.h"
 #include "results/okno/fragmenty/fragmenty_okna.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_dialog_en.h"
@@ -318,6 +319,17 @@ TEST_F(WarstwaZbrojeniaPlyty, KrokGrupyPokazujeMapeGrupy) {
     EXPECT_TRUE(Z.Pozycja("DoSiatki")->Checked());
     EXPECT_DOUBLE_EQ(w.ZelbetPlyt.MinimaSiatki[0], k.siatka) << "the mesh of " << k.przycisk;
   }
+  // "[C] Cały model" ends the RC layer's fragment: the layer goes, every
+  // element is back, the button is "Fragment" again without its stepper.
+  f.SpeedButtonFragment.Click();
+  ASSERT_TRUE(f.Fragmenty->CalyModelFrag.Visible());
+  f.Fragmenty->CalyModelFrag.Click();
+  EXPECT_FALSE(w.Warstwa.Zbrojenie);
+  EXPECT_EQ(f.SpeedButtonFragment.Caption(), "Fragment");
+  EXPECT_FALSE(f.UpDownPrz.Visible());
+  EXPECT_EQ(w.Rysunek.StanFragmentu, 0);
+  for (std::size_t e = 0; e < w.ElementyPlaskie.size(); ++e)
+    EXPECT_TRUE(wyniki::ElementPlaskiWidoczny(w, static_cast<std::int32_t>(e + 1))) << "element " << e + 1;
 }
 
 // "Liczby+Mapy" writes each element's steel on the map, "Liczby" without
