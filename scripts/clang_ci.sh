@@ -10,12 +10,20 @@
 # before the whole tree meets it. Installs clang when it is missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-if ! dpkg-query -W -f='${Status}' clang 2>/dev/null | grep -q 'install ok installed'; then
-  sudo=""; [ "$(id -u)" = 0 ] || sudo="sudo"
-  export DEBIAN_FRONTEND=noninteractive
-  $sudo apt-get update -qq
-  $sudo apt-get install -y -qq --no-install-recommends clang
+# With the argument "konfiguracja" only the packages and the configuration
+# are done, with "budowa" only the build (CI configures first, then builds
+# beside the tests); without one, both.
+krok="${1:-}"
+if [ "$krok" != budowa ]; then
+  if ! dpkg-query -W -f='${Status}' clang 2>/dev/null | grep -q 'install ok installed'; then
+    sudo=""; [ "$(id -u)" = 0 ] || sudo="sudo"
+    export DEBIAN_FRONTEND=noninteractive
+    $sudo apt-get update -qq
+    $sudo apt-get install -y -qq --no-install-recommends clang
+  fi
+  CC=clang CXX=clang++ cmake -S . -B build-clang-ci -G Ninja -DCMAKE_BUILD_TYPE=Release \
+      -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DQD6_BUILD_BENCH=OFF > /dev/null
 fi
-CC=clang CXX=clang++ cmake -S . -B build-clang-ci -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DQD6_BUILD_BENCH=OFF > /dev/null
-cmake --build build-clang-ci -j"$(nproc)" --target Strakon qd6_platform qd6_ui_qt_start platform_tests
+if [ "$krok" != konfiguracja ]; then
+  cmake --build build-clang-ci -j"$(nproc)" --target Strakon qd6_platform qd6_ui_qt_start platform_tests
+fi
