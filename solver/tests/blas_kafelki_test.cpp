@@ -4,9 +4,12 @@
 // and its solves call; and the same bits on one thread and on several.
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+
 #include <cmath>
 #include <cstring>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "solver/rozklad_rzadki.h"
@@ -20,6 +23,7 @@ void dsyrk_(const char*, const char*, const int*, const int*, const double*, con
 void dtrsm_(const char*, const char*, const char*, const char*, const int*, const int*, const double*, const double*,
             const int*, double*, const int*);
 void dpotrf_(const char*, const int*, double*, const int*, int*);
+void GOMP_parallel(void (*)(void*), void*, unsigned, unsigned);
 }
 
 namespace qd6::kalder {
@@ -205,6 +209,18 @@ TEST(BlasKafelkiWatki, WynikNiezaleznyOdLiczbyWatkow) {
   UstawWatkiBibliotek(1);
   for (std::size_t w = 1; w < wyniki.size(); ++w)
     EXPECT_EQ(std::memcmp(wyniki[0].data(), wyniki[w].data(), wyniki[0].size() * sizeof(double)), 0) << w;
+}
+
+// The shared libraries bind these names in the process's global scope, the
+// program first: each must be the program's own, or the factorisation
+// library's calls go past the tiles and its regions into the OpenMP
+// runtime (as when a linker leaves the program's symbol unexported).
+TEST(BlasKafelkiWatki, BibliotekiWolajaWersjeProgramu) {
+  const std::pair<const char*, void*> nazwy[] = {{"dgemm_", reinterpret_cast<void*>(&dgemm_)},
+                                                {"dsyrk_", reinterpret_cast<void*>(&dsyrk_)},
+                                                {"dtrsm_", reinterpret_cast<void*>(&dtrsm_)},
+                                                {"GOMP_parallel", reinterpret_cast<void*>(&GOMP_parallel)}};
+  for (const auto& [nazwa, wlasna] : nazwy) EXPECT_EQ(dlsym(RTLD_DEFAULT, nazwa), wlasna) << nazwa;
 }
 
 }  // namespace
