@@ -142,6 +142,7 @@ TEST_F(Okno, ActivationReadsTheFrameAndSetsTheWindow) {
   EXPECT_TRUE(f->SpeedButtonOblicz.Enabled());
   EXPECT_FALSE(f->SpeedButtonWyniki.Visible());
   EXPECT_EQ(f->SpeedButtonPodp.GetFont().Color, ui::clPurple);
+  EXPECT_EQ(f->SpeedButtonPodp.Hint(), "Opis i modyfikacja podparcia");
   EXPECT_EQ(f->SpeedButtonSchemat.GetFont().Color, ui::clPurple);
   EXPECT_EQ(f->SpeedButtonStan.Visible(), false);  // never for a plane frame
   EXPECT_TRUE(f->PokazIkonyPodpor.Checked());
