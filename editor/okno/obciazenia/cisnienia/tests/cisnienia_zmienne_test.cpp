@@ -821,7 +821,9 @@ TEST_F(CisnieniaZmienne, VaryingTypesMadeConstantWithTheirPressures) {
   ASSERT_EQ(P().CIS.ZapiszWszystkie(std::vector<TCisnienie>{cisnienie(1, 1, 0.25), cisnienie(2, 1, 0.75),
                                                              cisnienie(3, 2, 0.5)}),
             StanPliku::Ok);
-  ASSERT_EQ(Uruchom("click TFormDane.ZamienCiagle\nanswer \"Sprawdź sumy obciążeń w schematach\" OK\n"), 0)
+  ASSERT_EQ(Uruchom("click TFormDane.SpeedButtonSchemat\nclick TFormDane.ZamienCiagle\n"
+                    "answer \"Sprawdź sumy obciążeń w schematach\" OK\n"),
+            0)
       << bledy_;
   std::vector<TTypObcCiaglego> typy;
   ASSERT_EQ(P().TYC.CzytajWszystkie(typy), StanPliku::Ok);
