@@ -129,7 +129,6 @@ class SkladnikiObwiedniEN : public zelbet::test::ZadanieKalkulatora {
 // each case at the place (26.25 and 6 kN, one sign), "Mz" the moment (78.75
 // and 54 kNm, one sign), each value list headed by the EN name.
 TEST_F(SkladnikiObwiedniEN, WindowNamesTheForcesOfTheBendingPlaneTheEnWay) {
-  ASSERT_EQ(Stan().Listy.OpcjeOdczytuSil.Pole(3), 1) << "the read-out's Ty` is the results' third force";
   int okna = 0, wybrana = -1, poMz = -1;
   std::vector<std::string> widoczne, zaznaczone, tytuly;
   std::vector<TLista> tnace, momenty;
@@ -157,6 +156,10 @@ TEST_F(SkladnikiObwiedniEN, WindowNamesTheForcesOfTheBendingPlaneTheEnWay) {
   };
   OdczytWSrodkuPrzesla();
   ASSERT_EQ(okna, 1) << (wiadomosci.empty() ? "" : wiadomosci[0].tekst);
+  // The read-out's "Siła Ty`" is the results' third force, "Moment Mz`"
+  // the fifth.
+  EXPECT_EQ(Stan().Listy.OpcjeOdczytuSil.Pole(3), 1);
+  EXPECT_EQ(Stan().Listy.OpcjeOdczytuSil.Pole(5), 1);
   EXPECT_EQ(widoczne, (std::vector<std::string>{"Ty", "Mz"}));
   // Without a leading force: the lowest shown of the first three, Ty.
   EXPECT_EQ(zaznaczone, std::vector<std::string>{"Ty"});
