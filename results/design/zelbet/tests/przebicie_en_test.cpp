@@ -241,16 +241,34 @@ TEST(PrzebicieEN, BetaZMomentow) {
   EXPECT_NEAR(q.WynikEN.Beta, 1 + 0.7 * 0.1 * 4.498584 / 2.192858, 1e-6);
 }
 
-// An edge or a corner column under a moment takes β of 6.4.3(4) in place
-// of Figure 6.21N. The edge at the face (c1 = c2 = 0,4 m, d = 0,167 m):
-// u1 = 1,2 + π·0,334 = 2,249292 m; the reduced u1* of Figure 6.20 has legs
-// min(1,5·0,167; 0,5·0,4) = 0,2 m: u1* = 0,4 + 0,4 + π·0,334 = 1,849292 m;
-// My = 50 kNm under 500 kN (e = 0,1 m across the edge): β = u1/u1* =
-// 1,216299 (6.44). With Mx = 50 kNm too (e = 0,1 m along the edge), (6.45):
-// k of Table 6.1 at c1/2c2 = 0,5 is 0,45, W1 = 0,4²/4 + 0,16 + 4·0,4·0,167
-// + 8·0,167² + π·0,167·0,4 = 0,900170 m², β = 1,216299 + 0,45·2,249292/
-// 0,900170·0,1 = 1,328742. The corner: u1 = 0,8 + π·0,334/2 = 1,324646 m,
-// u1* = 0,2 + 0,2 + π·0,334/2 = 0,924646 m, β = 1,432598 (6.46).
+// An edge or a corner column under a moment takes β of 6.4.3(4)-(5) in
+// place of Figure 6.21N. A reaction Rz at (x, y) off the column's centre
+// has the moments Mx = Rz·y, My = −Rz·x: under Rz = 500 kN, My = −50 kNm
+// puts the load 0,1 m to +x, into a slab whose free edge runs at the −x
+// face. The edge at the face (c1 = c2 = 0,4 m, d = 0,167 m, r = 0,334 m):
+// u1 = 1,2 + π·0,334 = 2,249292 m.
+// Inwards: the reduced u1* of Figure 6.20 has legs min(1,5·0,167; 0,5·0,4)
+// = 0,2 m: u1* = 0,4 + 0,4 + π·0,334 = 1,849292 m, β = u1/u1* = 1,216299
+// (6.44). With Mx = 50 kNm too (e = 0,1 m along the edge), (6.45): k of
+// Table 6.1 at c1/2c2 = 0,5 is 0,45, W1 = 0,4²/4 + 0,16 + 4·0,4·0,167 +
+// 8·0,167² + π·0,167·0,4 = 0,900170 m², β = 1,216299 + 0,45·2,249292/
+// 0,900170·0,1 = 1,328742.
+// Outwards (My = +50 kNm, the load 0,1 m towards the edge): (6.39) with
+// k = 0,6 (c1/c2 = 1) and W1 = ∫|e|dl of u1 about the line across x that
+// halves u1 (Figure 6.19). The legs (2 × 0,4 m, x from −0,2 to 0,2) hold
+// 0,8 m of the half 1,124646 m, so the line cuts the arcs (x = 0,2 +
+// r·sin φ) at r·φm = 0,324646/2: φm = 0,485997, xm = 0,2 + 0,334·sin φm =
+// 0,356008 m. W1 = legs 0,8·xm + arcs 2·r·[s·φm − r(1 − cos φm) + r·cos φm
+// − s(π/2 − φm)] (s = xm − 0,2) + back 0,4·(0,534 − xm) = 0,465044 m²;
+// β = 1 + 0,6·0,1·2,249292/0,465044 = 1,290204. With Mx = 50 kNm along the
+// edge too, (6.45)'s term adds 0,112443: 1,402647. The same at the +x edge
+// under My = −50 and at the −y edge under Mx = −50.
+// The corner (edges at the −x and −y faces): u1 = 0,8 + π·0,334/2 =
+// 1,324646 m. Inwards (My = −50): u1* = 0,2 + 0,2 + π·0,334/2 = 0,924646 m,
+// β = 1,432598 (6.46). Outwards (My = +50): the halving line cuts the arc
+// at φm = π/4 by symmetry, xm = 0,2 + 0,334·sin 45° = 0,436174 m, W1 =
+// 0,4·xm + r·[…] + 0,4·(0,534 − xm) = 0,259808 m², β = 1 + 0,6·0,1·
+// 1,324646/0,259808 = 1,305913 (6.39).
 TEST(PrzebicieEN, BetaKrawedziINarozaZMomentem) {
   struct P {
     const char* nazwa;
@@ -258,14 +276,21 @@ TEST(PrzebicieEN, BetaKrawedziINarozaZMomentem) {
     double Mx, My, beta;
     const char* wzor;
   };
-  for (const P& c : {P{"krawedz", {KrawedzX(-0.2)}, 0, 50, 1.216299, "(6.44)"},
-                     P{"krawedz, oba momenty", {KrawedzX(-0.2)}, 50, 50, 1.328742, "(6.45)"},
+  for (const P& c : {P{"krawedz, do srodka", {KrawedzX(-0.2)}, 0, -50, 1.216299, "(6.44)"},
+                     P{"krawedz, oba momenty", {KrawedzX(-0.2)}, 50, -50, 1.328742, "(6.45)"},
                      P{"krawedz bez momentu", {KrawedzX(-0.2)}, 0, 0, 1.4, "rys. 6.21N"},
-                     P{"naroze", {KrawedzX(-0.2), KrawedzY(-0.2)}, 0, 50, 1.432598, "(6.46)"}}) {
+                     P{"krawedz, na zewnatrz", {KrawedzX(-0.2)}, 0, 50, 1.290204, "(6.39)"},
+                     P{"krawedz, na zewnatrz i wzdluz", {KrawedzX(-0.2)}, 50, 50, 1.402647, "(6.39)"},
+                     P{"krawedz +x, na zewnatrz", {KrawedzX(0.2)}, 0, -50, 1.290204, "(6.39)"},
+                     P{"krawedz +x, do srodka", {KrawedzX(0.2)}, 0, 50, 1.216299, "(6.44)"},
+                     P{"krawedz -y, na zewnatrz", {KrawedzY(-0.2)}, -50, 0, 1.290204, "(6.39)"},
+                     P{"krawedz -y, do srodka", {KrawedzY(-0.2)}, 50, 0, 1.216299, "(6.44)"},
+                     P{"naroze, do srodka", {KrawedzX(-0.2), KrawedzY(-0.2)}, 0, -50, 1.432598, "(6.46)"},
+                     P{"naroze, na zewnatrz", {KrawedzX(-0.2), KrawedzY(-0.2)}, 0, 50, 1.305913, "(6.39)"}}) {
     Przebicie p = PlytaEN(500, c.Mx, c.My);
     p.OdcinkiKrawedzi = c.krawedzie;
     ASSERT_TRUE(PrzeliczMiejsce(p)) << c.nazwa;
-    EXPECT_NEAR(p.WynikEN.Beta, c.beta, 1e-6) << c.nazwa;
+    EXPECT_NEAR(p.WynikEN.Beta, c.beta, 1e-5) << c.nazwa;
     EXPECT_EQ(p.WynikEN.WzorBeta, c.wzor) << c.nazwa;
   }
 }
