@@ -166,34 +166,28 @@ double WspolczynnikK61(double c1, double c2) {
 
 // W1 of (6.40) of the perimeter u1 of an edge or a corner column for a
 // moment turning about an axis across the local `os` (0 = x, 1 = y):
-// ∫|e|·dl with e measured from the line that halves the perimeter's
-// length, where the plastic shear of Figure 6.19 changes its sign (the
-// line of symmetry of an inner column's perimeter).
+// ∫|e|·dl with e measured from the centroid of the perimeter's line, as
+// 6.4.3(4) has it for the perimeter at a free edge.
 double W1Obwodu(const UkladEN& k, int os) {
   std::vector<CzescObwodu> czesci;
   std::vector<PunktEN> zamkniecie;
   CzesciObwodu(k, czesci, zamkniecie);
   constexpr int kKrokow = 2000;
   std::vector<std::pair<double, double>> kawalki;  // (coordinate, length)
-  double razem = 0;
+  double razem = 0, moment = 0;
   for (const CzescObwodu& c : czesci) {
     const double dl = c.Dlugosc() / kKrokow;
     for (int j = 0; j < kKrokow; ++j) {
-      kawalki.push_back({c.W((j + 0.5) / kKrokow)[static_cast<std::size_t>(os)], dl});
+      const double x = c.W((j + 0.5) / kKrokow)[static_cast<std::size_t>(os)];
+      kawalki.push_back({x, dl});
       razem += dl;
+      moment += x * dl;
     }
   }
-  std::sort(kawalki.begin(), kawalki.end());
-  double os0 = 0, narastajaco = 0;
-  for (const auto& [x, dl] : kawalki) {
-    narastajaco += dl;
-    if (narastajaco >= razem / 2) {
-      os0 = x;
-      break;
-    }
-  }
+  if (!(razem > 0)) return 0;
+  const double srodek = moment / razem;
   double W1 = 0;
-  for (const auto& [x, dl] : kawalki) W1 += std::abs(x - os0) * dl;
+  for (const auto& [x, dl] : kawalki) W1 += std::abs(x - srodek) * dl;
   return W1;
 }
 
@@ -206,8 +200,9 @@ double W1Obwodu(const UkladEN& k, int os) {
 // too, (6.45) adds k·u1/W1·e_par with k of Table 6.1 at c1/2c2 and W1 of
 // the perimeter u1 about the axis across the edge. Pointing outwards
 // (towards a free edge): (6.39) with the full u1 and W1 of that
-// perimeter, k of Table 6.1 with c1 along the eccentricity, the term
-// along the edge of (6.45) added.
+// perimeter about its centroid, k of Table 6.1 with c1 along the
+// eccentricity, the term along the edge of (6.45) added; a corner adds a
+// term of (6.39) for each direction.
 double BetaKrawedzi(const DanePrzebicia& d, const UkladEN& k, double eX, double eY, std::string& wzor) {
   const double dd = d.d;
   // An edge through the column leaves the loaded area inside the slab.

@@ -254,21 +254,21 @@ TEST(PrzebicieEN, BetaZMomentow) {
 // 8·0,167² + π·0,167·0,4 = 0,900170 m², β = 1,216299 + 0,45·2,249292/
 // 0,900170·0,1 = 1,328742.
 // Outwards (My = +50 kNm, the load 0,1 m towards the edge): (6.39) with
-// k = 0,6 (c1/c2 = 1) and W1 = ∫|e|dl of u1 about the line across x that
-// halves u1 (Figure 6.19). The legs (2 × 0,4 m, x from −0,2 to 0,2) hold
-// 0,8 m of the half 1,124646 m, so the line cuts the arcs (x = 0,2 +
-// r·sin φ) at r·φm = 0,324646/2: φm = 0,485997, xm = 0,2 + 0,334·sin φm =
-// 0,356008 m. W1 = legs 0,8·xm + arcs 2·r·[s·φm − r(1 − cos φm) + r·cos φm
-// − s(π/2 − φm)] (s = xm − 0,2) + back 0,4·(0,534 − xm) = 0,465044 m²;
-// β = 1 + 0,6·0,1·2,249292/0,465044 = 1,290204. With Mx = 50 kNm along the
-// edge too, (6.45)'s term adds 0,112443: 1,402647. The same at the +x edge
-// under My = −50 and at the −y edge under Mx = −50.
+// k = 0,6 (c1/c2 = 1) and W1 = ∫|e|dl of u1 with e from the centroid of
+// the perimeter (6.4.3(4)). The legs (2 × 0,4 m, x from −0,2 to 0,2, mean
+// 0), the arcs (x = 0,2 + r·sin φ, each ∫x·dl = 0,2·πr/2 + r²) and the back
+// (0,4 m at x = 0,534): x̄ = (2·(0,1·π·0,334 + 0,334²) + 0,4·0,534)/
+// 2,249292 = 0,287455 m, which the arcs pass at sin φc = (x̄ − 0,2)/r.
+// W1 = legs 0,8·x̄ + arcs 2·r·[s·φc − r(1 − cos φc) + r·cos φc − s(π/2 −
+// φc)] (s = x̄ − 0,2) + back 0,4·(0,534 − x̄) = 0,475314 m²; β = 1 + 0,6·
+// 0,1·2,249292/0,475314 = 1,283933. With Mx = 50 kNm along the edge too,
+// (6.45)'s term adds 0,112443: 1,396377. The same at the +x edge under
+// My = −50 and at the −y edge under Mx = −50.
 // The corner (edges at the −x and −y faces): u1 = 0,8 + π·0,334/2 =
 // 1,324646 m. Inwards (My = −50): u1* = 0,2 + 0,2 + π·0,334/2 = 0,924646 m,
-// β = 1,432598 (6.46). Outwards (My = +50): the halving line cuts the arc
-// at φm = π/4 by symmetry, xm = 0,2 + 0,334·sin 45° = 0,436174 m, W1 =
-// 0,4·xm + r·[…] + 0,4·(0,534 − xm) = 0,259808 m², β = 1 + 0,6·0,1·
-// 1,324646/0,259808 = 1,305913 (6.39).
+// β = 1,432598 (6.46). Outwards (My = +50): x̄ = (0,1·π·0,334 + 0,334² +
+// 0,4·0,534)/1,324646 = 0,324679 m, W1 = 0,4·x̄ + r·[…] + 0,4·(0,534 − x̄)
+// = 0,275477 m², β = 1 + 0,6·0,1·1,324646/0,275477 = 1,288513 (6.39).
 TEST(PrzebicieEN, BetaKrawedziINarozaZMomentem) {
   struct P {
     const char* nazwa;
@@ -279,14 +279,14 @@ TEST(PrzebicieEN, BetaKrawedziINarozaZMomentem) {
   for (const P& c : {P{"krawedz, do srodka", {KrawedzX(-0.2)}, 0, -50, 1.216299, "(6.44)"},
                      P{"krawedz, oba momenty", {KrawedzX(-0.2)}, 50, -50, 1.328742, "(6.45)"},
                      P{"krawedz bez momentu", {KrawedzX(-0.2)}, 0, 0, 1.4, "rys. 6.21N"},
-                     P{"krawedz, na zewnatrz", {KrawedzX(-0.2)}, 0, 50, 1.290204, "(6.39)"},
-                     P{"krawedz, na zewnatrz i wzdluz", {KrawedzX(-0.2)}, 50, 50, 1.402647, "(6.39)"},
-                     P{"krawedz +x, na zewnatrz", {KrawedzX(0.2)}, 0, -50, 1.290204, "(6.39)"},
+                     P{"krawedz, na zewnatrz", {KrawedzX(-0.2)}, 0, 50, 1.283933, "(6.39)"},
+                     P{"krawedz, na zewnatrz i wzdluz", {KrawedzX(-0.2)}, 50, 50, 1.396377, "(6.39)"},
+                     P{"krawedz +x, na zewnatrz", {KrawedzX(0.2)}, 0, -50, 1.283933, "(6.39)"},
                      P{"krawedz +x, do srodka", {KrawedzX(0.2)}, 0, 50, 1.216299, "(6.44)"},
-                     P{"krawedz -y, na zewnatrz", {KrawedzY(-0.2)}, -50, 0, 1.290204, "(6.39)"},
+                     P{"krawedz -y, na zewnatrz", {KrawedzY(-0.2)}, -50, 0, 1.283933, "(6.39)"},
                      P{"krawedz -y, do srodka", {KrawedzY(-0.2)}, 50, 0, 1.216299, "(6.44)"},
                      P{"naroze, do srodka", {KrawedzX(-0.2), KrawedzY(-0.2)}, 0, -50, 1.432598, "(6.46)"},
-                     P{"naroze, na zewnatrz", {KrawedzX(-0.2), KrawedzY(-0.2)}, 0, 50, 1.305913, "(6.39)"}}) {
+                     P{"naroze, na zewnatrz", {KrawedzX(-0.2), KrawedzY(-0.2)}, 0, 50, 1.288513, "(6.39)"}}) {
     Przebicie p = PlytaEN(500, c.Mx, c.My);
     p.OdcinkiKrawedzi = c.krawedzie;
     ASSERT_TRUE(PrzeliczMiejsce(p)) << c.nazwa;
