@@ -252,6 +252,13 @@ bool TFormMojBlad::DescribeMessage(ui::MessageDescription& d) {
 
 namespace {
 
+// The answer of a message that its buttons did not answer (closed by its
+// frame, or by "Anuluj" beside two answers): the refusing answer. A question
+// that puts "Nie" first ("Usunąć …?", "Nie", "Tak") would otherwise take the
+// close for its second button, "Tak", and delete what the user never agreed
+// to delete; any other question is refused by its second button, as before.
+bool OdpowiedzBezPrzycisku(const TrescKomunikatu& k) { return k.Przycisk1 == "Nie"; }
+
 // Fills a message form: its caption, colours, first line and buttons (the
 // second hidden without a text); lays it out for them (the buttons as wide
 // as their captions, the panel as its first line) and places the second
@@ -291,7 +298,9 @@ const ui::FormRegistration kRejestracjaKomunikatuEdytora{"Tobrin6", "TFormMojBla
 bool PokazKomunikatEdytora(StanKomunikatowEdytora& s, const TrescKomunikatu& k) {
   edytor::TFormMojBlad f(s);
   WypelnijKomunikat(f, f.SpeedButtonOK, f.SpeedButtonNie, k);
-  return f.ShowModal() == ui::mrOk;
+  const int wynik = f.ShowModal();
+  if (wynik == ui::mrOk || wynik == ui::mrAbort) return wynik == ui::mrOk;
+  return OdpowiedzBezPrzycisku(k);
 }
 
 // =============================================================== solver ===
@@ -337,7 +346,9 @@ bool PokazKomunikatObliczen(const TrescKomunikatu& k) {
   ui::Screen().SetCursor(ui::crDefault);
   solver::TFormMojBlad f;
   WypelnijKomunikat(f, f.ButtonOK, f.ButtonTak, k);
-  return f.ShowModal() == ui::mrOk;
+  const int wynik = f.ShowModal();
+  if (wynik == ui::mrOk || wynik == ui::mrAbort) return wynik == ui::mrOk;
+  return OdpowiedzBezPrzycisku(k);
 }
 
 namespace {
@@ -422,6 +433,7 @@ void TFormMojBlad::SpeedButtonNieClick() {
     SetModalResult(ui::mrOk);
     return;
   }
+  OdpowiedzDrugim = true;
   SetModalResult(ui::mrAbort);
 }
 
@@ -464,7 +476,8 @@ bool PokazKomunikat(StanKomunikatowWynikow& s, const TrescKomunikatu& k) {
   // The contact link stays in the middle of the panel (228 of 557 as designed).
   f.SpeedButtonKontakt.SetLeft(f.PanelOpis.Width() / 2 - f.SpeedButtonKontakt.Width() / 2);
   f.DrugaLinia = UtnijDrugaLinie(k.Linia2);
-  return f.ShowModal() == ui::mrOk;
+  if (f.ShowModal() == ui::mrOk) return true;
+  return !f.OdpowiedzDrugim && OdpowiedzBezPrzycisku(k);
 }
 
 namespace {

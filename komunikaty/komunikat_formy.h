@@ -91,6 +91,9 @@ class TFormMojBlad : public ui::Form {
 
   // The second line as given (before it was cut), for the contact mode.
   std::string DrugaLinia;
+  // Set when the second button answered (not "Anuluj", which closes with the
+  // same result), so that the caller can tell an answer from a close.
+  bool OdpowiedzDrugim = false;
 
  private:
   StanKomunikatowWynikow& s_;

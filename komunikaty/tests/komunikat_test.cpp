@@ -223,6 +223,23 @@ TEST_F(KomunikatTest, PrzyciskiIWynikiOdpowiedzi) {
       });
       EXPECT_EQ(r, c.wynik);
     }
+    // A question that puts "Nie" first: closed unanswered, it answers "Nie"
+    // (true), never the second button's "Tak".
+    const P nieNajpierw[] = {{Pierwszy, true}, {Drugi, false}, {Zamkniecie, true}, {KlawiszEnter, true}};
+    for (const P& c : nieNajpierw) {
+      SCOPED_TRACE(std::string(NazwaProgramu(p)) + " Nie/Tak, akcja " + std::to_string(c.akcja));
+      bool r = Z(p, "PYTANIE", "Usunąć wszystkie wymiary?", "", "Nie", "Tak", [&](Widok& w) {
+        EXPECT_EQ(w.pierwszy->Caption(), "Nie");
+        EXPECT_EQ(w.drugi->Caption(), "Tak");
+        switch (c.akcja) {
+          case Pierwszy: w.pierwszy->Click(); break;
+          case Drugi: w.drugi->Click(); break;
+          case Zamkniecie: break;
+          case KlawiszEnter: Enter(*w.form); break;
+        }
+      });
+      EXPECT_EQ(r, c.wynik);
+    }
     // One button: the second is hidden, the first returns true.
     SCOPED_TRACE(NazwaProgramu(p));
     bool r = Z(p, "BŁĄD", "Zadanie zniszczone", "", "OK", "", [&](Widok& w) {
@@ -339,6 +356,13 @@ TEST_F(KomunikatTest, WynikiAnulujTylkoGdyDrugiPrzyciskNieJestNie) {
     EXPECT_FALSE(w.drugi->Visible());
     w.pierwszy->Click();
   });
+  // Beside "Nie" "Tak" it is shown too, and it keeps from the "Tak": the
+  // question is answered "Nie".
+  bool nie = Z(Program::Wyniki, "PYTANIE", "Usunąć wszystkie zestawy?", "", "Nie", "Tak", [&](Widok& w) {
+    EXPECT_TRUE(anuluj(w)->Visible());
+    anuluj(w)->Click();
+  });
+  EXPECT_TRUE(nie);
   // Another second text shows "Anuluj", which answers no.
   bool r = Z(Program::Wyniki, "UWAGA", "Wybierz powłoki lub pręty", "", "Pręty", "Powłoki", [&](Widok& w) {
     EXPECT_TRUE(anuluj(w)->Visible());

@@ -50,7 +50,8 @@ TEST_F(FragmentyOknaTest, ShownSavedFragmentIsAppendedUnderTheProposedName) {
 
 // The whole model saved on an empty file: kind 0 and every bar shown;
 // "Anuluj" writes nothing; "Usuń" answered "Tak" deletes the saved ones and
-// the next is number 1 again.
+// the next is number 1 again; "Nie" or the question closed unanswered keeps
+// them.
 TEST_F(FragmentyOknaTest, CancelWritesNothingAndDeleteStartsTheFileAnew) {
   ASSERT_EQ(Uruchom(std::string(kZapisz) +
                     "click TFormDane.ZapiszFragment\n"
@@ -62,6 +63,10 @@ TEST_F(FragmentyOknaTest, CancelWritesNothingAndDeleteStartsTheFileAnew) {
   ASSERT_EQ(Uruchom("click TFormDane.ZapiszFragment\n"
                     "click TFormOpisFrag.ButtonUsun\n"
                     "answer \"Usunąć opisy fragmentów?\" Nie\n"
+                    "expect TFormOpisFrag.EditOpis Fragment nr 2\n"
+                    // Closed by its frame, unanswered, the question deletes nothing.
+                    "click TFormOpisFrag.ButtonUsun\n"
+                    "answer \"Usunąć opisy fragmentów?\" close\n"
                     "expect TFormOpisFrag.EditOpis Fragment nr 2\n"
                     "click TFormOpisFrag.ButtonUsun\n"
                     "answer \"Usunąć opisy fragmentów?\" Tak\n"
