@@ -189,18 +189,21 @@ void Obroc(const Macierz3 R, const long double x[3], long double y[3]);
 void ObrocWstecz(const Macierz3 R, const long double x[3], long double y[3]);
 void Jednostkowa(Macierz3 R);
 
-// The block of case v of a result file with `obiektow` records each. A
-// file too short for the block gives false and a zeroed block.
+// The block of case v of a result file with `obiektow` records each, read
+// alone (not the file whole, which holds every case). A file too short for
+// the block, or damaged (a part record at its end), gives false and a
+// zeroed block.
 template <class T>
 bool CzytajBlok(const PlikZadania& plik, int v, int obiektow, std::vector<T>& blok) {
   blok.assign(static_cast<std::size_t>(std::max(0, obiektow)), T{});
   if (obiektow <= 0 || v < 1) return obiektow <= 0;
-  std::vector<T> wszystkie;
-  if (plik.CzytajWszystkie(wszystkie) != StanPliku::Ok) return false;
-  const std::size_t od = static_cast<std::size_t>(v - 1) * obiektow;
-  if (wszystkie.size() < od + obiektow) return false;
-  std::copy(wszystkie.begin() + od, wszystkie.begin() + od + obiektow, blok.begin());
-  return true;
+  std::int64_t rekordy = 0;
+  if (plik.LiczbaRekordow(rekordy) != StanPliku::Ok) return false;
+  const std::int64_t od = static_cast<std::int64_t>(v - 1) * obiektow;
+  if (rekordy < od + obiektow) return false;
+  if (plik.CzytajZakres(od, obiektow, blok.data()) == StanPliku::Ok) return true;
+  std::fill(blok.begin(), blok.end(), T{});
+  return false;
 }
 // Writes the block of case v back in place (the whole file is rewritten
 // through a temporary file); false when the file does not hold the block.
