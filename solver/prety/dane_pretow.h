@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -206,16 +207,19 @@ bool CzytajBlok(const PlikZadania& plik, int v, int obiektow, std::vector<T>& bl
   return false;
 }
 // Writes the block of case v back in place (the whole file is rewritten
-// through a temporary file); false when the file does not hold the block.
+// through a temporary file, its copy in the run's arena); false when the
+// file does not hold the block or is damaged.
 template <class T>
 bool ZapiszBlok(const PlikZadania& plik, int v, const std::vector<T>& blok) {
   if (blok.empty() || v < 1) return true;
-  std::vector<T> wszystkie;
-  if (plik.CzytajWszystkie(wszystkie) != StanPliku::Ok) return false;
+  std::int64_t rekordy = 0;
+  if (plik.LiczbaRekordow(rekordy) != StanPliku::Ok) return false;
   const std::size_t od = static_cast<std::size_t>(v - 1) * blok.size();
-  if (wszystkie.size() < od + blok.size()) return false;
+  if (static_cast<std::size_t>(rekordy) < od + blok.size()) return false;
+  WektorAreny<T> wszystkie(static_cast<std::size_t>(rekordy));
+  if (plik.CzytajZakres(0, rekordy, wszystkie.data()) != StanPliku::Ok) return false;
   std::copy(blok.begin(), blok.end(), wszystkie.begin() + od);
-  return plik.ZapiszWszystkie(wszystkie) == StanPliku::Ok;
+  return plik.ZapiszWszystkie(std::span<const T>(wszystkie.data(), wszystkie.size())) == StanPliku::Ok;
 }
 
 // A stopping error of an element or load stage: the solver's message box,

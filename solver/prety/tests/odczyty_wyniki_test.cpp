@@ -200,5 +200,24 @@ TEST(CzytajBlokTest, ReadsTheCaseAloneAndZerosWhatItCannotRead) {
   EXPECT_TRUE(Zera(blok));
 }
 
+// A case's block written back: that case changes, the others stay; a case
+// past the end leaves the file as it was.
+TEST(CzytajBlokTest, WritesTheCaseBackAndLeavesTheOthers) {
+  Folder folder;
+  std::vector<TWynikPlaskiego> wszystkie(6, TWynikPlaskiego{});
+  for (int k = 0; k < 6; ++k) wszystkie[k].SilyPoprzeczne[0] = 10.0 * (k + 1);
+  const PlikZadania swp("T.SWP", sizeof(TWynikPlaskiego));
+  ASSERT_EQ(swp.ZapiszWszystkie(wszystkie), StanPliku::Ok);
+  std::vector<TWynikPlaskiego> blok(2, TWynikPlaskiego{});
+  blok[0].SilyPoprzeczne[0] = -1, blok[1].SilyPoprzeczne[0] = -2;
+  ASSERT_TRUE(ZapiszBlok(swp, 2, blok));
+  EXPECT_FALSE(ZapiszBlok(swp, 4, blok));
+  std::vector<TWynikPlaskiego> po;
+  ASSERT_EQ(swp.CzytajWszystkie(po), StanPliku::Ok);
+  ASSERT_EQ(po.size(), 6u);
+  const double oczekiwane[6] = {10, 20, -1, -2, 50, 60};
+  for (int k = 0; k < 6; ++k) EXPECT_EQ(po[k].SilyPoprzeczne[0], oczekiwane[k]) << k;
+}
+
 }  // namespace
 }  // namespace qd6::kalder
