@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace qd6 {
@@ -149,6 +150,21 @@ StanPliku PlikZadania::ZapiszWszystkieSurowe(const void* bufor, std::size_t licz
   const std::size_t n = liczbaRekordow * rozmiar_;
   bool ok = ZapiszAtomowo(nazwa_, [&](std::FILE* f) {
     return n == 0 || std::fwrite(bufor, 1, n, f) == n;
+  });
+  return ok ? StanPliku::Ok : StanPliku::BladZapisu;
+}
+
+StanPliku PlikZadania::ZapiszZera(std::size_t liczbaRekordow) const {
+  static constexpr std::size_t kZera = 64u << 10;
+  static const char zera[kZera] = {};
+  const std::size_t n = liczbaRekordow * rozmiar_;
+  bool ok = ZapiszAtomowo(nazwa_, [&](std::FILE* f) {
+    for (std::size_t reszta = n; reszta > 0;) {
+      const std::size_t k = std::min(reszta, kZera);
+      if (std::fwrite(zera, 1, k, f) != k) return false;
+      reszta -= k;
+    }
+    return true;
   });
   return ok ? StanPliku::Ok : StanPliku::BladZapisu;
 }

@@ -69,6 +69,9 @@ class PlikZadania {
   StanPliku DopiszSurowe(const void* bufor, std::size_t liczbaRekordow) const;
   // Replaces the whole file (created or truncated) through a temporary file.
   StanPliku ZapiszWszystkieSurowe(const void* bufor, std::size_t liczbaRekordow) const;
+  // The same with `liczbaRekordow` zero records, written from one small
+  // block of zeros (no buffer of the file's size).
+  StanPliku ZapiszZera(std::size_t liczbaRekordow) const;
   // Removes the file; a missing file is not an error.
   StanPliku Usun() const;
 

@@ -17,11 +17,9 @@ constexpr std::size_t kStrona = 4096;
 constexpr std::size_t kDuzaStrona = 2u << 20;
 // The range is made readable and writable in steps of this size.
 constexpr std::size_t kKrokZatwierdzania = 64u << 20;
-// Blocks from this size up are asked to lie on huge pages (the 2 MB pages
-// within them): touched once and walked then at few faults and TLB misses.
-// Smaller ones stay on small pages, where a huge page would hold much of
-// what the block never touches.
-constexpr std::size_t kProgDuzychStron = 8u << 20;
+// Blocks from this size up that reach past the memory touched so far take
+// the resident pages of the free ranges first (Zbierz).
+constexpr std::size_t kProgZbierania = 8u << 20;
 
 std::size_t ZaokraglijW(std::size_t n, std::size_t krok) { return (n + krok - 1) / krok * krok; }
 
@@ -178,6 +176,12 @@ bool ArenaPamieci::Zatwierdz(std::size_t koniec) {
   for (std::size_t cel : {std::min(rozmiar_, ZaokraglijW(koniec, kKrokZatwierdzania)), ZaokraglijW(koniec, kStrona)}) {
     if (cel < koniec) continue;
     if (mprotect(poczatek_ + zatwierdzone_, cel - zatwierdzone_, PROT_READ | PROT_WRITE) == 0) {
+      // The whole range on huge pages, whatever the size of its blocks: they
+      // lie side by side, so a 2 MB page holds the next block's memory where
+      // it is not the block's own (the records' 4 MB blocks, the vectors of
+      // a stage), and one fault clears 2 MB where small pages took a fault
+      // for every 4 KB. Where the system offers none the advice is ignored.
+      madvise(poczatek_ + zatwierdzone_, cel - zatwierdzone_, MADV_HUGEPAGE);
       zatwierdzone_ = cel;
       return true;
     }
@@ -198,13 +202,9 @@ void* ArenaPamieci::Przydziel(std::size_t bajty, bool zera) {
         // What earlier blocks left below dotkniete_ is cleared; beyond it
         // the memory was never touched and reads as zeros.
         if (zera && od < dotkniete_) std::memset(poczatek_ + od, 0, std::min(dotkniete_, od + dlugosc) - od);
-        if (dlugosc >= kProgDuzychStron && od + dlugosc > dotkniete_ && przenoszenie_)
+        if (dlugosc >= kProgZbierania && od + dlugosc > dotkniete_ && przenoszenie_)
           Zbierz(std::max(od, dotkniete_), od + dlugosc, zera);
         dotkniete_ = std::max(dotkniete_, od + dlugosc);
-        if (dlugosc >= kProgDuzychStron) {
-          const std::size_t a = ZaokraglijW(od, kDuzaStrona), b = (od + dlugosc) / kDuzaStrona * kDuzaStrona;
-          if (b > a) madvise(poczatek_ + a, b - a, MADV_HUGEPAGE);
-        }
         return poczatek_ + od;
       }
       DodajWolny(od, dlugosc);

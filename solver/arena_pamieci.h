@@ -8,8 +8,8 @@
 // Why: a block of fresh memory costs the system a page fault for every page
 // and the clearing of the page (system time that grew to a third and more
 // of a run when each block was mapped and unmapped on its own), and on 4 KB
-// pages a fault for every 4 KB. The arena's range is mapped once (its large
-// blocks on huge pages where the system offers them); a freed block stays
+// pages a fault for every 4 KB. The arena's range is mapped once (on huge
+// pages where the system offers them); a freed block stays
 // resident and the next block is placed in the free range that fits it
 // best, so that memory a run has touched once serves it again and again.
 // A large block that reaches past the memory touched so far first takes

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -75,6 +76,21 @@ TEST_F(PlikZadaniaTest, TruncatedFileIsReportedAndLeftAlone) {
   std::int64_t cnt = -1;
   EXPECT_EQ(p.LiczbaRekordow(cnt), StanPliku::Zniszczony);
   EXPECT_EQ(cnt, 2);
+}
+
+// A file of zero records replaces a longer one whole: 5,000 records of 16
+// bytes are 80,000 bytes, more than one block of the zeros it is written
+// from and not a multiple of one; none gives an empty file.
+TEST_F(PlikZadaniaTest, ZeroRecordsReplaceTheFileWhole) {
+  PlikZadania p(Sciezka("Z.SWP"), sizeof(TRek));
+  ASSERT_EQ(p.ZapiszWszystkie(std::vector<TRek>(6000, TRek{1, 1.5, 7, {9, 9, 9}})), StanPliku::Ok);
+  ASSERT_EQ(p.ZapiszZera(5000), StanPliku::Ok);
+  const auto b = BajtyPlikZadania(p.Nazwa());
+  ASSERT_EQ(b.size(), 80000u);
+  EXPECT_EQ(std::count(b.begin(), b.end(), 0), 80000);
+  ASSERT_EQ(p.ZapiszZera(0), StanPliku::Ok);
+  EXPECT_EQ(fs::file_size(p.Nazwa()), 0u);
+  for (auto& e : fs::directory_iterator(dir_)) EXPECT_EQ(e.path().filename(), "Z.SWP");  // no temporary left
 }
 
 TEST_F(PlikZadaniaTest, FailedRewriteKeepsTheOldFile) {

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -189,30 +190,36 @@ void Obroc(const Macierz3 R, const long double x[3], long double y[3]);
 void ObrocWstecz(const Macierz3 R, const long double x[3], long double y[3]);
 void Jednostkowa(Macierz3 R);
 
-// The block of case v of a result file with `obiektow` records each. A
-// file too short for the block gives false and a zeroed block.
+// The block of case v of a result file with `obiektow` records each, read
+// alone (not the file whole, which holds every case). A file too short for
+// the block, or damaged (a part record at its end), gives false and a
+// zeroed block.
 template <class T>
 bool CzytajBlok(const PlikZadania& plik, int v, int obiektow, std::vector<T>& blok) {
   blok.assign(static_cast<std::size_t>(std::max(0, obiektow)), T{});
   if (obiektow <= 0 || v < 1) return obiektow <= 0;
-  std::vector<T> wszystkie;
-  if (plik.CzytajWszystkie(wszystkie) != StanPliku::Ok) return false;
-  const std::size_t od = static_cast<std::size_t>(v - 1) * obiektow;
-  if (wszystkie.size() < od + obiektow) return false;
-  std::copy(wszystkie.begin() + od, wszystkie.begin() + od + obiektow, blok.begin());
-  return true;
+  std::int64_t rekordy = 0;
+  if (plik.LiczbaRekordow(rekordy) != StanPliku::Ok) return false;
+  const std::int64_t od = static_cast<std::int64_t>(v - 1) * obiektow;
+  if (rekordy < od + obiektow) return false;
+  if (plik.CzytajZakres(od, obiektow, blok.data()) == StanPliku::Ok) return true;
+  std::fill(blok.begin(), blok.end(), T{});
+  return false;
 }
 // Writes the block of case v back in place (the whole file is rewritten
-// through a temporary file); false when the file does not hold the block.
+// through a temporary file, its copy in the run's arena); false when the
+// file does not hold the block or is damaged.
 template <class T>
 bool ZapiszBlok(const PlikZadania& plik, int v, const std::vector<T>& blok) {
   if (blok.empty() || v < 1) return true;
-  std::vector<T> wszystkie;
-  if (plik.CzytajWszystkie(wszystkie) != StanPliku::Ok) return false;
+  std::int64_t rekordy = 0;
+  if (plik.LiczbaRekordow(rekordy) != StanPliku::Ok) return false;
   const std::size_t od = static_cast<std::size_t>(v - 1) * blok.size();
-  if (wszystkie.size() < od + blok.size()) return false;
+  if (static_cast<std::size_t>(rekordy) < od + blok.size()) return false;
+  WektorAreny<T> wszystkie(static_cast<std::size_t>(rekordy));
+  if (plik.CzytajZakres(0, rekordy, wszystkie.data()) != StanPliku::Ok) return false;
   std::copy(blok.begin(), blok.end(), wszystkie.begin() + od);
-  return plik.ZapiszWszystkie(wszystkie) == StanPliku::Ok;
+  return plik.ZapiszWszystkie(std::span<const T>(wszystkie.data(), wszystkie.size())) == StanPliku::Ok;
 }
 
 // A stopping error of an element or load stage: the solver's message box,

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "common/rekordy_podpor.h"
@@ -13,6 +14,7 @@
 #include "common/rekordy_wynikow.h"
 #include "common/rodzaj_obliczen.h"
 #include "common/typ_modelu.h"
+#include "solver/arena_pamieci.h"
 #include "solver/macierz_pasmowa.h"
 #include "solver/plik_roboczy.h"
 #include "solver/pliki_tymczasowe.h"
@@ -28,16 +30,21 @@ namespace qd6::kalder {
 namespace {
 
 // A result file held whole in memory while a stage fills its blocks, and
-// written back once (through a temporary file) when it changed.
+// written back once (through a temporary file) when it changed. The copy
+// lives in the run's arena: memory the run touched before (the factor's,
+// freed by now), not fresh heap pages at every pass. A damaged file (a
+// part record at its end) is taken as empty, a missing one too.
 template <class T>
 struct PlikWynikow {
   PlikZadania plik;
   int obiektow;
-  std::vector<T> dane;
+  WektorAreny<T> dane;
   bool zmieniony = false;
   PlikWynikow(const std::string& nazwa, int n) : plik(nazwa, sizeof(T)), obiektow(n) {
-    const StanPliku st = plik.CzytajWszystkie(dane);
-    if (st != StanPliku::Ok && st != StanPliku::Brak) dane.clear();
+    std::int64_t ile = 0;
+    if (plik.LiczbaRekordow(ile) != StanPliku::Ok || ile <= 0) return;
+    dane.resize(static_cast<std::size_t>(ile));
+    if (plik.CzytajZakres(0, ile, dane.data()) != StanPliku::Ok) dane.clear();
   }
   // Block v (1-based); with `rosnie` a short file grows with zero records,
   // otherwise a block beyond its end gives nullptr.
@@ -51,16 +58,18 @@ struct PlikWynikow {
     zmieniony = true;
     return dane.data() + od;
   }
-  bool Zapisz() const { return !zmieniony || plik.ZapiszWszystkie(dane) == StanPliku::Ok; }
+  bool Zapisz() const {
+    return !zmieniony || plik.ZapiszWszystkie(std::span<const T>(dane.data(), dane.size())) == StanPliku::Ok;
+  }
 };
 
 // The displacement vectors of the pass, one per case.
 struct Przemieszczenia {
   int NEQ = 0;
-  std::vector<std::vector<long double>> wektory;
+  std::vector<WektorAreny<long double>> wektory;
   bool Czytaj(const Solver& s, int liczba) {
     NEQ = std::max(0, s.Naglowek().LiczbaRownan);
-    wektory.assign(static_cast<std::size_t>(std::max(0, liczba)), std::vector<long double>(NEQ, 0.0L));
+    wektory.assign(static_cast<std::size_t>(std::max(0, liczba)), WektorAreny<long double>(NEQ, 0.0L));
     if (NEQ == 0) return true;
     PlikRoboczy disp;
     if (!disp.Otworz(s.PlikTymczasowy("Disp.$$$"), tymczasowe::Disp)) return false;
@@ -134,12 +143,12 @@ bool PrzygotujPodpory(Solver& s) {
   const TNaglowekZadania& h = s.Naglowek();
   const int schematy = std::max(1, h.LiczbaSchematow);
   if (h.LiczbaPretowSolvera > 0) {
-    std::vector<TWynikPreta> zera(static_cast<std::size_t>(h.LiczbaPretowSolvera) * schematy, TWynikPreta{});
-    if (PlikZadania(s.Plik("SWB"), sizeof(TWynikPreta)).ZapiszWszystkie(zera) != StanPliku::Ok) return false;
+    const std::size_t zera = static_cast<std::size_t>(h.LiczbaPretowSolvera) * schematy;
+    if (PlikZadania(s.Plik("SWB"), sizeof(TWynikPreta)).ZapiszZera(zera) != StanPliku::Ok) return false;
   }
   if (h.LiczbaPlaskichSolvera > 0) {
-    std::vector<TWynikPlaskiego> zera(static_cast<std::size_t>(h.LiczbaPlaskichSolvera) * schematy, TWynikPlaskiego{});
-    if (PlikZadania(s.Plik("SWP"), sizeof(TWynikPlaskiego)).ZapiszWszystkie(zera) != StanPliku::Ok) return false;
+    const std::size_t zera = static_cast<std::size_t>(h.LiczbaPlaskichSolvera) * schematy;
+    if (PlikZadania(s.Plik("SWP"), sizeof(TWynikPlaskiego)).ZapiszZera(zera) != StanPliku::Ok) return false;
   }
   const auto lista = ListaPodpor(s);
   // The count of each kind: the .POD supports first, the .PTX ones after.

@@ -7,8 +7,13 @@
 
 #include <array>
 #include <cstring>
+#include <fstream>
+#include <vector>
 
+#include "common/plik_zadania.h"
+#include "common/rekordy_wynikow.h"
 #include "solver/macierz_pasmowa.h"
+#include "solver/prety/dane_pretow.h"
 #include "solver/prety/tests/model.h"
 #include "solver/prety/tests/wyniki_wspolne.h"
 #include "solver/rekordy_robocze.h"
@@ -157,6 +162,61 @@ TEST(OdczytReakcji, KatPodporyTylkoGdyObrocilOsie) {
     EXPECT_EQ(wezel, 2);
     EXPECT_EQ(kat, p.kat);
   }
+}
+
+// The block of one case out of a result file of three cases of two records
+// each: its own two records; a case past the end, a damaged file (a part
+// record at its end) and a missing file give false and zeros.
+TEST(CzytajBlokTest, ReadsTheCaseAloneAndZerosWhatItCannotRead) {
+  Folder folder;
+  std::vector<TWynikPlaskiego> wszystkie(6, TWynikPlaskiego{});
+  for (int k = 0; k < 6; ++k) wszystkie[k].SilyPoprzeczne[0] = 10.0 * (k + 1);
+  const PlikZadania swp("T.SWP", sizeof(TWynikPlaskiego));
+  ASSERT_EQ(swp.ZapiszWszystkie(wszystkie), StanPliku::Ok);
+  std::vector<TWynikPlaskiego> blok;
+  ASSERT_TRUE(CzytajBlok(swp, 2, 2, blok));
+  ASSERT_EQ(blok.size(), 2u);
+  EXPECT_EQ(blok[0].SilyPoprzeczne[0], 30.0);
+  EXPECT_EQ(blok[1].SilyPoprzeczne[0], 40.0);
+  ASSERT_TRUE(CzytajBlok(swp, 3, 2, blok));
+  EXPECT_EQ(blok[1].SilyPoprzeczne[0], 60.0);
+  EXPECT_TRUE(CzytajBlok(swp, 1, 0, blok));
+  EXPECT_TRUE(blok.empty());
+
+  const auto Zera = [](const std::vector<TWynikPlaskiego>& b) {
+    for (const TWynikPlaskiego& r : b)
+      if (r.SilyPoprzeczne[0] != 0) return false;
+    return b.size() == 2;
+  };
+  EXPECT_FALSE(CzytajBlok(swp, 4, 2, blok));
+  EXPECT_TRUE(Zera(blok));
+  EXPECT_FALSE(CzytajBlok(PlikZadania("T.BRAK", sizeof(TWynikPlaskiego)), 1, 2, blok));
+  EXPECT_TRUE(Zera(blok));
+  {
+    std::ofstream f("T.SWP", std::ios::binary | std::ios::app);
+    f << "xyz";
+  }
+  EXPECT_FALSE(CzytajBlok(swp, 1, 2, blok));
+  EXPECT_TRUE(Zera(blok));
+}
+
+// A case's block written back: that case changes, the others stay; a case
+// past the end leaves the file as it was.
+TEST(CzytajBlokTest, WritesTheCaseBackAndLeavesTheOthers) {
+  Folder folder;
+  std::vector<TWynikPlaskiego> wszystkie(6, TWynikPlaskiego{});
+  for (int k = 0; k < 6; ++k) wszystkie[k].SilyPoprzeczne[0] = 10.0 * (k + 1);
+  const PlikZadania swp("T.SWP", sizeof(TWynikPlaskiego));
+  ASSERT_EQ(swp.ZapiszWszystkie(wszystkie), StanPliku::Ok);
+  std::vector<TWynikPlaskiego> blok(2, TWynikPlaskiego{});
+  blok[0].SilyPoprzeczne[0] = -1, blok[1].SilyPoprzeczne[0] = -2;
+  ASSERT_TRUE(ZapiszBlok(swp, 2, blok));
+  EXPECT_FALSE(ZapiszBlok(swp, 4, blok));
+  std::vector<TWynikPlaskiego> po;
+  ASSERT_EQ(swp.CzytajWszystkie(po), StanPliku::Ok);
+  ASSERT_EQ(po.size(), 6u);
+  const double oczekiwane[6] = {10, 20, -1, -2, 50, 60};
+  for (int k = 0; k < 6; ++k) EXPECT_EQ(po[k].SilyPoprzeczne[0], oczekiwane[k]) << k;
 }
 
 }  // namespace
