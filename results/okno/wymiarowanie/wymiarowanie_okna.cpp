@@ -185,6 +185,33 @@ void LinieOpisuDrewna(Wyniki& w, std::int32_t n, const std::array<bool, 6>& o) {
   if (o[5] && d.ObiektStary) linia("Stary obiekt");
 }
 
+// The labels of the design data of the picked places of kind `rodzaj`
+// (steel classes or timber data) at the middle points of their shown bars,
+// in yellow boxes.
+void RysujOpisyPretow(Wyniki& w, const MenuWymiarowania& m, ui::Canvas& c, int szerokosc, int wysokosc,
+                      RodzajMiejsca rodzaj) {
+  auto& miejsca = w.Rysunek.MiejscaOdczytu;
+  if (std::none_of(miejsca.begin(), miejsca.end(), [rodzaj](const TMiejsceOdczytu& o) { return o.Rodzaj == rodzaj; }))
+    return;
+  c.Pen.Mode = ui::pmCopy;
+  // Without any timber option chosen yet every line is written.
+  std::array<bool, 6> opcjeDrewna = w.Drewno.OpcjeOdczytuDanych;
+  if (std::none_of(opcjeDrewna.begin(), opcjeDrewna.end(), [](bool b) { return b; })) opcjeDrewna.fill(true);
+  for (TMiejsceOdczytu& o : miejsca) {
+    if (o.Rodzaj != rodzaj || o.Element <= 0 || !PretWidoczny(w, o.Element) ||
+        o.Element > static_cast<std::int32_t>(w.Rysunek.SrodkiPretowEkranu.size()))
+      continue;
+    w.Rysunek.LinieEtykiety.clear();
+    if (rodzaj == OdczytKlasStali)
+      LinieOpisuStali(w, o.Element, m.OpcjeOpisowStali);
+    else
+      LinieOpisuDrewna(w, o.Element, opcjeDrewna);
+    if (!w.Rysunek.LinieEtykiety.empty())
+      RysujEtykiete(w, c, szerokosc, wysokosc, 1, w.Rysunek.SrodkiPretowEkranu[o.Element - 1], o, ui::clYellow);
+  }
+  w.Rysunek.LinieEtykiety.clear();
+}
+
 }  // namespace
 
 // The shown bar nearest to the screen point (the picks of other files).
@@ -212,6 +239,14 @@ void TFormWyniki::PolaczWymiarowanie() {
   PolaczMenuZelbetu(*this);
   PolaczMenuWyboruWymiarowania();
   Wyniki& w = w_;
+  // The painter draws the design data labels in their place among the
+  // read-outs, on the screen and on paper alike.
+  w.Okno.OpisyStali = [this](ui::Canvas& c, int szerokosc, int wysokosc) {
+    if (MenuWym.PokazOdczytKlasy.Checked()) RysujOpisyPretow(w_, MenuWym, c, szerokosc, wysokosc, OdczytKlasStali);
+  };
+  w.Okno.OpisyDrewna = [this](ui::Canvas& c, int szerokosc, int wysokosc) {
+    if (MenuWym.PokazOdczytyDr.Checked()) RysujOpisyPretow(w_, MenuWym, c, szerokosc, wysokosc, OdczytDrewna);
+  };
   PolaczOknoStali(*this, w.Stal.Okno);
   PolaczOknoDrewna(*this, w.Drewno.Okno, w.Stal.Okno);
   Wymiarowanie->PolaczWarstweStali();
@@ -1127,25 +1162,6 @@ void TFormWyniki::RysujWymiarowanie() {
     c.LineTo(P[p.Wezel2 - 1].X, P[p.Wezel2 - 1].Y);
   }
   c.Pen.Width = 1;
-  // The labels of the design data at the middle of the picked bars.
-  const bool stal = MenuWym.PokazOdczytKlasy.Checked(), drewno = MenuWym.PokazOdczytyDr.Checked();
-  if (!stal && !drewno) return;
-  const int W = r.SzerokoscRysunku, H = r.WysokoscRysunku;
-  std::array<bool, 6> opcjeDrewna = w.Drewno.OpcjeOdczytuDanych;
-  if (std::none_of(opcjeDrewna.begin(), opcjeDrewna.end(), [](bool b) { return b; })) opcjeDrewna.fill(true);
-  for (TMiejsceOdczytu& o : w.Rysunek.MiejscaOdczytu) {
-    const bool klasy = o.Rodzaj == OdczytKlasStali && stal, dane = o.Rodzaj == OdczytDrewna && drewno;
-    if ((!klasy && !dane) || o.Element <= 0 || !PretWidoczny(w, o.Element) ||
-        o.Element > static_cast<std::int32_t>(r.SrodkiPretowEkranu.size()))
-      continue;
-    w.Rysunek.LinieEtykiety.clear();
-    if (klasy)
-      LinieOpisuStali(w, o.Element, MenuWym.OpcjeOpisowStali);
-    else
-      LinieOpisuDrewna(w, o.Element, opcjeDrewna);
-    if (!w.Rysunek.LinieEtykiety.empty())
-      RysujEtykiete(w, c, W, H, 1, w.Rysunek.SrodkiPretowEkranu[o.Element - 1], o, ui::clYellow);
-  }
 }
 
 }  // namespace qd6::wyniki
