@@ -219,9 +219,14 @@ void RysujOdczytyWarstw(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   // The labels of the overloaded zones and of the cracks.
   if ((w.Warstwa.Zbrojenie || rozne) && w.ZelbetPlyt.Menu.PokazZbrojStref) RysujOdczytyZbrojeniaWym(w, c, szerokosc, wysokosc);
   if ((w.Warstwa.Rysy || rozne) && w.ZelbetPlyt.MapaRys.Menu.PokazOdczytyRys) RysujOdczytyRys(w, c, szerokosc, wysokosc);
-  // The strips of the beam forces, last of the read-outs; an axisymmetric
-  // model has none.
-  if (r.PasmaPokazane && w.TypModelu() != TypModeluZadania::OsiowaSymetria) RysujPasmo(w, c, szerokosc, wysokosc);
+  // The strips of the beam forces while their mode is on, last of the
+  // read-outs: on the screen, and in a picture file or a list's picture
+  // only with "Rysunek modelu" of its caption; an axisymmetric model has
+  // none.
+  const bool pasmo = r.Cel == CelRysunku::Ekran ||
+                     (r.Cel == CelRysunku::Eksport && w.WarstwyPretow.Wybor.Tryby.ModelPasma);
+  if (w.Warstwa.SilyWPasmie && r.PasmaPokazane && pasmo && w.TypModelu() != TypModeluZadania::OsiowaSymetria)
+    RysujPasmo(w, c, szerokosc, wysokosc);
 }
 
 void RysujZakresWartosci(Wyniki& w, ui::Canvas& c) {
