@@ -17,6 +17,7 @@
 
 #include "common/bufor_listy.h"
 #include "common/liczby.h"
+#include "common/plik_tekstowy.h"
 #include "komunikaty/komunikat_sufler.h"
 #include "common/obroty.h"
 #include "platform/kodowanie.h"
@@ -2272,6 +2273,20 @@ TEST_F(WymiarowanieDrewna, PrzeciazonyPretIOdczytDanych) {
     EXPECT_LT(Indeks(strona, "C24"), Indeks(strona, "Zadanie: ")) << ::testing::PrintToString(strona);
     EXPECT_LT(Indeks(strona, "Zadanie: "), strona.size()) << ::testing::PrintToString(strona);
   }
+  // With English chosen for prints the page's label says the description
+  // file's line for "Bez osłabienia"; the screen keeps the Polish text.
+  ASSERT_TRUE(ZapiszPlikTekstowy((folder_ / "OPISY.POL").string(), {"Klasa", "Bez osłabienia"}));
+  ASSERT_TRUE(ZapiszPlikTekstowy((folder_ / "OPISY.ANG").string(), {"Class", "No weakening"}));
+  Stan().Sufler.FolderProgramu = folder_.string();
+  Stan().NaglowekZadania.JezykOpisow = 1;
+  {
+    const std::vector<std::string> strona = TekstyStrony();
+    EXPECT_LT(Indeks(strona, "No weakening"), strona.size()) << ::testing::PrintToString(strona);
+    EXPECT_EQ(Indeks(strona, "Bez osłabienia"), strona.size());
+  }
+  Rysunek(*f).Clear();
+  f->PaintBoxSzkicPaint();
+  EXPECT_TRUE(Narysowano(*f, "Bez osłabienia"));
   for (const std::string& t : Rysunek(*f).Texts())
     EXPECT_TRUE(t.rfind("Dł.zwich.", 0) != 0 && t.rfind("Dł.konstr.", 0) != 0) << t;
   EXPECT_FALSE(Narysowano(*f, "Stary obiekt"));
