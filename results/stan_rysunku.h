@@ -245,6 +245,10 @@ struct OknoWynikow {
   // the one material chosen for a fragment with its number and name
   // (canvas, width, height).
   std::function<void(ui::Canvas&, int, int)> ElementyGrupy, NumerMaterialu;
+  // The labels of the steel and of the timber design data at the middle of
+  // the picked bars, while their "Pokaż odczyty" is ticked (canvas, width,
+  // height).
+  std::function<void(ui::Canvas&, int, int)> OpisyStali, OpisyDrewna;
   // A beam of the plate is designed with its reinforcement ("Zbrojenie
   // belki (pręta)" ticked): the reinforcement picture says so.
   std::function<bool()> BelkaZeZbrojeniem;

@@ -697,7 +697,8 @@ class TFormWyniki : public ui::Form {
   // when none runs.
   bool WskazaniePretaWymiarowania(ui::MouseButton b, int x, int y);
   bool ZakonczWyborWymiarowania();
-  // The picked bars and the design labels over the picture.
+  // The picked bars in red over the picture (their design labels are the
+  // painter's).
   void RysujWymiarowanie();
   // The pick crosshair taken off where it stands and, with `pokaz`, drawn
   // at (x, y).

@@ -1,9 +1,11 @@
 // The texts over the picture: the headers of the analysis and of the shown
 // layer, and on paper the caption of the variant, the scale, the task line,
 // the edition line and the picture's caption.
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 #include <fstream>
+#include <vector>
 
 #include "common/liczby.h"
 #include "common/rodzaj_obliczen.h"
@@ -11,6 +13,7 @@
 #include "results/rysunki/malarze.h"
 #include "results/rysunki/rysunek.h"
 #include "results/opis_wariantu.h"
+#include "results/warstwy_plaskie.h"
 #include "results/widok.h"
 
 namespace qd6::wyniki {
@@ -219,6 +222,21 @@ void RysujNaglowki(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
       t = "Fundament (x" + FormatujWartosc(w.Liczby, 2, 4, 1, h.RedukcjaSztywnosci / 10.0) + ")";
     }
     if (!t.empty()) c.TextOut(prawa - c.TextWidth(t + "   "), T + wysokosc - 2 * c.TextHeight(t) - 8, t);
+  }
+  // The surface stresses scaled by the user's face multipliers (.MNG, a
+  // multiplier other than 1 in some record) say so.
+  if (w.Warstwa.NaprezeniaPowierzchni) {
+    std::vector<TMnoznikGrubosci> m;
+    const bool wlokna =
+        w.Plik("MNG", sizeof(TMnoznikGrubosci)).CzytajWszystkie(m) == StanPliku::Ok &&
+        std::any_of(m.begin(), m.end(), [](const TMnoznikGrubosci& r) {
+          return r.Gorny != 1.0 || r.Dolny != 1.0 || r.Tarczowy != 1.0;
+        });
+    if (wlokna) {
+      CzerwonyPogrubiony(w, c);
+      const std::string t = "Mnożniki dla skrajnych włókien";
+      c.TextOut(prawa - c.TextWidth(t + "   "), T + wysokosc - 3 * c.TextHeight(t), t);
+    }
   }
 }
 

@@ -208,18 +208,25 @@ void RysujOdczytyWarstw(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   RysujWybraneListy(w, c);
   // The soil read-outs only with their own layer.
   if (w.Warstwa.NaprezeniaGruntu && w.Grunt.PokazOdczyty) RysujOdczytyGruntu(w, c, szerokosc, wysokosc);
+  // The design data of the picked bars, under their capacity read-outs.
+  if (w.Warstwa.KlasyStali && w.Okno.OpisyStali) w.Okno.OpisyStali(c, szerokosc, wysokosc);
+  if (w.Warstwa.Drewno && w.Okno.OpisyDrewna) w.Okno.OpisyDrewna(c, szerokosc, wysokosc);
   if (w.Warstwa.KlasyStali && w.Stal.Menu.PokazOdczytSt) RysujOdczytyNosnosci(w, c, szerokosc, wysokosc);
   if (w.Warstwa.Drewno && !w.Warstwa.KlasyStali && w.Drewno.Pokaz.PokazOdczytyNo)
     RysujOdczytyNosnosci(w, c, szerokosc, wysokosc);
   if (w.Warstwa.Wyboczenie) RysujWynikiWyboczenia(w, c, szerokosc, wysokosc);
   if (w.Warstwa.Drewno && w.Drewno.Pokaz.StareMiejsca) RysujStareMiejsca(w, c);
-  if (w.ProjektMiejscaPreta.Pokazane && !RysujMiejscaBelekPlyty(w, c, szerokosc, wysokosc)) RysujMiejscaPretow(w, c, szerokosc, wysokosc);
   // The labels of the overloaded zones and of the cracks.
   if ((w.Warstwa.Zbrojenie || rozne) && w.ZelbetPlyt.Menu.PokazZbrojStref) RysujOdczytyZbrojeniaWym(w, c, szerokosc, wysokosc);
   if ((w.Warstwa.Rysy || rozne) && w.ZelbetPlyt.MapaRys.Menu.PokazOdczytyRys) RysujOdczytyRys(w, c, szerokosc, wysokosc);
-  // The strips of the beam forces, last of the read-outs; an axisymmetric
-  // model has none.
-  if (r.PasmaPokazane && w.TypModelu() != TypModeluZadania::OsiowaSymetria) RysujPasmo(w, c, szerokosc, wysokosc);
+  // The strips of the beam forces while their mode is on, last of the
+  // read-outs: on the screen, and in a picture file or a list's picture
+  // only with "Rysunek modelu" of its caption; an axisymmetric model has
+  // none.
+  const bool pasmo = r.Cel == CelRysunku::Ekran ||
+                     (r.Cel == CelRysunku::Eksport && w.WarstwyPretow.Wybor.Tryby.ModelPasma);
+  if (w.Warstwa.SilyWPasmie && r.PasmaPokazane && pasmo && w.TypModelu() != TypModeluZadania::OsiowaSymetria)
+    RysujPasmo(w, c, szerokosc, wysokosc);
 }
 
 void RysujZakresWartosci(Wyniki& w, ui::Canvas& c) {
@@ -285,18 +292,26 @@ void RysujZnaczniki(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   if (r.Pokaz.UkladScian) RysujUkladyScian(w, c);
   if (w.WarstwyPretow.Pokaz.UkladyBelek) RysujUkladyPretow(w, c);
   if (r.Pokaz.UkladyPlaskich || r.Pokaz.TylkoOsZ) RysujUkladyPlaskich(w, c);
+  // The common system's axes, not over the cracks (their own mark shows
+  // the directions there).
+  if (!w.Plaskie.WspolnyUklad.empty() && !w.Warstwa.Rysy) RysujKierunkiZbrojenia(w, c);
   RysujOdczytyWarstw(w, c, szerokosc, wysokosc);
 }
 
 
 // What stands over the marks and read-outs of every picture, drawn or
-// not: the solid of the picked RC beam, the steel summary of a bar, and
+// not: the solid of the picked RC beam, the designed beam and bar places,
+// the steel summary of a bar, and
 // the stresses in the plate axis
 // while they are typed or shown from the EN data dialog (while the
 // elements to type them for are picked, those typed so far in the
 // component of the pick).
 void RysujZawsze(Wyniki& w, ui::Canvas& c, int szerokosc, int wysokosc) {
   if (w.ProjektMiejscaPreta.OsBelkiWybrana) RysujBryleElementu(w, c);
+  // The designed places of beams (a plate's .ZBD lines) or of bars, also
+  // over the model alone.
+  if (w.ProjektMiejscaPreta.Pokazane && !RysujMiejscaBelekPlyty(w, c, szerokosc, wysokosc))
+    RysujMiejscaPretow(w, c, szerokosc, wysokosc);
   if (w.Stal.PodsumowanieElementu) RysujWynikStaliPreta(w, c, szerokosc, wysokosc);
   const std::uint8_t skladowa = w.ZelbetPlyt.SkladowaNaprezenPowloki;
   const bool wpisane = w.Listy.TrwaZadawanieNaprezen && (skladowa == 1 || skladowa == 2) &&

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "results/belki_plaskie.h"
+#include "common/obroty.h"
 #include "results/czytanie_zadania.h"
 #include "results/rysunki/malarze.h"
 #include "results/rysunki/rysunek.h"
@@ -107,6 +109,46 @@ void RysujOsieMiejscOdczytu(Wyniki& w, ui::Canvas& c) {
     }
   }
   std::swap(wspolny, w.Plaskie.WspolnyUklad);
+}
+
+void RysujKierunkiZbrojenia(Wyniki& w, ui::Canvas& c) {
+  const auto& u = w.Plaskie.WspolnyUklad;
+  Osie9 osie{};
+  if (u.size() < 4 || !NormalnaTrojkata(u[0], u[1], u[2], osie)) return;
+  const TStanRysunku& r = w.Rysunek;
+  const auto& P = r.PunktyEkranu;
+  ui::TPoint p{};
+  const char* litery[2] = {"x`", "y`"};
+  if (!w.Warstwa.Zbrojenie) {
+    const double n = u[3][0];
+    if (n >= 1 && n <= static_cast<double>(P.size()))
+      p = P[static_cast<std::size_t>(n) - 1];
+    else
+      p = {Zaokraglij(u[3][1]), Zaokraglij(u[3][2])};
+    if (p.X == 0 && p.Y == 0) return;
+  } else {
+    // A set whose place is a pole shows the pole instead.
+    if (w.ZelbetPlyt.AktualneDaneZelb.Biegunowe != 0) return;
+    bool jest = false;
+    for (std::size_t i = 0; i < P.size() && i < w.WspolrzedneWezlow.size(); ++i) {
+      if (i < w.WidoczneWezly.size() && w.WidoczneWezly[i] == 0) continue;
+      if (!jest || P[i].X < p.X || (P[i].X == p.X && P[i].Y > p.Y)) p = P[i];
+      jest = true;
+    }
+    if (!jest) return;
+    litery[0] = "xZb", litery[1] = "yZb";
+  }
+  const ui::Color k = Kolor(w, KolorCzerwony);
+  UstawPioro(w, c, 1, k, ui::psSolid, 8, k, 0, Kolor(w, KolorTla), ui::bsClear);
+  // R = V × axes: the screen x and y of the system's x and y axes (the
+  // columns of the axes).
+  const double* V = w.NaglowekZadania.MacierzWidoku;
+  for (int j = 0; j < 2; ++j) {
+    const double dx = V[0] * osie[j] + V[1] * osie[3 + j] + V[2] * osie[6 + j];
+    const double dy = V[3] * osie[j] + V[4] * osie[3 + j] + V[5] * osie[6 + j];
+    int x = p.X, y = p.Y;
+    RysujStrzalkeOsi(w, c, x, y, 20, dx, dy, 1, litery[j], false, false, false);
+  }
 }
 
 }  // namespace qd6::wyniki

@@ -23,4 +23,11 @@ void RysujUkladyPlaskich(Wyniki& w, ui::Canvas& c);
 // pixels times the symbol size.
 void RysujOsieMiejscOdczytu(Wyniki& w, ui::Canvas& c);
 
+// The axes of the common coordinate system, arrows "x`" and "y`" of 20
+// pixels at the node chosen when it was set (or at the screen point kept
+// for it); in the reinforcement layer of a set with directions, "xZb" and
+// "yZb" at the lowest of the leftmost shown nodes. Nothing when the
+// system's three points give no axes.
+void RysujKierunkiZbrojenia(Wyniki& w, ui::Canvas& c);
+
 }  // namespace qd6::wyniki

@@ -115,6 +115,7 @@ OtoczenieWydruku OtoczenieWydrukuWynikow(Wyniki& w) {
   o.WysokoscSzkicu = r.WysokoscRysunku;
   o.LegendaWidoczna = w.Okno.LegendaWidoczna && w.Okno.LegendaWidoczna();
   o.WykresPasma = w.Warstwa.SilyWPasmie;
+  o.ModelPasma = &w.WarstwyPretow.Wybor.Tryby.ModelPasma;
   o.ZakresX = r.ZakresX;
   o.ZakresY = r.ZakresY;
   o.ObszarRoboczy = w.NaglowekZadania.StopienWypelnienia > 0 ? w.NaglowekZadania.StopienWypelnienia : 0.85;

@@ -91,6 +91,7 @@ void PretyOkna::ZakonczSilyWBelce() {
   OsieBelki.clear();
   w.Rysunek.WyborWToku = false;
   w.Rysunek.PasmaPokazane = false;
+  w.Warstwa.SilyWPasmie = false;
   w.Rysunek.KomunikatRysunku.clear();
   Okno.PokazMenuWyboru(false);
   Okno.KolorujPrzyciskiWynikow();
@@ -174,6 +175,8 @@ void PretyOkna::PokazUstawieniaPasma() {
   }
   ui::MenuItem& rodzaj = wariant == 0 ? (charakter ? Okno.Warianty->CharakterObw : Okno.Warianty->ObliczenObw) : (charakter ? Okno.Warianty->CharakterWar : Okno.Warianty->ObliczenWar);
   if (!rodzaj.Checked()) Okno.ZmienRodzajWartosci(rodzaj);
+  // The beam-forces mode is the picture's result kind until the pick ends.
+  WlaczWarstwe(w.Warstwa, WarstwaRysunku::SilyWPasmie);
   // The beams of a plate are always picked anew.
   if (Okno.BelkiPlytyWToku) OpcjeSilWBelce.Bajty[3] = 0;
   if (OpcjeSilWBelce.Bajty[3] != 0) {

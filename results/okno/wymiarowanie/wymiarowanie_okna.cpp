@@ -25,6 +25,7 @@
 #include "results/design/stal/stal_wytrzymalosci.h"
 #include "results/design/wymiarowanie/wymiarowanie_wspolne.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_dyspozycja.h"
+#include "results/design/zelbet_plyt/zelbet_plyt_lista.h"
 #include "results/design/zelbet_plyt/zelbet_plyt_polecenie.h"
 #include "results/dialogi/lista_atrybutow.h"
 #include "results/zestaw_okien/otoczenie_dialogow.h"
@@ -103,13 +104,15 @@ void LinieOpisuStali(Wyniki& w, std::int32_t n, const std::array<bool, 8>& o) {
   const TStanStali& s = w.Stal;
   const std::size_t i = static_cast<std::size_t>(n - 1);
   auto linia = [&](const std::string& t) { DodajLinieEtykiety(w, t); };
+  // The texts of the drawing pass through its translation for printouts.
+  auto T = [&w](const std::string& t) { return TlumaczTekst(w, t); };
   if (s.NormaStaliEN) {
     if (i >= s.DaneStaliEN.size()) return;
     const TDaneStaliEN& r = s.DaneStaliEN[i];
-    if (o[0]) linia(r.Klasa != 0 ? "Klasa " + std::to_string(std::max(r.KlasaN, r.Klasa)) : "Bez klasy");
+    if (o[0]) linia(r.Klasa != 0 ? T("Klasa") + " " + std::to_string(std::max(r.KlasaN, r.Klasa)) : T("Bez klasy"));
     if (o[1] && (r.KlasaN == 4 || r.Klasa == 4)) {
       const std::string z = r.RozstawZeber.Tekst();
-      linia(z == "0" ? "Bez żeber" : "Żebra co:" + z + " m");
+      linia(z == "0" ? "Bez żeber" : T("Żebra co") + ":" + z + " m");
     }
     if (o[2]) {
       if (r.Gatunek == 8) {
@@ -121,41 +124,41 @@ void LinieOpisuStali(Wyniki& w, std::int32_t n, const std::array<bool, 8>& o) {
       linia(r.RezerwaPlastyczna ? "Rezerwa pl." : "Bez rezerwy pl.");
     }
     if (o[4]) {
-      if (r.ZimnoGiety) linia("Zimnowalcowany");
-      if (r.Spawanie) linia("Spawany");
+      if (r.ZimnoGiety) linia(T("Zimnowalcowany"));
+      if (r.Spawanie) linia(T("Spawany"));
     }
     if (o[5]) {
       const std::string t = r.Oslabienie.Tekst();
-      linia(t.empty() ? "Bez osłabienia" : "Osłabienie " + t + "%");
+      linia(t.empty() ? T("Bez osłabienia") : T("Osłabienie") + " " + t + "%");
     }
     if (o[6]) {
       const std::string t = r.DlugoscZwichrzenia.Tekst();
       if (t == "-1")
-        linia("Bez zwich.");
+        linia(T("Bez zwich."));
       else if (!t.empty())
-        linia("Dł.zwich." + t + " m");
+        linia(T("Dł.zwich.") + t + " m");
     }
     if (o[7]) linia("L/" + r.Ugiecie.Tekst());
     return;
   }
   if (i >= s.DaneStaliPN.size()) return;
   const TDaneStaliPN& r = s.DaneStaliPN[i];
-  if (o[0]) linia(r.Klasa != 0 ? "Klasa " + std::to_string(std::max(r.KlasaN, r.Klasa)) : "Bez klasy");
-  if (o[1] && (r.KlasaN == 4 || r.Klasa == 4)) linia("Żebra co:" + FormatujWartosc(w.Liczby, 0, 4, 2, std::fabs(r.RozstawZeber)) + "m");
+  if (o[0]) linia(r.Klasa != 0 ? T("Klasa") + " " + std::to_string(std::max(r.KlasaN, r.Klasa)) : T("Bez klasy"));
+  if (o[1] && (r.KlasaN == 4 || r.Klasa == 4)) linia(T("Żebra co") + ":" + FormatujWartosc(w.Liczby, 0, 4, 2, std::fabs(r.RozstawZeber)) + "m");
   if (o[2]) {
     linia(r.Gatunek >= 1 && r.Gatunek <= 28 ? NazwaGatunkuStali(w, s, r.Gatunek, n) : "");
     linia(r.RezerwaPlastyczna ? "Rezerwa pl." : "Bez rezerwy pl.");
   }
   if (o[4]) {
-    if (r.ZimnoGiety) linia("Zimnowalcowany");
-    if (r.Spawanie) linia("Spawany");
+    if (r.ZimnoGiety) linia(T("Zimnowalcowany"));
+    if (r.Spawanie) linia(T("Spawany"));
   }
-  if (o[5]) linia(r.Oslabienie != 0 ? "Osłabienie " + Staly0(w, r.Oslabienie) + "%" : "Bez osłabienia");
+  if (o[5]) linia(r.Oslabienie != 0 ? T("Osłabienie") + " " + Staly0(w, r.Oslabienie) + "%" : T("Bez osłabienia"));
   if (o[6]) {
     if (r.DlugoscZwichrzenia >= 0)
-      linia("Dł.zwich." + Staly0(w, r.DlugoscZwichrzenia) + "m");
+      linia(T("Dł.zwich.") + Staly0(w, r.DlugoscZwichrzenia) + "m");
     else if (r.DlugoscZwichrzenia == -1)
-      linia("Bez zwich.");
+      linia(T("Bez zwich."));
   }
   if (o[7]) linia("L/" + std::to_string(r.Ugiecie));
 }
@@ -171,18 +174,47 @@ void LinieOpisuDrewna(Wyniki& w, std::int32_t n, const std::array<bool, 6>& o) {
     return std::string(kl ? kl->Nazwa : "");
   };
   auto linia = [&](const std::string& t) { DodajLinieEtykiety(w, t); };
+  // The texts of the drawing pass through its translation for printouts.
+  auto T = [&w](const std::string& t) { return TlumaczTekst(w, t); };
   if (o[1]) {
     std::string t = nazwa(d.KlasaCzesci1);
     if (d.KlasaCzesci2 > 0) t += "/" + nazwa(d.KlasaCzesci2);
     if (d.KlasaCzesci3 > 0) t += "/" + nazwa(d.KlasaCzesci3);
     linia(t.substr(0, 30));
   }
-  if (o[2]) linia(d.Oslabienie != 0 ? "Osłabienie:" + OgolnyWymiarowanieOkna(w, d.Oslabienie) + "%" : "Bez osłabienia");
-  if (o[0] && d.DlugoscKonstrukcyjna > 0) linia("Dł.konstr.=" + OgolnyWymiarowanieOkna(w, d.DlugoscKonstrukcyjna) + "m");
+  if (o[2]) linia(d.Oslabienie != 0 ? T("Osłabienie") + ":" + OgolnyWymiarowanieOkna(w, d.Oslabienie) + "%" : T("Bez osłabienia"));
+  if (o[0] && d.DlugoscKonstrukcyjna > 0) linia(T("Dł.konstr.") + "=" + OgolnyWymiarowanieOkna(w, d.DlugoscKonstrukcyjna) + "m");
   if (o[3] && d.DlugoscZwichrzenia >= 0)
-    linia(d.DlugoscZwichrzenia != 0 ? "Dł.zwich." + Staly0(w, d.DlugoscZwichrzenia) + "m" : "Bez zwich.");
+    linia(d.DlugoscZwichrzenia != 0 ? T("Dł.zwich.") + Staly0(w, d.DlugoscZwichrzenia) + "m" : T("Bez zwich."));
   if (o[4]) linia("L/" + std::to_string(d.UgiecieGraniczne));
-  if (o[5] && d.ObiektStary) linia("Stary obiekt");
+  if (o[5] && d.ObiektStary) linia(T("Stary obiekt"));
+}
+
+// The labels of the design data of the picked places of kind `rodzaj`
+// (steel classes or timber data) at the middle points of their shown bars,
+// in yellow boxes.
+void RysujOpisyPretow(Wyniki& w, const MenuWymiarowania& m, ui::Canvas& c, int szerokosc, int wysokosc,
+                      RodzajMiejsca rodzaj) {
+  auto& miejsca = w.Rysunek.MiejscaOdczytu;
+  if (std::none_of(miejsca.begin(), miejsca.end(), [rodzaj](const TMiejsceOdczytu& o) { return o.Rodzaj == rodzaj; }))
+    return;
+  c.Pen.Mode = ui::pmCopy;
+  // Without any timber option chosen yet every line is written.
+  std::array<bool, 6> opcjeDrewna = w.Drewno.OpcjeOdczytuDanych;
+  if (std::none_of(opcjeDrewna.begin(), opcjeDrewna.end(), [](bool b) { return b; })) opcjeDrewna.fill(true);
+  for (TMiejsceOdczytu& o : miejsca) {
+    if (o.Rodzaj != rodzaj || o.Element <= 0 || !PretWidoczny(w, o.Element) ||
+        o.Element > static_cast<std::int32_t>(w.Rysunek.SrodkiPretowEkranu.size()))
+      continue;
+    w.Rysunek.LinieEtykiety.clear();
+    if (rodzaj == OdczytKlasStali)
+      LinieOpisuStali(w, o.Element, m.OpcjeOpisowStali);
+    else
+      LinieOpisuDrewna(w, o.Element, opcjeDrewna);
+    if (!w.Rysunek.LinieEtykiety.empty())
+      RysujEtykiete(w, c, szerokosc, wysokosc, 1, w.Rysunek.SrodkiPretowEkranu[o.Element - 1], o, ui::clYellow);
+  }
+  w.Rysunek.LinieEtykiety.clear();
 }
 
 }  // namespace
@@ -212,6 +244,14 @@ void TFormWyniki::PolaczWymiarowanie() {
   PolaczMenuZelbetu(*this);
   PolaczMenuWyboruWymiarowania();
   Wyniki& w = w_;
+  // The painter draws the design data labels in their place among the
+  // read-outs, on the screen and on paper alike.
+  w.Okno.OpisyStali = [this](ui::Canvas& c, int szerokosc, int wysokosc) {
+    if (MenuWym.PokazOdczytKlasy.Checked()) RysujOpisyPretow(w_, MenuWym, c, szerokosc, wysokosc, OdczytKlasStali);
+  };
+  w.Okno.OpisyDrewna = [this](ui::Canvas& c, int szerokosc, int wysokosc) {
+    if (MenuWym.PokazOdczytyDr.Checked()) RysujOpisyPretow(w_, MenuWym, c, szerokosc, wysokosc, OdczytDrewna);
+  };
   PolaczOknoStali(*this, w.Stal.Okno);
   PolaczOknoDrewna(*this, w.Drewno.Okno, w.Stal.Okno);
   Wymiarowanie->PolaczWarstweStali();
@@ -1127,25 +1167,6 @@ void TFormWyniki::RysujWymiarowanie() {
     c.LineTo(P[p.Wezel2 - 1].X, P[p.Wezel2 - 1].Y);
   }
   c.Pen.Width = 1;
-  // The labels of the design data at the middle of the picked bars.
-  const bool stal = MenuWym.PokazOdczytKlasy.Checked(), drewno = MenuWym.PokazOdczytyDr.Checked();
-  if (!stal && !drewno) return;
-  const int W = r.SzerokoscRysunku, H = r.WysokoscRysunku;
-  std::array<bool, 6> opcjeDrewna = w.Drewno.OpcjeOdczytuDanych;
-  if (std::none_of(opcjeDrewna.begin(), opcjeDrewna.end(), [](bool b) { return b; })) opcjeDrewna.fill(true);
-  for (TMiejsceOdczytu& o : w.Rysunek.MiejscaOdczytu) {
-    const bool klasy = o.Rodzaj == OdczytKlasStali && stal, dane = o.Rodzaj == OdczytDrewna && drewno;
-    if ((!klasy && !dane) || o.Element <= 0 || !PretWidoczny(w, o.Element) ||
-        o.Element > static_cast<std::int32_t>(r.SrodkiPretowEkranu.size()))
-      continue;
-    w.Rysunek.LinieEtykiety.clear();
-    if (klasy)
-      LinieOpisuStali(w, o.Element, MenuWym.OpcjeOpisowStali);
-    else
-      LinieOpisuDrewna(w, o.Element, opcjeDrewna);
-    if (!w.Rysunek.LinieEtykiety.empty())
-      RysujEtykiete(w, c, W, H, 1, w.Rysunek.SrodkiPretowEkranu[o.Element - 1], o, ui::clYellow);
-  }
 }
 
 }  // namespace qd6::wyniki

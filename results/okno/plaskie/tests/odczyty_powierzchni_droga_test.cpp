@@ -230,6 +230,21 @@ TEST_F(OdczytyPowierzchni, ThicknessMultiplierScalesTheFaceStressAndIsKeptInItsF
   EXPECT_NEAR(r[0].Dolny, 2.0, 1e-9);
   EXPECT_NEAR(r[0].Tarczowy, 1.0, 1e-9);
   EXPECT_NEAR(odczyt(), 2 * sx, 0.06 * sx);
+  // The picture says the multipliers are in force, in red bold in the
+  // lower right of the picture.
+  auto naglowek = [&] {
+    Rysunek().Clear();
+    okno->PaintBoxSzkicPaint();
+    return Rysunek().FindText("Mnożniki dla skrajnych włókien");
+  };
+  {
+    const ui::DrawOp* op = naglowek();
+    ASSERT_NE(op, nullptr);
+    EXPECT_EQ(op->Font.Color, wyniki::Kolor(w, wyniki::KolorCzerwony));
+    EXPECT_TRUE(op->Font.Style & ui::fsBold);
+    EXPECT_GT(op->Points[0].Y, w.Rysunek.GornyMargines + w.Rysunek.WysokoscRysunku / 2);
+    EXPECT_GT(op->Points[0].X, w.Rysunek.LewyMargines + w.Rysunek.SzerokoscRysunku / 2);
+  }
   P().Sig.Pozycja("GoraPlyty")->Click();
   EXPECT_NEAR(odczyt(), -sx, 0.03 * sx) << "the top face keeps its stress";
   P().Sig.Pozycja("DolPlyty")->Click();
@@ -258,6 +273,7 @@ TEST_F(OdczytyPowierzchni, ThicknessMultiplierScalesTheFaceStressAndIsKeptInItsF
   P().Sig.Pozycja("MnoznikGrubosci")->Click();
   EXPECT_FALSE(mng.Istnieje());
   EXPECT_NEAR(odczyt(), sx, 0.03 * sx);
+  EXPECT_EQ(naglowek(), nullptr) << "no multipliers, no note";
   ASSERT_EQ(komunikaty.size(), 1u);
   EXPECT_EQ(komunikaty[0], "Usunąć mnożniki grubości?");
 }

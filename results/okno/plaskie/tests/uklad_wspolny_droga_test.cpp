@@ -65,6 +65,19 @@ class UkladWspolnyWOknie : public PlytaWOknie {
     for (const std::string& t : komunikaty) ASSERT_EQ(t, "Ciężar własny uwzględniony");
     komunikaty.clear();
   }
+  // The screen directions of x` and y` of a system turned by 30° from X
+  // towards Y in the plate's plane, X and Y as the nodes' screen points
+  // show them.
+  std::array<std::array<double, 2>, 2> Osie30() {
+    auto jednostkowy = [](ui::TPoint a, ui::TPoint b) {
+      const double dx = b.X - a.X, dy = b.Y - a.Y, d = std::hypot(dx, dy);
+      return std::array<double, 2>{dx / d, dy / d};
+    };
+    const auto ex = jednostkowy(EkranWezla(Wezel(0, 0)), EkranWezla(Wezel(kN, 0)));
+    const auto ey = jednostkowy(EkranWezla(Wezel(0, 0)), EkranWezla(Wezel(0, kN)));
+    const double c = std::cos(std::numbers::pi / 6), sn = std::sin(std::numbers::pi / 6);
+    return {{{c * ex[0] + sn * ey[0], c * ex[1] + sn * ey[1]}, {-sn * ex[0] + c * ey[0], -sn * ex[1] + c * ey[1]}}};
+  }
   std::function<void(wyniki::TFormOdczytMom&)> odczyt;
   std::function<void(wyniki::TFormFcdFck&)> kat;
   std::function<void(wyniki::TFormOdczytSig&)> naprezenia;
@@ -272,24 +285,62 @@ TEST_F(UkladWspolnyWOknie, TurnedSystemIsDrawnInNavyAtTheAxisTriad) {
   const ui::TPoint O = l[0].first;
   EXPECT_EQ(l[1].first.X, O.X);
   EXPECT_EQ(l[1].first.Y, O.Y);
-  auto jednostkowy = [](ui::TPoint a, ui::TPoint b) {
-    const double dx = b.X - a.X, dy = b.Y - a.Y, d = std::hypot(dx, dy);
-    return std::array<double, 2>{dx / d, dy / d};
-  };
-  const auto ex = jednostkowy(EkranWezla(Wezel(0, 0)), EkranWezla(Wezel(kN, 0)));
-  const auto ey = jednostkowy(EkranWezla(Wezel(0, 0)), EkranWezla(Wezel(0, kN)));
-  const double c = std::cos(std::numbers::pi / 6), sn = std::sin(std::numbers::pi / 6);
-  const std::array<double, 2> osie[2] = {{c * ex[0] + sn * ey[0], c * ex[1] + sn * ey[1]},
-                                         {-sn * ex[0] + c * ey[0], -sn * ex[1] + c * ey[1]}};
+  const auto osie = Osie30();
   for (int k = 0; k < 2; ++k) {
     SCOPED_TRACE(k);
-    EXPECT_NEAR(l[static_cast<std::size_t>(k)].second.X, O.X + 28 * osie[k][0], 1.0);
-    EXPECT_NEAR(l[static_cast<std::size_t>(k)].second.Y, O.Y + 28 * osie[k][1], 1.0);
+    EXPECT_NEAR(l[static_cast<std::size_t>(k)].second.X, O.X + 28 * osie[static_cast<std::size_t>(k)][0], 1.0);
+    EXPECT_NEAR(l[static_cast<std::size_t>(k)].second.Y, O.Y + 28 * osie[static_cast<std::size_t>(k)][1], 1.0);
   }
   // Unticked, the system is gone and so are the shafts.
   Pozycja("UkladWspMom").Click();
   ASSERT_TRUE(w.Plaskie.WspolnyUklad.empty());
   EXPECT_TRUE(granatowe().empty());
+}
+
+// The same system of 30° marks its own axes on the model: from the node
+// the system keeps, the plate's corner at (0, 0) (the lowest of the
+// leftmost), two red arrows of 20 pixels along x` and y` of the plate's
+// plane, lettered "x`" and "y`"; once the system is gone, none.
+TEST_F(UkladWspolnyWOknie, TheCommonSystemsAxesStandAtTheModelsCorner) {
+  TFormWyniki& f = Otworz();
+  wyniki::Wyniki& w = wyniki::Stan();
+  if (!f.SpeedButtonMenu.Down()) f.SpeedButtonMenu.Click();
+  f.SpeedButtonMomenty.Click();
+  const ui::TPoint O = EkranWezla(Wezel(0, 0));
+  const ui::Color czerwony = wyniki::Kolor(w, wyniki::KolorCzerwony);
+  auto ramiona = [&] {
+    Rysunek().Clear();
+    f.PaintBoxSzkic.Paint();
+    std::vector<ui::TPoint> l;
+    for (const ui::DrawOp& op : Rysunek().Ops())
+      if (op.Kind == ui::DrawKind::LineTo && op.Points.size() == 2 && op.Pen.Color == czerwony &&
+          op.Points[0] == O && std::hypot(op.Points[1].X - O.X, op.Points[1].Y - O.Y) > 15)
+        l.push_back(op.Points[1]);
+    return l;
+  };
+  EXPECT_TRUE(ramiona().empty());
+  kat = [](wyniki::TFormFcdFck& d) {
+    d.EditFcd.SetText("30");
+    d.ButtonOK.Click();
+  };
+  Pozycja("UkladWspMom").Click();
+  ASSERT_EQ(w.Plaskie.WspolnyUklad.size(), 4u);
+  const auto l = ramiona();
+  ASSERT_EQ(l.size(), 2u);
+  const auto osie = Osie30();
+  for (int k = 0; k < 2; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_NEAR(l[static_cast<std::size_t>(k)].X, O.X + 20 * osie[static_cast<std::size_t>(k)][0], 1.0);
+    EXPECT_NEAR(l[static_cast<std::size_t>(k)].Y, O.Y + 20 * osie[static_cast<std::size_t>(k)][1], 1.0);
+  }
+  for (const char* t : {"x`", "y`"}) {
+    const ui::DrawOp* op = Rysunek().FindText(t);
+    ASSERT_NE(op, nullptr) << t;
+    EXPECT_EQ(op->Font.Color, czerwony) << t;
+  }
+  Pozycja("UkladWspMom").Click();
+  ASSERT_TRUE(w.Plaskie.WspolnyUklad.empty());
+  EXPECT_TRUE(ramiona().empty());
 }
 
 // A plate whose common system is turned by 30° ("Inny układ"): the moment

@@ -14,11 +14,14 @@
 // elements, q = 10 kN/m²). A beam along y = 3 on element edges sums the two
 // elements at each edge, 0.5 m wide each: its moment is Navier's mx at
 // the element centres (y = 2.75) times 1 m.
+#include <QImage>
+
 #include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "komunikaty/okno_podpisu.h"
 #include "results/okno/prety/dialog_sily_belki.h"
 #include "results/okno/wykresy/okno_przebiegow.h"
 #include "results/okno/tests/plyta_w_oknie.h"
@@ -230,6 +233,60 @@ TEST_F(SilyBelkiWOknie, StripsSummedStayDrawnWithTheirNumbersUntilTheEnd) {
   EXPECT_TRUE(kreskowane().empty());
   EXPECT_EQ(Rysunek().FindText("1"), nullptr);
   EXPECT_TRUE(komunikaty.empty()) << komunikaty.front();
+}
+
+// While the strips of the wall column are shown, the picture's caption
+// dialog offers "Rysunek modelu", ticked; a picture file then carries the
+// strip (the red line, 3 pixels wide, through the middles of the column's
+// middle nodes from y = 0.5 to 3.5 m, about 3 m at some 125 pixels a metre)
+// with it ticked and not without it. After "Zakończ" the item is gone.
+TEST_F(SilyBelkiWOknie, APictureFileCarriesTheStripsOnlyWithTheModelPicture) {
+  ASSERT_NO_FATAL_FAILURE(Sciana());
+  ASSERT_NO_FATAL_FAILURE(Zacznij());
+  OsSrodkiem();
+  ASSERT_EQ(okna, 1) << (komunikaty.empty() ? "" : komunikaty[0]);
+  bool widoczny = false, zaznaczony = false, model = true;
+  std::string nazwa;
+  const auto dalej = ui::App().ModalHandler;
+  ui::App().ModalHandler = [&](ui::Form& f) {
+    if (auto* d = dynamic_cast<TFormPodpis*>(&f)) {
+      widoczny = d->CheckBoxModel.Visible();
+      zaznaczony = d->CheckBoxModel.Checked();
+      d->CheckBoxModel.SetChecked(model);
+      d->RadioButtonPlik.Click();
+      d->RadioButtonBMP.Click();
+      d->CheckBoxKolor.SetChecked(true);
+      d->EditPlik.SetText(nazwa);
+      d->ButtonOk.Click();
+      return;
+    }
+    dalej(f);
+  };
+  // The strongly red pixels of a written picture.
+  auto czerwone = [this](const std::string& plik) {
+    const QImage o(QString::fromStdString((folder_ / (plik + ".BMP")).string()));
+    EXPECT_FALSE(o.isNull()) << plik;
+    int n = 0;
+    for (int y = 0; y < o.height(); ++y)
+      for (int x = 0; x < o.width(); ++x) {
+        const QRgb p = o.pixel(x, y);
+        n += qRed(p) > 200 && qGreen(p) < 80 && qBlue(p) < 80;
+      }
+    return n;
+  };
+  nazwa = "ZPasmem";
+  okno->SpeedButtonRys.Click();
+  EXPECT_TRUE(widoczny);
+  EXPECT_TRUE(zaznaczony);
+  nazwa = "BezPasma";
+  model = false;
+  okno->SpeedButtonRys.Click();
+  EXPECT_GT(czerwone("ZPasmem"), czerwone("BezPasma") + 3 * 200);
+
+  okno->SpeedButtonZakoncz.Click();
+  nazwa = "PoKoncu";
+  okno->SpeedButtonRys.Click();
+  EXPECT_FALSE(widoczny);
 }
 
 // The column's left edge as the axis, its plane fixed by the right foot

@@ -17,6 +17,7 @@
 
 #include "common/bufor_listy.h"
 #include "common/liczby.h"
+#include "common/plik_tekstowy.h"
 #include "komunikaty/komunikat_sufler.h"
 #include "common/obroty.h"
 #include "platform/kodowanie.h"
@@ -44,9 +45,29 @@
 #include "results/okno/tests/wymiarowanie_testowe.h"
 #include "results/rysunki/rysunek.h"
 #include "results/okno/warianty/warianty_okna.h"
+#include "ui/canvas_recording.h"
 
 namespace qd6::wyniki::testy {
 namespace {
+
+// The texts of the picture painted onto a page (20 page pixels per mm),
+// as a print paints it, in their drawing order; and the index of the
+// first of them that holds `tekst` (their count when none does).
+std::vector<std::string> TekstyStrony() {
+  Wyniki& w = Stan();
+  const double skala = w.Rysunek.SkalaStrony;
+  w.Rysunek.SkalaStrony = 20;
+  w.Rysunek.Cel = CelRysunku::Strona;
+  ui::RecordingCanvas c(w.Rysunek.SzerokoscRysunku, w.Rysunek.WysokoscRysunku);
+  RysujWyniki(w, c, w.Rysunek.SzerokoscRysunku, w.Rysunek.WysokoscRysunku);
+  w.Rysunek.SkalaStrony = skala;
+  return c.Texts();
+}
+std::size_t Indeks(const std::vector<std::string>& teksty, const std::string& tekst) {
+  return static_cast<std::size_t>(
+      std::find_if(teksty.begin(), teksty.end(), [&](const std::string& t) { return t.find(tekst) != std::string::npos; }) -
+      teksty.begin());
+}
 
 // The lines a list box shows.
 std::vector<std::string> LinieListy(ui::ListBox& l) {
@@ -225,6 +246,13 @@ TEST_F(WymiarowanieStali, BelkaWybranaNaRysunkuIJejOpisy) {
   EXPECT_TRUE(Narysowano(*f, "S235"));
   EXPECT_TRUE(Narysowano(*f, "Dł.zwich.6 m"));
   EXPECT_TRUE(Narysowano(*f, "L/350"));
+  // The labels belong to the picture: a page carries them too, painted
+  // among the read-outs and so before the footer's task line.
+  {
+    const std::vector<std::string> strona = TekstyStrony();
+    EXPECT_LT(Indeks(strona, "S235"), Indeks(strona, "Zadanie: ")) << ::testing::PrintToString(strona);
+    EXPECT_LT(Indeks(strona, "Zadanie: "), strona.size()) << ::testing::PrintToString(strona);
+  }
 
   // The class and the deflection unticked in the read-out dialog: the
   // labels lose those lines and keep the others.
@@ -2239,6 +2267,26 @@ TEST_F(WymiarowanieDrewna, PrzeciazonyPretIOdczytDanych) {
   f->SpeedButtonZakoncz.Click();
   EXPECT_TRUE(f->MenuWym.PokazOdczytyDr.Checked());
   for (const char* t : {"C24", "Bez osłabienia", "L/200"}) EXPECT_TRUE(Narysowano(*f, t)) << t;
+  // A page carries the labels too, before its footer.
+  {
+    const std::vector<std::string> strona = TekstyStrony();
+    EXPECT_LT(Indeks(strona, "C24"), Indeks(strona, "Zadanie: ")) << ::testing::PrintToString(strona);
+    EXPECT_LT(Indeks(strona, "Zadanie: "), strona.size()) << ::testing::PrintToString(strona);
+  }
+  // With English chosen for prints the page's label says the description
+  // file's line for "Bez osłabienia"; the screen keeps the Polish text.
+  ASSERT_TRUE(ZapiszPlikTekstowy((folder_ / "OPISY.POL").string(), {"Klasa", "Bez osłabienia"}));
+  ASSERT_TRUE(ZapiszPlikTekstowy((folder_ / "OPISY.ANG").string(), {"Class", "No weakening"}));
+  Stan().Sufler.FolderProgramu = folder_.string();
+  Stan().NaglowekZadania.JezykOpisow = 1;
+  {
+    const std::vector<std::string> strona = TekstyStrony();
+    EXPECT_LT(Indeks(strona, "No weakening"), strona.size()) << ::testing::PrintToString(strona);
+    EXPECT_EQ(Indeks(strona, "Bez osłabienia"), strona.size());
+  }
+  Rysunek(*f).Clear();
+  f->PaintBoxSzkicPaint();
+  EXPECT_TRUE(Narysowano(*f, "Bez osłabienia"));
   for (const std::string& t : Rysunek(*f).Texts())
     EXPECT_TRUE(t.rfind("Dł.zwich.", 0) != 0 && t.rfind("Dł.konstr.", 0) != 0) << t;
   EXPECT_FALSE(Narysowano(*f, "Stary obiekt"));

@@ -4,6 +4,7 @@
 // read-out dialog), read back against the hand design of Navier's moments,
 // and the steel above the base mesh ("Dod.do siatki").
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <string>
@@ -85,6 +86,61 @@ class WarstwaZbrojeniaPlyty : public PlytaZelbetowaWOknie {
     f.PaintBoxSzkicPaint();
   }
 };
+
+// A common system turned by 30° ("Inny układ" of the moments) over the
+// reinforcement layer of a set with directions: its axes are lettered
+// "xZb" and "yZb" and stand at the plate's corner (0, 0), the lowest of the
+// leftmost nodes shown, two red arrows of 20 pixels along the system's x`
+// and y` in the plate's plane; "x`" is not written.
+TEST_F(WarstwaZbrojeniaPlyty, OsieWspolnegoUkladuNadZbrojeniem) {
+  TFormWyniki& f = PlytaZaprojektowana(3);
+  ASSERT_FALSE(HasFatalFailure());
+  wyniki::Wyniki& w = wyniki::Stan();
+  if (!f.SpeedButtonMenu.Down()) f.SpeedButtonMenu.Click();
+  f.SpeedButtonMomenty.Click();
+  auto poprzedni = ui::App().ModalHandler;
+  ui::App().ModalHandler = [poprzedni](ui::Form& d) {
+    if (auto* k = dynamic_cast<wyniki::TFormFcdFck*>(&d)) {
+      k->EditFcd.SetText("30");
+      k->ButtonOK.Click();
+      return;
+    }
+    poprzedni(d);
+  };
+  P().Mom.Pozycja("UkladWspMom")->Click();
+  ui::App().ModalHandler = poprzedni;
+  ASSERT_EQ(w.Plaskie.WspolnyUklad.size(), 4u);
+  f.SpeedButtonZelbet.Click();
+  ASSERT_TRUE(w.Warstwa.Zbrojenie);
+  ASSERT_EQ(w.ZelbetPlyt.AktualneDaneZelb.Biegunowe, 0);
+  Rysunek().Clear();
+  f.PaintBoxSzkicPaint();
+  const ui::TPoint O = w.Rysunek.PunktyEkranu.at(static_cast<std::size_t>(WezelW(0, 0) - 1));
+  const ui::TPoint X = w.Rysunek.PunktyEkranu.at(static_cast<std::size_t>(WezelW(kA, 0) - 1));
+  const ui::TPoint Y = w.Rysunek.PunktyEkranu.at(static_cast<std::size_t>(WezelW(0, kA) - 1));
+  const ui::Color czerwony = wyniki::Kolor(w, wyniki::KolorCzerwony);
+  std::vector<ui::TPoint> konce;
+  for (const ui::DrawOp* op : Rysunek().OfKind(ui::DrawKind::LineTo))
+    if (op->Points.size() == 2 && op->Points[0] == O && op->Pen.Color == czerwony &&
+        std::hypot(op->Points[1].X - O.X, op->Points[1].Y - O.Y) > 15)
+      konce.push_back(op->Points[1]);
+  ASSERT_EQ(konce.size(), 2u) << Rysunek().Listing().substr(0, 3000);
+  auto jednostkowy = [](ui::TPoint a, ui::TPoint b) {
+    const double dx = b.X - a.X, dy = b.Y - a.Y, d = std::hypot(dx, dy);
+    return std::array<double, 2>{dx / d, dy / d};
+  };
+  const auto ex = jednostkowy(O, X), ey = jednostkowy(O, Y);
+  const double c = std::cos(M_PI / 6), sn = std::sin(M_PI / 6);
+  const double osie[2][2] = {{c * ex[0] + sn * ey[0], c * ex[1] + sn * ey[1]},
+                             {-sn * ex[0] + c * ey[0], -sn * ex[1] + c * ey[1]}};
+  for (std::size_t k = 0; k < 2; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_NEAR(konce[k].X, O.X + 20 * osie[k][0], 1.0);
+    EXPECT_NEAR(konce[k].Y, O.Y + 20 * osie[k][1], 1.0);
+  }
+  for (const char* t : {"xZb", "yZb"}) EXPECT_NE(Rysunek().FindText(t), nullptr) << t;
+  EXPECT_EQ(Rysunek().FindText("x`"), nullptr);
+}
 
 // Three elements of 0.5 × 0.5 m in a row across the X bars, centres
 // (2.75, 1.75), (2.75, 2.25) and (2.75, 2.75): equal areas, so the average
