@@ -208,6 +208,16 @@ TEST_F(PlytaX11, OdStartuDoMapyZbrojenia) {
   ASSERT_FALSE(w.ZelbetPlyt.ZbrojenieWPunktach.empty()) << "nothing designed";
   EXPECT_TRUE(w.Warstwa.Zbrojenie);
   EXPECT_EQ(wyniki::WybranaWarstwaZbrojenia(w), 1) << "the bottom X steel is shown";
+  {
+    // The legend's unit (bold) lies whole inside the legend's frame: the
+    // frame's right edge, drawn over the panel, does not cut its last letter.
+    const wyniki::PowierzchnieOkna& p = *wyniki_->Powierzchnie;
+    EXPECT_TRUE(wyniki_->PanelLegenda.Visible());
+    EXPECT_EQ(p.LabelJedn->Caption(), "mm^2/m");
+    EXPECT_LE(p.LabelJedn->Left() + p.LabelJedn->Width(), p.Bevel1->Left() + p.Bevel1->Width() - 2)
+        << "the unit from " << p.LabelJedn->Left() << ", " << p.LabelJedn->Width() << " wide; the frame from "
+        << p.Bevel1->Left() << ", " << p.Bevel1->Width() << " wide";
+  }
 
   // Read back from the task's files: the element by the centre, its
   // centroid (2,75; 2,25) or a mirror of it.

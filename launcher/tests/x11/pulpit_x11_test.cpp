@@ -219,9 +219,11 @@ TEST_F(PulpitX11, ANewTaskIsListedWhenTheLauncherIsActiveAgain) {
 
 // The launcher as its own program and the editor a stand-in that saves the
 // new task only once the user has gone on to another program's window
-// (the test's own, "Edytor"): when the user comes back to the launcher's
-// window, the new task is listed and chosen there, and "Dane" opens it in
-// the editor.
+// (the test's own, "Edytor") and worked there a while (a second: the
+// window system tells a program it is no longer the active one only once
+// the focus has stayed away a moment): when the user comes back to the
+// launcher's window, the new task is listed and chosen there, and "Dane"
+// opens it in the editor.
 TEST_F(PulpitX11, ANewTaskIsListedWhenTheUserComesBackFromAnotherProgram) {
   const fs::path praca = folder_ / "praca", bin = folder_ / "bin";
   fs::create_directories(praca);
@@ -231,6 +233,7 @@ TEST_F(PulpitX11, ANewTaskIsListedWhenTheUserComesBackFromAnotherProgram) {
   std::ofstream(bin / "Tobrin6") << "#!/bin/sh\n"
                                  << "if [ \"$2\" = Stare ]; then echo \"$1 $2\" > '" << otwarte.string() << "'; exit 0; fi\n"
                                  << "while [ ! -e '" << wEdytorze.string() << "' ]; do sleep 0.05; done\n"
+                                 << "sleep 1\n"
                                  << "cp '" << (folder_ / "Wzor.OGL").string() << "' \"$1.OGL\"\n";
   fs::permissions(bin / "Tobrin6", fs::perms::owner_all);
   const std::string beam = std::string(KluczBazowy) + "\\BEAM";
