@@ -140,6 +140,11 @@ struct Edytor {
   // not on every redraw.
   std::int32_t SchematBledowSum = 0;
   std::string NapisObciazen;
+  // The name the last continuous-load definition gave the open case while
+  // the case held no load: a later definition in the case, still empty
+  // (the pick ended with nothing laid), names it anew, so that the name
+  // tells the value the case carries.
+  std::string NazwaSchematuZDefinicji;
   // The circular silo's runs (editor/obciazenia/silos.*).
   StanSilosu Silos;
 

@@ -59,13 +59,6 @@ bool CosWSchemacie(const TSchematObciazen& s) {
          s.Ciagle || s.Temperatury || s.SkurczPretow || s.SkurczPlaskich || s.Naciagi || s.Przemieszczenia > 0;
 }
 
-bool PustySchemat(const TSchematObciazen& s) {
-  return s.Grawitacja[0] == 0 && s.Grawitacja[1] == 0 && s.Grawitacja[2] == 0 && s.Obroty == 0 &&
-         s.Przyspieszenie == 0 && !s.SilyPolowe && !s.SilyRuchome && !s.SilySkupione && !s.LinioweNaPretach &&
-         !s.LinioweNaKrawedziach && !s.Ciagle && !s.Temperatury && !s.SkurczPretow && !s.SkurczPlaskich &&
-         !s.Naciagi && !s.Przemieszczenia && !s.SilyJednostkowe;
-}
-
 // The header values every reader of a case's loads checks its records against.
 struct ZakresSchematu {
   std::int32_t n, lw, lp, lpl;
@@ -163,6 +156,13 @@ void CzytajLinioweNaPretach(Edytor& e, const ZakresSchematu& z) {
 }
 
 }  // namespace
+
+bool PustySchemat(const TSchematObciazen& s) {
+  return s.Grawitacja[0] == 0 && s.Grawitacja[1] == 0 && s.Grawitacja[2] == 0 && s.Obroty == 0 &&
+         s.Przyspieszenie == 0 && !s.SilyPolowe && !s.SilyRuchome && !s.SilySkupione && !s.LinioweNaPretach &&
+         !s.LinioweNaKrawedziach && !s.Ciagle && !s.Temperatury && !s.SkurczPretow && !s.SkurczPlaskich &&
+         !s.Naciagi && !s.Przemieszczenia && !s.SilyJednostkowe;
+}
 
 std::set<std::pair<std::int32_t, std::int32_t>> KrawedzieElementow(const Edytor& e) {
   std::set<std::pair<std::int32_t, std::int32_t>> krawedzie;

@@ -50,6 +50,8 @@ struct TObciazeniaSchematu {
 
 enum class TrybSchematu { Nowy, Edycja, Pokaz };
 
+// True when the case record holds no load of any kind.
+bool PustySchemat(const TSchematObciazen& s);
 // Opens AktualnySchemat (an existing case) or a new case. False when the user
 // declines to delete the added variants of the results program.
 bool OtworzSchematObciazen(Edytor& e, bool nowy);

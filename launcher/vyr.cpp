@@ -96,6 +96,13 @@ TFormVyr::TFormVyr() : Form("TFormVyr") {
   ButtonKonfig.OnClick = [this](ui::Component*) { ButtonKonfigClick(); };
   ButtonKoniec.OnClick = [this](ui::Component*) { Close(); };
   OnActivate = [this](ui::Component*) { OdswiezZadania(); };
+  // The user coming back from another program's window (the editor that
+  // made a task) activates no other form of the launcher: the program's
+  // own activation reads the list then, unless a dialog of the launcher is
+  // open over it.
+  ui::App().OnActivate = [this] {
+    if (IsShown() && ui::App().ModalForms().empty()) OdswiezZadania();
+  };
   // The family of the last task, or the first.
   int rodzina = 0;
   const std::string ostatnia = TekstUstawienia(std::string(KluczBazowy) + "\\MAIN", "Rodzina", "");
@@ -104,6 +111,8 @@ TFormVyr::TFormVyr() : Form("TFormVyr") {
   RadioGroupRodzina.SetItemIndex(rodzina);
   WybierzRodzine(rodzina);
 }
+
+TFormVyr::~TFormVyr() { ui::App().OnActivate = nullptr; }
 
 void TFormVyr::WybierzRodzine(int rodzina) {
   if (rodzina < 0 || rodzina >= static_cast<int>(Rodziny().size())) return;

@@ -49,6 +49,7 @@ class TFormVyr : public ui::Form {
   ui::Button ButtonKoniec{this, "ButtonKoniec"};
 
   TFormVyr();
+  ~TFormVyr() override;
   Vyr Stan;
 
   // Reads the family's settings and lists its tasks.

@@ -108,6 +108,11 @@ class Application {
   // showing (programs put their own message dialog there).
   void HandleException(const std::string& text);
   std::function<void(const std::string& text)> OnException;
+  // The program became the active one, its window coming to the front
+  // from another program's (which a form's OnActivate does not tell: the
+  // active form of the program stays the same). Only the window backend
+  // tells it.
+  std::function<void()> OnActivate;
 
   // The backend in use (made on first use by the rule above).
   Backend& GetBackend();

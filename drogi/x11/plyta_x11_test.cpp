@@ -79,28 +79,7 @@ TEST_F(PlytaX11, OdStartuDoMapyZbrojenia) {
   auto& e = edytor::StanEdytora();
 
   // "Płyta": the region 6 × 5 m, cells 0,5 m, OK.
-  ui::TPoint x, y, dx, dy, ok;
-  {
-    edytor::TFormStartPlyty wzor(E());
-    x = Srodek(wzor.EditX), y = Srodek(wzor.EditY), dx = Srodek(wzor.EditdX), dy = Srodek(wzor.EditdY);
-    ok = Srodek(wzor.ButtonOK);
-  }
-  {
-    Sesja s([&](Uzytkownik& u) {
-      const unsigned long d = u.Okno("^P.*yta$", 20000);
-      if (d == 0) return;
-      u.Aktywuj(d);
-      Wpisz(u, d, x, {"6"});
-      Wpisz(u, d, y, {"5"});
-      Wpisz(u, d, dx, Klawisze("0,5"));
-      Wpisz(u, d, dy, Klawisze("0,5"));
-      u.Kliknij(d, ok.X, ok.Y);
-      u.Zamkniete("^P.*yta$");
-    });
-    f.SetVisible(true);
-    ASSERT_TRUE(s.Zakoncz(60000));
-    ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();
-  }
+  ASSERT_NO_FATAL_FAILURE(StartPlyty(f, {"6"}, {"5"}, Klawisze("0,5"), Klawisze("0,5")));
   ASSERT_TRUE(Czekaj([&] { return e.LiczbaWezlow() == 143 && OknoX(f) != 0; }, 10000)) << e.LiczbaWezlow();
   ASSERT_EQ(e.ElementyPlaskie.size(), 120u);
   Czekaj([&] { return OknoAktywne(f); });
@@ -229,6 +208,16 @@ TEST_F(PlytaX11, OdStartuDoMapyZbrojenia) {
   ASSERT_FALSE(w.ZelbetPlyt.ZbrojenieWPunktach.empty()) << "nothing designed";
   EXPECT_TRUE(w.Warstwa.Zbrojenie);
   EXPECT_EQ(wyniki::WybranaWarstwaZbrojenia(w), 1) << "the bottom X steel is shown";
+  {
+    // The legend's unit (bold) lies whole inside the legend's frame: the
+    // frame's right edge, drawn over the panel, does not cut its last letter.
+    const wyniki::PowierzchnieOkna& p = *wyniki_->Powierzchnie;
+    EXPECT_TRUE(wyniki_->PanelLegenda.Visible());
+    EXPECT_EQ(p.LabelJedn->Caption(), "mm^2/m");
+    EXPECT_LE(p.LabelJedn->Left() + p.LabelJedn->Width(), p.Bevel1->Left() + p.Bevel1->Width() - 2)
+        << "the unit from " << p.LabelJedn->Left() << ", " << p.LabelJedn->Width() << " wide; the frame from "
+        << p.Bevel1->Left() << ", " << p.Bevel1->Width() << " wide";
+  }
 
   // Read back from the task's files: the element by the centre, its
   // centroid (2,75; 2,25) or a mirror of it.

@@ -826,7 +826,12 @@ bool PrzylozCisnienia(Edytor& e, const std::vector<std::int32_t>& elementy, std:
 }
 
 void NazwijSchematTypemCiaglym(Edytor& e, const TTypObcCiaglego& t) {
-  if (!e.BiezacySchemat.Nazwa.Tekst().empty()) return;
+  // A name that an earlier definition gave the case is that definition's
+  // while the case holds no load (its pick ended with nothing laid): the
+  // new definition names the case in its place.
+  const std::string obecna = e.BiezacySchemat.Nazwa.Tekst();
+  const bool zDefinicji = !obecna.empty() && obecna == e.NazwaSchematuZDefinicji && PustySchemat(e.BiezacySchemat);
+  if (!obecna.empty() && !zDefinicji) return;
   std::string opis = t.Opis.Tekst();
   if (TypModelu(e.Naglowek()) == TypModeluZadania::Plyta) {
     const auto nawias = opis.find('(');
@@ -835,6 +840,7 @@ void NazwijSchematTypemCiaglym(Edytor& e, const TTypObcCiaglego& t) {
   if (opis.empty()) return;
   // The name is the case's own change, written with the case.
   NazwijSchemat(e, opis);
+  e.NazwaSchematuZDefinicji = PustySchemat(e.BiezacySchemat) ? opis : std::string();
 }
 
 void UsunWszystkieCisnienia(Edytor& e) {

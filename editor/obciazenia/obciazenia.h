@@ -164,8 +164,9 @@ bool PrzylozCisnienia(Edytor& e, const std::vector<std::int32_t>& elementy, std:
                       const std::vector<double>& polozenia = {});
 // The name a case without one takes from the continuous-load type just
 // defined: the type's description, in plates "Ciągłe" and the part of it
-// from its first "(". A named case keeps its name; a given name marks the
-// case changed.
+// from its first "(". A named case keeps its name, unless the name is the
+// one an earlier definition gave it and the case still holds no load; a
+// given name marks the case changed.
 void NazwijSchematTypemCiaglym(Edytor& e, const TTypObcCiaglego& t);
 // Every continuous load of the open case taken off: its records leave
 // memory and the data file (.LIC in axisymmetric models, else .CIS), which

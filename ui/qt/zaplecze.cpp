@@ -60,6 +60,13 @@ QtBackend::QtBackend() {
   // date touches nothing that is unchanged, so it asks for no new events.
   if (QAbstractEventDispatcher* d = QAbstractEventDispatcher::instance())
     przedCzekaniem_ = QObject::connect(d, &QAbstractEventDispatcher::aboutToBlock, [this] { AfterEvent(); });
+  // A window of the program made active when none was (the user came back
+  // from another program): Application::OnActivate.
+  aktywacja_ = QObject::connect(qApp, &QGuiApplication::applicationStateChanged, [this](Qt::ApplicationState s) {
+    if (s != Qt::ApplicationActive || !App().OnActivate) return;
+    App().OnActivate();
+    AfterEvent();
+  });
   InstallSystemClipboard();
   InstallSystemPrinters();
   InstallQtPrintDialog();
@@ -69,6 +76,7 @@ QtBackend::QtBackend() {
 QtBackend::~QtBackend() {
   // The event loop outlives the backend (a test makes a new one each time).
   QObject::disconnect(przedCzekaniem_);
+  QObject::disconnect(aktywacja_);
   for (auto& [t, q] : timers_) delete q;
   for (auto& [f, w] : windows_) {
     w->form = nullptr;

@@ -263,6 +263,7 @@ class QtBackend : public Backend {
   QEventLoop* mainLoop_ = nullptr;
   QObject* filter_ = nullptr;
   QObject* paleta_ = nullptr;
+  QMetaObject::Connection aktywacja_;  // the program made active from another program's window
   QMetaObject::Connection przedCzekaniem_;  // the event loop about to wait: the widgets follow
   bool syncing_ = false;
   bool overrideCursor_ = false;

@@ -217,6 +217,86 @@ TEST_F(PulpitX11, ANewTaskIsListedWhenTheLauncherIsActiveAgain) {
   f.Hide();
 }
 
+// The launcher as its own program and the editor a stand-in that saves the
+// new task only once the user has gone on to another program's window
+// (the test's own, "Edytor") and worked there a while (a second: the
+// window system tells a program it is no longer the active one only once
+// the focus has stayed away a moment): when the user comes back to the
+// launcher's window, the new task is listed and chosen there, and "Dane"
+// opens it in the editor.
+TEST_F(PulpitX11, ANewTaskIsListedWhenTheUserComesBackFromAnotherProgram) {
+  const fs::path praca = folder_ / "praca", bin = folder_ / "bin";
+  fs::create_directories(praca);
+  fs::create_directories(bin);
+  ASSERT_TRUE(edytor::przyklad::ZapiszRamePortalowa(folder_.string(), "Wzor"));
+  const fs::path wEdytorze = folder_ / "w_edytorze", otwarte = folder_ / "otwarte.txt";
+  std::ofstream(bin / "Tobrin6") << "#!/bin/sh\n"
+                                 << "if [ \"$2\" = Stare ]; then echo \"$1 $2\" > '" << otwarte.string() << "'; exit 0; fi\n"
+                                 << "while [ ! -e '" << wEdytorze.string() << "' ]; do sleep 0.05; done\n"
+                                 << "sleep 1\n"
+                                 << "cp '" << (folder_ / "Wzor.OGL").string() << "' \"$1.OGL\"\n";
+  fs::permissions(bin / "Tobrin6", fs::perms::owner_all);
+  const std::string beam = std::string(KluczBazowy) + "\\BEAM";
+  ASSERT_TRUE(ZapiszTekstRejestru(beam, "Roboczy", praca.string()));
+  ASSERT_TRUE(ZapiszTekstRejestru(beam, "Miejsce", bin.string()));
+  ASSERT_TRUE(ZapiszTekstRejestru(std::string(KluczBazowy) + "\\MAIN", "Rodzina", "BEAM"));
+  ui::TPoint nowe, dane;
+  {
+    TFormVyr wzor;
+    nowe = Srodek(wzor.ButtonNowe), dane = Srodek(wzor.ButtonDane);
+  }
+  const auto v = Start("Vyr6", {}, folder_);
+  const unsigned long vyr = OknoProcesu(v.Pid);
+  ASSERT_NE(vyr, 0u);
+  {
+    Sesja s([&](Uzytkownik& u) {
+      u.Aktywuj(vyr);
+      u.Kliknij(vyr, nowe.X, nowe.Y);
+      const unsigned long d = u.Okno("Nowe zadanie");
+      if (d == 0) return;
+      u.Aktywuj(d);
+      for (const char* k : {"n", "o", "w", "e"}) u.Klawisz(k);
+      u.Klawisz("Return");
+      u.Zamkniete("Nowe zadanie");
+    });
+    ASSERT_TRUE(s.Zakoncz());
+    ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();
+  }
+  // The editor's window takes the desktop; the editor then saves the task.
+  ui::Form inne("TFormInne");
+  inne.SetCaption("Edytor");
+  inne.SetBounds(200, 200, 300, 200);
+  inne.Show();
+  ASSERT_TRUE(Czekaj([&] { return OknoX(inne) != 0; }));
+  {
+    Sesja s([&](Uzytkownik& u) { u.Aktywuj(u.Okno("Edytor")); });
+    ASSERT_TRUE(s.Zakoncz());
+    ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();
+  }
+  ASSERT_TRUE(Czekaj([&] { return OknoAktywne(inne); }, 10000));
+  std::ofstream(wEdytorze) << "\n";
+  ASSERT_TRUE(Czekaj([&] { return fs::exists(praca / "nowe.OGL"); }, 10000));
+  // Back in the launcher: "Dane" opens the task it lists and has chosen.
+  {
+    Sesja s([&](Uzytkownik& u) {
+      u.Aktywuj(vyr);
+      u.Kliknij(vyr, dane.X, dane.Y);
+    });
+    ASSERT_TRUE(s.Zakoncz());
+    ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();
+  }
+  std::string wiersz;
+  EXPECT_TRUE(Czekaj(
+      [&] {
+        std::ifstream f(otwarte);
+        return std::getline(f, wiersz) && !wiersz.empty();
+      },
+      10000))
+      << "\"Dane\" opened no task: the launcher's list is empty";
+  EXPECT_EQ(wiersz, (praca / "nowe").string() + " Stare");
+  inne.Hide();
+}
+
 // The editor's window closed by its close box (the window manager's Alt+F4)
 // ends the program, and its undo steps go with it.
 TEST_F(PulpitX11, TheEditorClosedByItsCloseBoxLeavesNoUndoSteps) {

@@ -984,15 +984,16 @@ void PowierzchnieOkna::PokazLegendeBarw(const TLegendaBarw& l) {
     najszersza = std::max(najszersza, c.TextWidth(e.Caption()));
   }
   // The frame holds the boxes and one more row; the panel is as wide as the
-  // widest label with its box and as the unit.
+  // widest label with its box and as the unit (measured in its bold font).
   const int wysokosc = krok * (B + 1) + 18;
-  const int W = std::max({najszersza + 27, 36, c.TextWidth(l.Jednostka) + 12});
+  const int W = std::max({najszersza + 27, 36, c.TextWidth(l.Jednostka) + 12, LabelJedn->Width() + 12});
   Bevel1->SetBounds(Bevel1->Left(), Bevel1->Top(), W + 2, wysokosc);
   L.SetWidth(W + 2 + 6);
   L.SetHeight(wysokosc + 24);
   // The unit (bold, wider than the canvas measured it) over the labels, or
-  // as far left as it needs to lie whole on the panel.
-  LabelJedn->SetLeft(std::max(4, std::min(30, L.Width() - 4 - LabelJedn->Width())));
+  // as far left as it needs to lie whole inside the frame, clear of the
+  // frame's right edge, which is drawn over it.
+  LabelJedn->SetLeft(std::max(4, std::min(30, L.Width() - 8 - LabelJedn->Width())));
   SpeedButtonLD->SetTop(wysokosc + 11);
   SpeedButtonPD->SetTop(wysokosc + 11);
   SpeedButtonPG->SetLeft(L.Width() - 13);

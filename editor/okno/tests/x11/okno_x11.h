@@ -19,6 +19,7 @@
 #include <QImage>
 #include <QTimer>
 
+#include "editor/okno/nowy/start_plyty.h"
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/podpory/dialogi_podpor.h"
 #include "editor/okno/podpory/podpory_okna.h"
@@ -242,6 +243,33 @@ class OknoX11 : public TestOkna {
                                            u.Zamkniete("Podpora sztywna");
                                          }));
     ASSERT_TRUE(ui::testy::Czekaj([&] { return f.TrybWyboru; }, 5000));
+  }
+  // The start "Płyta" of a new plate task as the user fills it: the
+  // region's base and height and the cells' sizes typed (xdotool's key
+  // names), OK; the window with the meshed plate is then shown.
+  void StartPlyty(TFormDane& f, const std::vector<std::string>& x, const std::vector<std::string>& y,
+                  const std::vector<std::string>& dx, const std::vector<std::string>& dy) {
+    ui::TPoint px, py, pdx, pdy, ok;
+    {
+      TFormStartPlyty wzor(E());
+      px = ui::testy::Srodek(wzor.EditX), py = ui::testy::Srodek(wzor.EditY);
+      pdx = ui::testy::Srodek(wzor.EditdX), pdy = ui::testy::Srodek(wzor.EditdY);
+      ok = ui::testy::Srodek(wzor.ButtonOK);
+    }
+    ui::testy::Sesja s([&](ui::testy::Uzytkownik& u) {
+      const unsigned long d = u.Okno("^P.*yta$", 20000);
+      if (d == 0) return;
+      u.Aktywuj(d);
+      Wpisz(u, d, px, x);
+      Wpisz(u, d, py, y);
+      Wpisz(u, d, pdx, dx);
+      Wpisz(u, d, pdy, dy);
+      u.Kliknij(d, ok.X, ok.Y);
+      u.Zamkniete("^P.*yta$");
+    });
+    f.SetVisible(true);
+    ASSERT_TRUE(s.Zakoncz(60000));
+    ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();
   }
   // The sketch point of a model point.
   ui::TPoint Punkt(TFormDane& f, double x, double y, double z) {

@@ -5,12 +5,16 @@
 // dialog, a window drawn round the top of the left column lays the force
 // there, "Zakończ" ends the pick and "Koniec obc." closes the case and the
 // panel. The stored record is read back.
+#include <algorithm>
 #include <chrono>
 #include <thread>
+#include <vector>
 
 #include "editor/edytor.h"
 #include "editor/geometria.h"
 #include "editor/okno/okno_dane.h"
+#include "editor/okno/obciazenia/cisnienia/okno_stalego_cisnienia.h"
+#include "editor/okno/obciazenia/obciazenia_okna.h"
 #include "editor/okno/obciazenia/okno_sily.h"
 #include "editor/okno/obciazenia/panel_obciazen.h"
 #include "editor/okno/widok.h"
@@ -172,6 +176,81 @@ TEST_F(OknoX11, PrzyciskiPaneluWylaczoneWCzasieWyboru) {
   ASSERT_EQ(E().Pliki().WAR.CzytajWszystkie(war), StanPliku::Ok);
   ASSERT_EQ(war.size(), 1u);
   EXPECT_EQ(war[0].Nazwa.Tekst(), "Wiatr");
+  f.SetVisible(false);
+}
+
+// A plate's case named by the uniform load it carries: in a new plate
+// (the start "Płyta", 2 x 2 m of 1 m cells, a support at the middle node)
+// "Kolejne obciążenie  (1)", "Ciągłe": the value dialog confirmed with
+// OK as it opens (-1 kPa), the pick ended by "Zakończ" with nothing laid;
+// then "Ciągłe", "Ciśnienia..": -5 typed and left by Tab, OK, a window
+// over the plate, "Zakończ", "Koniec obc.". The case read back from .WAR
+// is named by the -5 kPa it carries, not by the -1 kPa laid nowhere, and
+// its four loads are of the -5 kPa type.
+TEST_F(OknoX11, NazwaSchematuPlytyZObciazeniaKtoreNiesie) {
+  ASSERT_NO_FATAL_FAILURE(NoweZadanie(9));
+  TFormDane f(StanEdytora(), {(folder_ / "Test").string()});
+  ASSERT_NO_FATAL_FAILURE(StartPlyty(f, {"2"}, {"2"}, {"1"}, {"1"}));
+  ASSERT_TRUE(Czekaj([&] { return E().LiczbaWezlow() == 9 && OknoAktywne(f); }, 10000)) << E().LiczbaWezlow();
+  ASSERT_EQ(E().ElementyPlaskie.size(), 4u);
+  // "Obciążenia" is offered once the plate has a support.
+  ASSERT_NO_FATAL_FAILURE(Sztywne(f, {2}));
+  ASSERT_NO_FATAL_FAILURE(KliknijW(f, Punkt(f, 1, 1, 0)));
+  ASSERT_TRUE(Czekaj([&] { return E().PodporyWezlow.size() == 1; }, 5000));
+  ASSERT_NO_FATAL_FAILURE(KliknijW(f, Srodek(f.SpeedButtonZakoncz)));
+  ASSERT_TRUE(Czekaj([&] { return !f.TrybWyboru; }, 5000));
+  ASSERT_NO_FATAL_FAILURE(WybierzZMenu(f, f.SpeedButtonSchemat, f.PopupMenuObc, {&f.NowySchematObc}));
+  ASSERT_TRUE(Czekaj([&] { return f.PanelObc.Visible() && E().AktualnySchemat == 1; }, 5000));
+  PanelObciazen& panel = *f.PrzyciskiObciazen;
+  ASSERT_EQ(panel.SpeedButtonCis.Caption(), "Ciągłe");
+  const ui::TPoint ciagle = Srodek(panel.SpeedButtonCis), zakoncz = Srodek(f.SpeedButtonZakoncz),
+                   koniec = Srodek(panel.ButtonKoniecObc);
+  const unsigned long okno = OknoX(f);
+  MiejsceKontrolki pole("TFormStaleCis", "EditCis"), okCis("TFormStaleCis", "ButtonOK");
+  // The pick of elements on, and off again after "Zakończ".
+  WarunekProgramu wybor([&] { return f.TrybWyboru && OknoAktywne(f); }), poWyborze([&] { return !f.TrybWyboru; });
+  {
+    // No type yet: "Ciągłe" opens the value dialog at once.
+    Sesja s([&](Uzytkownik& u) {
+      u.Aktywuj(okno);
+      u.Kliknij(okno, ciagle.X, ciagle.Y);
+      if (!okCis.Kliknij(u) || !okCis.Znikla(okCis.Okno()) || !wybor.Czekaj()) return;
+      u.Kliknij(okno, zakoncz.X, zakoncz.Y);
+    });
+    ASSERT_TRUE(s.Zakoncz());
+    ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();
+    ASSERT_TRUE(poWyborze.Czekaj());
+  }
+  const ui::TPoint a = Punkt(f, 0, 0, 0), b = Punkt(f, 2, 2, 0);
+  ObciazeniaOkna& o = *f.ObciazeniaStatyczne;
+  ASSERT_NO_FATAL_FAILURE(WybierzZMenu(f, panel.SpeedButtonCis, o.PopupMenuCis, {&o.Cisnienie}, [&](Uzytkownik& u) {
+    if (!pole.Wpisz(u, {"minus", "5"})) return;
+    u.Klawisz("Tab");
+    if (!okCis.Kliknij(u) || !okCis.Znikla(okCis.Okno()) || !wybor.Czekaj()) return;
+    u.IZaczekaj(1, 0, [&] {
+      u.Przeciagnij(okno, std::min(a.X, b.X) - 15, std::min(a.Y, b.Y) - 15, std::max(a.X, b.X) + 15,
+                    std::max(a.Y, b.Y) + 15);
+    });
+    u.Kliknij(okno, zakoncz.X, zakoncz.Y);
+    if (!poWyborze.Czekaj()) return;
+    u.Kliknij(okno, koniec.X, koniec.Y);
+  }));
+  ASSERT_TRUE(Czekaj([&] { return !f.PanelObc.Visible(); }, 5000));
+
+  std::vector<TSchematObciazen> war;
+  ASSERT_EQ(E().Pliki().WAR.CzytajWszystkie(war), StanPliku::Ok);
+  ASSERT_EQ(war.size(), 1u);
+  EXPECT_EQ(war[0].Nazwa.Tekst(), "Ciągłe (-5 kPa)");
+  std::vector<TTypObcCiaglego> typy;
+  ASSERT_EQ(E().Pliki().TYC.CzytajWszystkie(typy), StanPliku::Ok);
+  std::vector<TCisnienie> cis;
+  ASSERT_EQ(E().Pliki().CIS.CzytajWszystkie(cis), StanPliku::Ok);
+  ASSERT_EQ(cis.size(), 4u);
+  for (const TCisnienie& c : cis) {
+    ASSERT_GE(c.Typ, 1);
+    ASSERT_LE(c.Typ, static_cast<std::int32_t>(typy.size()));
+    EXPECT_EQ(typy[static_cast<std::size_t>(c.Typ - 1)].P[0], -5.0f) << "element " << c.Element;
+  }
   f.SetVisible(false);
 }
 
