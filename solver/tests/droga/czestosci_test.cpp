@@ -21,7 +21,7 @@ class Czestosci : public TestDrogi {
   // The options dialog of the calculate command with natural frequencies
   // ticked.
   void Dynamika(int czestosci, int iteracje, const char* dokladnosc) {
-    OpcjeObliczen(0, iteracje, dokladnosc, czestosci);
+    OpcjeObliczen(RodzajObliczenZadania::StatykaLiniowa, iteracje, dokladnosc, czestosci);
   }
   // A run that ends with the results program started on the mode shapes.
   void LiczDynamike(const std::string& odpowiedzi = "") { Licz(odpowiedzi, "Test.PRD"); }
