@@ -29,7 +29,9 @@ class PolaLiczboweEdytoraX11 : public OknoX11 {
       const unsigned long d = u.Okno(tytul, 20000);
       if (d == 0) return;
       u.Aktywuj(d);
-      for (const auto& [p, klawisze] : pola) {
+      for (const auto& pole : pola) {
+        const ui::TPoint p = pole.first;
+        const std::vector<std::string>& klawisze = pole.second;
         int nacisniec = NacisnieciaKlawisza("ctrl+a") + NacisnieciaKlawisza("Tab");
         for (const std::string& k : klawisze) nacisniec += NacisnieciaKlawisza(k);
         u.IZaczekaj(1, nacisniec, [&] {
