@@ -9,6 +9,9 @@
 
 namespace qd6::sekvio {
 
+// The section kind, named here too for the section program's callers.
+using qd6::StronaPrzekroju;
+
 // Whether a section of the kind is made of parts (elements 1 onwards of
 // the store): the built-up sets and the composite, free, ribbed and timber
 // sections.
