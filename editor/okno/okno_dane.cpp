@@ -200,7 +200,7 @@ void TFormDane::UlozPrzyciski() {
       {&SpeedButtonPrzek, "Przekrój", ""},
       {&SpeedButtonGrub, "Grubości", "Zadawanie i modyfikacja grubości"},
       {&SpeedButtonPrzeg, "Przeguby", ""},
-      {&SpeedButtonPodp, "Podpory", ""},
+      {&SpeedButtonPodp, "Podpory", "Opis i modyfikacja podparcia"},
       {&SpeedButtonPodloze, "Podłoże", ""},
       {&SpeedButtonWiezy, "Więzy", "Opis i modyfikacja zaawansowanych warunków brzegowych"},
       {&SpeedButtonSchemat, "Obciążenia", ""},

@@ -459,6 +459,10 @@ class TFormDane : public ui::Form {
   // to 11 and their menu items (ustawienia_szkicu_okna.cpp): the pick
   // tolerance, the number format and the icons menu.
   ui::MenuItem OdchylkaPokaz{&Rozne, "OdchylkaPokaz", "[D] Odchyłka"};
+  // "Struktura" of "Różne": offered while the task has a variable
+  // structure; drops it after its question (pokaz_okna.cpp).
+  ui::MenuItem Struktura{&Rozne, "Struktura", "Struktura"};
+  void StrukturaClick();
   ui::MenuItem FormatPokaz{&PopupMenuPokaz, "FormatPokaz", "[F] Format.."};
   // The icons menu of the status bar (editor/okno/menu_ikon.cpp): each
   // item runs the display switch of the same meaning and shows its tick.

@@ -68,10 +68,12 @@ void TFormDane::PodlaczPokaz() {
   NiemieckiOpis.OnClick = [this](ui::Component*) { JezykOpisowClick(2); };
   InnyOpis.OnClick = [this](ui::Component*) { JezykOpisowClick(3); };
   DodajOpis.OnClick = [this](ui::Component*) { DodajOpisClick(); };
+  Struktura.OnClick = [this](ui::Component*) { StrukturaClick(); };
   // "[D] Odchyłka (…)" names the pick tolerance it sets.
   PopupMenuPokaz.OnPopup = [this, dalej = PopupMenuPokaz.OnPopup](ui::Component* c) {
     if (dalej) dalej(c);
     OdchylkaPokaz.SetCaption("[D] Odchyłka (" + FormatujWartosc(e_.Liczby, 0, 4, 4, e_.Naglowek().Odchylka) + " m)");
+    Struktura.SetVisible(e_.Naglowek().ZmiennaStruktura != 0);
   };
   // A press on a label grabs it instead of picking.
   PodlaczChwytanieOpisow(*this);
@@ -86,6 +88,17 @@ void TFormDane::PodlaczPokaz() {
     }
     if (dol) dol(c, b, s, x, y);
   };
+}
+
+// The variable structure dropped: the marker cleared and the files of the
+// per-case changes (materials, bars, subgrade, elements, supports) erased.
+void TFormDane::StrukturaClick() {
+  if (!KomunikatEdytora(e_, KomunikatPytanie, "Usunąć zmienną strukturę?", "", "Tak", "Nie")) return;
+  e_.Naglowek().ZmiennaStruktura = 0;
+  PlikiZadania& pl = e_.Pliki();
+  for (const PlikZadania* p : {&pl.ZMM, &pl.ZMB, &pl.ZMC, &pl.ZME, &pl.ZMP, &pl.ZMG})
+    if (p->Istnieje()) static_cast<void>(ZapisUdany(e_, *p, p->Usun()));  // its message is shown
+  static_cast<void>(ZapiszNaglowekZadania(e_));  // its message is shown
 }
 
 }  // namespace qd6::edytor

@@ -395,12 +395,10 @@ void TFormOdczytSW::FormActivate() {
       CheckBoxZ.SetVisible(false);
       CheckBoxYy.SetVisible(false);
       (t == TypModeluZadania::Ruszt ? CheckBoxX : CheckBoxXx).SetVisible(false);
-    } else if (Zamiana()) {
-      CheckBoxY.SetCaption("Siła Tz`");
-      CheckBoxZ.SetCaption("Siła Ty`");
-      CheckBoxYy.SetCaption("Moment Mz`");
-      CheckBoxZz.SetCaption("Moment My`");
     }
+    // Under the EN names the boxes keep their captions and stand for each
+    // other's component (PoleBoksu): "Siła Ty`" is the results' third
+    // force, as the bar-force menu and the lists name it.
     CheckBoxRys.SetCaption("Układ XYZ");
     CheckBoxRys.SetVisible(t >= TypModeluZadania::RamaPlaska && !obwiednia);
   } else {

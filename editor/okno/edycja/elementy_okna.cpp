@@ -145,6 +145,18 @@ void EdycjaOkna::PodlaczOpisyElementow() {
   okno_.PopupMenuPokaz.OnPopup = [this, dalej = okno_.PopupMenuPokaz.OnPopup](ui::Component* c) {
     if (dalej) dalej(c);
     const bool pelny = okno_.SpeedButtonMenu.Down();
+    // The plane-element items name the elements as the model type does.
+    static const char* const kNazwyPlaskich[4][4] = {
+        {"Numery płaskich", "S&zukaj płaskiego..", "Opis płaskiego", "Lista płaskich"},
+        {"Numery tarcz", "Szukaj tarczy", "Opis tarczy", "Lista tarcz"},
+        {"Numery płyt", "Szukaj płyty", "Opis płyty", "Lista płyt"},
+        {"Numery powłok", "Szukaj powłoki", "Opis powłoki", "Lista powłok"}};
+    const int typ = e_.Naglowek().TypModelu;
+    const char* const* nazwy = kNazwyPlaskich[typ >= 8 && typ <= 10 ? typ - 7 : 0];
+    okno_.NumeryPlaskichPok.SetCaption(nazwy[0]);
+    if (Szukanie) Szukanie->SzukajPlaskiego.SetCaption(nazwy[1]);
+    opisPlaskiego_->SetCaption(nazwy[2]);
+    ListaPlaskichItem->SetCaption(nazwy[3]);
     OdczytKata->SetVisible(pelny && e_.LiczbaWezlow() > 2);
     PokazKaty->SetVisible(pelny && std::any_of(e_.Opisy.OdczytyRysunku.begin(), e_.Opisy.OdczytyRysunku.end(),
                                                [](const TOdczytRysunku& o) { return o.Rodzaj == kOdczytKata; }));

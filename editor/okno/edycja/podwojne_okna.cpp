@@ -2,6 +2,7 @@
 #include "editor/okno/edycja/podwojne_okna.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 
 #include "komunikaty/komunikat.h"
@@ -18,6 +19,14 @@
 #include "editor/okno/okno_dane.h"
 #include "editor/okno/przekroje/rysunek_przekrojow.h"
 #include "editor/okno/siatka/podwojne_elementy.h"
+#include "editor/okno/siatka/obszar_ksztaltow.h"
+#include "editor/porady.h"
+#include "editor/przekroje/przekroje.h"
+#include "common/naglowek_zadania.h"
+#include "common/rejestr.h"
+#include "platform/pliki.h"
+#include "ui/aplikacja.h"
+#include "ui/dialogi.h"
 #include "editor/okno/edycja/rodzaje_elementow.h"
 #include "editor/okno/edycja/rysunek_przegubow.h"
 #include "editor/okno/szkic.h"
@@ -59,12 +68,62 @@ TFormPodwojnyPret::TFormPodwojnyPret(Edytor& e) : Form("TFormPodwojnyPret"), e_(
   ButtonOK.SetDefault(true);
   SpeedButtonAnuluj.SetCaption("Anuluj");
   SpeedButtonHelp.SetCaption("?");
-  ui::Describe(*this, {ui::Item(ui::Group(GroupBox1, {&LabelMat, ui::Item(&ComboBoxMat).Chars(40).Fill(), &LabelPrz,
-                                                      ui::Item(&ComboBoxPrz).Chars(40).Fill()}))
+  SpeedButtonNowyMat.SetCaption("Nowy materiał");
+  SpeedButtonNowyPrz.SetCaption("Nowy przekrój");
+  ui::Describe(*this, {ui::Item(ui::Group(GroupBox1, {&LabelMat, ui::Item(&ComboBoxMat).Chars(40).Fill(), &SpeedButtonNowyMat,
+                                                      &LabelPrz, ui::Item(&ComboBoxPrz).Chars(40).Fill(),
+                                                      &SpeedButtonNowyPrz}))
                            .Fill(),
                        ui::Buttons{&ButtonOK, &SpeedButtonAnuluj, ui::Stretch(), &SpeedButtonHelp}});
   Wypelnij(ComboBoxMat, Lista<TMaterial>(e_.Pliki().MAT), e_.Edycja.DrugiMaterial);
   Wypelnij(ComboBoxPrz, Lista<TPrzekroj>(e_.Pliki().PRZ), e_.Edycja.DrugiPrzekroj);
+  SpeedButtonNowyMat.OnClick = [this](ui::Component*) {
+    MenuBazyMaterialow(e_, MatZBazy, nullptr, [this] { NowyMaterialDodany(); });
+    const ui::TPoint m = ui::Mouse().CursorPos();
+    PopupMenuNowyMat.Popup(m.X, m.Y);
+    ButtonOK.SetFocus();
+  };
+  const auto nowyMaterial = [this](int rodzaj) {
+    return [this, rodzaj](ui::Component*) {
+      TMaterial wynik{};
+      if (NowyMaterialRodzaju(e_, rodzaj, wynik)) NowyMaterialDodany();
+    };
+  };
+  MatStal.OnClick = nowyMaterial(0);
+  MatBeton.OnClick = nowyMaterial(1);
+  MatDrewno.OnClick = nowyMaterial(2);
+  MatInny.OnClick = nowyMaterial(3);
+  SpeedButtonNowyPrz.OnClick = [this](ui::Component*) {
+    const ui::TPoint m = ui::Mouse().CursorPos();
+    PopupMenuNowyPrz.Popup(m.X, m.Y);
+    ButtonOK.SetFocus();
+  };
+  // The section program makes a section of the second member's material,
+  // given to no bar until the member is placed.
+  PrzObliczany.OnClick = [this](ui::Component*) {
+    bool anulowano = false;
+    e_.Przekroje.PrzekrojDlaGeneratora = true;
+    const bool ok = ObliczPrzekroj(e_, true, std::max(ComboBoxMat.ItemIndex() + 1, 1), anulowano);
+    e_.Przekroje.PrzekrojDlaGeneratora = false;
+    if (ok) NowyPrzekrojDodany();
+  };
+  // A section file of the section base, picked by its picture in the last
+  // profile folder, copied into the task.
+  PrzZBazy.OnClick = [this](ui::Component*) {
+    Sufler(e_, "Przekrój/Czytany");
+    const std::string klucz = KluczModulu(e_.Naglowek().TypModelu);
+    const std::string biezacy = platform::GetCurrentFolder();
+    std::string folder;
+    if (!CzytajTekstRejestru(klucz, "Baza profili", folder) || folder.empty()) folder = biezacy;
+    ui::OpenPictureDialog d(this, "OpenPictureDialogPrz");
+    d.Filter = "Szkice przekrojów|*.bmp";
+    d.InitialDir = folder;
+    const bool wybrany = d.Execute();
+    static_cast<void>(platform::SetCurrentFolder(biezacy));  // the folder restored; one gone meanwhile leaves the current one
+    if (!wybrany || d.FileName.size() < 3) return;
+    static_cast<void>(ZapiszTekstRejestru(klucz, "Baza profili", std::filesystem::path(d.FileName).parent_path().string()));  // a setting: a failed write keeps the stored one
+    if (PrzekrojZBazy(e_, d.FileName.substr(0, d.FileName.size() - 3) + "PRM")) NowyPrzekrojDodany();
+  };
   ButtonOK.OnClick = [this](ui::Component*) {
     // Without a material or a section the second member cannot be given.
     if (ComboBoxMat.ItemIndex() < 0 || ComboBoxPrz.ItemIndex() < 0) {
@@ -77,6 +136,16 @@ TFormPodwojnyPret::TFormPodwojnyPret(Edytor& e) : Form("TFormPodwojnyPret"), e_(
   };
   SpeedButtonAnuluj.OnClick = [this](ui::Component*) { SetModalResult(ui::mrAbort); };
   SpeedButtonHelp.OnClick = [this](ui::Component*) { ButtonOK.SetFocus(); };
+}
+
+void TFormPodwojnyPret::NowyMaterialDodany() {
+  const std::vector<std::string> l = Lista<TMaterial>(e_.Pliki().MAT);
+  Wypelnij(ComboBoxMat, l, static_cast<std::int32_t>(l.size()));
+}
+
+void TFormPodwojnyPret::NowyPrzekrojDodany() {
+  const std::vector<std::string> l = Lista<TPrzekroj>(e_.Pliki().PRZ);
+  Wypelnij(ComboBoxPrz, l, static_cast<std::int32_t>(l.size()));
 }
 
 namespace {

@@ -21,20 +21,38 @@ struct Edytor;
 
 // "Podwójne pręty": the second member's material and section, each a list
 // of the task's records ("n. name"); the last choice selected again.
+// "Nowy materiał" and "Nowy przekrój" add a record to the task and select
+// it.
 class TFormPodwojnyPret : public ui::Form {
  public:
   ui::GroupBox GroupBox1{this, "GroupBox1"};
   ui::Label LabelMat{&GroupBox1, "LabelMat"};
   ui::ComboBox ComboBoxMat{&GroupBox1, "ComboBoxMat"};
+  ui::SpeedButton SpeedButtonNowyMat{&GroupBox1, "SpeedButtonNowyMat"};
   ui::Label LabelPrz{&GroupBox1, "LabelPrz"};
   ui::ComboBox ComboBoxPrz{&GroupBox1, "ComboBoxPrz"};
+  ui::SpeedButton SpeedButtonNowyPrz{&GroupBox1, "SpeedButtonNowyPrz"};
   ui::Button ButtonOK{this, "ButtonOK"};
   ui::SpeedButton SpeedButtonAnuluj{this, "SpeedButtonAnuluj"};
   ui::SpeedButton SpeedButtonHelp{this, "SpeedButtonHelp"};
+  ui::PopupMenu PopupMenuNowyMat{this, "PopupMenuNowyMat"};
+  ui::MenuItem MatStal{&PopupMenuNowyMat, "MatStal", "Stal.."};
+  ui::MenuItem MatBeton{&PopupMenuNowyMat, "MatBeton", "Beton.."};
+  ui::MenuItem MatDrewno{&PopupMenuNowyMat, "MatDrewno", "Drewno.."};
+  ui::MenuItem MatInny{&PopupMenuNowyMat, "MatInny", "Inny mat.."};
+  // One item "n.name" per record of the material base, rebuilt on every
+  // press of "Nowy materiał"; hidden without a base.
+  ui::MenuItem MatZBazy{&PopupMenuNowyMat, "MatZBazy", "Z bazy danych"};
+  ui::PopupMenu PopupMenuNowyPrz{this, "PopupMenuNowyPrz"};
+  ui::MenuItem PrzObliczany{&PopupMenuNowyPrz, "PrzObliczany", "Obliczany.."};
+  ui::MenuItem PrzZBazy{&PopupMenuNowyPrz, "PrzZBazy", "Czytany z bazy.."};
   explicit TFormPodwojnyPret(Edytor& e);
 
  private:
   Edytor& e_;
+  // The lists again from the task's files, the last line selected.
+  void NowyMaterialDodany();
+  void NowyPrzekrojDodany();
 };
 
 // The label lines of a double bar ("mat=1/prz=2" of each member) and of a

@@ -15,6 +15,7 @@
 #include "editor/komunikaty.h"
 #include "editor/obciazenia/rozklad.h"
 #include "editor/okno/okno_dane.h"
+#include "editor/okno/obciazenia/cisnienia/okno_stare_nowe.h"
 #include "editor/okno/obciazenia/panel_obciazen.h"
 #include "common/liczby.h"
 #include "editor/okno/szkic.h"
@@ -252,6 +253,7 @@ RozkladOkna::RozkladOkna(TFormDane& okno, Edytor& e)
       PokazRozlozone(&okno.PopupMenuObc, "PokazRozlozone", "Pokaż rozłożone"),
       PokazOdczytyZmienne(&okno.PopupMenuObc, "PokazOdczytyZmienne", "Pokaż odczyty"),
       StarySposob(&okno.PopupMenuObc, "StarySposob", "Stary sposób"),
+      ZamienCiagle(&okno.PopupMenuObc, "ZamienCiagle", "Zamień obc.ciągłe "),
       PolaczPola(&okno.PopupMenuObc, "PolaczPola", "Sumuj schematy"),
       RozkladPow(&okno.PopupMenuObc, "RozkladPow", "Rozłóż obciążenie"),
       okno_(okno),
@@ -260,6 +262,13 @@ RozkladOkna::RozkladOkna(TFormDane& okno, Edytor& e)
   StarySposob.OnClick = [this](ui::Component*) {
     StarySposob.SetChecked(!StarySposob.Checked());
     static_cast<void>(ZapiszFlageRejestru(kKluczPlyty, "Rozklad", StarySposob.Checked()));  // a setting: a failed write keeps the stored one
+  };
+  ZamienCiagle.OnClick = [this](ui::Component*) {
+    if (!ZamienZmienneNaStale(e_)) {
+      KomunikatEdytora(e_, "BŁĄD", "Błąd zapisu pliku", "", "OK");
+      return;
+    }
+    KomunikatEdytora(e_, "UWAGA", "Sprawdź sumy obciążeń w schematach", "", "OK");
   };
   RozkladPow.OnClick = [this](ui::Component*) {
     // The answer shows bars alone or shells alone; the menu then offers
@@ -362,6 +371,9 @@ void RozkladOkna::UstawMenu(Edytor& e) {
   PokazOdczytyZmienne.SetChecked(r.PokazOdczytyZmienne);
   RozkladPow.SetVisible(okno_.SpeedButtonMenu.Down() && oba && zrodla.empty());
   StarySposob.SetVisible(RozlozSchemat.Visible());
+  std::vector<TTypObcCiaglego> typy;
+  ZamienCiagle.SetVisible(t == TypModeluZadania::Plyta && CzytajRekordy(e.Pliki().TYC, typy) &&
+                          std::any_of(typy.begin(), typy.end(), [](const TTypObcCiaglego& y) { return y.P[1] != 0; }));
   bool stary = false;
   if (!CzytajFlageRejestru(kKluczPlyty, "Rozklad", stary)) static_cast<void>(ZapiszFlageRejestru(kKluczPlyty, "Rozklad", false));  // a setting: a failed write keeps the stored one
   StarySposob.SetChecked(stary);

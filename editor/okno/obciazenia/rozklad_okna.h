@@ -97,6 +97,9 @@ class RozkladOkna {
   // "Stary sposób" (PLATE "Rozklad"): plates pick their fields at once and
   // every pick after the first asks whether it opens the next field.
   ui::MenuItem StarySposob;
+  // "Zamień obc.ciągłe ": offered in plates whose continuous-load types
+  // hold a varying one; makes them constant.
+  ui::MenuItem ZamienCiagle;
   // "Sumuj schematy": the labelled field cases joined ("Łączenie
   // zmiennych"); offered while field labels are shown.
   ui::MenuItem PolaczPola;

@@ -142,6 +142,7 @@ TEST_F(Okno, ActivationReadsTheFrameAndSetsTheWindow) {
   EXPECT_TRUE(f->SpeedButtonOblicz.Enabled());
   EXPECT_FALSE(f->SpeedButtonWyniki.Visible());
   EXPECT_EQ(f->SpeedButtonPodp.GetFont().Color, ui::clPurple);
+  EXPECT_EQ(f->SpeedButtonPodp.Hint(), "Opis i modyfikacja podparcia");
   EXPECT_EQ(f->SpeedButtonSchemat.GetFont().Color, ui::clPurple);
   EXPECT_EQ(f->SpeedButtonStan.Visible(), false);  // never for a plane frame
   EXPECT_TRUE(f->PokazIkonyPodpor.Checked());
@@ -597,6 +598,28 @@ TEST_F(OknoOczka, MeshCellUnderNoDecimalsKeepsItsStoredStep) {
   ASSERT_EQ(E().Pliki().OGL.Czytaj(0, zapisany), StanPliku::Ok);
   EXPECT_FLOAT_EQ(zapisany.OczkoX, 0.25f);
   EXPECT_FLOAT_EQ(zapisany.OczkoY, 0.3f);
+}
+
+// "Struktura" of "Różne" in a task with a variable structure: "Nie" leaves
+// the marker and the files; "Tak" clears the marker (byte 417) and erases
+// the per-case change files that exist, leaving the others untouched.
+TEST_F(Okno, VariableStructureDroppedOnlyAfterYes) {
+  ASSERT_TRUE(przyklad::ZapiszRamePortalowa(folder_.string(), "Test"));
+  TNaglowekZadania h = NaglowekZPliku();
+  h.ZmiennaStruktura = 1;
+  ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+  for (const char* r : {"ZMM", "ZMB", "ZMG"}) std::ofstream(Plik(r), std::ios::binary) << std::string(16, '\0');
+  const std::string s = "click TFormDane.SpeedButtonPokaz\nclick TFormDane.Struktura\n"
+                        "answer \"Usunąć zmienną strukturę?\" ";
+  ASSERT_EQ(UruchomEdytor(s + "Nie\n"), 0) << wynikEdytora_.Bledy;
+  EXPECT_EQ(wynikEdytora_.Niewykonane, "");
+  EXPECT_EQ(NaglowekZPliku().ZmiennaStruktura, 1);
+  for (const char* r : {"ZMM", "ZMB", "ZMG"}) EXPECT_TRUE(Istnieje(r)) << r;
+  ASSERT_EQ(UruchomEdytor(s + "Tak\n"), 0) << wynikEdytora_.Bledy;
+  EXPECT_EQ(wynikEdytora_.Niewykonane, "");
+  EXPECT_EQ(NaglowekZPliku().ZmiennaStruktura, 0);
+  for (const char* r : {"ZMM", "ZMB", "ZMG"}) EXPECT_FALSE(Istnieje(r)) << r;
+  EXPECT_TRUE(Istnieje("WEZ"));
 }
 
 }  // namespace

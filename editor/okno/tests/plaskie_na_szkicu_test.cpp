@@ -403,5 +403,45 @@ TEST_F(PlaskieNaSzkicu, PickedElementsShowTheirLocalAxes) {
   EXPECT_TRUE(strzalki().empty());
 }
 
+// The display menu names the plane elements after the model type: walls
+// "tarcz", plates "płyt", shells "powłok"; an axisymmetric model keeps
+// "płaskich". Read back from the items of the real window's menu when it
+// opens.
+TEST_F(PlaskieNaSzkicu, DisplayMenuNamesThePlaneElementsByTheModelType) {
+  struct Przypadek {
+    std::uint8_t typ;
+    const char* numery;
+    const char* szukaj;
+    const char* opis;
+    const char* lista;
+  };
+  for (const Przypadek& p : {Przypadek{8, "Numery tarcz", "Szukaj tarczy", "Opis tarczy", "Lista tarcz"},
+                             Przypadek{9, "Numery płyt", "Szukaj płyty", "Opis płyty", "Lista płyt"},
+                             Przypadek{10, "Numery powłok", "Szukaj powłoki", "Opis powłoki", "Lista powłok"},
+                             Przypadek{7, "Numery płaskich", "S&zukaj płaskiego..", "Opis płaskiego", "Lista płaskich"}}) {
+    SCOPED_TRACE(static_cast<int>(p.typ));
+    std::vector<TElementPlaski> el(1);
+    const std::int32_t w[4] = {1, 2, 3, 4};
+    std::copy(w, w + 4, el[0].Wezly);
+    el[0].Material = 1, el[0].Grubosc = 1;
+    ASSERT_NO_FATAL_FAILURE(Zadanie({W(0, 0), W(1, 0), W(1, 1), W(0, 1)}, el));
+    TNaglowekZadania h{};
+    ASSERT_EQ(CzytajNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+    h.TypModelu = p.typ;
+    ASSERT_EQ(qd6::ZapiszNaglowekZadania(E().Pliki().OGL, h), StanPliku::Ok);
+    TFormDane f(StanEdytora(), std::vector<std::string>{(folder_ / "Test").string()});
+    f.SetVisible(true);
+    f.PopupMenuPokaz.OnPopup(&f.PopupMenuPokaz);
+    auto podpis = [&f](const char* nazwa) {
+      const ui::MenuItem* m = f.PopupMenuPokaz.Find(nazwa);
+      return m ? m->Caption() : std::string("(none)");
+    };
+    EXPECT_EQ(podpis("NumeryPlaskichPok"), p.numery);
+    EXPECT_EQ(podpis("SzukajPlaskiego"), p.szukaj);
+    EXPECT_EQ(podpis("OpisPlaskiego"), p.opis);
+    EXPECT_EQ(podpis("PokazListaPlaskich"), p.lista);
+  }
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test

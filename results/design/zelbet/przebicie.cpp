@@ -310,6 +310,7 @@ void ZapamietajMiejsce(Przebicie& p, double tol, const std::string& klasaBetonu,
   m.Z = dp.Z;
   m.Bx = dp.Bx;
   m.By = dp.By;
+  m.Okragly = dp.Okragly;
   m.h = dp.h;
   if (klasaBetonu != klasaZestawu) m.KlasaBetonu = klasaBetonu.substr(0, 7);
   if (dp.StanWyniku == StanWynikuPrzebicia::Strzemiona)

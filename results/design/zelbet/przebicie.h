@@ -111,6 +111,7 @@ struct SprawdzoneMiejsce {
   StanWynikuPrzebicia StanWyniku = StanWynikuPrzebicia::StrefaOk;
   std::int32_t Wariant = 0;
   double X = 0, Y = 0, Z = 0, Bx = 0, By = 0, h = 0;
+  bool Okragly = false;                       // a round area of diameter Bx
   std::string KlasaBetonu;                    // only when it differs from the design set's
   std::array<std::string, 2> OpisStrzemion;   // only for computed stirrups
 };

@@ -164,41 +164,90 @@ double WspolczynnikK61(double c1, double c2) {
   return y[3];
 }
 
-// β of an edge or a corner column under a moment, 6.4.3(4): the basic
-// perimeter over the reduced one u1* of Figure 6.20, whose legs from the
-// free edge reach min(1,5d, 0,5c) past the face (the eccentricity across
-// the edge taken towards the slab's inside, as the slab's hogging over an
-// edge column gives it); at an edge with an eccentricity along the edge
+// W1 of (6.40) of the perimeter u1 of an edge or a corner column for a
+// moment turning about an axis across the local `os` (0 = x, 1 = y):
+// ∫|e|·dl with e measured from the centroid of the perimeter's line, as
+// 6.4.3(4) has it for the perimeter at a free edge.
+double W1Obwodu(const UkladEN& k, int os) {
+  std::vector<CzescObwodu> czesci;
+  std::vector<PunktEN> zamkniecie;
+  CzesciObwodu(k, czesci, zamkniecie);
+  constexpr int kKrokow = 2000;
+  std::vector<std::pair<double, double>> kawalki;  // (coordinate, length)
+  double razem = 0, moment = 0;
+  for (const CzescObwodu& c : czesci) {
+    const double dl = c.Dlugosc() / kKrokow;
+    for (int j = 0; j < kKrokow; ++j) {
+      const double x = c.W((j + 0.5) / kKrokow)[static_cast<std::size_t>(os)];
+      kawalki.push_back({x, dl});
+      razem += dl;
+      moment += x * dl;
+    }
+  }
+  if (!(razem > 0)) return 0;
+  const double srodek = moment / razem;
+  double W1 = 0;
+  for (const auto& [x, dl] : kawalki) W1 += std::abs(x - srodek) * dl;
+  return W1;
+}
+
+// β of an edge or a corner column under a moment, 6.4.3(4)-(5). The
+// eccentricities are in the position's frame (the free edge at −x, a
+// corner's second edge at −y), e > 0 pointing into the slab. Pointing
+// inwards (or none across an edge): the basic perimeter over the reduced
+// one u1* of Figure 6.20, whose legs from the free edge reach min(1,5d,
+// 0,5c) past the face; at an edge with an eccentricity along the edge
 // too, (6.45) adds k·u1/W1·e_par with k of Table 6.1 at c1/2c2 and W1 of
-// the perimeter u1 about the axis across the edge.
-double BetaKrawedzi(const DanePrzebicia& d, const UkladEN& k, double ex, double ey, std::string& wzor) {
+// the perimeter u1 about the axis across the edge. Pointing outwards
+// (towards a free edge): (6.39) with the full u1 and W1 of that
+// perimeter about its centroid, k of Table 6.1 with c1 along the
+// eccentricity, the term along the edge of (6.45) added; a corner adds a
+// term of (6.39) for each direction.
+double BetaKrawedzi(const DanePrzebicia& d, const UkladEN& k, double eX, double eY, std::string& wzor) {
   const double dd = d.d;
   // An edge through the column leaves the loaded area inside the slab.
   const double c1 = k.c1 + std::min(k.ex, 0.0), c2 = k.c2 + std::min(k.ey, 0.0);
   const double a1 = std::max(k.ex, 0.0) + std::min(1.5 * dd, 0.5 * c1);
   if (k.Polozenie == PolozenieSlupaEN::Narozny) {
-    wzor = "(6.46)";
-    return k.u / (a1 + std::max(k.ey, 0.0) + std::min(1.5 * dd, 0.5 * c2) + kPiEN * k.r / 2);
+    if (eX >= 0 && eY >= 0) {
+      wzor = "(6.46)";
+      return k.u / (a1 + std::max(k.ey, 0.0) + std::min(1.5 * dd, 0.5 * c2) + kPiEN * k.r / 2);
+    }
+    wzor = "(6.39)";
+    double beta = 1;
+    if (eX != 0) beta += WspolczynnikK61(c1, c2) * std::abs(eX) * k.u / W1Obwodu(k, 0);
+    if (eY != 0) beta += WspolczynnikK61(c2, c1) * std::abs(eY) * k.u / W1Obwodu(k, 1);
+    return beta;
   }
-  const double eWzdluz = k.Strona % 2 == 0 ? ey : ex;
-  const double u1gw = 2 * a1 + k.c2 + kPiEN * k.r;
-  if (!(eWzdluz > 0)) {
-    wzor = "(6.44)";
-    return k.u / u1gw;
-  }
-  wzor = "(6.45)";
+  const double eWzdluz = std::abs(eY);
+  // (6.45)'s term of the eccentricity along the edge.
   const double n = k.c1 + k.ex, p = k.c2;  // the legs and the back of u1
-  const double W1 = p * p / 4 + n * p + 4 * n * dd + 8 * dd * dd + kPiEN * dd * p;
-  return k.u / u1gw + WspolczynnikK61(c1, 2 * p) * k.u / W1 * eWzdluz;
+  const double W1Wzdluz = p * p / 4 + n * p + 4 * n * dd + 8 * dd * dd + kPiEN * dd * p;
+  const double wzdluz = eWzdluz > 0 ? WspolczynnikK61(c1, 2 * p) * k.u / W1Wzdluz * eWzdluz : 0;
+  if (eX < 0) {
+    wzor = "(6.39)";
+    return 1 + WspolczynnikK61(c1, c2) * -eX * k.u / W1Obwodu(k, 0) + wzdluz;
+  }
+  const double u1gw = 2 * a1 + k.c2 + kPiEN * k.r;
+  wzor = eWzdluz > 0 ? "(6.45)" : "(6.44)";
+  return k.u / u1gw + wzdluz;
 }
 
-// β of one load row (6.4.3).
+// β of one load row (6.4.3). The row's moments are the reaction's about
+// the column's axes, a force Rz at (x, y) giving Mx = Rz·y and My = −Rz·x,
+// so that the load's resultant stands at (−My/Rz, Mx/Rz) off the centre.
 double BetaWiersza(const DanePrzebicia& d, const UkladEN& k, const SilaPrzebicia& s, double V, std::string& wzor) {
   const double ex = std::abs(s.My) / V, ey = std::abs(s.Mx) / V;  // eccentricities along x and y
   if (k.Polozenie != PolozenieSlupaEN::Wewnetrzny) {
+    // Into the position's frame, turned by a quarter per side; below a
+    // micrometre (a solver's round-off at a symmetric place) none.
+    const double znak = s.Rz < 0 ? -1.0 : 1.0;
+    PunktEN e = Obrot({-znak * s.My / V, znak * s.Mx / V}, -k.Strona * kPiEN / 2);
+    for (double& v : e)
+      if (std::abs(v) < 1e-6) v = 0;
     // A row without a moment, or a round column, takes the values of
     // Figure 6.21N.
-    if (!d.Okragly && (ex > 0 || ey > 0)) return BetaKrawedzi(d, k, ex, ey, wzor);
+    if (!d.Okragly && (e[0] != 0 || e[1] != 0)) return BetaKrawedzi(d, k, e[0], e[1], wzor);
     wzor = "rys. 6.21N";
     return k.Polozenie == PolozenieSlupaEN::Krawedziowy ? 1.4 : 1.5;
   }

@@ -162,7 +162,10 @@ PrzebicieOkna::PrzebicieOkna(Wyniki& w, TFormWyniki& okno)
   auto zakoncz = Okno.SpeedButtonZakoncz.OnClick;
   w_.Okno.NaprezeniaPrzebicia = [this](ui::Canvas& c, int s, int h) { RysujNaprezeniaPrzebicia(c, s, h); };
   w_.Okno.KonturPrzebicia = [this](ui::Canvas& c, int s, int h) { RysujKonturPrzebicia(c, s, h); };
-  w_.Okno.SchematySilSkupionych = [this](ui::Canvas& c, int s, int h) { RysujSchematySilSkupionych(c, s, h); };
+  w_.Okno.SchematySilSkupionych = [this](ui::Canvas& c, int s, int h) {
+    RysujOtworyKolowe(c, s, h);
+    RysujSchematySilSkupionych(c, s, h);
+  };
   w_.Okno.WyborSlupaPowloki = [this] {
     return PretowySlup_ && WyborWToku && Filarek.Checked() && Stan.KonturKontrolny.empty();
   };
@@ -483,6 +486,13 @@ void PrzebicieOkna::WybierzMiejscePrzebicia(zelbet::RodzajPrzebicia rodzaj, bool
     Okno.OdcinekWybor.SetChecked(true);
   }
   Okno.SpeedButtonZakoncz.SetVisible(true);
+  // The pick menu offers the labels of the places checked ("Plakietki",
+  // ticked) and, for a point force, the values of the forces drawn.
+  Okno.OdczytScinania.SetCaption(kPlakietki);
+  Okno.OdczytScinania.SetChecked(true);
+  Okno.OdczytScinania.SetVisible(true);
+  Okno.TylkoNoweZbr.SetCaption(kWartosciSil);
+  Okno.TylkoNoweZbr.SetVisible(sila);
   TStanRysunku& r = w.Rysunek;
   OpisTrybuWyboru(w, Okno.PaintBoxSzkic.Canvas(), r.SzerokoscRysunku, r.WysokoscRysunku, r.KomunikatRysunku);
 }
@@ -1223,6 +1233,13 @@ void PrzebicieOkna::KoniecPrzebicia() {
   PunktyOtworu_.clear();
   LewaKrawedz_ = -1;
   FormularzZamkniety_ = true;
+  // The pick menu's two items serve the reinforcement again.
+  f.OdczytScinania.SetCaption("Odczyt ścinania");
+  f.OdczytScinania.SetChecked(false);
+  f.OdczytScinania.SetVisible(false);
+  f.TylkoNoweZbr.SetCaption("Tylko nowe miejsca");
+  f.TylkoNoweZbr.SetChecked(false);
+  f.TylkoNoweZbr.SetVisible(false);
   f.PaintBoxSzkicPaint();
 }
 

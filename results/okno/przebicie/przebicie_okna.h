@@ -70,6 +70,15 @@ struct PrzebicieOkna {
   // crosses in plan, downward arrows by their size in other views, the
   // largest factored force named at its point.
   void RysujSchematySilSkupionych(ui::Canvas& c, int szerokosc, int wysokosc);
+  // While "Plakietki" of the pick menu is ticked, each place checked so
+  // far at the plate's level labelled with its loaded area, stirrups,
+  // variant, thickness and concrete, on green (yellow where rigid inserts
+  // are needed, red where the parameters must change); a small circle at
+  // each.
+  void RysujOtworyKolowe(ui::Canvas& c, int szerokosc, int wysokosc);
+  // The captions the punching pick gives two items of the pick menu.
+  static constexpr const char* kPlakietki = "Plakietki";
+  static constexpr const char* kWartosciSil = "Wartości sił";
 
  private:
   // Ticks the kind chosen and arms its pick (a column support), or says

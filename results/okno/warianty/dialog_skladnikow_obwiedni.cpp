@@ -89,11 +89,26 @@ TFormNumeryZ::TFormNumeryZ(Wyniki& w, const TMiejsceOdczytu& miejsce)
   };
   ButtonOK.OnClick = [this](ui::Component*) { SetModalResult(ui::mrOk); };
   for (int i = 0; i < 6; ++i)
-    Przyciski()[static_cast<std::size_t>(i)]->OnClick = [this, i](ui::Component*) { SkladowaObwiedni = i + 1; };
+    Przyciski()[static_cast<std::size_t>(i)]->OnClick = [this, i](ui::Component*) { SkladowaObwiedni = Numer(i); };
 }
 
 std::array<ui::RadioButton*, 6> TFormNumeryZ::Przyciski() {
   return {&RadioButtonX, &RadioButtonY, &RadioButtonZ, &RadioButtonXx, &RadioButtonYy, &RadioButtonZz};
+}
+
+int TFormNumeryZ::Numer(int pozycja) const {
+  // Under the EN names the local y of a bar is the results' second axis
+  // and z the first: the buttons of the two shears, and of the two
+  // bending moments, stand for each other's component.
+  static const int en[6] = {1, 3, 2, 4, 6, 5};
+  if (pozycja < 0 || pozycja > 5) return 0;
+  return rodzaj_ == RodzajSkladnikow::SilyPretow && w_.Menu.UkladOsiEN ? en[pozycja] : pozycja + 1;
+}
+
+ui::RadioButton* TFormNumeryZ::Przycisk(int skladowa) {
+  for (int i = 0; i < 6; ++i)
+    if (Numer(i) == skladowa) return Przyciski()[static_cast<std::size_t>(i)];
+  return nullptr;
 }
 
 TOpcjeOdczytu& TFormNumeryZ::Opcje() const {
@@ -122,9 +137,10 @@ void TFormNumeryZ::UstawSkladowe(std::array<bool, 6>& widoczne) {
       static_cast<std::size_t>(miejsce_.Wezel) <= w_.KierunkiPodparcia.size())
     trzyma = w_.KierunkiPodparcia[static_cast<std::size_t>(miejsce_.Wezel - 1)];
   const bool krata = skladniki::Krata(w_);
+  // `widoczne` is indexed by the component, the buttons by their place.
   for (int i = 0; i < 6; ++i) {
-    const std::size_t k = static_cast<std::size_t>(i);
-    ui::RadioButton* b = Przyciski()[k];
+    const std::size_t k = static_cast<std::size_t>(Numer(i) - 1);
+    ui::RadioButton* b = Przyciski()[static_cast<std::size_t>(i)];
     switch (rodzaj_) {
       case RodzajSkladnikow::Ugiecia:
         b->SetCaption(ugiecia[i]);
@@ -180,7 +196,7 @@ void TFormNumeryZ::UstawSkladowe(std::array<bool, 6>& widoczne) {
       }
       default:
         b->SetCaption(sily[i]);
-        widoczne[k] = krata ? i == 0 : o.Pole(i + 1) != 0;
+        widoczne[k] = krata ? i == 0 : o.Pole(Numer(i)) != 0;
         break;
     }
     b->SetVisible(widoczne[k]);
@@ -214,7 +230,7 @@ void TFormNumeryZ::FormActivate() {
   }
   for (int i = 0; i < 6 && SkladowaObwiedni == 0; ++i)
     if (widoczne[static_cast<std::size_t>(i)]) SkladowaObwiedni = i + 1;
-  if (ile > 1 && SkladowaObwiedni > 0) Przyciski()[static_cast<std::size_t>(SkladowaObwiedni - 1)]->SetChecked(true);
+  if (ile > 1 && SkladowaObwiedni > 0) Przycisk(SkladowaObwiedni)->SetChecked(true);
   GroupBoxDla.SetVisible(ile > 1);
   // A side is offered when the envelope shows it; the subgrade's
   // read-out shows both by its "Razem Max i Min", and so do those of the
@@ -261,7 +277,7 @@ std::string TFormNumeryZ::Podpis(bool maks, bool wartosci) const {
   if (!wartosci) {
     t = "Warianty dla " + m;
     if (GroupBoxDla.Visible() && SkladowaObwiedni >= 1)
-      t += " dla " + const_cast<TFormNumeryZ*>(this)->Przyciski()[static_cast<std::size_t>(SkladowaObwiedni - 1)]->Caption();
+      t += " dla " + const_cast<TFormNumeryZ*>(this)->Przycisk(SkladowaObwiedni)->Caption();
   } else if (rodzaj_ == RodzajSkladnikow::NaprezeniaPretow) {
     t = "Naprężenia dla " + m;
   } else if (rodzaj_ == RodzajSkladnikow::Momenty) {
@@ -291,7 +307,8 @@ std::string TFormNumeryZ::Podpis(bool maks, bool wartosci) const {
     t = "Siły wewnętrzne dla " + m;
   } else if (skladniki::Przestrzenny(w_)) {
     const bool sila = s_.Wiodaca <= 3;
-    const bool y = s_.Wiodaca == 2 || s_.Wiodaca == 5;
+    // The EN names call the results' third and sixth components y.
+    const bool y = (s_.Wiodaca == 2 || s_.Wiodaca == 5) != w_.Menu.UkladOsiEN;
     t = std::string(sila ? "Sily wewnętrzne wg T" : "Sily wewnętrzne wg M") + (y ? "y`" : "z`") + " dla " + m;
   } else {
     const char* wg[6] = {"N", "T", "T", "Ms", "Mg", "Mg"};
@@ -400,7 +417,7 @@ void TFormNumeryZ::ListaWartosci(bool maks) {
   const std::string tytul = Podpis(maks, true);
   // A plane element's component heads its column by the button's caption.
   std::string naglowek, jednostka = "MPa";
-  if (k >= 1 && k <= 6) naglowek = Przyciski()[static_cast<std::size_t>(k - 1)]->Caption();
+  if (k >= 1 && k <= 6) naglowek = Przycisk(k)->Caption();
   if (rodzaj_ == RodzajSkladnikow::SilyPoprzeczne) {
     jednostka = Wezlowe() ? "kN" : k == 3 ? "MPa" : "kN/m";
     if (k == 3) naglowek = "tau";

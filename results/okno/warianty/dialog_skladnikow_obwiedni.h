@@ -152,6 +152,10 @@ class TFormNumeryZ : public ui::Form {
 
  private:
   std::array<ui::RadioButton*, 6> Przyciski();
+  // The component (1..6) the button at place 0..5 (X .. Zz) stands for,
+  // and the button of a component.
+  int Numer(int pozycja) const;
+  ui::RadioButton* Przycisk(int skladowa);
   // The force whose extreme is explained: the leading one when the
   // envelope has one, else the chosen one; of bar stresses the extreme's
   // section point (or the shear read) on side `maks`.

@@ -124,13 +124,15 @@ void TFormWyniki::PodlaczMenuWariantow(Wyniki& w) {
   PopupMenuWybor.OnPopup = [this, &w](ui::Component*) {
     // In the reinforcement mode the read-outs can always be cleared.
     UsunStareOdc.SetVisible(!w.Rysunek.MiejscaOdczytu.empty() || w.ZelbetPlyt.TrybZelbetu);
-    OdczytScinania.SetVisible(w.Listy.TrwaOdczytZbrojenia && w.ZelbetPlyt.OpcjeOdczytuZbrojenia.Wielkosc == 6);
+    // The punching pick lends the item as "Plakietki".
+    OdczytScinania.SetVisible((w.Listy.TrwaOdczytZbrojenia && w.ZelbetPlyt.OpcjeOdczytuZbrojenia.Wielkosc == 6) ||
+                              OdczytScinania.Caption() == "Plakietki");
   };
   // During the shear read-out its dialog again (the new mode prompts anew);
   // otherwise the item's own mark.
   OdczytScinania.SetVisible(false);
   OdczytScinania.OnClick = [this, &w](ui::Component*) {
-    if (w.Warstwa.Zbrojenie) {
+    if (w.Warstwa.Zbrojenie && OdczytScinania.Caption() != "Plakietki") {
       if (DaneOdczytuScinania(w)) {
         if (OdczytScinaniaWOpracowaniu(w)) {
           SpeedButtonZakoncz.Click();

@@ -2,11 +2,13 @@
 // forces and the bar stresses.
 #include <cmath>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "common/liczby.h"
 #include "results/okno/warianty/dialog_skladnikow_obwiedni.h"
 #include "results/okno/warianty/skladniki_wspolne.h"
+#include "results/sily_pretow.h"
 #include "results/wyniki.h"
 
 namespace qd6::wyniki {
@@ -17,8 +19,17 @@ void BudujListeSkladnikowSilPretow(const Wyniki& w, const std::vector<std::int32
   l.Naglowki.fill("");
   l.Naglowki[0] = "Nr";
   const bool przestrzenny = skladniki::Przestrzenny(w);
-  const char* naglowki[6] = {" N[kN]", przestrzenny ? " Ty[kN]" : " T[kN]", przestrzenny ? " Tz[kN]" : " T[kN]",
-                             " Ms[kNm]", przestrzenny ? " My[kNm]" : " Mg[kNm]", przestrzenny ? " Mz[kNm]" : " Mg[kNm]"};
+  // The EN names of the local axes call the second component z, the
+  // third y (and likewise the moments).
+  const bool en = NazwyOsiENZamieniaja(w);
+  const char* y = en ? "z" : "y";
+  const char* z = en ? "y" : "z";
+  const std::string naglowki[6] = {" N[kN]",
+                                   przestrzenny ? std::string(" T") + y + "[kN]" : " T[kN]",
+                                   przestrzenny ? std::string(" T") + z + "[kN]" : " T[kN]",
+                                   " Ms[kNm]",
+                                   przestrzenny ? std::string(" M") + y + "[kNm]" : " Mg[kNm]",
+                                   przestrzenny ? std::string(" M") + z + "[kNm]" : " Mg[kNm]"};
   l.Naglowki[1] = skladowa >= 1 && skladowa <= 6 ? naglowki[skladowa - 1] : "";
   l.Naglowki[2] = " Mnoż.";
   l.Naglowki[3] = " Oblicz.";

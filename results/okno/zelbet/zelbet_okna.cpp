@@ -1122,6 +1122,12 @@ void ZelbetOkna::MiejsceZFragmentu(RodzajFragmentu rodzaj) {
 }
 
 void ZelbetOkna::TylkoNoweZbrClick() {
+  // Lent to the punching pick as "Wartości sił": only its own mark.
+  if (Okno.TylkoNoweZbr.Caption() == "Wartości sił") {
+    Okno.TylkoNoweZbr.SetChecked(!Okno.TylkoNoweZbr.Checked());
+    Okno.PaintBoxSzkicPaint();
+    return;
+  }
   TStanZelbetuPlyt& s = w_.ZelbetPlyt;
   if (s.ZbrojenieWPunktach.empty()) return;
   // The elements that belong to a place already leave the picture, and

@@ -3,10 +3,13 @@
 // click on the beam, the read-out label of both members, "Usuń wybrane"
 // and "Usuń wszystkie", each read back from .BEL and the header.
 #include "common/bufor_listy.h"
+#include "common/rekordy_przekroju.h"
+#include "editor/okno/materialy/dialogi_materialow.h"
 #include "editor/okno/edycja/edycja_okna.h"
 #include "editor/okno/edycja/podwojne_okna.h"
 #include "editor/okno/edycja/tests/okno_portalu.h"
 
+#include <cstring>
 #include <fstream>
 #include <iterator>
 
@@ -240,6 +243,68 @@ TEST_F(PodwojnePrety, TheNoteNamesWhatTheTaskHoldsDouble) {
       if (o->Text.rfind("Podwójne", 0) == 0) notki.push_back(o->Text);
     EXPECT_EQ(notki, p.notka ? std::vector<std::string>{p.notka} : std::vector<std::string>{});
   }
+}
+
+// "Nowy materiał", "Beton.." and the concrete dialog's OK add material 3;
+// "Nowy przekrój", "Czytany z bazy.." and the picture "HEB 200.bmp" of a
+// base folder add section 3 from "HEB 200.PRM" beside it. Each list is
+// filled again with the new record last and selected, so OK gives the
+// beam clicked material 3 and section 3 as its second member.
+TEST_F(PodwojnePrety, NewMaterialAndSectionMadeInTheDialog) {
+  const fs::path baza = folder_ / "baza";
+  fs::create_directories(baza);
+  std::ofstream(baza / "HEB 200.bmp") << "BM";
+  std::vector<TRekordPrzekrojuPlik> r(2);
+  std::memset(static_cast<void*>(r.data()), 0, r.size() * sizeof(TRekordPrzekrojuPlik));
+  r[0].Parametry.Opis.Ustaw("HEB 200");
+  r[0].Parametry.A = 78.1, r[0].Parametry.Jx = 5696, r[0].Parametry.Jy = 2003, r[0].Parametry.Jt = 59.28;
+  r[0].KodyRodzaju[0] = 4;
+  const double rogi[5][2] = {{-100, -100}, {100, -100}, {100, 100}, {-100, 100}, {-100, -100}};
+  for (int i = 0; i < 5; ++i) r[1].Zarys[i] = {rogi[i][0], rogi[i][1]};
+  r[1].LiczbaPunktow = 5;
+  ASSERT_EQ(PlikZadania((baza / "HEB 200.PRM").string(), sizeof(TRekordPrzekrojuPlik)).ZapiszWszystkieSurowe(r.data(), 2),
+            StanPliku::Ok);
+  auto f = OtworzZDrugimi();
+  PodwojneOkna& d = *f->EdycjaGeometrii->Podwojne;
+  ui::App().DialogHandler = [&](ui::CommonDialog& c) {
+    static_cast<ui::OpenDialog&>(c).Accept((baza / "HEB 200.bmp").string());
+    return true;
+  };
+  std::vector<std::string> materialy, przekroje;
+  int wybranyMat = -1, wybranyPrz = -1;
+  ui::App().ModalHandler = [&](ui::Form& okno) {
+    if (auto* b = dynamic_cast<TFormBeton*>(&okno)) {
+      b->ButtonOK.Click();
+      return;
+    }
+    auto* p = dynamic_cast<TFormPodwojnyPret*>(&okno);
+    if (p == nullptr) return;
+    p->SpeedButtonNowyMat.Click();
+    p->MatBeton.Click();
+    p->SpeedButtonNowyPrz.Click();
+    p->PrzZBazy.Click();
+    for (int i = 0; i < p->ComboBoxMat.Items().Count(); ++i) materialy.push_back(p->ComboBoxMat.Items()[i]);
+    for (int i = 0; i < p->ComboBoxPrz.Items().Count(); ++i) przekroje.push_back(p->ComboBoxPrz.Items()[i]);
+    wybranyMat = p->ComboBoxMat.ItemIndex();
+    wybranyPrz = p->ComboBoxPrz.ItemIndex();
+    p->ButtonOK.Click();
+  };
+  d.ZadajPodwojnePre.Click();
+  ui::App().DialogHandler = nullptr;
+  ASSERT_EQ(materialy.size(), 3u);
+  EXPECT_EQ(materialy[2].rfind("3. Beton", 0), 0u) << materialy[2];
+  EXPECT_EQ(wybranyMat, 2);
+  ASSERT_EQ(przekroje.size(), 3u);
+  EXPECT_EQ(przekroje[2], "3. HEB 200");
+  EXPECT_EQ(wybranyPrz, 2);
+  KliknijBelke(*f);
+  f->SpeedButtonZakoncz.Click();
+  EXPECT_EQ(Belka().Material2, 3);
+  EXPECT_EQ(Belka().Przekroj2, 3);
+  std::vector<TPrzekroj> p;
+  ASSERT_EQ(E().Pliki().PRZ.CzytajWszystkie(p), StanPliku::Ok);
+  ASSERT_EQ(p.size(), 3u);
+  EXPECT_DOUBLE_EQ(p[2].A, 78.1);
 }
 
 }  // namespace

@@ -29,6 +29,29 @@ bool UstawSposobZmiennych(Edytor& e, bool stary) {
   return ZapiszNaglowekZadania(e);
 }
 
+bool ZamienZmienneNaStale(Edytor& e) {
+  std::vector<TTypObcCiaglego> typy;
+  if (!CzytajRekordy(e.Pliki().TYC, typy)) return false;
+  std::vector<std::int32_t> zmienione;
+  for (std::size_t n = 1; n <= typy.size(); ++n) {
+    TTypObcCiaglego& t = typy[n - 1];
+    if (t.P[1] == 0) continue;
+    t.P[1] = 0;
+    t.P[3] = 2.0f;
+    zmienione.push_back(static_cast<std::int32_t>(n));
+  }
+  if (e.Pliki().TYC.ZapiszWszystkie(typy) != StanPliku::Ok) return false;
+  if (e.Pliki().CIS.Istnieje()) {
+    std::vector<TCisnienie> cis;
+    if (!CzytajRekordy(e.Pliki().CIS, cis)) return false;
+    for (TCisnienie& c : cis)
+      if (std::find(zmienione.begin(), zmienione.end(), c.Typ) != zmienione.end()) c.Polozenie = 1.0;
+    if (e.Pliki().CIS.ZapiszWszystkie(cis) != StanPliku::Ok) return false;
+  }
+  e.Naglowek().ModelZmieniony = 1;
+  return ZapiszNaglowekZadania(e);
+}
+
 TFormStareNowe::TFormStareNowe(Edytor& e, std::function<void()> zmieniono, std::function<void(ui::KeyChar&)> klawisz)
     : Form("TFormStareNowe"), e_(e), zmieniono_(std::move(zmieniono)) {
   SetCaption("Obciążenie ciągłe");

@@ -41,4 +41,12 @@ class TFormStareNowe : public ui::Form {
 // written (nothing changed).
 bool UstawSposobZmiennych(Edytor& e, bool stary);
 
+// "Zamień obc.ciągłe ": every continuous-load type with a p2 other than 0
+// becomes constant (p2 = 0, p4 = 2, so its pressure is p1 everywhere), and
+// the pressures of .CIS of those types get the parameter 1; the other
+// pressures keep theirs. A missing .CIS leaves the types changed all the
+// same. The model is marked changed. False when a file cannot be read or
+// written.
+[[nodiscard]] bool ZamienZmienneNaStale(Edytor& e);
+
 }  // namespace qd6::edytor

@@ -26,6 +26,7 @@
 #include "editor/schematy.h"
 #include "ui/aplikacja.h"
 #include "common/liczby.h"
+#include "komunikaty/komunikat.h"
 #include "komunikaty/okno_wartosci.h"
 #include "editor/okno/opcje_wartosci.h"
 
@@ -113,7 +114,13 @@ RuchomeOkna::RuchomeOkna(TFormDane& okno, Edytor& e)
     else DodajSilyRuchome();
   };
   UsunAllRuch.OnClick = [this](ui::Component*) {
-    std::vector<TSilaPola>& lista = PrzyciskPolowych() ? e_.Obciazenia.SilyPolowe : e_.Obciazenia.SilyRuchome;
+    const bool polowe = PrzyciskPolowych();
+    // The field forces of the case go only after the question; "Nie"
+    // leaves them as they are.
+    if (polowe && !KomunikatEdytora(e_, KomunikatPytanie, "Usunąć wszystkie siły polowe z tego schematu?", "", "Tak",
+                                    "Nie"))
+      return;
+    std::vector<TSilaPola>& lista = polowe ? e_.Obciazenia.SilyPolowe : e_.Obciazenia.SilyRuchome;
     // Deleted forces keep their place with case 0 until the case is stored.
     for (TSilaPola& s : lista) s.Schemat = 0;
     e_.SchematZmieniony = true;

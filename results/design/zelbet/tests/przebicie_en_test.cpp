@@ -241,16 +241,34 @@ TEST(PrzebicieEN, BetaZMomentow) {
   EXPECT_NEAR(q.WynikEN.Beta, 1 + 0.7 * 0.1 * 4.498584 / 2.192858, 1e-6);
 }
 
-// An edge or a corner column under a moment takes β of 6.4.3(4) in place
-// of Figure 6.21N. The edge at the face (c1 = c2 = 0,4 m, d = 0,167 m):
-// u1 = 1,2 + π·0,334 = 2,249292 m; the reduced u1* of Figure 6.20 has legs
-// min(1,5·0,167; 0,5·0,4) = 0,2 m: u1* = 0,4 + 0,4 + π·0,334 = 1,849292 m;
-// My = 50 kNm under 500 kN (e = 0,1 m across the edge): β = u1/u1* =
-// 1,216299 (6.44). With Mx = 50 kNm too (e = 0,1 m along the edge), (6.45):
-// k of Table 6.1 at c1/2c2 = 0,5 is 0,45, W1 = 0,4²/4 + 0,16 + 4·0,4·0,167
-// + 8·0,167² + π·0,167·0,4 = 0,900170 m², β = 1,216299 + 0,45·2,249292/
-// 0,900170·0,1 = 1,328742. The corner: u1 = 0,8 + π·0,334/2 = 1,324646 m,
-// u1* = 0,2 + 0,2 + π·0,334/2 = 0,924646 m, β = 1,432598 (6.46).
+// An edge or a corner column under a moment takes β of 6.4.3(4)-(5) in
+// place of Figure 6.21N. A reaction Rz at (x, y) off the column's centre
+// has the moments Mx = Rz·y, My = −Rz·x: under Rz = 500 kN, My = −50 kNm
+// puts the load 0,1 m to +x, into a slab whose free edge runs at the −x
+// face. The edge at the face (c1 = c2 = 0,4 m, d = 0,167 m, r = 0,334 m):
+// u1 = 1,2 + π·0,334 = 2,249292 m.
+// Inwards: the reduced u1* of Figure 6.20 has legs min(1,5·0,167; 0,5·0,4)
+// = 0,2 m: u1* = 0,4 + 0,4 + π·0,334 = 1,849292 m, β = u1/u1* = 1,216299
+// (6.44). With Mx = 50 kNm too (e = 0,1 m along the edge), (6.45): k of
+// Table 6.1 at c1/2c2 = 0,5 is 0,45, W1 = 0,4²/4 + 0,16 + 4·0,4·0,167 +
+// 8·0,167² + π·0,167·0,4 = 0,900170 m², β = 1,216299 + 0,45·2,249292/
+// 0,900170·0,1 = 1,328742.
+// Outwards (My = +50 kNm, the load 0,1 m towards the edge): (6.39) with
+// k = 0,6 (c1/c2 = 1) and W1 = ∫|e|dl of u1 with e from the centroid of
+// the perimeter (6.4.3(4)). The legs (2 × 0,4 m, x from −0,2 to 0,2, mean
+// 0), the arcs (x = 0,2 + r·sin φ, each ∫x·dl = 0,2·πr/2 + r²) and the back
+// (0,4 m at x = 0,534): x̄ = (2·(0,1·π·0,334 + 0,334²) + 0,4·0,534)/
+// 2,249292 = 0,287455 m, which the arcs pass at sin φc = (x̄ − 0,2)/r.
+// W1 = legs 0,8·x̄ + arcs 2·r·[s·φc − r(1 − cos φc) + r·cos φc − s(π/2 −
+// φc)] (s = x̄ − 0,2) + back 0,4·(0,534 − x̄) = 0,475314 m²; β = 1 + 0,6·
+// 0,1·2,249292/0,475314 = 1,283933. With Mx = 50 kNm along the edge too,
+// (6.45)'s term adds 0,112443: 1,396377. The same at the +x edge under
+// My = −50 and at the −y edge under Mx = −50.
+// The corner (edges at the −x and −y faces): u1 = 0,8 + π·0,334/2 =
+// 1,324646 m. Inwards (My = −50): u1* = 0,2 + 0,2 + π·0,334/2 = 0,924646 m,
+// β = 1,432598 (6.46). Outwards (My = +50): x̄ = (0,1·π·0,334 + 0,334² +
+// 0,4·0,534)/1,324646 = 0,324679 m, W1 = 0,4·x̄ + r·[…] + 0,4·(0,534 − x̄)
+// = 0,275477 m², β = 1 + 0,6·0,1·1,324646/0,275477 = 1,288513 (6.39).
 TEST(PrzebicieEN, BetaKrawedziINarozaZMomentem) {
   struct P {
     const char* nazwa;
@@ -258,14 +276,21 @@ TEST(PrzebicieEN, BetaKrawedziINarozaZMomentem) {
     double Mx, My, beta;
     const char* wzor;
   };
-  for (const P& c : {P{"krawedz", {KrawedzX(-0.2)}, 0, 50, 1.216299, "(6.44)"},
-                     P{"krawedz, oba momenty", {KrawedzX(-0.2)}, 50, 50, 1.328742, "(6.45)"},
+  for (const P& c : {P{"krawedz, do srodka", {KrawedzX(-0.2)}, 0, -50, 1.216299, "(6.44)"},
+                     P{"krawedz, oba momenty", {KrawedzX(-0.2)}, 50, -50, 1.328742, "(6.45)"},
                      P{"krawedz bez momentu", {KrawedzX(-0.2)}, 0, 0, 1.4, "rys. 6.21N"},
-                     P{"naroze", {KrawedzX(-0.2), KrawedzY(-0.2)}, 0, 50, 1.432598, "(6.46)"}}) {
+                     P{"krawedz, na zewnatrz", {KrawedzX(-0.2)}, 0, 50, 1.283933, "(6.39)"},
+                     P{"krawedz, na zewnatrz i wzdluz", {KrawedzX(-0.2)}, 50, 50, 1.396377, "(6.39)"},
+                     P{"krawedz +x, na zewnatrz", {KrawedzX(0.2)}, 0, -50, 1.283933, "(6.39)"},
+                     P{"krawedz +x, do srodka", {KrawedzX(0.2)}, 0, 50, 1.216299, "(6.44)"},
+                     P{"krawedz -y, na zewnatrz", {KrawedzY(-0.2)}, -50, 0, 1.283933, "(6.39)"},
+                     P{"krawedz -y, do srodka", {KrawedzY(-0.2)}, 50, 0, 1.216299, "(6.44)"},
+                     P{"naroze, do srodka", {KrawedzX(-0.2), KrawedzY(-0.2)}, 0, -50, 1.432598, "(6.46)"},
+                     P{"naroze, na zewnatrz", {KrawedzX(-0.2), KrawedzY(-0.2)}, 0, 50, 1.288513, "(6.39)"}}) {
     Przebicie p = PlytaEN(500, c.Mx, c.My);
     p.OdcinkiKrawedzi = c.krawedzie;
     ASSERT_TRUE(PrzeliczMiejsce(p)) << c.nazwa;
-    EXPECT_NEAR(p.WynikEN.Beta, c.beta, 1e-6) << c.nazwa;
+    EXPECT_NEAR(p.WynikEN.Beta, c.beta, 1e-5) << c.nazwa;
     EXPECT_EQ(p.WynikEN.WzorBeta, c.wzor) << c.nazwa;
   }
 }

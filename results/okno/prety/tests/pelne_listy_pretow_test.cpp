@@ -379,8 +379,8 @@ class PelnyOdczytRamyPrzestrzennej : public PelneListyPretow {
 // shows each state's third force and " Tz[kN]" its second. The frame
 // bending in XY carries its shear as the third force (the second is nil):
 // at the pin -78.75 kN of the permanent case and -42 kN of the variable
-// one. The dialog's second box, "Siła Tz`" under the EN names, leads by
-// that force: its maximum is the permanent case by 1.0 (-78.75), its
+// one. The dialog's second box, "Siła Ty`" (the third force under the EN
+// names), leads by that force: its maximum is the permanent case by 1.0 (-78.75), its
 // minimum 6.10b (-1.1475·78.75 - 1.5·42 = -153.365625).
 TEST_F(PelnyOdczytRamyPrzestrzennej, EnAxisNamesSwapTheShearColumnsNotTheirHeadings) {
   ASSERT_TRUE(Stan().Menu.UkladOsiEN);

@@ -88,9 +88,10 @@ class PrzebicieENQt : public wyniki::testy::ZadanieQt<PlytaZelbetowaWOknie> {
   static int Nr(int i, int j) { return j * (kPol + 1) + i + 1; }
   // The slab written, solved (its weight `razy` times that of the road
   // tests' plate), opened, designed, its reinforcement set; the RC panel
-  // with the punching button.
-  TFormWyniki& Strop(double razy, float As = 1352.3f) {
-    przedObliczeniem = [this] {
+  // with the punching button. The supports hold the degrees of freedom
+  // `stopnie` (the deflection alone, or the two rotations too).
+  TFormWyniki& Strop(double razy, float As = 1352.3f, std::vector<int> stopnie = {2}) {
+    przedObliczeniem = [this, stopnie] {
       std::vector<TWezel> wezly;
       std::vector<TElementPlaski> el;
       ASSERT_NO_FATAL_FAILURE(KwadratZPodporami(kPol, wezly, el));
@@ -100,7 +101,7 @@ class PrzebicieENQt : public wyniki::testy::ZadanieQt<PlytaZelbetowaWOknie> {
       ASSERT_EQ(P_().MAT.ZapiszWszystkie(std::vector<TMaterial>{BetonC3037Materialu()}), StanPliku::Ok);
       std::vector<TPodpora> podpory;
       for (int j : {1, 11, 21})
-        for (int i : {1, 11, 21}) podpory.push_back(Podpora(Nr(i, j), 1, {2}));
+        for (int i : {1, 11, 21}) podpory.push_back(Podpora(Nr(i, j), 1, stopnie));
       Zapisz(9, wezly, {}, el, podpory);
       TylkoCiezar("Ciężar własny");
     };
@@ -261,6 +262,50 @@ TEST_F(PrzebicieENQt, PrzypadekZgloszeniaWykorzystanie123) {
   ASSERT_GE(d->ListBoxEN.Items().Count(), 6);
   EXPECT_EQ(d->ListBoxEN.Items()[0].rfind("u1= 3,699 m", 0), 0u) << d->ListBoxEN.Items()[0];
   EXPECT_EQ(d->ListBoxEN.Items()[4].rfind("vEd/vRd,c= 1,2", 0), 0u) << d->ListBoxEN.Items()[4];
+}
+
+// The supports holding the slab's rotations too: the weight of the slab,
+// which lies inside, puts the edge and corner columns' reactions off their
+// centres towards the slab (the solver's moments Mx = Rz·y, My = −Rz·x of
+// the load's resultant at (x, y)), so that β is that of the eccentricity
+// pointing inwards, u1/u1* of 6.4.3(4), whatever the moment's size. The
+// edge column (2,2; 0,2), its edge at the −y face: u1 = 1,2 + π·0,334 =
+// 2,249292 m, u1* = 2·0,2 + 0,4 + π·0,334 = 1,849292 m (legs min(1,5d,
+// 0,5c) = 0,2 m), β = 1,216299 (6.44). The corner column: u1 = 0,8 +
+// π·0,334/2 = 1,324646 m, u1* = 0,2 + 0,2 + π·0,334/2 = 0,924646 m,
+// β = 1,432598 (6.46).
+TEST_F(PrzebicieENQt, MomentyPodporKrawedziowychWskazujaWnetrzePlyty) {
+  if (!Qt()) GTEST_SKIP() << "no Qt windows in this process";
+  TFormWyniki& f = Strop(3, 1352.3f, {2, 3, 4});
+  ASSERT_FALSE(HasFatalFailure());
+  struct Miejsce {
+    int i, j;
+    double beta;
+    const char* wzor;
+  };
+  for (const Miejsce& m : {Miejsce{11, 1, 1.216299, "(6.44)"}, Miejsce{1, 1, 1.432598, "(6.46)"}}) {
+    SCOPED_TRACE(m.wzor);
+    wyniki::TFormPrzebicie* d = Slup(f, m.i, m.j);
+    ASSERT_TRUE(d) << ::testing::PrintToString(komunikaty);
+    const zelbet::SilaPrzebicia& s = f.Przebicia->Stan.Sily[0];
+    // The load's resultant lies inside the slab, at +y (and at the corner
+    // at +x too).
+    EXPECT_GT(s.Rz, 0);
+    EXPECT_GT(s.Mx / s.Rz, 1e-4);
+    if (m.i == 1) {
+      EXPECT_LT(s.My / s.Rz, -1e-4);
+    }
+    raport.clear();
+    Klik(d->ButtonLista);
+    ASSERT_FALSE(raport.empty());
+    EXPECT_NEAR(Liczba("Współczynnik beta= "), m.beta, 6e-4);
+    bool wzor = false;
+    for (const std::string& l : raport)
+      if (l.find("Współczynnik beta= ") != std::string::npos) wzor = l.find(m.wzor) != std::string::npos;
+    EXPECT_TRUE(wzor) << ::testing::PrintToString(raport);
+    Klik(d->ButtonKoniec);
+    komunikaty.clear();
+  }
 }
 
 // Bad input designs nothing and names its field: a place without top

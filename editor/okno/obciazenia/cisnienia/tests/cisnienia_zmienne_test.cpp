@@ -801,6 +801,48 @@ TEST_F(CisnieniaZmienne, DeletingPickedAllAndUnusedTypes) {
 }
 
 
+// "Zamień obc.ciągłe " of a plate whose type 1 varies from -2 to -8 kPa
+// (p2 = -8) and whose type 2 is a constant -3 kPa: type 1 becomes p2 = 0,
+// p4 = 2 (its pressure p1 everywhere), and its pressures on elements 1
+// and 2 get the parameter 1; type 2 and its pressure on element 3 (0,5)
+// stay as they were. The user is told to check the cases' load sums.
+TEST_F(CisnieniaZmienne, VaryingTypesMadeConstantWithTheirPressures) {
+  ASSERT_NO_FATAL_FAILURE(Pasmo());
+  TTypObcCiaglego zmienny{}, staly{};
+  zmienny.Rodzaj = staly.Rodzaj = TRodzajObcCiaglego::rcCisnienie;
+  zmienny.P[0] = -2, zmienny.P[1] = -8, zmienny.P[3] = 1;
+  staly.P[0] = -3, staly.P[3] = 1;
+  ASSERT_EQ(P().TYC.ZapiszWszystkie(std::vector<TTypObcCiaglego>{zmienny, staly}), StanPliku::Ok);
+  auto cisnienie = [](std::int32_t el, std::int32_t typ, double t) {
+    TCisnienie c{};
+    c.Element = el, c.Schemat = 1, c.Typ = typ, c.Polozenie = t;
+    return c;
+  };
+  ASSERT_EQ(P().CIS.ZapiszWszystkie(std::vector<TCisnienie>{cisnienie(1, 1, 0.25), cisnienie(2, 1, 0.75),
+                                                             cisnienie(3, 2, 0.5)}),
+            StanPliku::Ok);
+  ASSERT_EQ(Uruchom("click TFormDane.SpeedButtonSchemat\nclick TFormDane.ZamienCiagle\n"
+                    "answer \"Sprawdź sumy obciążeń w schematach\" OK\n"),
+            0)
+      << bledy_;
+  std::vector<TTypObcCiaglego> typy;
+  ASSERT_EQ(P().TYC.CzytajWszystkie(typy), StanPliku::Ok);
+  ASSERT_EQ(typy.size(), 2u);
+  EXPECT_EQ(typy[0].P[0], -2.0f);
+  EXPECT_EQ(typy[0].P[1], 0.0f);
+  EXPECT_EQ(typy[0].P[3], 2.0f);
+  EXPECT_EQ(typy[1].P[0], -3.0f);
+  EXPECT_EQ(typy[1].P[3], 1.0f);
+  std::vector<TCisnienie> cis;
+  ASSERT_EQ(P().CIS.CzytajWszystkie(cis), StanPliku::Ok);
+  ASSERT_EQ(cis.size(), 3u);
+  EXPECT_EQ(cis[0].Polozenie, 1.0);
+  EXPECT_EQ(cis[1].Polozenie, 1.0);
+  EXPECT_EQ(cis[2].Polozenie, 0.5);
+  ASSERT_TRUE(edytor::CzytajNaglowekZadania(edytor::StanEdytora()));
+  EXPECT_EQ(H().ModelZmieniony, 1);
+}
+
 // "Ciśnienia.." of an axisymmetric ring r = 1..2 m, y = 0..1 m (one
 // element; nodes 1 (1, 0), 2 (2, 0), 3 (2, 1), 4 (1, 1)) opens the constant
 // dialog " Osiowa Symetria" with " Ciśnienie"; 10 kPa, then two segments

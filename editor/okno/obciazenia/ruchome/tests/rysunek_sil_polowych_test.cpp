@@ -161,5 +161,32 @@ TEST_F(RysunekSilPolowych, FieldForcesScaled) {
   EXPECT_DOUBLE_EQ(spr[0].P[0], 3);
 }
 
+// "Usuń wszystkie" of the field-force menu asks first: "Nie" leaves .SPR
+// as it was, "Tak" takes the forces of the open case and keeps those of
+// the other case.
+TEST_F(RysunekSilPolowych, AllFieldForcesOfTheCaseDeletedOnlyAfterYes) {
+  TSilaPola inna = Sila(-7, 2);
+  inna.Schemat = 1;
+  ASSERT_NO_FATAL_FAILURE(Schemat({Sila(-10, 4), inna}));
+  const std::string usun =
+      "click TFormDane.StarySchematObc\nchoose TFormListy.ListBox1 1\nclick TFormListy.ButtonOK\n"
+      "click TFormDane.SpeedButtonObroty\nclick TFormDane.UsunAllRuch\n"
+      "answer \"Usunąć wszystkie siły polowe z tego schematu?\" ";
+  auto sily = [this] {
+    std::vector<TSilaPola> spr;
+    EXPECT_EQ(E().Pliki().SPR.CzytajWszystkie(spr), StanPliku::Ok);
+    return spr;
+  };
+  ASSERT_EQ(UruchomEdytor(usun + "Nie\nclick TFormDane.ButtonKoniecObc\n"), 0) << wynikEdytora_.Bledy;
+  EXPECT_EQ(wynikEdytora_.Niewykonane, "");
+  EXPECT_EQ(sily().size(), 2u);
+  ASSERT_EQ(UruchomEdytor(usun + "Tak\nclick TFormDane.ButtonKoniecObc\n"), 0) << wynikEdytora_.Bledy;
+  EXPECT_EQ(wynikEdytora_.Niewykonane, "");
+  const std::vector<TSilaPola> spr = sily();
+  ASSERT_EQ(spr.size(), 1u);
+  EXPECT_EQ(spr[0].Schemat, 1);
+  EXPECT_DOUBLE_EQ(spr[0].P[2], -7);
+}
+
 }  // namespace
 }  // namespace qd6::edytor::test
