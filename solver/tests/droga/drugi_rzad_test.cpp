@@ -88,7 +88,7 @@ TEST_F(DrugiRzad, PowyzejKrytycznegoBezWynikow) {
   EXPECT_FALSE(fs::exists(folder_ / "Test.PRS"));
   EXPECT_FALSE(fs::exists(folder_ / "Test.SWB"));
   EXPECT_EQ(PlikiTymczasowe(), std::vector<std::string>{});
-  EXPECT_EQ(Start("Tobrin6").size(), 2u);
+  EXPECT_EQ(qd6::test::CzekajNaStartZastepczego(folder_, "Tobrin6").size(), 2u);  // started detached
 }
 
 // The results program derives a second-order task from its base task as
@@ -116,7 +116,8 @@ TEST_F(DrugiRzad, PowyzejKrytycznegoWracaDoZadaniaBazowego) {
     ASSERT_EQ(k.kod, 0) << k.bledy;
     EXPECT_FALSE(fs::exists(folder_ / "TestN.PRS"));
     EXPECT_EQ(PlikiTymczasowe(), std::vector<std::string>{});
-    const auto start = Start("Tobrin6");
+    // The editor is started detached: its start record is waited for.
+    const auto start = qd6::test::CzekajNaStartZastepczego(folder_, "Tobrin6");
     ASSERT_EQ(start.size(), 2u);
     EXPECT_EQ(fs::path(start[0]).filename().string(), bazowe ? "Test" : "TestN");
   }
