@@ -71,7 +71,7 @@ void Zadanie() {
   if (gotowe) return;
   std::filesystem::create_directories(Folder());
   TRekordPrzekrojuPlik opis{};
-  opis.KodyRodzaju[0] = 8;
+  opis.UstawRodzajPrzekroju(StronaPrzekroju::Drewniane);
   opis.TekstyWymiarow[2].Ustaw("10 cm");
   opis.TekstyWymiarow[3].Ustaw("20 cm");
   opis.Parametry.A = 200;

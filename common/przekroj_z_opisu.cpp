@@ -9,7 +9,7 @@ TPrzekroj PrzekrojZOpisu(const TRekordPrzekrojuPlik& opis) {
   p.MaZarys = 1;
   p.Zmienny = P.Wartosc360 != 0 ? 1 : 0;
   const std::int32_t* k = opis.KodyRodzaju;
-  p.Drewniany = (k[0] == 8 && k[1] >= 2 && k[1] <= 6 && k[2] == 1) ? 1 : 0;
+  p.Drewniany = (opis.RodzajPrzekroju() == StronaPrzekroju::Drewniane && k[1] >= 2 && k[1] <= 6 && k[2] == 1) ? 1 : 0;
   p.A = P.A;
   p.Ay = P.Avy;
   p.Az = P.Avx;

@@ -10,6 +10,23 @@
 
 namespace qd6 {
 
+// The kind of a section (the first selection code of its record): the page
+// of the section program's main window it is defined on. A value read from
+// a file is kept as read, so that a kind outside these takes no branch of
+// any of them.
+enum class StronaPrzekroju : std::int32_t {
+  Walcowane = 0,    // "Walcowane": rolled profiles
+  Spawane = 1,      // "Spawane": welded
+  Giete = 2,        // " Gięte ": cold-formed
+  Zestawy = 3,      // "Zestawy": built-up sets
+  Proste = 4,       // "Proste": plain shapes
+  Zlozone = 5,      // "Złożone": composite
+  Dowolne = 6,      // "Dowolne": free figures
+  Uzebrowanie = 7,  // "Użebrowanie": ribbed plates
+  Drewniane = 8,    // "Drewniane": timber
+  Zelbetowe = 9,    // "Żelbetowe": reinforced concrete
+};
+
 #pragma pack(push, 1)
 
 // The 392-byte property block at offset 1328 of a section record.
@@ -87,7 +104,8 @@ struct TRekordPrzekrojuPlik {
   double GruboscMaks;                 // 1776: cm; a jointed timber section: fastener spacing s1, mm
   double GruboscMin;                  // 1784: cm; a jointed timber section: fastener spacing s3, mm
 
-  std::int32_t RodzajPrzekroju() const { return KodyRodzaju[0]; }
+  StronaPrzekroju RodzajPrzekroju() const { return static_cast<StronaPrzekroju>(KodyRodzaju[0]); }
+  void UstawRodzajPrzekroju(StronaPrzekroju r) { KodyRodzaju[0] = static_cast<std::int32_t>(r); }
   // Contour records carry their own contour number at 1208 (KodyRodzaju[2]).
   std::int32_t NumerKonturu() const { return KodyRodzaju[2]; }
 };

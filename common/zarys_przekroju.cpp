@@ -12,9 +12,9 @@ std::vector<TPunktZarysuPrzekroju> ZarysPrzekroju(const std::vector<TRekordPrzek
   const double a = naglowek.Parametry.Alfa + obrot;
   const double c = std::cos(a), sn = std::sin(a);
   const double x0 = naglowek.Parametry.xS, y0 = naglowek.Parametry.yS;
-  const std::int32_t rodzaj = naglowek.KodyRodzaju[0];
-  const bool wlasneNumery = rodzaj == 6 && naglowek.KodyRodzaju[1] == -1;
-  const int pomin = rodzaj == 6 ? 0 : 1;
+  const StronaPrzekroju rodzaj = naglowek.RodzajPrzekroju();
+  const bool wlasneNumery = rodzaj == StronaPrzekroju::Dowolne && naglowek.KodyRodzaju[1] == -1;
+  const int pomin = rodzaj == StronaPrzekroju::Dowolne ? 0 : 1;
 
   auto dopisz = [&](const TPunktPrzekroju& p, std::int32_t kontur, std::uint8_t zewnetrzny) {
     TPunktZarysuPrzekroju z;

@@ -227,7 +227,7 @@ bool PodporyMiejscaPreta(Wyniki& w, const TMaterial& mat, TMiejscePreta& m) {
       const TRekordPrzekrojuPlik& o = opis[0];
       const auto& wym = o.Parametry.WymiaryProfilu;
       double pol;
-      if (o.RodzajPrzekroju() == 9 && o.KodyRodzaju[1] == 2) {
+      if (o.RodzajPrzekroju() == StronaPrzekroju::Zelbetowe && o.KodyRodzaju[1] == 2) {
         pol = wym[0] / 2000;
       } else {
         std::array<double, 9> osie{};
@@ -310,16 +310,16 @@ bool SprawdzPrzekrojMiejscaPreta(const Wyniki& w, std::int32_t numer, TZbrojenie
     return false;
   }
   const TRekordPrzekrojuPlik& o = opis[0];
-  const std::int32_t rodzaj = o.RodzajPrzekroju();
-  if (rodzaj == 7) {
+  const StronaPrzekroju rodzaj = o.RodzajPrzekroju();
+  if (rodzaj == StronaPrzekroju::Uzebrowanie) {
     // The rib (record 3) must be a rectangle.
-    if (opis.size() < 3 || opis[2].RodzajPrzekroju() != 4 || opis[2].KodyRodzaju[1] != 0) {
+    if (opis.size() < 3 || opis[2].RodzajPrzekroju() != StronaPrzekroju::Proste || opis[2].KodyRodzaju[1] != 0) {
       Komunikat(w, "UWAGA", "Żebro musi mieć przekroj prostokątny");
       return false;
     }
     return true;
   }
-  if (rodzaj != 9) {
+  if (rodzaj != StronaPrzekroju::Zelbetowe) {
     Komunikat(w, "UWAGA", "Przekroj musi być zdefiniowany na", "zakładce Użebrowanie lub Żelbetowe");
     return false;
   }

@@ -201,8 +201,8 @@ std::vector<int> CzesciSzkicu(TStanSekvio& st) {
   std::vector<int> czesci;
   const Rekord& e0 = Element(st, 0);
   const int liczba = static_cast<int>(st.CzesciPrzekroju.size());
-  bool podwojny = e0.KodyRodzaju[0] == 2 && (e0.KodyRodzaju[2] == 2 || e0.KodyRodzaju[2] == 10) &&
-                  e0.KodyRodzaju[3] == 1 && liczba == 2;
+  bool podwojny = e0.RodzajPrzekroju() == StronaPrzekroju::Giete &&
+                  (e0.KodyRodzaju[2] == 2 || e0.KodyRodzaju[2] == 10) && e0.KodyRodzaju[3] == 1 && liczba == 2;
   if (podwojny) {
     czesci = {0, 1};
   } else if (JestWieloczesciowy(st.RodzajPrzekroju)) {

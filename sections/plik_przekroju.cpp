@@ -22,7 +22,7 @@ void RekordyFigur(const TStanSekvio& st, std::vector<Rekord>& rekordy) {
   std::sort(numery.begin(), numery.end());
   for (std::int32_t nr : numery) {
     Rekord r{};
-    r.KodyRodzaju[0] = static_cast<std::int32_t>(st.RodzajPrzekroju);
+    r.UstawRodzajPrzekroju(st.RodzajPrzekroju);
     r.KodyRodzaju[2] = nr;
     int n = 0;
     bool pelna = true;
@@ -99,7 +99,7 @@ StanPliku CzytajPlikPrzekroju(TStanSekvio& st, const std::string& sciezka, Miejs
   const Rekord& r0 = rekordy[0];
   if (r0.LiczbaPunktow < 0 || r0.LiczbaPunktow > 37 || r0.LiczbaPunktowOtworu < 0 || r0.LiczbaPunktowOtworu > 37)
     return StanPliku::Zniszczony;
-  st.RodzajPrzekroju = static_cast<StronaPrzekroju>(r0.KodyRodzaju[0]);
+  st.RodzajPrzekroju = r0.RodzajPrzekroju();
   st.CzesciPrzekroju.assign(1, r0);
   st.CzesciPrzekroju[0].LiczbaCzesci = 0;
   st.LiczbaCzesci = 0;

@@ -9,19 +9,9 @@
 
 namespace qd6::sekvio {
 
-// The kind of a section: the page of the main window it is defined on.
-enum class StronaPrzekroju : std::int32_t {
-  Walcowane = 0,    // "Walcowane": rolled profiles
-  Spawane = 1,      // "Spawane": welded
-  Giete = 2,        // " Gięte ": cold-formed
-  Zestawy = 3,      // "Zestawy": built-up sets
-  Proste = 4,       // "Proste": plain shapes
-  Zlozone = 5,      // "Złożone": composite
-  Dowolne = 6,      // "Dowolne": free figures
-  Uzebrowanie = 7,  // "Użebrowanie": ribbed plates
-  Drewniane = 8,    // "Drewniane": timber
-  Zelbetowe = 9,    // "Żelbetowe": reinforced concrete
-};
+// The section kind, named here too for the section program's callers.
+using qd6::StronaPrzekroju;
+
 // Whether a section of the kind is made of parts (elements 1 onwards of
 // the store): the built-up sets and the composite, free, ribbed and timber
 // sections.

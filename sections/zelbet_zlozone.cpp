@@ -174,11 +174,13 @@ void PrzekrojZebra(TStanSekvio& st) {
   P.Jy = Z.Jy;
   P.Jt = Z.Jt;
   auto T = [&](int k) { return TekstNaLiczbeObliczen(zebro.TekstyWymiarow[k].Tekst()); };
-  int rodzaj = zebro.KodyRodzaju[0], rodzina = zebro.KodyRodzaju[1], wariant = zebro.KodyRodzaju[2];
-  bool kapelusz = rodzaj == 2 && wariant == 9;
-  bool luk = rodzaj == 4 && rodzina == 3;
+  const StronaPrzekroju rodzaj = zebro.RodzajPrzekroju();
+  int rodzina = zebro.KodyRodzaju[1], wariant = zebro.KodyRodzaju[2];
+  bool kapelusz = rodzaj == StronaPrzekroju::Giete && wariant == 9;
+  bool luk = rodzaj == StronaPrzekroju::Proste && rodzina == 3;
   bool ceownik = st.Okno.CheckBoxObrZebra &&
-                 ((rodzaj == 0 && rodzina == 1) || (rodzaj == 2 && (wariant == 0 || wariant == 1 || wariant == 2)));
+                 ((rodzaj == StronaPrzekroju::Walcowane && rodzina == 1) ||
+                  (rodzaj == StronaPrzekroju::Giete && (wariant == 0 || wariant == 1 || wariant == 2)));
   bool zamknieta = false;
   if (luk) {
     double t = T(1), a = T(2) * M_PI / 180, R = T(3), Rm = R + t / 2, c = 2 * Rm * std::sin(a / 2);
@@ -190,7 +192,7 @@ void PrzekrojZebra(TStanSekvio& st) {
     }
   } else if (kapelusz || ceownik) {
     double q, p;
-    if (rodzaj == 0) {
+    if (rodzaj == StronaPrzekroju::Walcowane) {
       q = T(1);
       p = T(4);
     } else {

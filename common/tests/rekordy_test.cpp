@@ -297,7 +297,7 @@ TEST(Rekordy, SectionDescriptionRecord) {
   r.Zarys[36] = {1, 2};
   r.Otwor[0] = {3, 4};
   r.LiczbaPunktow = 37;
-  r.KodyRodzaju[0] = 6;
+  r.UstawRodzajPrzekroju(StronaPrzekroju::Dowolne);
   r.KodyRodzaju[1] = -1;
   r.KodyRodzaju[2] = 5;
   r.Parametry.xS = 10;

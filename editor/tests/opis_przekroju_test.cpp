@@ -42,7 +42,7 @@ TEST_F(OpisPrzekroju, OuterContourDropsClosingPointAndMovesToReference) {
   ZapiszOpis(4, 0, 0.0, {Prostokat(true, 0), Prostokat(false, 0)});
   TRekordPrzekrojuPlik n{};
   ASSERT_TRUE(CzytajOpisPrzekroju(E(), n));
-  EXPECT_EQ(n.KodyRodzaju[0], 4);
+  EXPECT_EQ(n.RodzajPrzekroju(), StronaPrzekroju::Proste);
   const auto& z = E().ZarysPrzekroju;
   // 3 outer + 2 inner of the first record, 3 outer of the second.
   ASSERT_EQ(z.size(), 8u);

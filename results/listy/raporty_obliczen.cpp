@@ -140,7 +140,7 @@ void BudujListePrzekrojow(const Wyniki& w, const std::vector<std::int32_t>& nume
     if (w.Plik(nazwa.substr(nazwa.rfind('.') + 1), sizeof(TRekordPrzekrojuPlik)).CzytajWszystkie(rekordy) == StanPliku::Ok &&
         !rekordy.empty()) {
       opis = rekordy[0].Parametry.Opis.Tekst();
-      if (rekordy[0].RodzajPrzekroju() == 2) rodzaj2 = true;
+      if (rekordy[0].RodzajPrzekroju() == StronaPrzekroju::Giete) rodzaj2 = true;
     }
     linie.push_back({" " + std::to_string(i + 1), " " + std::to_string(n), " " + opis});
   }

@@ -44,8 +44,9 @@ bool CzytajKontury(const Wyniki& w, std::int32_t przekroj, double J, std::vector
   auto obrot = [&](double x, double y) {
     return std::array<double, 2>{(x - x0) * cs + (y - y0) * sn, -(x - x0) * sn + (y - y0) * cs};
   };
-  const std::int32_t rodzaj = r0.KodyRodzaju[0], kod1 = r0.KodyRodzaju[1], kod2 = r0.KodyRodzaju[2];
-  const bool wlasneNumery = rodzaj == 6 && kod1 == -1;
+  const StronaPrzekroju rodzaj = r0.RodzajPrzekroju();
+  const std::int32_t kod1 = r0.KodyRodzaju[1], kod2 = r0.KodyRodzaju[2];
+  const bool wlasneNumery = rodzaj == StronaPrzekroju::Dowolne && kod1 == -1;
   const std::size_t czesci = wlasneNumery ? r.size() - 1 : std::min<std::size_t>(r0.LiczbaCzesci, r.size() - 1);
   // A round tube is drawn from its diameter and wall (a grown circle too).
   const bool rura = (J != 0 && kod1 == 1) || (kod1 == 2 && kod2 == 0);
@@ -58,7 +59,7 @@ bool CzytajKontury(const Wyniki& w, std::int32_t przekroj, double J, std::vector
   int numer = 0;
   for (std::size_t k = 1; k <= czesci; ++k) {
     // Of a section of kind 7 only its second part is drawn.
-    if (!wlasneNumery && rodzaj == 7 && k != 2) continue;
+    if (!wlasneNumery && rodzaj == StronaPrzekroju::Uzebrowanie && k != 2) continue;
     const TRekordPrzekrojuPlik& z = r[k];
     const int zewn = std::clamp(z.LiczbaPunktow - 1, 0, 37), wewn = std::clamp(z.LiczbaPunktowOtworu, 0, 37);
     Kontur a, b;

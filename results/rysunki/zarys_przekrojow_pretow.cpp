@@ -49,7 +49,8 @@ ZarysSekcji CzytajZarys(const Wyniki& w, std::int32_t numer) {
     return z;
   }
   const TRekordPrzekrojuPlik& r0 = rekordy[0];
-  z.ObieStrony = r0.KodyRodzaju[0] == 4 && r0.KodyRodzaju[1] == 2 && (r0.KodyRodzaju[2] == 0 || r0.KodyRodzaju[2] == 2);
+  z.ObieStrony = r0.RodzajPrzekroju() == StronaPrzekroju::Proste && r0.KodyRodzaju[1] == 2 &&
+                 (r0.KodyRodzaju[2] == 0 || r0.KodyRodzaju[2] == 2);
   z.Punkty = ZarysPrzekroju(rekordy, 0);
   return z;
 }

@@ -42,7 +42,7 @@ TEST_F(PostacieDrgan, WezlyIPunktyPretowWedlugPostaciBelki) {
   for (int i = 0; i <= n; ++i) wezly.push_back(TWezel{L * i / n, 0, 0});
   for (int i = 1; i <= n; ++i) prety.push_back(Pret(i, i + 1));
   Zapisz(4, wezly, prety, {}, {Podpora(1, 1, {0, 2}), Podpora(n + 1, 1, {2})});
-  OpcjeObliczen(0, 60, "0,0001", 2);
+  OpcjeObliczen(RodzajObliczenZadania::StatykaLiniowa, 60, "0,0001", 2);
   ASSERT_NO_FATAL_FAILURE(Licz("", "Test.PRD"));
 
   ::ui::App().ModalHandler = [this](::ui::Form& f) {

@@ -83,7 +83,7 @@ void RysujPrzekroj(TStanSekvio& st, ui::Canvas& c, int d, bool papier) {
     const int n = std::clamp(r.LiczbaPunktow, 0, 37), m = std::clamp(r.LiczbaPunktowOtworu, 0, 37);
     // The last slot holds a point inside the material, except in the
     // 28-slot cold-formed outlines, whose slot 28 is a vertex.
-    const int wierzcholki = (r.KodyRodzaju[0] == 2 && n == 28) ? n : n - 1;
+    const int wierzcholki = (r.RodzajPrzekroju() == StronaPrzekroju::Giete && n == 28) ? n : n - 1;
     std::vector<ui::TPoint> w;
     for (int i = 0; i < wierzcholki; ++i) w.push_back(Ekran(st, indeks + i));
     Wielokat(c, w, false, papier);

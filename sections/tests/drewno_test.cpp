@@ -94,7 +94,7 @@ TEST_F(Drewno, OpisDlaCzytelnikowPieciodeskowego) {
   const Rekord& e0 = Element(Sekvio(), 0);
   const std::vector<std::string> teksty = {"10", "4", "4", "20", "12,5", "3", "6", "3,1"};
   for (std::size_t i = 0; i < teksty.size(); ++i) EXPECT_EQ(e0.TekstyWymiarow[i].Tekst(), teksty[i]) << i;
-  EXPECT_EQ(e0.KodyRodzaju[0], 8);
+  EXPECT_EQ(e0.RodzajPrzekroju(), StronaPrzekroju::Drewniane);
   EXPECT_EQ(e0.KodyRodzaju[1], 4);
   EXPECT_EQ(e0.KodyRodzaju[2], 1);
   EXPECT_EQ(e0.KodyRodzaju[3], 8);   // C30

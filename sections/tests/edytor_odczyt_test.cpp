@@ -23,7 +23,7 @@ TEST_F(OdczytEdytora, SkrzynkaZOtworem) {
   edytor::StanEdytora().NumerPrzekroju = 1;
   TRekordPrzekrojuPlik naglowek{};
   ASSERT_TRUE(edytor::CzytajOpisPrzekroju(edytor::StanEdytora(), naglowek));
-  EXPECT_EQ(naglowek.KodyRodzaju[0], 4);
+  EXPECT_EQ(naglowek.RodzajPrzekroju(), StronaPrzekroju::Proste);
   EXPECT_EQ(naglowek.Parametry.Opis.Tekst(), "Bisymetryczna");
   EXPECT_DOUBLE_EQ(naglowek.Parametry.Jx, P.Jx);
   const auto& z = edytor::StanEdytora().ZarysPrzekroju;

@@ -32,7 +32,7 @@ TEST_F(Dyspozytor, PrzebudowaTylkoPoZmianie) {
   EXPECT_TRUE(st.Przebudowano);
   EXPECT_EQ(st.WyborPrzekroju.Przelacznik, 0);
   // The codes and texts of the selection land in element 0.
-  EXPECT_EQ(Element(Sekvio(), 0).KodyRodzaju[0], 4);
+  EXPECT_EQ(Element(Sekvio(), 0).RodzajPrzekroju(), StronaPrzekroju::Proste);
   EXPECT_EQ(Element(Sekvio(), 0).TekstyWymiarow[0].Tekst(), "50");
   EXPECT_EQ(Element(Sekvio(), 0).Parametry.Opis.Tekst(), "30x50");
 }
@@ -78,7 +78,7 @@ TEST_F(PlikPrzekroju, ZapisIOdczyt) {
   ASSERT_EQ(PlikZadania(plik, sizeof(Rekord)).CzytajWszystkie(r), StanPliku::Ok);
   ASSERT_EQ(r.size(), 2u);
   EXPECT_EQ(r[0].LiczbaCzesci, 1);
-  EXPECT_EQ(r[0].KodyRodzaju[0], 4);
+  EXPECT_EQ(r[0].RodzajPrzekroju(), StronaPrzekroju::Proste);
   EXPECT_EQ(r[0].Parametry.Opis.Tekst(), "Bisymetryczny");
   EXPECT_DOUBLE_EQ(r[0].Parametry.A, P.A);
   EXPECT_EQ(r[1].LiczbaPunktow, 13);

@@ -62,7 +62,7 @@ TEST_F(Obroty, TaperedBarWeighsByItsMeanOutlineArea) {
   Zapisz(4, {{0, 0, 0}, {4, 0, 0}}, {pret});
   E().WektoryKIZ = {{0, 0, 0}};
   std::vector<TRekordPrzekrojuPlik> opis(2);
-  opis[0].KodyRodzaju[0] = 6;
+  opis[0].UstawRodzajPrzekroju(StronaPrzekroju::Dowolne);
   const double rog[4][2] = {{-100, -200}, {100, -200}, {100, 200}, {-100, 200}};
   for (int k = 0; k < 4; ++k) opis[1].Zarys[k] = {rog[k][0], rog[k][1]};
   opis[1].LiczbaPunktow = 4;

@@ -31,7 +31,7 @@ double Odsun(double v, double d) { return std::fabs(v) > 0.001 ? v + std::copysi
 // description's codes 4, 2 and 0 or 2 (a rectangular tube).
 bool RosnieWszerz(const TRekordPrzekrojuPlik& naglowek) {
   const auto& k = naglowek.KodyRodzaju;
-  return k[0] == 4 && k[1] == 2 && (k[2] == 0 || k[2] == 2);
+  return naglowek.RodzajPrzekroju() == StronaPrzekroju::Proste && k[1] == 2 && (k[2] == 0 || k[2] == 2);
 }
 
 TPunkt3 PunktWezlaZarysyNaPretach(const Edytor& e, std::int32_t n) {

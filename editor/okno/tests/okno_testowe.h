@@ -217,7 +217,7 @@ class TestOkna : public ::testing::Test {
     }
     if (zOpisem) {
       TRekordPrzekrojuPlik n{}, k{};
-      n.KodyRodzaju[0] = 4;
+      n.UstawRodzajPrzekroju(StronaPrzekroju::Proste);
       const double rogi[5][2] = {{-50, -150}, {50, -150}, {50, 150}, {-50, 150}, {-50, -150}};
       for (int i = 0; i < 5; ++i) k.Zarys[i] = {rogi[i][0], rogi[i][1]};
       k.LiczbaPunktow = 5;

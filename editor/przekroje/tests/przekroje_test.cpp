@@ -233,7 +233,7 @@ TEST_F(Przekroje, RecordOfADescription) {
   P.Masa = 42;
   d.LiczbaPunktow = 13;
   for (int i = 0; i < 13; ++i) d.Zarys[i] = {double(i), double(-i)};
-  d.KodyRodzaju[0] = 8;
+  d.UstawRodzajPrzekroju(StronaPrzekroju::Drewniane);
   d.KodyRodzaju[1] = 3;
   d.KodyRodzaju[2] = 1;
 

@@ -139,7 +139,7 @@ bool CzytajPrzekrojDrewna(Wyniki& w, std::int32_t numer, std::int32_t pret) {
   auto r = std::make_unique<TRekordPrzekrojuPlik>();
   p = TPrzekrojDrewna{};
   if (plik.Czytaj(0, *r) != StanPliku::Ok) return false;
-  if (r->KodyRodzaju[0] != 8) return false;
+  if (r->RodzajPrzekroju() != StronaPrzekroju::Drewniane) return false;
   const std::int32_t ksztalt = r->KodyRodzaju[1];
   if (ksztalt < 0 || ksztalt > 9) return false;
   const TParametryPrzekroju& P = r->Parametry;

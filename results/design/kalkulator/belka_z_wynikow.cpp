@@ -161,8 +161,8 @@ bool TBudowa::Przekroj(TDaneBelki& belka) {
   belka.KlasaBetonu = KlasaBetonu(m);
   const TRekordPrzekrojuPlik& r = rek[0];
   auto T = [&](int i) { return wyniki::TekstNaLiczbe(w.Liczby, r.TekstyWymiarow[i].Tekst()); };
-  const std::int32_t rodzaj = r.RodzajPrzekroju();
-  if (rodzaj == 9) {
+  const StronaPrzekroju rodzaj = r.RodzajPrzekroju();
+  if (rodzaj == StronaPrzekroju::Zelbetowe) {
     // The reinforced-concrete page of the section program: texts in cm.
     belka.Wysokosc = T(0);
     belka.Szerokosc = T(1);
@@ -172,7 +172,7 @@ bool TBudowa::Przekroj(TDaneBelki& belka) {
     belka.SzerokoscPolkiDolnej = T(5);
     belka.WysokoscPolkiGornej = T(6);
     belka.WysokoscPolkiDolnej = T(7);
-  } else if (rodzaj == 7 && rek.size() >= 3) {
+  } else if (rodzaj == StronaPrzekroju::Uzebrowanie && rek.size() >= 3) {
     // The ribbing page: slab and rib of the second and third record, mm.
     const auto& w2 = rek[1].Parametry.WymiaryProfilu;
     const auto& w3 = rek[2].Parametry.WymiaryProfilu;

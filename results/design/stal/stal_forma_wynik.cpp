@@ -93,7 +93,7 @@ TPrzekroj RekordPrzekrojuZOpisu(const std::vector<TRekordPrzekrojuPlik>& rek, st
   }
   p = PrzekrojZOpisu(r0);
   // Steel sections of kind 4 other than family 3 are read as variable too.
-  if (r0.KodyRodzaju[0] == 4 && r0.KodyRodzaju[1] != 3) p.Zmienny = 1;
+  if (r0.RodzajPrzekroju() == StronaPrzekroju::Proste && r0.KodyRodzaju[1] != 3) p.Zmienny = 1;
   const std::pair<int, bool> kolejnosc[4] = {{0, true}, {1, true}, {0, false}, {1, false}};
   for (const auto& [os, naj] : kolejnosc) {
     const auto pary = PunktySkrajne(zarysy, os, naj);

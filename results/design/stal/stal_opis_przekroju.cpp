@@ -20,56 +20,64 @@ std::string NazwaPlikuNumerowana(const Wyniki& w, std::int32_t przekroj) {
 
 namespace {
 struct Kody {
-  std::int32_t f, t, v, c, u, w;
+  StronaPrzekroju f;
+  std::int32_t t, v, c, u, w;
 };
 
 Kody KodyRekordu(const TRekordPrzekrojuPlik& r) {
-  Kody k{r.KodyRodzaju[0], r.KodyRodzaju[1], r.KodyRodzaju[2], r.KodyRodzaju[3], r.KodyRodzaju[4], r.KodyRodzaju[5]};
+  Kody k{r.RodzajPrzekroju(), r.KodyRodzaju[1], r.KodyRodzaju[2], r.KodyRodzaju[3], r.KodyRodzaju[4], r.KodyRodzaju[5]};
   // Repeated tubes carry their count in the subtype.
-  if ((k.f == 0 && k.t == 8) || (k.f == 2 && (k.t == 10 || k.t == 11)) || (k.f == 4 && k.t == 2)) k.v += 10 * k.c;
+  if ((k.f == StronaPrzekroju::Walcowane && k.t == 8) || (k.f == StronaPrzekroju::Giete && (k.t == 10 || k.t == 11)) ||
+      (k.f == StronaPrzekroju::Proste && k.t == 2))
+    k.v += 10 * k.c;
   return k;
 }
 
 std::uint8_t KodZTablicy(const Kody& k) {
-  const std::int32_t f = k.f, t = k.t, v = k.v, c = k.c, w = k.w;
-  if (f == 0 && t == 0) return 1;
-  if (f == 1 && t < 4) return 15;
-  if (f == 4 && t == 4 && v == 0) return 19;
-  if (f == 4 && t == 4 && v == 1) return 20;
-  if (f == 0 && t == 1) return 21;
-  if (f == 2 && t < 2) return 27;
-  if (f == 2 && t == 2) return 28;
-  if (f == 3 && t == 1 && c == 0) return 121;
-  if (f == 4 && t == 6) return 26;
-  if (f == 0 && t == 2) return 41;
-  if (f == 2 && (t == 3 || t == 4)) return 43;
-  if (f == 2 && t == 7) return 44;
-  if (f == 3 && t == 2 && c == 0) return 141;
-  if (f == 0 && t == 3) return 42;
-  if (f == 2 && (t == 5 || t == 6)) return 45;
-  if (f == 4 && t == 9) return 242;
-  if (f == 3 && t == 3 && c == 0) return 142;
-  if (f == 0 && t == 4) return 61;
-  if (f == 0 && t == 5) return 62;
-  if (f == 0 && t == 6) return 63;
-  if (f == 4 && t == 7) return 66;
-  if ((f == 0 && t == 8 && v == 0) || (f == 1 && t == 6) || (f == 4 && t == 2 && v == 0 && c == 0)) return 81;
-  if (f == 3 && t == 4) return 181;
-  if ((f == 2 && t == 11 && c == 0) || (f == 4 && t == 2 && v == 2 && c == 0)) return 82;
-  if (f == 3 && t == 5) return 182;
-  if ((f == 2 && t == 12 && c == 0) || (f == 4 && t == 2 && v == 3 && c == 0)) return 83;
-  if (f == 3 && t == 6) return 183;
-  if (f == 3 && t == 0 && w == 1) return 85;
-  if (f == 3 && t == 0 && w == 2) return 101;
-  if (f == 3 && t == 1 && w == 1) return 84;
-  if (f == 4 && t == 5 && v == 0) return 86;
-  if (f == 4 && t == 5 && v == 1) return 87;
-  if (f == 3 && t == 0 && w == 3) return 88;
-  if (f == 4 && t == 8) return v == 0 ? 89 : v == 1 ? 90 : 0;
-  if ((f == 0 && t == 8 && v == 10) || (f == 2 && t == 9 && c > 0) || (f == 4 && t == 2 && v == 10 && c > 0)) return 91;
-  if ((f == 2 && t == 10 && c > 0) || (f == 4 && t == 2 && v == 12 && c > 0)) return 92;
-  if ((f == 2 && t == 11 && c > 0) || (f == 4 && t == 2 && v == 13 && c > 0)) return 93;
-  if (f == 4 && t == 0) return 96;
+  using enum StronaPrzekroju;
+  const StronaPrzekroju f = k.f;
+  const std::int32_t t = k.t, v = k.v, c = k.c, w = k.w;
+  if (f == Walcowane && t == 0) return 1;
+  if (f == Spawane && t < 4) return 15;
+  if (f == Proste && t == 4 && v == 0) return 19;
+  if (f == Proste && t == 4 && v == 1) return 20;
+  if (f == Walcowane && t == 1) return 21;
+  if (f == Giete && t < 2) return 27;
+  if (f == Giete && t == 2) return 28;
+  if (f == Zestawy && t == 1 && c == 0) return 121;
+  if (f == Proste && t == 6) return 26;
+  if (f == Walcowane && t == 2) return 41;
+  if (f == Giete && (t == 3 || t == 4)) return 43;
+  if (f == Giete && t == 7) return 44;
+  if (f == Zestawy && t == 2 && c == 0) return 141;
+  if (f == Walcowane && t == 3) return 42;
+  if (f == Giete && (t == 5 || t == 6)) return 45;
+  if (f == Proste && t == 9) return 242;
+  if (f == Zestawy && t == 3 && c == 0) return 142;
+  if (f == Walcowane && t == 4) return 61;
+  if (f == Walcowane && t == 5) return 62;
+  if (f == Walcowane && t == 6) return 63;
+  if (f == Proste && t == 7) return 66;
+  if ((f == Walcowane && t == 8 && v == 0) || (f == Spawane && t == 6) || (f == Proste && t == 2 && v == 0 && c == 0))
+    return 81;
+  if (f == Zestawy && t == 4) return 181;
+  if ((f == Giete && t == 11 && c == 0) || (f == Proste && t == 2 && v == 2 && c == 0)) return 82;
+  if (f == Zestawy && t == 5) return 182;
+  if ((f == Giete && t == 12 && c == 0) || (f == Proste && t == 2 && v == 3 && c == 0)) return 83;
+  if (f == Zestawy && t == 6) return 183;
+  if (f == Zestawy && t == 0 && w == 1) return 85;
+  if (f == Zestawy && t == 0 && w == 2) return 101;
+  if (f == Zestawy && t == 1 && w == 1) return 84;
+  if (f == Proste && t == 5 && v == 0) return 86;
+  if (f == Proste && t == 5 && v == 1) return 87;
+  if (f == Zestawy && t == 0 && w == 3) return 88;
+  if (f == Proste && t == 8) return v == 0 ? 89 : v == 1 ? 90 : 0;
+  if ((f == Walcowane && t == 8 && v == 10) || (f == Giete && t == 9 && c > 0) ||
+      (f == Proste && t == 2 && v == 10 && c > 0))
+    return 91;
+  if ((f == Giete && t == 10 && c > 0) || (f == Proste && t == 2 && v == 12 && c > 0)) return 92;
+  if ((f == Giete && t == 11 && c > 0) || (f == Proste && t == 2 && v == 13 && c > 0)) return 93;
+  if (f == Proste && t == 0) return 96;
   return 0;
 }
 
@@ -89,7 +97,7 @@ void NajmniejszeWspolrzedne(const TRekordPrzekrojuPlik& r, double& xmin, double&
 
 std::uint8_t KodProfilu(const TRekordPrzekrojuPlik& r) {
   const Kody k = KodyRekordu(r);
-  if (k.f == 4 && k.t == 1 && k.v == 0 && k.c == 0) return 97;
+  if (k.f == StronaPrzekroju::Proste && k.t == 1 && k.v == 0 && k.c == 0) return 97;
   return KodZTablicy(k);
 }
 
@@ -98,7 +106,7 @@ TOpisPrzekrojuStali OpisZRekordu(const TRekordPrzekrojuPlik& r, double x, std::u
   const Kody k = KodyRekordu(r);
   kod = KodProfilu(r);
   o.Nazwa = r.Parametry.Opis.Tekst();
-  o.Rodzina = k.f;
+  o.Rodzina = static_cast<std::int32_t>(k.f);
   o.Typ = k.t;
   o.Podtyp = k.v;
   o.WariantU = k.u;
@@ -129,7 +137,7 @@ TOpisPrzekrojuStali OpisZRekordu(const TRekordPrzekrojuPlik& r, double x, std::u
       o.v = d[6];
     }
   }
-  if (k.f == 4 && k.t != 9 && przyrost != 0) {
+  if (k.f == StronaPrzekroju::Proste && k.t != 9 && przyrost != 0) {
     o.Zbiezny = true;
     o.WysokoscBazowa = o.h;
     o.PrzyrostWysokosci = przyrost;

@@ -144,7 +144,9 @@ std::string KluczKatownikaRownoramiennego(const std::string& s) {
 }  // namespace
 
 bool KodKatalogu(const TRekordPrzekrojuPlik& r, std::int32_t& kod, std::string& plik, std::string& klucz) {
-  const std::int32_t f = r.KodyRodzaju[0], g = r.KodyRodzaju[1], s = r.KodyRodzaju[2], v = r.KodyRodzaju[3];
+  using enum StronaPrzekroju;
+  const StronaPrzekroju f = r.RodzajPrzekroju();
+  const std::int32_t g = r.KodyRodzaju[1], s = r.KodyRodzaju[2], v = r.KodyRodzaju[3];
   const std::string n = r.TekstyWymiarow[0].Tekst();
   kod = -1;
   plik.clear();
@@ -155,7 +157,7 @@ bool KodKatalogu(const TRekordPrzekrojuPlik& r, std::int32_t& kod, std::string& 
     klucz = std::move(key);
     return true;
   };
-  if (f == 0 && g == 0) {
+  if (f == Walcowane && g == 0) {
     switch (s) {
       case 0: return v == 0 ? ustaw(0, "I.txt", n) : ustaw(1, "Ip.txt", n);
       case 1: return ustaw(2, "IPE.txt", n);
@@ -179,7 +181,7 @@ bool KodKatalogu(const TRekordPrzekrojuPlik& r, std::int32_t& kod, std::string& 
       default: return false;
     }
   }
-  if (f == 0 && g == 1) {
+  if (f == Walcowane && g == 1) {
     switch (s) {
       case 0: return v == 0 ? ustaw(33, "[.txt", n) : ustaw(34, "[p.txt", n);
       case 1: return ustaw(35, "[E.txt", Fragment(n, 0, 1) + Fragment(n, 2) + "E");
@@ -188,16 +190,16 @@ bool KodKatalogu(const TRekordPrzekrojuPlik& r, std::int32_t& kod, std::string& 
       default: return false;
     }
   }
-  if (f == 0 && g == 2) return ustaw(27, "LR.txt", KluczKatownikaRownoramiennego(Fragment(n, 1)));
-  if (f == 0 && g == 3) return ustaw(28, "LN.txt", Fragment(n, 1));
-  if (f == 0 && g == 4) return ustaw(52, "TW.txt", n);
-  if (f == 0 && g == 5) {
+  if (f == Walcowane && g == 2) return ustaw(27, "LR.txt", KluczKatownikaRownoramiennego(Fragment(n, 1)));
+  if (f == Walcowane && g == 3) return ustaw(28, "LN.txt", Fragment(n, 1));
+  if (f == Walcowane && g == 4) return ustaw(52, "TW.txt", n);
+  if (f == Walcowane && g == 5) {
     std::string reszta = Fragment(n, n.find('x') == std::string::npos ? n.size() : n.find('x') + 1);
     const std::size_t x = reszta.find('x');
     if (x != std::string::npos) reszta.erase(x, 3);
     return ustaw(51, "TN.txt", "TB" + reszta);
   }
-  if (f == 0 && g == 6) {
+  if (f == Walcowane && g == 6) {
     switch (s) {
       case 0: return v == 0 ? ustaw(54, "1-2I.txt", n) : ustaw(53, "1-2Ip.txt", n);
       case 1: return ustaw(55, "1-2IPE.txt", n);
@@ -219,13 +221,13 @@ bool KodKatalogu(const TRekordPrzekrojuPlik& r, std::int32_t& kod, std::string& 
       default: return false;
     }
   }
-  if ((f == 0 && g == 8) || (f == 1 && g == 6)) return ustaw(46, "", "");
-  if (f == 1 && g == 0) return ustaw(18, "IPBS.txt", "IPBS-" + Fragment(n, 4, 10));
-  if (f == 1 && g == 1) return ustaw(17, "HKS.txt", "HKS-" + Fragment(n, 3, 10));
-  if (f == 1 && g == 2) return ustaw(15, "IKS.txt", "IKS-" + Fragment(n, 3, 10));
-  if (f == 1 && g == 3) return ustaw(16, "IKSH.txt", "IKSH-" + Fragment(n, 4, 10));
-  if (f == 2 && (g == 10 || g == 11)) return ustaw(49, "", "");
-  if (f == 3 && g == 1) {
+  if ((f == Walcowane && g == 8) || (f == Spawane && g == 6)) return ustaw(46, "", "");
+  if (f == Spawane && g == 0) return ustaw(18, "IPBS.txt", "IPBS-" + Fragment(n, 4, 10));
+  if (f == Spawane && g == 1) return ustaw(17, "HKS.txt", "HKS-" + Fragment(n, 3, 10));
+  if (f == Spawane && g == 2) return ustaw(15, "IKS.txt", "IKS-" + Fragment(n, 3, 10));
+  if (f == Spawane && g == 3) return ustaw(16, "IKSH.txt", "IKSH-" + Fragment(n, 4, 10));
+  if (f == Giete && (g == 10 || g == 11)) return ustaw(49, "", "");
+  if (f == Zestawy && g == 1) {
     switch (s) {
       case 0: return v == 0 ? ustaw(39, "[.txt", BezUkosnika(Fragment(n, 2))) : ustaw(40, "[p.txt", n);
       case 1: return ustaw(41, "[E.txt", "C" + BezUkosnika(Fragment(n, 4)) + "E");
@@ -234,10 +236,10 @@ bool KodKatalogu(const TRekordPrzekrojuPlik& r, std::int32_t& kod, std::string& 
       default: return false;
     }
   }
-  if (f == 3 && g == 2) return ustaw(30, "LR.txt", KluczKatownikaRownoramiennego(BezUkosnika(Fragment(n, 3))));
-  if (f == 3 && g == 3) return ustaw(31, "LN.txt", BezUkosnika(Fragment(n, 3)));
-  if (f == 4 && g == 2 && s == 0) return ustaw(46, "", "");
-  if (f == 4 && g == 2 && (s == 2 || s == 3)) return ustaw(49, "", "");
+  if (f == Zestawy && g == 2) return ustaw(30, "LR.txt", KluczKatownikaRownoramiennego(BezUkosnika(Fragment(n, 3))));
+  if (f == Zestawy && g == 3) return ustaw(31, "LN.txt", BezUkosnika(Fragment(n, 3)));
+  if (f == Proste && g == 2 && s == 0) return ustaw(46, "", "");
+  if (f == Proste && g == 2 && (s == 2 || s == 3)) return ustaw(49, "", "");
   return false;
 }
 
@@ -250,7 +252,7 @@ bool CzytajProfilKatalogu(const Wyniki& w, const TRekordPrzekrojuPlik& r, TProfi
     // A round tube is given by its diameter and wall (d1 and d3) alone.
     p.d = p.Kod == 46 ? std::array<double, 4>{d[0], 0, d[2], 0} : std::array<double, 4>{d[0], d[1], d[2], d[4]};
     // Family 4 group 2 series 0 carries its two dimensions as texts.
-    if (r.KodyRodzaju[0] == 4 && r.KodyRodzaju[1] == 2 && r.KodyRodzaju[2] == 0) {
+    if (r.RodzajPrzekroju() == StronaPrzekroju::Proste && r.KodyRodzaju[1] == 2 && r.KodyRodzaju[2] == 0) {
       p.d = {TekstNaLiczbe(w.Liczby, r.TekstyWymiarow[0].Tekst()), 0,
              TekstNaLiczbe(w.Liczby, r.TekstyWymiarow[1].Tekst()), 0};
     }

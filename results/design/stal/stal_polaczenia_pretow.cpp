@@ -68,21 +68,25 @@ std::int32_t DrugiPret(const Wyniki& w, const TWezelWybrany& a, const TWezelWybr
 enum class Sprawdzenie : std::uint8_t { CiegnoPret1, StykPret1, BelkaPret1, CiegnoPret2, InnyPret2 };
 
 bool Przyjety(const TRekordPrzekrojuPlik& r, Sprawdzenie s) {
-  const std::int32_t f = r.KodyRodzaju[0], g = r.KodyRodzaju[1], se = r.KodyRodzaju[2], u = r.KodyRodzaju[5];
-  auto w = [&](std::int32_t rodz, std::initializer_list<std::int32_t> grupy) {
+  using enum StronaPrzekroju;
+  const StronaPrzekroju f = r.RodzajPrzekroju();
+  const std::int32_t g = r.KodyRodzaju[1], se = r.KodyRodzaju[2], u = r.KodyRodzaju[5];
+  auto w = [&](StronaPrzekroju rodz, std::initializer_list<std::int32_t> grupy) {
     return f == rodz && std::find(grupy.begin(), grupy.end(), g) != grupy.end();
   };
-  const bool teownikSpawany = f == 4 && g == 4 && se == 0;
-  const bool wymiary42 = f == 4 && g == 2 && (se == 0 || se == 2 || se == 3);
+  const bool teownikSpawany = f == Proste && g == 4 && se == 0;
+  const bool wymiary42 = f == Proste && g == 2 && (se == 0 || se == 2 || se == 3);
   switch (s) {
     case Sprawdzenie::CiegnoPret1:
-      return w(0, {1, 2, 3}) || (w(3, {1, 2}) && u == 3) || (w(3, {3}) && (u == 4 || u == 5));
-    case Sprawdzenie::StykPret1: return w(0, {0, 1}) || w(1, {0, 1, 2, 3}) || teownikSpawany;
-    case Sprawdzenie::BelkaPret1: return w(0, {0, 1, 4, 5, 6}) || w(1, {0, 1, 2, 3}) || teownikSpawany;
+      return w(Walcowane, {1, 2, 3}) || (w(Zestawy, {1, 2}) && u == 3) || (w(Zestawy, {3}) && (u == 4 || u == 5));
+    case Sprawdzenie::StykPret1: return w(Walcowane, {0, 1}) || w(Spawane, {0, 1, 2, 3}) || teownikSpawany;
+    case Sprawdzenie::BelkaPret1: return w(Walcowane, {0, 1, 4, 5, 6}) || w(Spawane, {0, 1, 2, 3}) || teownikSpawany;
     case Sprawdzenie::CiegnoPret2:
-      return w(0, {0, 1, 2, 3, 8}) || w(1, {6}) || w(2, {10, 11}) || (w(3, {1, 2}) && u == 3) || wymiary42;
+      return w(Walcowane, {0, 1, 2, 3, 8}) || w(Spawane, {6}) || w(Giete, {10, 11}) || (w(Zestawy, {1, 2}) && u == 3) ||
+             wymiary42;
     case Sprawdzenie::InnyPret2:
-      return w(0, {0, 1, 8}) || w(1, {0, 1, 2, 3, 6}) || w(2, {10, 11}) || teownikSpawany || wymiary42;
+      return w(Walcowane, {0, 1, 8}) || w(Spawane, {0, 1, 2, 3, 6}) || w(Giete, {10, 11}) || teownikSpawany ||
+             wymiary42;
   }
   return false;
 }
@@ -262,8 +266,10 @@ bool PrzekrojPolaczenia(const Wyniki& w, std::int32_t pret, Sprawdzenie s, bool 
 }
 
 bool Dwuteownik(const TRekordPrzekrojuPlik& r) {
-  const std::int32_t f = r.KodyRodzaju[0], g = r.KodyRodzaju[1];
-  return (f == 0 && g == 0) || (f == 1 && g >= 0 && g <= 5) || (f == 4 && g == 4);
+  using enum StronaPrzekroju;
+  const StronaPrzekroju f = r.RodzajPrzekroju();
+  const std::int32_t g = r.KodyRodzaju[1];
+  return (f == Walcowane && g == 0) || (f == Spawane && g >= 0 && g <= 5) || (f == Proste && g == 4);
 }
 
 }  // namespace

@@ -30,12 +30,18 @@ bool NaEkranie(const Wyniki& w, std::int32_t wezel, const TWezelWybrany& p) {
 }
 
 bool Rura(const TRekordPrzekrojuPlik& r) {
-  const std::int32_t f = r.KodyRodzaju[0], g = r.KodyRodzaju[1];
-  return (f == 0 && g == 8) || (f == 1 && g == 6) || (f == 2 && (g == 10 || g == 11)) || (f == 4 && g == 2);
+  using enum StronaPrzekroju;
+  const StronaPrzekroju f = r.RodzajPrzekroju();
+  const std::int32_t g = r.KodyRodzaju[1];
+  return (f == Walcowane && g == 8) || (f == Spawane && g == 6) || (f == Giete && (g == 10 || g == 11)) ||
+         (f == Proste && g == 2);
 }
 bool PasRuryLubDwuteownika(const TRekordPrzekrojuPlik& r) {
-  const std::int32_t f = r.KodyRodzaju[0], g = r.KodyRodzaju[1];
-  return (f == 0 && (g == 0 || g == 8)) || f == 1 || (f == 2 && (g == 10 || g == 11)) || (f == 4 && (g == 2 || g == 4));
+  using enum StronaPrzekroju;
+  const StronaPrzekroju f = r.RodzajPrzekroju();
+  const std::int32_t g = r.KodyRodzaju[1];
+  return (f == Walcowane && (g == 0 || g == 8)) || f == Spawane || (f == Giete && (g == 10 || g == 11)) ||
+         (f == Proste && (g == 2 || g == 4));
 }
 
 // The member roles A to F of each joint type (indices into the member
@@ -359,9 +365,11 @@ namespace {
 
 // The tube sections a tube tie may have: round and rectangular tubes.
 bool RuraSciagu(const TRekordPrzekrojuPlik& r) {
-  const std::int32_t f = r.KodyRodzaju[0], g = r.KodyRodzaju[1], se = r.KodyRodzaju[2];
-  return (f == 0 && g == 8) || (f == 1 && g == 6) || (f == 2 && (g == 10 || g == 11)) ||
-         (f == 4 && g == 2 && (se == 0 || se == 2 || se == 3));
+  using enum StronaPrzekroju;
+  const StronaPrzekroju f = r.RodzajPrzekroju();
+  const std::int32_t g = r.KodyRodzaju[1], se = r.KodyRodzaju[2];
+  return (f == Walcowane && g == 8) || (f == Spawane && g == 6) || (f == Giete && (g == 10 || g == 11)) ||
+         (f == Proste && g == 2 && (se == 0 || se == 2 || se == 3));
 }
 
 // The forces of one set of a tube tie: design and characteristic N, V2, V3.

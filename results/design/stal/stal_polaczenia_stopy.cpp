@@ -20,9 +20,11 @@ namespace {
 
 // The sections a column base takes: I-sections and tubes.
 bool DwuteownikLubRura(const TRekordPrzekrojuPlik& r) {
-  const std::int32_t f = r.KodyRodzaju[0], g = r.KodyRodzaju[1];
-  return (f == 0 && (g == 0 || g == 8)) || (f == 1 && (g == 0 || g == 1 || g == 2 || g == 3 || g == 6)) ||
-         (f == 2 && (g == 10 || g == 11)) || (f == 4 && (g == 2 || g == 4));
+  using enum StronaPrzekroju;
+  const StronaPrzekroju f = r.RodzajPrzekroju();
+  const std::int32_t g = r.KodyRodzaju[1];
+  return (f == Walcowane && (g == 0 || g == 8)) || (f == Spawane && (g == 0 || g == 1 || g == 2 || g == 3 || g == 6)) ||
+         (f == Giete && (g == 10 || g == 11)) || (f == Proste && (g == 2 || g == 4));
 }
 
 // The reaction record (1-based) of the support at position p of .POD

@@ -735,7 +735,7 @@ bool PrzebicieOkna::PrzekrojSlupa(std::int32_t przekroj, double& b, double& h) {
     Komunikat(w, "UWAGA", "Nie ma pliku z opisem przekroju", nazwa);
     return false;
   }
-  if (r.RodzajPrzekroju() != 9) {
+  if (r.RodzajPrzekroju() != StronaPrzekroju::Zelbetowe) {
     Komunikat(w, "UWAGA", "Przekrój słupa musi być zdefiniowany jako betonowy");
     return true;
   }

@@ -45,7 +45,7 @@ class CzestosciWspornika : public zelbet::test::ZadanieKalkulatora {
     for (int i = 0; i <= n; ++i) wezly.push_back(TWezel{kL * i / n, 0, 0});
     for (int i = 1; i <= n; ++i) prety.push_back(Pret(i, i + 1));
     Zapisz(4, wezly, prety, {}, {Podpora(1, 1, {0, 2, 4})});
-    OpcjeObliczen(0, 60, "0,0001", 3);
+    OpcjeObliczen(RodzajObliczenZadania::StatykaLiniowa, 60, "0,0001", 3);
     ASSERT_NO_FATAL_FAILURE(Licz("", "Test.PRD"));
     ASSERT_NO_FATAL_FAILURE(OtworzWyniki());
     f = OtworzOkno(folder_);

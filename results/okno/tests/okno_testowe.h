@@ -84,6 +84,20 @@ click TFormPodpis.ButtonOk
 constexpr const char* kSkryptObliczen =
     "program Tobrin6\nclick TFormDane.SpeedButtonOblicz\nprogram Kalder6\nclick TFormSolver.ButtonLicz\n";
 
+// Whether a process of the program named `program` works in `folder` (its
+// current folder); a process that has ended reads as none.
+inline bool ProgramWFolderze(const fs::path& folder, const std::string& program) {
+  std::error_code blad;
+  for (const auto& p : fs::directory_iterator("/proc", blad)) {
+    const std::string pid = p.path().filename().string();
+    if (pid.empty() || pid.find_first_not_of("0123456789") != std::string::npos) continue;
+    std::error_code b1, b2;
+    const fs::path exe = fs::read_symlink(p.path() / "exe", b1), cwd = fs::read_symlink(p.path() / "cwd", b2);
+    if (!b1 && !b2 && exe.filename() == program && fs::equivalent(cwd, folder, b1)) return true;
+  }
+  return false;
+}
+
 // Solves a task written by `zapisz` into `folder` with the real editor and
 // solver: the editor's "Obliczenia" starts Kalder6, whose run ends by
 // starting the results program of the program folder, here a stand-in that
@@ -102,7 +116,9 @@ inline bool RozwiazZadanie(const fs::path& folder, const std::string& nazwa,
     std::ofstream s(folder / "bin" / "Varnel6");
     // (printf: the shell's echo would take a `\` of the task's name for an
     // escape.)
-    s << "#!/bin/sh\nprintf '%s\\n' \"$*\" > '" << znacznik.string() << "'\n";
+    // The record is written whole under another name, then renamed.
+    s << "#!/bin/sh\nprintf '%s\\n' \"$*\" > '" << znacznik.string() << ".tmp' && mv -f '" << znacznik.string()
+      << ".tmp' '" << znacznik.string() << "'\n";
   }
   fs::permissions(folder / "bin" / "Varnel6", fs::perms::owner_all);
   const fs::path rejestr = folder / "registry.ini";
@@ -120,7 +136,11 @@ inline bool RozwiazZadanie(const fs::path& folder, const std::string& nazwa,
     return false;
   }
   for (int i = 0; i < 1200 && !fs::exists(znacznik); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  // The solver, started detached by the editor, ends its run after it has
+  // started the results program: its end is waited for (a minute at most)
+  // before the task's files are read.
+  for (int i = 0; i < 1200 && ProgramWFolderze(folder, "Kalder6"); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
   // The solver's click too: it computed because the user asked it to.
   const std::string niewykonane = qd6::testy::NiewykonaneLinie((folder / "droga.skrypt").string());
   if (!niewykonane.empty()) ADD_FAILURE() << "linie skryptu niewykonane:\n" << niewykonane;

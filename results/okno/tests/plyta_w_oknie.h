@@ -221,7 +221,7 @@ class PlytaWOknie : public TestPlytyNaviera {
     std::vector<TPodlozeElementu> egr(kN * kN);
     for (int e = 0; e < kN * kN; ++e) egr[static_cast<std::size_t>(e)].Element = e + 1, egr[static_cast<std::size_t>(e)].Opis = 1;
     ASSERT_EQ(P_().EGR.ZapiszWszystkie(egr), StanPliku::Ok);
-    OpcjeObliczen(0, 20, "0,01");
+    OpcjeObliczen(RodzajObliczenZadania::StatykaLiniowa, 20, "0,01");
     ASSERT_NO_FATAL_FAILURE(Oblicz());
     const auto k = Kalder6("answer \"Dokładność rozwiązania\" OK\n");
     ASSERT_EQ(k.kod, 0) << k.bledy;

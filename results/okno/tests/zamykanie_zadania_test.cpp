@@ -214,6 +214,22 @@ class BetonyZamykania : public TestOkna {
     for (const Wiadomosc& m : wiadomosci) t.push_back(m.Tekst);
     return t;
   }
+  // The task's files with their dates, and put back as they were: the
+  // results program refuses results older than the model, and files
+  // rewritten in the order of their names (".PRS" before ".WES") would be
+  // so whenever a second passes while they are written.
+  std::map<std::string, fs::file_time_type> Daty(const std::map<std::string, std::string>& pliki) const {
+    std::map<std::string, fs::file_time_type> d;
+    for (const auto& [n, t] : pliki) d[n] = fs::last_write_time(folder_ / n);
+    return d;
+  }
+  void Przywroc(const std::map<std::string, std::string>& pliki,
+                const std::map<std::string, fs::file_time_type>& daty) const {
+    for (const auto& [n, t] : pliki) {
+      std::ofstream(folder_ / n, std::ios::binary) << t;
+      fs::last_write_time(folder_ / n, daty.at(n));
+    }
+  }
 };
 
 // A design concrete the model has not (C40/50) becomes a new concrete of
@@ -261,9 +277,10 @@ TEST_F(BetonyZamykania, WhatEachDesignConcreteLeavesInTheTask) {
       {"none", 0, {"Błędy w opisie betonu"}, {}, 0},
   };
   const auto wzor = Pliki("Rama");
+  const auto daty = Daty(wzor);
   for (const Przypadek& p : przypadki) {
     SCOPED_TRACE(p.opis);
-    for (const auto& [n, t] : wzor) std::ofstream(folder_ / n, std::ios::binary) << t;
+    Przywroc(wzor, daty);
     MiejsceBelki(p.klasa);
     wiadomosci.clear();
     auto f = OtworzOknoWynikow<TFormWyniki>(folder_);
@@ -280,7 +297,7 @@ TEST_F(BetonyZamykania, WhatEachDesignConcreteLeavesInTheTask) {
     EXPECT_EQ(FlagaBetonow(), p.flaga);
   }
   // The mark left by "Nie" is said at the next start.
-  for (const auto& [n, t] : wzor) std::ofstream(folder_ / n, std::ios::binary) << t;
+  Przywroc(wzor, daty);
   MiejsceBelki(7);
   {
     auto f = OtworzOknoWynikow<TFormWyniki>(folder_);

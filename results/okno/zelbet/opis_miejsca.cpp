@@ -223,7 +223,7 @@ void TFormOpisBelki::PaintBoxPrzPaint() {
   // contours of its description.
   std::vector<KonturPrzekroju> kontury;
   bool polkaObcieta = false;
-  if (przekroj_.size() >= 3 && przekroj_[0].RodzajPrzekroju() == 7) {
+  if (przekroj_.size() >= 3 && przekroj_[0].RodzajPrzekroju() == StronaPrzekroju::Uzebrowanie) {
     TZbrojenieBelki r = m_.Rekord;
     const auto& zebro = przekroj_[2].Parametry.WymiaryProfilu;
     const auto& plyta = przekroj_[1].Parametry.WymiaryProfilu;

@@ -52,7 +52,7 @@ TEST_F(ProgramSekvio, AWeldedISectionDrawnByItsDimensionsIsHandedBack) {
   EXPECT_NEAR(naglowek.Parametry.A, A, 1e-9);
   EXPECT_NEAR(naglowek.Parametry.Jx, Jx, 1e-6 * Jx);
   EXPECT_NEAR(naglowek.Parametry.Jy, Jy, 1e-6 * Jy);
-  EXPECT_EQ(naglowek.KodyRodzaju[0], 4);
+  EXPECT_EQ(naglowek.RodzajPrzekroju(), StronaPrzekroju::Proste);
   EXPECT_EQ(naglowek.KodyRodzaju[1], 4);
   // The outline of the I: twelve corners, symmetric about the centroid.
   const auto& z = edytor::StanEdytora().ZarysPrzekroju;

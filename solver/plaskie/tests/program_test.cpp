@@ -383,12 +383,13 @@ TEST(ProgramPlyty, SrodowiskoProgramowJakPodane) {
     setenv("OLDPWD", "/tmp/poprzedni", 1);
     const fs::path plik = fs::current_path() / "srodowisko_wynikow.txt";
     const auto [kod, bledy] =
-        UruchomKalder6("program Kalder6\nclick TFormSolver.ButtonLicz\n", 0, "env > \"" + plik.string() + "\"");
+        UruchomKalder6("program Kalder6\nclick TFormSolver.ButtonLicz\n", 0,
+                       "env > \"" + plik.string() + ".tmp\" && mv \"" + plik.string() + ".tmp\" \"" + plik.string() + "\"");
     unsetenv("OPENBLAS_NUM_THREADS");
     ASSERT_EQ(kod, 0) << bledy;
-    // The results program runs detached: wait for its file.
+    // The results program runs detached: wait for its file, written whole
+    // under another name and then renamed.
     for (int i = 0; i < 200 && !fs::exists(plik); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
     std::ifstream f(plik);
     ASSERT_TRUE(f.good());
     std::map<std::string, std::string> env;

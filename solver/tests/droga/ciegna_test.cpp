@@ -91,7 +91,7 @@ TEST_F(Ciegna, NaciagnieteCiegnoNapinaSieLubLuzuje) {
     mon[v].Wartosc = static_cast<float>(T0);
   }
   EXPECT_EQ(this->P().MON.ZapiszWszystkie(mon), StanPliku::Ok);
-  OpcjeObliczen(3, 20, "0,01");
+  OpcjeObliczen(RodzajObliczenZadania::StatykaNieliniowa, 20, "0,01");
   ASSERT_NO_FATAL_FAILURE(LiczIteracyjnie(0.01, 2));
   const Wyniki w = Wczytaj(2);
   const double w1 = (P - T0) / (kb + kc);
@@ -127,7 +127,7 @@ TEST_F(Ciegna, CiegnoSciskaneWedlugRodzaju) {
     Schematy({s});
     EXPECT_EQ(this->P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(2, {0, 0, static_cast<float>(P)})}),
               StanPliku::Ok);
-    OpcjeObliczen(3, 20, "0,01");
+    OpcjeObliczen(RodzajObliczenZadania::StatykaNieliniowa, 20, "0,01");
     ASSERT_NO_FATAL_FAILURE(LiczIteracyjnie(0.01));
     const Wyniki w = Wczytaj(1);
     EXPECT_TRUE(Blisko(w.U(2, 2), p.ugiecie, 1e-4));
@@ -154,7 +154,7 @@ TEST_F(Ciegna, CiegnoSciskaneWedlugRodzaju) {
 TEST_F(Ciegna, DoborNaciagowDoSilZadanych) {
   const double P = 100, F1 = 60, F2 = 100, kc = 1000 / kh;
   ASSERT_NO_FATAL_FAILURE(DwieBelkiNaLinkach(P, F1, F2));
-  OpcjeObliczen(4, 30, "0,01");
+  OpcjeObliczen(RodzajObliczenZadania::NaciagiCiegien, 30, "0,01");
   ASSERT_NO_FATAL_FAILURE(Oblicz());
   const auto k = Kalder6(
       "expect TFormSolver.LabelIter1 2. 2,67%\n"
@@ -206,7 +206,7 @@ TEST_F(Ciegna, DoborNaciagowZPodporamiJednostronnymi) {
   ASSERT_NO_FATAL_FAILURE(DwieBelkiNaLinkach(P, F1, F2, {Podpora(2, 1, {2}), Podpora(6, 1, {2})}));
   EXPECT_EQ(this->P().NPD.ZapiszWszystkie(std::vector<TPodporaNieliniowa>{PodporaJednostronna(2, 2), PodporaJednostronna(6, 2)}),
             StanPliku::Ok);
-  OpcjeObliczen(4, 30, "0,01");
+  OpcjeObliczen(RodzajObliczenZadania::NaciagiCiegien, 30, "0,01");
   ASSERT_NO_FATAL_FAILURE(LiczIteracyjnie(0.01));
   const Wyniki w = Wczytaj(1);
   const double wznios = (F2 - P) / kb;
@@ -274,7 +274,7 @@ TEST_F(Ciegna, DoborNaciagowWPowloce) {
   mon[0].Pret = 1, mon[1].Pret = 2;
   for (auto& m : mon) m.Schemat = 1, m.Sila = 1, m.Wartosc = static_cast<float>(F);
   EXPECT_EQ(this->P().MON.ZapiszWszystkie(mon), StanPliku::Ok);
-  OpcjeObliczen(4, 40, "0,01");
+  OpcjeObliczen(RodzajObliczenZadania::NaciagiCiegien, 40, "0,01");
   ASSERT_NO_FATAL_FAILURE(LiczIteracyjnie(0.01));
   const Wyniki w = Wczytaj(1);
   const double opadanie = 2 * (P - F) * L * L * L / (3 * EI);

@@ -21,7 +21,7 @@ class Czestosci : public TestDrogi {
   // The options dialog of the calculate command with natural frequencies
   // ticked.
   void Dynamika(int czestosci, int iteracje, const char* dokladnosc) {
-    OpcjeObliczen(0, iteracje, dokladnosc, czestosci);
+    OpcjeObliczen(RodzajObliczenZadania::StatykaLiniowa, iteracje, dokladnosc, czestosci);
   }
   // A run that ends with the results program started on the mode shapes.
   void LiczDynamike(const std::string& odpowiedzi = "") { Licz(odpowiedzi, "Test.PRD"); }
@@ -201,7 +201,7 @@ TEST_F(Czestosci, BrakMasIZmniejszonaLiczbaCzestosci) {
     ASSERT_EQ(w.kod, 0) << w.bledy;
     EXPECT_FALSE(fs::exists(folder_ / "Test.PRD"));
     EXPECT_EQ(PlikiTymczasowe(), std::vector<std::string>{});
-    EXPECT_EQ(Start("Tobrin6").size(), 2u);
+    EXPECT_EQ(qd6::test::CzekajNaStartZastepczego(folder_, "Tobrin6").size(), 2u);  // started detached
   }
   TearDown();
   SetUp();
@@ -247,7 +247,7 @@ TEST_F(Czestosci, UjemneMasyBezWartosciWlasnych) {
     EXPECT_FALSE(fs::exists(folder_ / "Test.PRD"));
     EXPECT_FALSE(fs::exists(folder_ / "Test.ITD"));
     EXPECT_EQ(PlikiTymczasowe(), std::vector<std::string>{});
-    EXPECT_EQ(Start("Tobrin6").size(), 2u);
+    EXPECT_EQ(qd6::test::CzekajNaStartZastepczego(folder_, "Tobrin6").size(), 2u);  // started detached
     if (p.masaWezla != 0) {
       EXPECT_EQ(Bajty(Plik("MAS")), mas);
     }

@@ -137,15 +137,14 @@ class TestDrogi : public edytor::test::TestObliczen {
     EXPECT_EQ(P().LIB.ZapiszWszystkie(lib), StanPliku::Ok);
   }
 
-  // The options dialog of the calculate command: analysis kind `rodzaj`
-  // (by its number in the general record: 0, 2, 3, 4, 8) or, with
-  // `czestosci` above 0, natural frequencies.
-  void OpcjeObliczen(int rodzaj, int iteracje, const std::string& dokladnosc, int czestosci = 0) {
+  // The options dialog of the calculate command: analysis kind `rodzaj` or,
+  // with `czestosci` above 0, natural frequencies.
+  void OpcjeObliczen(RodzajObliczenZadania rodzaj, int iteracje, const std::string& dokladnosc, int czestosci = 0) {
     edytor::StanEdytora().Obliczenia.Okno.PelneOpcje = [] { return true; };
     edytor::StanEdytora().Obliczenia.Okno.DialogOpcji = [=](edytor::OpcjeObliczen& o) {
       o.Dynamika = czestosci > 0;
       o.LiczbaCzestosci = czestosci;
-      o.Rodzaj = static_cast<RodzajObliczenZadania>(rodzaj);
+      o.Rodzaj = rodzaj;
       o.LiczbaIteracji = iteracje;
       o.Dokladnosc = dokladnosc;
       return true;

@@ -12,7 +12,7 @@ constexpr double kPiDrugiRzad = 3.14159265358979323846;
 
 class DrugiRzad : public TestDrogi {
  protected:
-  void Opcje(int iteracje, const char* dokladnosc) { OpcjeObliczen(2, iteracje, dokladnosc); }
+  void Opcje(int iteracje, const char* dokladnosc) { OpcjeObliczen(RodzajObliczenZadania::DrugiRzad, iteracje, dokladnosc); }
   // A cantilever column along Z (plane frame in XZ, model type 4) of n bars
   // over L, fixed at its foot (node 1); each case c puts an axial force
   // P[c] down and H along +X on its top.
@@ -88,7 +88,7 @@ TEST_F(DrugiRzad, PowyzejKrytycznegoBezWynikow) {
   EXPECT_FALSE(fs::exists(folder_ / "Test.PRS"));
   EXPECT_FALSE(fs::exists(folder_ / "Test.SWB"));
   EXPECT_EQ(PlikiTymczasowe(), std::vector<std::string>{});
-  EXPECT_EQ(Start("Tobrin6").size(), 2u);
+  EXPECT_EQ(qd6::test::CzekajNaStartZastepczego(folder_, "Tobrin6").size(), 2u);  // started detached
 }
 
 // The results program derives a second-order task from its base task as
@@ -116,7 +116,8 @@ TEST_F(DrugiRzad, PowyzejKrytycznegoWracaDoZadaniaBazowego) {
     ASSERT_EQ(k.kod, 0) << k.bledy;
     EXPECT_FALSE(fs::exists(folder_ / "TestN.PRS"));
     EXPECT_EQ(PlikiTymczasowe(), std::vector<std::string>{});
-    const auto start = Start("Tobrin6");
+    // The editor is started detached: its start record is waited for.
+    const auto start = qd6::test::CzekajNaStartZastepczego(folder_, "Tobrin6");
     ASSERT_EQ(start.size(), 2u);
     EXPECT_EQ(fs::path(start[0]).filename().string(), bazowe ? "Test" : "TestN");
   }
@@ -171,7 +172,7 @@ class PlytaSciskana : public DrugiRzad {
   static int Wezel(int i, int j) { return j * (kN + 1) + i + 1; }
   // The plate under the compression N in analysis kind `rodzaj`, as a
   // model of type `typ`.
-  void Plyta(double N, int rodzaj, int typ = 10) {
+  void Plyta(double N, RodzajObliczenZadania rodzaj, int typ = 10) {
     Wlasciwosci(kE / 1000, 0, 0, 100, 1000, 1000, 1000);
     TGrubosc g{};
     g.h = kH;
@@ -215,13 +216,13 @@ class PlytaSciskana : public DrugiRzad {
 // stress the run worked with is the applied one, -N / h.
 TEST_F(PlytaSciskana, SciskanieZwiekszaUgiecieJakWSzereguNaviera) {
   const double N = 0.3 * Ncr();
-  ASSERT_NO_FATAL_FAILURE(Plyta(N, 0));
+  ASSERT_NO_FATAL_FAILURE(Plyta(N, RodzajObliczenZadania::StatykaLiniowa));
   ASSERT_NO_FATAL_FAILURE(Licz());
   const double liniowe = -Wczytaj(1).U(Wezel(kN / 2, kN / 2), 2);
   EXPECT_TRUE(Blisko(liniowe, SagNaviera(0), 0.02));
   TearDown();
   SetUp();
-  ASSERT_NO_FATAL_FAILURE(Plyta(N, 2));
+  ASSERT_NO_FATAL_FAILURE(Plyta(N, RodzajObliczenZadania::DrugiRzad));
   ASSERT_NO_FATAL_FAILURE(LiczIteracyjnie(0.001));
   const Wyniki w = Wczytaj(1);
   const double drugiRzad = -w.U(Wezel(kN / 2, kN / 2), 2);
@@ -235,7 +236,7 @@ TEST_F(PlytaSciskana, SciskanieZwiekszaUgiecieJakWSzereguNaviera) {
 
 // Past the plate's buckling load the run says so and leaves no results.
 TEST_F(PlytaSciskana, PowyzejKrytycznegoBezWynikow) {
-  ASSERT_NO_FATAL_FAILURE(Plyta(1.2 * Ncr(), 2));
+  ASSERT_NO_FATAL_FAILURE(Plyta(1.2 * Ncr(), RodzajObliczenZadania::DrugiRzad));
   ASSERT_NO_FATAL_FAILURE(Oblicz());
   ASSERT_NO_FATAL_FAILURE(KoniecBezWynikow("Obciążenie większe od krytycznego"));
 }
@@ -245,7 +246,7 @@ TEST_F(PlytaSciskana, PowyzejKrytycznegoBezWynikow) {
 // name, and it is refused before anything is written, the notice naming
 // the kind and the model.
 TEST_F(PlytaSciskana, PlytaBezSilBlonowychNiedostepna) {
-  ASSERT_NO_FATAL_FAILURE(Plyta(0, 2, 9));
+  ASSERT_NO_FATAL_FAILURE(Plyta(0, RodzajObliczenZadania::DrugiRzad, 9));
   ASSERT_NO_FATAL_FAILURE(Oblicz());
   ASSERT_NO_FATAL_FAILURE(KoniecBezWynikow("Rozwiązanie wg teorii II-go rzędu - Płyta"));
 }

@@ -155,7 +155,7 @@ TEST_F(Plaskie, TarczaElementPekajacyWypadaZeSztywnosci) {
     ASSERT_EQ(this->P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(5, {0, static_cast<float>(F), 0}),
                                                                         Sila(6, {0, static_cast<float>(F), 0})}),
               StanPliku::Ok);
-    OpcjeObliczen(3, 20, "0,01");
+    OpcjeObliczen(RodzajObliczenZadania::StatykaNieliniowa, 20, "0,01");
     ASSERT_NO_FATAL_FAILURE(LiczIteracyjnie(0.01));
     const Wyniki w = Wczytaj(1);
     w.Rownowaga(1, {0, 2 * F, 0}, 1e-6);
@@ -213,7 +213,7 @@ TEST_F(Plaskie, OsiowaSymetriaElementPekajacyWypadaZeSztywnosci) {
     ASSERT_EQ(this->P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(5, {0, static_cast<float>(F), 0}),
                                                                         Sila(6, {0, static_cast<float>(F), 0})}),
               StanPliku::Ok);
-    OpcjeObliczen(3, 20, "0,01");
+    OpcjeObliczen(RodzajObliczenZadania::StatykaNieliniowa, 20, "0,01");
     ASSERT_NO_FATAL_FAILURE(LiczIteracyjnie(0.01));
     const Wyniki w = Wczytaj(1);
     // Along the axis the reactions balance the load; radially the hoop

@@ -56,7 +56,7 @@ class Plastyczne : public TestDrogi {
 TEST_F(Plastyczne, PonizejGranicyPlastycznosciSprezyste) {
   const double F = 1000;
   ASSERT_NO_FATAL_FAILURE(Pasek(F));
-  OpcjeObliczen(8, 10, "0,01");
+  OpcjeObliczen(RodzajObliczenZadania::OdksztalceniaPlastyczne, 10, "0,01");
   ASSERT_NO_FATAL_FAILURE(LiczIteracyjnie(0.01));
   const Wyniki w = Wczytaj(1);
   EXPECT_TRUE(Blisko(w.U(3, 0) - w.U(1, 0), F * kL / (kE * kA), 1e-6));
@@ -76,7 +76,7 @@ TEST_F(Plastyczne, PodporaJednostronnaLiczonaLiniowo) {
   const double F = 1000;
   ASSERT_NO_FATAL_FAILURE(Pasek(F));
   EXPECT_EQ(this->P().NPD.ZapiszWszystkie(std::vector<TPodporaNieliniowa>{PodporaJednostronna(4, 0)}), StanPliku::Ok);
-  OpcjeObliczen(8, 10, "0,01");
+  OpcjeObliczen(RodzajObliczenZadania::OdksztalceniaPlastyczne, 10, "0,01");
   ASSERT_NO_FATAL_FAILURE(Oblicz());
   const auto k = Kalder6("answer \"podpory\" OK\n");
   ASSERT_EQ(k.kod, 0) << k.bledy;
@@ -100,7 +100,7 @@ TEST_F(Plastyczne, PowyzejGranicyZmiekczaDoLimituIteracji) {
     TearDown();
     SetUp();
     ASSERT_NO_FATAL_FAILURE(Pasek(F, typ));
-    OpcjeObliczen(8, 2, "0,01");
+    OpcjeObliczen(RodzajObliczenZadania::OdksztalceniaPlastyczne, 2, "0,01");
     ASSERT_NO_FATAL_FAILURE(Oblicz());
     const auto k = Kalder6("answer \"Dokładność rozwiązania\" OK\n");
     ASSERT_EQ(k.kod, 0) << k.bledy;
@@ -137,7 +137,7 @@ TEST_F(Plastyczne, ZebraPowlokiZostajaSprezyste) {
     zmiana = 100 * (EAb + c0 * EAs) / (EAb + c * EAs) - 100;
   }
   const double eps = F / (EAb + c * EAs);
-  OpcjeObliczen(8, 2, "0,01");
+  OpcjeObliczen(RodzajObliczenZadania::OdksztalceniaPlastyczne, 2, "0,01");
   ASSERT_NO_FATAL_FAILURE(Oblicz());
   const auto k = Kalder6("answer \"Najlepsza=9% w kroku=2\" OK\n");
   ASSERT_EQ(k.kod, 0) << k.bledy;
@@ -174,7 +174,7 @@ TEST_F(Plastyczne, PlytaNiedostepna) {
   s.SilySkupione = 1;
   Schematy({s});
   EXPECT_EQ(this->P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(3, {0, 0, -10})}), StanPliku::Ok);
-  OpcjeObliczen(8, 10, "0,01");
+  OpcjeObliczen(RodzajObliczenZadania::OdksztalceniaPlastyczne, 10, "0,01");
   ASSERT_NO_FATAL_FAILURE(Oblicz());
   ASSERT_NO_FATAL_FAILURE(KoniecBezWynikow("Odkształcenia plastyczne - Płyta"));
   EXPECT_FALSE(fs::exists(folder_ / "Test.EPS"));

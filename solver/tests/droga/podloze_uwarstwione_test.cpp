@@ -65,7 +65,7 @@ class PodlozeUwarstwione : public TestDrogi {
     const float pol = static_cast<float>(-N / 2);
     EXPECT_EQ(this->P().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(2, {0, 0, pol}), Sila(5, {0, 0, pol})}),
               StanPliku::Ok);
-    OpcjeObliczen(0, 20, "0,01");
+    OpcjeObliczen(RodzajObliczenZadania::StatykaLiniowa, 20, "0,01");
   }
   static double Osiadanie() {
     const double boussinesq = 3 / (2 * std::numbers::pi);

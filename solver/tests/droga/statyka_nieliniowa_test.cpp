@@ -13,7 +13,7 @@ namespace {
 
 class StatykaNieliniowa : public TestDrogi {
  protected:
-  void Opcje(int iteracje, const char* dokladnosc) { OpcjeObliczen(3, iteracje, dokladnosc); }
+  void Opcje(int iteracje, const char* dokladnosc) { OpcjeObliczen(RodzajObliczenZadania::StatykaNieliniowa, iteracje, dokladnosc); }
   // A straight beam (model type 3, in XY, loads along Y) of n bars over L.
   void Belka(int n, double L, std::vector<TPodpora> podpory) {
     std::vector<TWezel> wezly;
@@ -239,8 +239,8 @@ TEST_F(StatykaNieliniowa, FundamentNaPodlozuBezRozciagania) {
 TEST_F(StatykaNieliniowa, PodlozeBezRozciaganiaLinioweWInnychRodzajach) {
   const double L = 4, b = 1, e = 1, N = 300, k = 10;
   const int n = 80;
-  for (const int rodzaj : {2, 4}) {
-    SCOPED_TRACE(rodzaj);
+  for (const RodzajObliczenZadania rodzaj : {RodzajObliczenZadania::DrugiRzad, RodzajObliczenZadania::NaciagiCiegien}) {
+    SCOPED_TRACE(static_cast<int>(rodzaj));
     TearDown();
     SetUp();
     ASSERT_NO_FATAL_FAILURE(Fundament(L, e, N, k, n));
@@ -249,7 +249,7 @@ TEST_F(StatykaNieliniowa, PodlozeBezRozciaganiaLinioweWInnychRodzajach) {
     // The notice comes first; a selection with no pretension to correct
     // never reaches its accuracy and says so.
     std::string odpowiedzi = "answer \"podłoże\" OK\n";
-    if (rodzaj == 4) odpowiedzi += "answer \"Dokładność rozwiązania\" OK\n";
+    if (rodzaj == RodzajObliczenZadania::NaciagiCiegien) odpowiedzi += "answer \"Dokładność rozwiązania\" OK\n";
     const auto w6 = Kalder6(odpowiedzi);
     ASSERT_EQ(w6.kod, 0) << w6.bledy;
     EXPECT_EQ(PlikiTymczasowe(), std::vector<std::string>{});

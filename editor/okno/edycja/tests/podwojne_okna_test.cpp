@@ -258,7 +258,7 @@ TEST_F(PodwojnePrety, NewMaterialAndSectionMadeInTheDialog) {
   std::memset(static_cast<void*>(r.data()), 0, r.size() * sizeof(TRekordPrzekrojuPlik));
   r[0].Parametry.Opis.Ustaw("HEB 200");
   r[0].Parametry.A = 78.1, r[0].Parametry.Jx = 5696, r[0].Parametry.Jy = 2003, r[0].Parametry.Jt = 59.28;
-  r[0].KodyRodzaju[0] = 4;
+  r[0].UstawRodzajPrzekroju(StronaPrzekroju::Proste);
   const double rogi[5][2] = {{-100, -100}, {100, -100}, {100, 100}, {-100, 100}, {-100, -100}};
   for (int i = 0; i < 5; ++i) r[1].Zarys[i] = {rogi[i][0], rogi[i][1]};
   r[1].LiczbaPunktow = 5;

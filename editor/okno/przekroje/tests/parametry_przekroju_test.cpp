@@ -78,7 +78,7 @@ TEST_F(ParametryPrzekroju, OutlineWithTheFullRangeButtonAndScale) {
   ASSERT_EQ(E().Pliki().PRZ.ZapiszWszystkie(std::vector<TPrzekroj>{p}), StanPliku::Ok);
   std::vector<TRekordPrzekrojuPlik> r(2);
   std::memset(static_cast<void*>(r.data()), 0, r.size() * sizeof(TRekordPrzekrojuPlik));
-  r[0].KodyRodzaju[0] = 4;
+  r[0].UstawRodzajPrzekroju(StronaPrzekroju::Proste);
   const double rogi[5][2] = {{-100, -150}, {100, -150}, {100, 150}, {-100, 150}, {-100, -150}};
   for (int i = 0; i < 5; ++i) r[1].Zarys[i] = {rogi[i][0], rogi[i][1]};
   r[1].LiczbaPunktow = 5;

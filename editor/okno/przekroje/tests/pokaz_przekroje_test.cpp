@@ -293,7 +293,7 @@ TEST_F(PokazPrzekroje, TypedNameAndValuesAreStoredFromEveryOpening) {
   ASSERT_EQ(E().Pliki().PRZ.ZapiszWszystkie(p), StanPliku::Ok);
   std::vector<TRekordPrzekrojuPlik> r(2);
   std::memset(static_cast<void*>(r.data()), 0, r.size() * sizeof(TRekordPrzekrojuPlik));
-  r[0].KodyRodzaju[0] = 4;
+  r[0].UstawRodzajPrzekroju(StronaPrzekroju::Proste);
   r[0].Parametry.Opis.Ustaw("Słup 30x50");
   r[0].Parametry.A = 1234.567;
   const double rogi[5][2] = {{-150, -250}, {150, -250}, {150, 250}, {-150, 250}, {-150, -250}};

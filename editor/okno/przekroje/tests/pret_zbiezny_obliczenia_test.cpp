@@ -47,7 +47,7 @@ class WspornikZbiezny : public TestOkna {
     ASSERT_EQ(E().Pliki().PRZ.ZapiszWszystkie(prz), StanPliku::Ok);
     // The section program's description: a parametric solid circle.
     TRekordPrzekrojuPlik n{}, k{};
-    n.KodyRodzaju[0] = 4;
+    n.UstawRodzajPrzekroju(StronaPrzekroju::Proste);
     n.KodyRodzaju[1] = 1;
     n.TekstyWymiarow[0].Ustaw("200");
     PlikZadania opis(E().zadanie.PlikWFolderze(NazwaPlikuNumerowana(E().zadanie.Nazwa, 2)),

@@ -60,7 +60,7 @@ TEST_F(SzukajPrzekroju, KliknietyPrzekrojPokazujeZarys) {
   ASSERT_EQ(E().Pliki().PRZ.ZapiszWszystkie(p), StanPliku::Ok);
   std::vector<TRekordPrzekrojuPlik> r(2);
   std::memset(static_cast<void*>(r.data()), 0, r.size() * sizeof(TRekordPrzekrojuPlik));
-  r[0].KodyRodzaju[0] = 4;
+  r[0].UstawRodzajPrzekroju(StronaPrzekroju::Proste);
   const double rogi[5][2] = {{-100, -100}, {100, -100}, {100, 100}, {-100, 100}, {-100, -100}};
   for (int i = 0; i < 5; ++i) r[1].Zarys[i] = {rogi[i][0], rogi[i][1]};
   r[1].LiczbaPunktow = 5;

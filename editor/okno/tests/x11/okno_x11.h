@@ -3,6 +3,7 @@
 // TestOkna on a private X server with a window manager and the Qt backend;
 // a modal form the user's actions failed to close ends the test instead of
 // waiting for ever.
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <initializer_list>
@@ -32,20 +33,40 @@
 
 namespace qd6::edytor::test {
 
-// The texts a field of an open dialog shows, noted as they change.
+// The texts a field of an open dialog shows, noted as they change, up to
+// the moment the user's thread asks for the last one (Zatrzymaj): what
+// the field shows once the user's input has been handled, before the click
+// that closes the dialog makes the field end its input.
 class TekstyPola {
  public:
-  TekstyPola(const std::string& klasa, const std::string& pole) {
-    QObject::connect(&zegar_, &QTimer::timeout, [this, klasa, pole] {
-      ui::Form* f = ui::Form::FindForm(klasa);
-      auto* e = f ? dynamic_cast<ui::Edit*>(f->FindNamed(pole)) : nullptr;
-      if (e && (teksty.empty() || teksty.back() != e->Text())) teksty.push_back(e->Text());
-    });
+  TekstyPola(const std::string& klasa, const std::string& pole) : klasa_(klasa), pole_(pole) {
+    QObject::connect(&zegar_, &QTimer::timeout, [this] { Notuj(); });
     zegar_.start(20);
+  }
+  // On the user's thread: the field's text noted on the test's thread, in
+  // its turn after what the user did before, and nothing noted after it.
+  // False when the test's thread did not come to it within the limit.
+  bool Zatrzymaj(int limitMs = 10000) {
+    QMetaObject::invokeMethod(
+        &zegar_,
+        [this] {
+          Notuj();
+          zatrzymane_ = true;
+        },
+        Qt::QueuedConnection);
+    return ui::testy::CzekajNa([this] { return zatrzymane_.load(); }, limitMs);
   }
   std::vector<std::string> teksty;
 
  private:
+  void Notuj() {
+    if (zatrzymane_) return;
+    ui::Form* f = ui::Form::FindForm(klasa_);
+    auto* e = f ? dynamic_cast<ui::Edit*>(f->FindNamed(pole_)) : nullptr;
+    if (e && (teksty.empty() || teksty.back() != e->Text())) teksty.push_back(e->Text());
+  }
+  std::string klasa_, pole_;
+  std::atomic<bool> zatrzymane_{false};
   QTimer zegar_;
 };
 

@@ -2,11 +2,9 @@
 // window is taken when the field loses the focus, as Enter takes it: the
 // field shows what its Enter makes of the value before OK is pressed, and
 // OK keeps that. The fields' texts are read while the dialog waits.
-#include <chrono>
 #include <cmath>
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "editor/okno/edycja/dialogi_edycji.h"
@@ -22,25 +20,30 @@ using namespace ui::testy;
 class PolaLiczboweEdytoraX11 : public OknoX11 {
  protected:
   // In the dialog (window title `tytul`): a click into each field, its text
-  // replaced by the keys and left with Tab; a pause while the texts are
-  // noted, then the click on OK.
+  // replaced by the keys and left with Tab, each waited for until handled;
+  // the texts noted so far are kept (`teksty`), then the click on OK.
   static std::function<void(Uzytkownik&)> Wpisz(const std::string& tytul,
                                                 const std::vector<std::pair<ui::TPoint, std::vector<std::string>>>& pola,
-                                                ui::TPoint ok) {
-    return [=](Uzytkownik& u) {
+                                                ui::TPoint ok, TekstyPola& teksty) {
+    return [=, &teksty](Uzytkownik& u) {
       const unsigned long d = u.Okno(tytul, 20000);
       if (d == 0) return;
       u.Aktywuj(d);
-      for (const auto& [p, klawisze] : pola) {
-        u.Kliknij(d, p.X, p.Y);
-        u.Klawisz("ctrl+a");
-        for (const std::string& k : klawisze) u.Klawisz(k);
-        u.Klawisz("Tab");
+      for (const auto& pole : pola) {
+        const ui::TPoint p = pole.first;
+        const std::vector<std::string>& klawisze = pole.second;
+        int nacisniec = NacisnieciaKlawisza("ctrl+a") + NacisnieciaKlawisza("Tab");
+        for (const std::string& k : klawisze) nacisniec += NacisnieciaKlawisza(k);
+        u.IZaczekaj(1, nacisniec, [&] {
+          u.Kliknij(d, p.X, p.Y);
+          u.Klawisz("ctrl+a");
+          for (const std::string& k : klawisze) u.Klawisz(k);
+          u.Klawisz("Tab");
+        });
       }
-      // The fields' texts are noted by a timer of the test (TekstyPola)
-      // and its last one is checked: the text a field shows once left is
-      // given time to be noted before OK closes the dialog.
-      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      // The text a field shows once left is what is checked, not what OK
+      // makes of it while the dialog closes.
+      teksty.Zatrzymaj();
       u.Kliknij(d, ok.X, ok.Y);
       u.Zamkniete(tytul);
     };
@@ -68,7 +71,7 @@ TEST_F(PolaLiczboweEdytoraX11, DodajPretyCzesciIMinimalnaDlugosc) {
   TekstyPola teksty("TFormPrzRamy", "EditDlMin");
   EdycjaOkna& ed = *f.EdycjaGeometrii;
   ASSERT_NO_FATAL_FAILURE(WybierzZMenu(f, f.SpeedButtonElem, ed.PopupMenuPrety, {&ed.DodajPret},
-                                       Wpisz("Dodaj pr.*ty", {{podz, {"3"}}, {dl, {"0"}}}, ok)));
+                                       Wpisz("Dodaj pr.*ty", {{podz, {"3"}}, {dl, {"0"}}}, ok, teksty)));
   ASSERT_TRUE(Czekaj([&] { return ui::App().ModalForms().empty(); }, 5000));
   EXPECT_FALSE(BylKomunikat("Nie może być zerowa długość"));
   ASSERT_FALSE(teksty.teksty.empty());
@@ -92,7 +95,7 @@ TEST_F(PolaLiczboweEdytoraX11, GruboscPlytyWStarcie) {
     gr = Srodek(wzor.EditGr), ok = Srodek(wzor.ButtonOK);
   }
   TekstyPola teksty("TFormStartPlyty", "EditGr");
-  Sesja s(Wpisz("^P.*yta$", {{gr, {"0", "comma", "2", "5"}}}, ok));
+  Sesja s(Wpisz("^P.*yta$", {{gr, {"0", "comma", "2", "5"}}}, ok, teksty));
   f.SetVisible(true);
   ASSERT_TRUE(s.Zakoncz(60000));
   ASSERT_TRUE(s.U().Ok()) << s.U().Bledy();

@@ -227,7 +227,8 @@ TEST_F(PoradyX11, PierwszyKlikPoPoradzieStartowejWPolu) {
                                             "Zaznaczenie \"Nie pokazuj\" zamyka tę poradę przy następnych startach."});
   TekstyPola teksty("TFormStartPlyty", "EditX");
   // OK waits until the field has been seen with the typed text (when the
-  // key went elsewhere, at most the limit).
+  // key went elsewhere, at most the limit); the texts are noted up to then,
+  // not what OK's ending of the input makes of it.
   WarunekProgramu wpisane([&] { return !teksty.teksty.empty() && teksty.teksty.back() == "7"; });
   bool porada = false;
   Sesja s([&](Uzytkownik& u) {
@@ -245,6 +246,7 @@ TEST_F(PoradyX11, PierwszyKlikPoPoradzieStartowejWPolu) {
     u.Klawisz("ctrl+a");
     u.Klawisz("7");
     wpisane.Czekaj(5000);
+    teksty.Zatrzymaj();
     u.Kliknij(d, ok.X, ok.Y);
     u.Zamkniete("^P.*yta$");
   });

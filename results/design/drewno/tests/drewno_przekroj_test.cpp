@@ -71,7 +71,7 @@ TEST_F(PrzekrojDrewna, BrakPlikuInnyMaterialINiepelnyOpis) {
   auto r = PlikOpisuPrzekroju(Stan(), 8);
   TRekordPrzekrojuPlik rek{};
   ASSERT_EQ(r.Czytaj(0, rek), StanPliku::Ok);
-  rek.KodyRodzaju[0] = 2;
+  rek.UstawRodzajPrzekroju(StronaPrzekroju::Giete);
   ASSERT_EQ(r.Zapisz(0, rek), StanPliku::Ok);
   EXPECT_FALSE(CzytajPrzekrojDrewna(Stan(), 8, 1));
   // A rectangle without its sides, a built-up section with a class beyond

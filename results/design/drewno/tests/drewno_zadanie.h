@@ -83,7 +83,7 @@ class ZadanieDrewna : public ZadanieTestowe {
   void ZapiszOpis(int numer, const Opis& o) {
     auto r = std::make_unique<TRekordPrzekrojuPlik>();
     std::memset(static_cast<void*>(r.get()), 0, sizeof *r);
-    r->KodyRodzaju[0] = 8;
+    r->UstawRodzajPrzekroju(StronaPrzekroju::Drewniane);
     r->KodyRodzaju[1] = o.ksztalt;
     r->KodyRodzaju[2] = o.mechaniczne ? 1 : 0;
     for (int i = 0; i < 3; ++i) r->KodyRodzaju[3 + i] = o.klasy[i];
@@ -244,7 +244,7 @@ class ZadanieDrewna : public ZadanieTestowe {
     auto plik = PlikOpisuPrzekroju(Stan(), 2);
     TRekordPrzekrojuPlik r{};
     ASSERT_EQ(plik.Czytaj(0, r), StanPliku::Ok);
-    r.KodyRodzaju[0] = 4;
+    r.UstawRodzajPrzekroju(StronaPrzekroju::Proste);
     ASSERT_EQ(plik.Zapisz(0, r), StanPliku::Ok);
     const Sily zero{};
     // The post: N = -20 (G) and -10 (Q) kN all along. The beam: Mz from 0 at

@@ -38,7 +38,7 @@ class GruntZelbetu : public PlytaZelbetowaWOknie {
       for (int e = 0; e < kN * kN; ++e)
         egr[static_cast<std::size_t>(e)].Element = e + 1, egr[static_cast<std::size_t>(e)].Opis = 1;
       ASSERT_EQ(P_().EGR.ZapiszWszystkie(egr), StanPliku::Ok);
-      if (warstwowe) OpcjeObliczen(0, 20, "0,01");
+      if (warstwowe) OpcjeObliczen(RodzajObliczenZadania::StatykaLiniowa, 20, "0,01");
     };
     // The springs of the layered subsoil by iteration; the run may report
     // that it stopped short of the accuracy asked.

@@ -1107,7 +1107,7 @@ class ScinanieTarczy : public OdczytyPowierzchni {
       ASSERT_EQ(P_().MAT.CzytajWszystkie(mat), StanPliku::Ok);
       mat.at(0).TrzeciaWartosc = 10;
       ASSERT_EQ(P_().MAT.ZapiszWszystkie(mat), StanPliku::Ok);
-      OpcjeObliczen(8, 10, "0,01");
+      OpcjeObliczen(RodzajObliczenZadania::OdksztalceniaPlastyczne, 10, "0,01");
       ASSERT_NO_FATAL_FAILURE(LiczIteracyjnie(0.01));
     } else {
       ASSERT_NO_FATAL_FAILURE(Licz());

@@ -120,7 +120,7 @@ class ProfilePlaskie : public PlytaWOknie {
       Schematy({s});
     }
     EXPECT_EQ(P_().SKU.ZapiszWszystkie(sily), StanPliku::Ok);
-    OpcjeObliczen(8, 10, "0,01");
+    OpcjeObliczen(RodzajObliczenZadania::OdksztalceniaPlastyczne, 10, "0,01");
     ASSERT_NO_FATAL_FAILURE(LiczIteracyjnie(0.01));
   }
 

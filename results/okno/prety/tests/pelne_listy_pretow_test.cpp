@@ -447,7 +447,7 @@ TEST_F(PelneListyPretow, SectionWindowShowsTheFibreStressesAndTheNeutralAxis) {
   {
     std::vector<TRekordPrzekrojuPlik> r(2);
     std::memset(static_cast<void*>(r.data()), 0, r.size() * sizeof(TRekordPrzekrojuPlik));
-    r[0].KodyRodzaju[0] = 9;
+    r[0].UstawRodzajPrzekroju(StronaPrzekroju::Zelbetowe);
     r[0].LiczbaCzesci = 1;
     const double z[5][2] = {{150, 250}, {-150, 250}, {-150, -250}, {150, -250}, {150, 250}};
     for (int i = 0; i < 5; ++i) r[1].Zarys[i] = {z[i][0], z[i][1]};
@@ -575,7 +575,7 @@ TEST_F(PelneListyPretow, SectionWindowOfATaperedBarGrowsAlongIt) {
   {
     std::vector<TRekordPrzekrojuPlik> r(2);
     std::memset(static_cast<void*>(r.data()), 0, r.size() * sizeof(TRekordPrzekrojuPlik));
-    r[0].KodyRodzaju[0] = 9;
+    r[0].UstawRodzajPrzekroju(StronaPrzekroju::Zelbetowe);
     r[0].KodyRodzaju[1] = 2;
     r[0].KodyRodzaju[2] = 2;
     r[0].LiczbaCzesci = 1;

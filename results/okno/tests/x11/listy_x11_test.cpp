@@ -64,7 +64,7 @@ TEST_F(ListyX11, FrequencyReportIsCopiedSavedAndPrinted) {
   for (int i = 0; i <= 20; ++i) wezly.push_back(TWezel{4.0 * i / 20, 0, 0});
   for (int i = 1; i <= 20; ++i) prety.push_back(Pret(i, i + 1));
   Zapisz(4, wezly, prety, {}, {Podpora(1, 1, {0, 2, 4})});
-  OpcjeObliczen(0, 60, "0,0001", 3);
+  OpcjeObliczen(RodzajObliczenZadania::StatykaLiniowa, 60, "0,0001", 3);
   ASSERT_NO_FATAL_FAILURE(Licz("", "Test.PRD"));
   ASSERT_NO_FATAL_FAILURE(OtworzWyniki());
   ASSERT_NO_FATAL_FAILURE(Okno());

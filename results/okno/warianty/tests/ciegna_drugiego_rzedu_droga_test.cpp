@@ -40,7 +40,7 @@ TEST_F(CiegnaDrugiegoRzedu, LuzneCiegnoDostajeMaterialCiegna) {
   s.Mnoznik[0] = s.Mnoznik[1] = s.Mnoznik[2] = 1.0f;
   Schematy({s});
   ASSERT_EQ(P_().SKU.ZapiszWszystkie(std::vector<TSilaSkupiona>{Sila(2, {-5.0f, 0, 0})}), StanPliku::Ok);
-  OpcjeObliczen(3, 10, "1");
+  OpcjeObliczen(RodzajObliczenZadania::StatykaNieliniowa, 10, "1");
   // A non-linear run does not open the results by itself.
   ASSERT_NO_FATAL_FAILURE(Oblicz());
   const auto przebieg = Kalder6();

@@ -214,7 +214,7 @@ class PanelWymiaruQt : public wyniki::testy::ZadanieQt<PlytaZelbetowaWOknie> {
     if (poObliczeniu) poObliczeniu();
     // The column's section description, and the case's design factors.
     TRekordPrzekrojuPlik opis{};
-    opis.KodyRodzaju[0] = 9;
+    opis.UstawRodzajPrzekroju(StronaPrzekroju::Zelbetowe);
     opis.KodyRodzaju[1] = 0;
     opis.TekstyWymiarow[0].Ustaw("40");
     opis.TekstyWymiarow[1].Ustaw("30");

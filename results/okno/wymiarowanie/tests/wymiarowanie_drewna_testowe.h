@@ -76,7 +76,7 @@ class DrogaDrewna : public DrogaStali {
   static std::unique_ptr<TRekordPrzekrojuPlik> OpisProstokata(double b, double h) {
     auto r = std::make_unique<TRekordPrzekrojuPlik>();
     std::memset(static_cast<void*>(r.get()), 0, sizeof *r);
-    r->KodyRodzaju[0] = 8;  // the timber page, a solid rectangle
+    r->UstawRodzajPrzekroju(StronaPrzekroju::Drewniane);  // the timber page, a solid rectangle
     r->TekstyWymiarow[2].Ustaw(std::to_string(static_cast<int>(b)) + " cm");
     r->TekstyWymiarow[3].Ustaw(std::to_string(static_cast<int>(h)) + " cm");
     TParametryPrzekroju& p = r->Parametry;

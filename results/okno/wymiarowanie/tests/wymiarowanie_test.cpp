@@ -1110,7 +1110,7 @@ TEST_F(WymiarowanieStali, PrzekrojeBezRodzinyWKlasie3) {
 
   // A section of kind 2 among those listed adds the note under the list.
   auto r = RekordyProfilu(prostokat);
-  r[0].KodyRodzaju[0] = 2;
+  r[0].UstawRodzajPrzekroju(StronaPrzekroju::Giete);
   r[0].Parametry.Opis.Ustaw("Zespolony");
   ASSERT_EQ(PlikZadania(Plik("002"), sizeof(TRekordPrzekrojuPlik)).ZapiszWszystkie(r), StanPliku::Ok);
   TLista l;

@@ -685,9 +685,9 @@ TEST_F(MiejscaPretow, ZarysPrzekrojuUzebrowanego) {
   for (const Przypadek& q : {Przypadek{100, true}, Przypadek{60, false}}) {
     SCOPED_TRACE(q.szerokoscPlyty);
     std::vector<TRekordPrzekrojuPlik> przekroj(3);
-    przekroj[0].KodyRodzaju[0] = 7;
+    przekroj[0].UstawRodzajPrzekroju(StronaPrzekroju::Uzebrowanie);
     przekroj[1].Parametry.WymiaryProfilu[0] = 15, przekroj[1].Parametry.WymiaryProfilu[3] = q.szerokoscPlyty;
-    przekroj[2].KodyRodzaju[0] = 4;
+    przekroj[2].UstawRodzajPrzekroju(StronaPrzekroju::Proste);
     przekroj[2].Parametry.WymiaryProfilu[0] = 50, przekroj[2].Parametry.WymiaryProfilu[3] = 30;
     TMiejscePreta m;
     m.Rekord.Ksztalt = 2;
